@@ -1,0 +1,53 @@
+#include "DV_data.h"
+
+namespace dv {
+
+namespace {
+void splits(QStringView tekst, QChar einde, QStringList& uit)
+{
+    qsizetype begin = 0;
+    for (;;) {
+        const qsizetype eind = tekst.indexOf(einde, begin);
+        if (eind < 0) return;
+        uit.append(tekst.mid(begin, eind - begin).toString());
+        begin = eind + 1;
+    }
+}
+} // namespace
+
+QString Lijst_Tekst(const QStringList& lijst)
+{
+    QString tekst;
+    qsizetype lengte = 0;
+    for (const QString& item : lijst) lengte += item.size() + 1;
+    tekst.reserve(lengte);
+    for (const QString& item : lijst) {
+        tekst += item;
+        tekst += Item_Einde;
+    }
+    return tekst;
+}
+
+void Lijst_Splitsen(QStringView tekst, QStringList& lijst) { splits(tekst, Item_Einde[0], lijst); }
+
+QStringList Velden(QStringView record)
+{
+    QStringList velden;
+    splits(record, Veld_Einde[0], velden);
+    return velden;
+}
+
+QString Veld_Van(QStringView record, int index)
+{
+    qsizetype begin = 0;
+    for (int i = 0;; ++i) {
+        const qsizetype eind = record.indexOf(Veld_Einde[0], begin);
+        if (eind < 0) return {};
+        if (i == index) return record.mid(begin, eind - begin).toString();
+        begin = eind + 1;
+    }
+}
+
+void DV_data_Leegmaken() { DV_data = DV_data_t{}; }
+
+} // namespace dv

@@ -1,0 +1,20 @@
+#pragma once
+// Small file-system procedures the whole program leans on.
+
+#include <QString>
+
+namespace dv {
+
+// The path of a special folder (26 application data, 5 documents) without a
+// trailing "/", or "".
+QString Get_SpecialFolder(int id);
+// Creates the folder and every missing parent; true when it exists afterwards.
+bool Maak_Map(const QString& pad);
+// True when the file can be opened for reading (false for a folder or "").
+bool Bestand_Bestaat(const QString& pad);
+// True when `naam` can stand as one plain component of a path: not empty, not
+// "." or "..", no "/", "\" or control characters. Names taken from outside
+// (a user name, a name inside a file) pass this before they make a path.
+bool Is_Veilige_Naam(const QString& naam);
+
+} // namespace dv

@@ -1,0 +1,122 @@
+#include "RecordBestand.h"
+
+#include "Fout.h"
+#include "platform/Codec1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace dv {
+
+namespace {
+constexpr qint64 Max_Lid = 65535;
+
+std::uint32_t leesU32(const char* p)
+{
+    std::uint32_t w = 0;
+    for (int i = 3; i >= 0; --i) w = (w << 8) | static_cast<unsigned char>(p[i]);
+    return w;
+}
+} // namespace
+
+RecordLezing Lees_Record_Bytes(const QByteArray& bytes, int aantalLeden)
+{
+    RecordLezing lezing;
+    const qsizetype grootte = bytes.size();
+    const char* data = bytes.constData();
+    const auto aantal = grootte >= 4 ? static_cast<std::int32_t>(leesU32(data)) : 0;
+    if (aantal < 1) {
+        lezing.status = LeesStatus::GeenRecord;
+        lezing.fout = Foutomschrijving::Geen_Record;
+        return lezing;
+    }
+    lezing.status = LeesStatus::Ok;
+    lezing.leden.reserve(aantalLeden);
+    qsizetype pos = 4;
+    for (int i = 0; i < aantalLeden; ++i) {
+        if (pos + 2 > grootte) {
+            lezing.leden.append(QString());
+            pos = grootte;
+            continue;
+        }
+        const qsizetype lengte = static_cast<unsigned char>(data[pos]) | (static_cast<unsigned char>(data[pos + 1]) << 8);
+        pos += 2;
+        if (lengte > grootte - pos) {
+            lezing.leden.append(QString());
+            pos = grootte;
+            continue;
+        }
+        lezing.leden.append(platform::van1252(QByteArray::fromRawData(data + pos, lengte)));
+        pos += lengte;
+    }
+    return lezing;
+}
+
+RecordLezing Lees_Record(const QString& pad, int aantalLeden)
+{
+    RecordLezing lezing;
+    const QFileInfo info(pad);
+    if (pad.isEmpty() || !info.exists() || info.isDir()) return lezing; // Ontbreekt
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::ReadOnly)) {
+        lezing.status = LeesStatus::Onleesbaar;
+        lezing.fout = bestand.errorString();
+        return lezing;
+    }
+    // Record 1 can never be longer than this; whatever follows is not read.
+    // The buffer is sized by the file, not by the bound.
+    const qint64 hoogstens = 4 + static_cast<qint64>(aantalLeden) * (2 + Max_Lid);
+    const QByteArray bytes = bestand.read(std::min(bestand.size(), hoogstens));
+    if (bestand.error() != QFileDevice::NoError) {
+        lezing.status = LeesStatus::Onleesbaar;
+        lezing.fout = bestand.errorString();
+        return lezing;
+    }
+    return Lees_Record_Bytes(bytes, aantalLeden);
+}
+
+QStringList Lees_Record_Of_Fout(const QString& pad, int aantalLeden)
+{
+    RecordLezing lezing = Lees_Record(pad, aantalLeden);
+    switch (lezing.status) {
+    case LeesStatus::Ok: return std::move(lezing.leden);
+    case LeesStatus::Ontbreekt: throw Fout(QStringLiteral("File not found"));
+    case LeesStatus::Onleesbaar:
+    case LeesStatus::GeenRecord: break;
+    }
+    throw Fout(lezing.fout);
+}
+
+QByteArray Record_Bytes(const QStringList& leden)
+{
+    QByteArray bytes;
+    bytes.append("\x01\x00\x00\x00", 4);
+    for (const QString& lid : leden) {
+        const QByteArray tekst = platform::naar1252(lid);
+        if (tekst.size() > Max_Lid) throw Fout(Foutomschrijving::Tekst_Te_Lang);
+        bytes.append(static_cast<char>(tekst.size() & 0xFF));
+        bytes.append(static_cast<char>((tekst.size() >> 8) & 0xFF));
+        bytes.append(tekst);
+    }
+    return bytes;
+}
+
+void Schrijf_Record(const QString& pad, const QStringList& leden)
+{
+    const QByteArray bytes = Record_Bytes(leden);
+    QSaveFile bestand(pad);
+    if (!bestand.open(QIODevice::WriteOnly)) throw Fout(bestand.errorString());
+    if (bestand.write(bytes) != bytes.size()) {
+        const QString fout = bestand.errorString();
+        bestand.cancelWriting();
+        throw Fout(fout);
+    }
+    if (!bestand.commit()) throw Fout(bestand.errorString());
+}
+
+} // namespace dv

@@ -1,0 +1,49 @@
+#pragma once
+// The record file, the one layout of every data file: a signed 32-bit
+// little-endian count of records, then the records back to back. A record is
+// its members in order, each a text: an unsigned 16-bit little-endian byte
+// length and that many bytes in Windows-1252. Readers take record 1 only;
+// writers write the count 1 and one record.
+
+#include <QString>
+#include <QStringList>
+
+namespace dv {
+
+enum class LeesStatus {
+    Ok,          // record 1 was read
+    Ontbreekt,   // there is no file at the path (or it is a folder)
+    Onleesbaar,  // the file could not be opened or read
+    GeenRecord,  // the count is below 1: the file holds no record
+};
+
+struct RecordLezing {
+    LeesStatus status = LeesStatus::Ontbreekt;
+    QStringList leden;   // `aantalLeden` texts when status is Ok
+    QString fout;        // what went wrong otherwise
+};
+
+// Reads record 1 of the file at `pad` with `aantalLeden` members. A member that
+// would begin or end beyond the end of the file reads as the empty text. Reads
+// no more of the file than record 1 can take, and never allocates by a count
+// or length taken from the file before checking it against the file's size.
+RecordLezing Lees_Record(const QString& pad, int aantalLeden);
+
+// As Lees_Record, for readers that report: throws Fout unless record 1 was
+// read (a missing file included; callers test for it first).
+QStringList Lees_Record_Of_Fout(const QString& pad, int aantalLeden);
+
+// The bytes of a file holding the count 1 and one record. Throws Fout when a
+// member is longer than 65,535 bytes. A character outside Windows-1252 is
+// written as "?".
+QByteArray Record_Bytes(const QStringList& leden);
+
+// Writes the count 1 and one record to `pad`: to a temporary file in the same
+// folder that is renamed over the old file, so a failed write leaves the old
+// file whole. Throws Fout on any failure.
+void Schrijf_Record(const QString& pad, const QStringList& leden);
+
+// Parses the bytes of a record file (the reader's core, also for the fuzzer).
+RecordLezing Lees_Record_Bytes(const QByteArray& bytes, int aantalLeden);
+
+} // namespace dv

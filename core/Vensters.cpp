@@ -1,0 +1,11 @@
+#include "Vensters.h"
+
+namespace dv {
+
+Vensters& vensters()
+{
+    static Vensters registry;
+    return registry;
+}
+
+} // namespace dv

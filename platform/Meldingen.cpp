@@ -1,0 +1,38 @@
+#include "Meldingen.h"
+
+#include <cstdio>
+
+namespace dv::platform {
+
+namespace {
+class StderrMeldingen final : public MessageService {
+public:
+    Antwoord toon(Icoon, Knoppen knoppen, const QString& titel, const QString& tekst) override
+    {
+        std::fprintf(stderr, "[%s] %s\n", qPrintable(titel), qPrintable(tekst));
+        switch (knoppen) {
+        case Knoppen::Ok:
+        case Knoppen::OkAnnuleren: return Antwoord::Ok;
+        case Knoppen::JaNee:
+        case Knoppen::JaNeeAnnuleren: return Antwoord::Ja;
+        }
+        return Antwoord::Ok;
+    }
+};
+
+StderrMeldingen standaardService;
+MessageService* huidige = nullptr;
+} // namespace
+
+QString Standaard_Titel() { return QStringLiteral("Dorvane Food"); }
+
+MessageService& meldingen() { return huidige ? *huidige : standaardService; }
+
+void setMessageService(MessageService* service) { huidige = service; }
+
+Antwoord Melding(const QString& tekst, Knoppen knoppen, Icoon icoon, const QString& titel)
+{
+    return meldingen().toon(icoon, knoppen, titel.isEmpty() ? Standaard_Titel() : titel, tekst);
+}
+
+} // namespace dv::platform

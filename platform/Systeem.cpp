@@ -1,0 +1,43 @@
+#include "Systeem.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QLocale>
+#include <QTimer>
+
+namespace dv::platform {
+
+namespace {
+Systeem machine()
+{
+    Systeem s;
+    s.decimaalTeken = [] {
+        const QString punt = QLocale::system().decimalPoint();
+        return punt.isEmpty() ? QStringLiteral(".") : punt.left(1);
+    };
+    s.langeDatumPatroon = [] { return QLocale::system().dateFormat(QLocale::LongFormat); };
+    s.schermGrootte = [] { return QSize(1024, 768); };
+    s.nu = [] { return QDateTime::currentDateTime(); };
+    s.wacht = [](int ms) {
+        if (!QCoreApplication::instance()) return;
+        QEventLoop lus;
+        QTimer::singleShot(ms, &lus, &QEventLoop::quit);
+        lus.exec();
+    };
+    s.zandloper = [](bool) {};
+    return s;
+}
+
+Systeem& instantie()
+{
+    static Systeem s = machine();
+    return s;
+}
+} // namespace
+
+Systeem& systeem() { return instantie(); }
+
+void herstelSysteem() { instantie() = machine(); }
+
+} // namespace dv::platform

@@ -1,0 +1,45 @@
+#pragma once
+// What the program asks of the machine it runs on: the locale, the screen
+// size, the clock, the one-second waits and the busy pointer. Each is a
+// replaceable function, so that tests can set the answers.
+
+#include <QDateTime>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+namespace dv::platform {
+
+struct Systeem {
+    // The decimal separator of the user's locale (one character).
+    std::function<QString()> decimaalTeken;
+    // The locale's long date pattern (QLocale::LongFormat), from which the
+    // order of day, month and year is read.
+    std::function<QString()> langeDatumPatroon;
+    // The size of the desktop in pixels.
+    std::function<QSize()> schermGrootte;
+    // Local date and time now.
+    std::function<QDateTime()> nu;
+    // Waits the given milliseconds (the window keeps its events running).
+    std::function<void(int)> wacht;
+    // Shows (true) or removes (false) the busy pointer.
+    std::function<void(bool)> zandloper;
+};
+
+// The functions in use; tests assign members directly.
+Systeem& systeem();
+// Back to the machine's own answers (the screen answers 1024 x 768 until the
+// window layer installs the real one).
+void herstelSysteem();
+
+// Shows the busy pointer for as long as it lives.
+class Zandloper {
+public:
+    Zandloper() { systeem().zandloper(true); }
+    ~Zandloper() { systeem().zandloper(false); }
+    Zandloper(const Zandloper&) = delete;
+    Zandloper& operator=(const Zandloper&) = delete;
+};
+
+} // namespace dv::platform

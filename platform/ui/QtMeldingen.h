@@ -1,0 +1,18 @@
+#pragma once
+// The message service and the machine functions on real widgets.
+
+#include "platform/Meldingen.h"
+
+class QWidget;
+
+namespace dv::platform {
+
+class QtMeldingen final : public MessageService {
+public:
+    Antwoord toon(Icoon icoon, Knoppen knoppen, const QString& titel, const QString& tekst) override;
+};
+
+// Installs the widget message box, the real screen size and the busy pointer.
+void installeerWidgetPlatform();
+
+} // namespace dv::platform
