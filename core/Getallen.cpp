@@ -1,0 +1,364 @@
+#include "core/Getallen.h"
+
+#include "core/Fout.h"
+#include "platform/Systeem.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace dv {
+
+namespace {
+
+// ---- Reading -------------------------------------------------------------
+
+bool isBlanco(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+bool isCijfer(char c) { return c >= '0' && c <= '9'; }
+
+// A character for the ASCII parser: "," becomes ".", anything outside ASCII
+// a character that belongs to no number.
+char naarAscii(QChar c)
+{
+    if (c == u',') return '.';
+    return c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '\x7f';
+}
+
+// Exponents are kept within this bound while they are read; far beyond any
+// double, so the bound changes no result.
+constexpr int Max_Exponent = 100'000'000;
+
+struct Gelezen {
+    std::size_t lengte = 0;  // characters used; 0 = no number
+    double waarde = 0;
+};
+
+// Reads the number at the start of `s`: an optional sign, digits with at most
+// one ".", at least one digit, then an optional exponent. "," has already
+// become ".".
+Gelezen leesNummer(std::string_view s)
+{
+    std::size_t pos = 0;
+    bool negatief = false;
+    if (pos < s.size() && (s[pos] == '+' || s[pos] == '-')) {
+        negatief = s[pos] == '-';
+        ++pos;
+    }
+    const std::size_t heelBegin = pos;
+    while (pos < s.size() && isCijfer(s[pos])) ++pos;
+    const std::string_view heel = s.substr(heelBegin, pos - heelBegin);
+    std::string_view breuk;
+    if (pos < s.size() && s[pos] == '.') {
+        const std::size_t breukBegin = ++pos;
+        while (pos < s.size() && isCijfer(s[pos])) ++pos;
+        breuk = s.substr(breukBegin, pos - breukBegin);
+    }
+    if (heel.empty() && breuk.empty()) return {};
+
+    long long exponent = 0;
+    if (pos < s.size() && (s[pos] == 'e' || s[pos] == 'E')) {
+        std::size_t p = pos + 1;
+        bool expNegatief = false;
+        if (p < s.size() && (s[p] == '+' || s[p] == '-')) {
+            expNegatief = s[p] == '-';
+            ++p;
+        }
+        if (p < s.size() && isCijfer(s[p])) {
+            while (p < s.size() && isCijfer(s[p])) {
+                if (exponent < Max_Exponent) exponent = exponent * 10 + (s[p] - '0');
+                ++p;
+            }
+            if (exponent > Max_Exponent) exponent = Max_Exponent;
+            if (expNegatief) exponent = -exponent;
+            pos = p;
+        }
+    }
+
+    std::string tekst;
+    tekst.reserve(heel.size() + breuk.size() + 16);
+    if (negatief) tekst += '-';
+    if (heel.empty()) tekst += '0';
+    tekst += heel;
+    if (!breuk.empty()) {
+        tekst += '.';
+        tekst += breuk;
+    }
+    tekst += 'e';
+    tekst += std::to_string(exponent);
+
+    double waarde = 0;
+    const auto [eind, fout] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), waarde,
+                                              std::chars_format::general);
+    (void)eind;
+    if (fout == std::errc::result_out_of_range) {
+        // Too large or too small for a double: the place of the first digit
+        // that is not 0 tells which.
+        long long plaats = 0;
+        const std::size_t eersteHeel = heel.find_first_not_of('0');
+        if (eersteHeel != std::string_view::npos) {
+            plaats = static_cast<long long>(heel.size() - eersteHeel) - 1;
+        } else {
+            const std::size_t eersteBreuk = breuk.find_first_not_of('0');
+            plaats = eersteBreuk == std::string_view::npos ? -1
+                                                           : -static_cast<long long>(eersteBreuk) - 1;
+        }
+        waarde = plaats + exponent >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        if (negatief) waarde = -waarde;
+    } else if (fout != std::errc{}) {
+        return {};
+    }
+    if (waarde == 0) waarde = 0;  // no -0
+    return {pos, waarde};
+}
+
+} // namespace
+
+double Lees_Getal(QStringView tekst)
+{
+    std::string ascii;
+    ascii.reserve(tekst.size());
+    for (QChar c : tekst)
+        if (!isBlanco(c)) ascii += naarAscii(c);
+    return leesNummer(ascii).waarde;
+}
+
+std::optional<double> Lees_Strikt(QStringView tekst)
+{
+    qsizetype begin = 0;
+    qsizetype eind = tekst.size();
+    while (begin < eind && isBlanco(tekst[begin])) ++begin;
+    while (eind > begin && isBlanco(tekst[eind - 1])) --eind;
+    std::string ascii;
+    ascii.reserve(eind - begin);
+    for (qsizetype i = begin; i < eind; ++i) ascii += naarAscii(tekst[i]);
+
+    const Gelezen g = leesNummer(ascii);
+    if (g.lengte == 0 || g.lengte != ascii.size()) return std::nullopt;
+    if (!std::isfinite(g.waarde)) return std::nullopt;
+    return g.waarde;
+}
+
+qint64 Lees_Cijfers(QStringView tekst) noexcept
+{
+    constexpr qint64 Max = std::numeric_limits<qint64>::max();
+    qsizetype i = 0;
+    while (i < tekst.size() && isBlanco(tekst[i])) ++i;
+    qint64 waarde = 0;
+    for (; i < tekst.size(); ++i) {
+        const char16_t c = tekst[i].unicode();
+        if (c < u'0' || c > u'9') break;
+        const int cijfer = c - u'0';
+        waarde = waarde > (Max - cijfer) / 10 ? Max : waarde * 10 + cijfer;
+    }
+    return waarde;
+}
+
+// ---- Checking ------------------------------------------------------------
+
+bool Is_Eindig(double waarde) noexcept { return std::isfinite(waarde); }
+bool Is_Eindig(float waarde) noexcept { return std::isfinite(waarde); }
+
+float Naar_Enkel(double waarde)
+{
+    if (!std::isfinite(waarde) || std::fabs(waarde) > std::numeric_limits<float>::max())
+        throw Fout(Foutomschrijving::Overloop);
+    return static_cast<float>(waarde);
+}
+
+// ---- Writing -------------------------------------------------------------
+
+namespace {
+
+// A value as decimal digits: the value is 0.d1d2d3... x 10^punt, that is
+// `punt` digits stand before the decimal point (0 or fewer: zeros follow the
+// point first). No leading or trailing zeros; no digits for 0.
+struct Decimaal {
+    bool negatief = false;
+    std::string cijfers;
+    int punt = 0;
+};
+
+constexpr int Cijfers_Float = 7;
+constexpr int Cijfers_Double = 15;
+
+// The exact decimal value of a double (and so of any float): at most 767
+// significant digits.
+Decimaal exact(double waarde)
+{
+    Decimaal d;
+    d.negatief = std::signbit(waarde);
+    if (waarde == 0) return d;
+    char buffer[1024];
+    const auto [eind, fout] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(waarde),
+                                            std::chars_format::scientific, 800);
+    Q_ASSERT(fout == std::errc{});
+    (void)fout;
+    // "d.ddd...e+xx"
+    const std::string_view tekst(buffer, eind - buffer);
+    const std::size_t e = tekst.find('e');
+    d.cijfers.reserve(e);
+    d.cijfers += tekst[0];
+    if (e > 2) d.cijfers.append(tekst.substr(2, e - 2));
+    int exponent = 0;
+    const std::string_view expTekst = tekst.substr(e + 1);
+    const char* begin = expTekst.data() + (expTekst.front() == '+' ? 1 : 0);
+    std::from_chars(begin, expTekst.data() + expTekst.size(), exponent);
+    d.punt = exponent + 1;
+    const std::size_t laatste = d.cijfers.find_last_not_of('0');
+    d.cijfers.resize(laatste + 1);
+    return d;
+}
+
+// Keeps the first `behouden` digits, rounding half away from zero on the
+// digits dropped. Rounding of halves to even, for `Afronden`, would take the
+// same place.
+void rondAf(Decimaal& d, long long behouden)
+{
+    if (behouden >= static_cast<long long>(d.cijfers.size())) return;
+    if (behouden < 0) {
+        d.cijfers.clear();
+        d.punt = 0;
+        return;
+    }
+    const bool omhoog = d.cijfers[behouden] >= '5';
+    d.cijfers.resize(behouden);
+    if (omhoog) {
+        long long i = behouden - 1;
+        while (i >= 0 && d.cijfers[i] == '9') d.cijfers[i--] = '0';
+        if (i < 0) {
+            d.cijfers.insert(d.cijfers.begin(), '1');
+            ++d.punt;
+        } else {
+            ++d.cijfers[i];
+        }
+    }
+    const std::size_t laatste = d.cijfers.find_last_not_of('0');
+    d.cijfers.resize(laatste == std::string::npos ? 0 : laatste + 1);
+    if (d.cijfers.empty()) d.punt = 0;
+}
+
+// The value's own decimal text: `significant` digits at most.
+Decimaal decimaleTekst(double waarde, int significant)
+{
+    if (!std::isfinite(waarde)) throw Fout(Foutomschrijving::Overloop);
+    Decimaal d = exact(waarde);
+    rondAf(d, significant);
+    return d;
+}
+
+QChar decimaalTeken()
+{
+    const QString teken = platform::systeem().decimaalTeken();
+    return teken.isEmpty() ? QChar(u'.') : teken.front();
+}
+
+// The digits before the decimal point ("" for a value below 1).
+std::string heleCijfers(const Decimaal& d)
+{
+    if (d.punt <= 0 || d.cijfers.empty()) return {};
+    const std::size_t punt = static_cast<std::size_t>(d.punt);
+    std::string heel = d.cijfers.substr(0, std::min(punt, d.cijfers.size()));
+    if (punt > d.cijfers.size()) heel.append(punt - d.cijfers.size(), '0');
+    return heel;
+}
+
+// The digits after the decimal point, without trailing zeros.
+std::string breukCijfers(const Decimaal& d)
+{
+    if (d.cijfers.empty() || static_cast<long long>(d.cijfers.size()) <= d.punt) return {};
+    std::string breuk;
+    if (d.punt < 0) breuk.append(static_cast<std::size_t>(-d.punt), '0');
+    breuk.append(d.cijfers, static_cast<std::size_t>(std::max(d.punt, 0)));
+    return breuk;
+}
+
+QString algemeen(double waarde, int significant)
+{
+    const Decimaal d = decimaleTekst(waarde, significant);
+    if (d.cijfers.empty()) return QStringLiteral("0");
+    std::string heel = heleCijfers(d);
+    if (heel.empty()) heel.push_back('0');
+    const std::string breuk = breukCijfers(d);
+    QString tekst;
+    tekst.reserve(static_cast<qsizetype>(heel.size() + breuk.size() + 2));
+    if (d.negatief) tekst += u'-';
+    tekst += QLatin1StringView(heel.data(), static_cast<qsizetype>(heel.size()));
+    if (!breuk.empty()) {
+        tekst += decimaalTeken();
+        tekst += QLatin1StringView(breuk.data(), static_cast<qsizetype>(breuk.size()));
+    }
+    return tekst;
+}
+
+QString formatteer(double waarde, int significant, QStringView formaat)
+{
+    if (formaat.isEmpty()) return algemeen(waarde, significant);
+
+    // The format: positions before and after the ".".
+    int minHeel = 0;    // positions from the first "0" before the "."
+    int maxBreuk = 0;   // positions after the "."
+    int minBreuk = 0;   // positions after the "." up to the last "0"
+    bool metPunt = false;
+    bool nulGezien = false;
+    for (QChar c : formaat) {
+        if (c == u'.' && !metPunt) {
+            metPunt = true;
+        } else if (c == u'0' || c == u'#') {
+            if (!metPunt) {
+                nulGezien = nulGezien || c == u'0';
+                if (nulGezien) ++minHeel;
+            } else {
+                ++maxBreuk;
+                if (c == u'0') minBreuk = maxBreuk;
+            }
+        } else {
+            Q_ASSERT_X(false, "dv::Formatteer", "a display format holds only '0', '#' and one '.'");
+        }
+    }
+
+    Decimaal d = decimaleTekst(waarde, significant);
+    rondAf(d, static_cast<long long>(d.punt) + maxBreuk);
+
+    std::string heel = heleCijfers(d);
+    if (static_cast<int>(heel.size()) < minHeel) heel.insert(0, minHeel - heel.size(), '0');
+    std::string breuk = breukCijfers(d);
+    if (static_cast<int>(breuk.size()) < minBreuk) breuk.append(minBreuk - breuk.size(), '0');
+
+    QString tekst;
+    tekst.reserve(static_cast<qsizetype>(heel.size() + breuk.size() + 2));
+    // Visual Basic's Format kept the "-" of a negative value that rounds to
+    // 0 ("-0.00", or a lone "-" in "##"); a shown 0 has no sign here.
+    if (d.negatief && !d.cijfers.empty()) tekst += u'-';
+    tekst += QLatin1StringView(heel.data(), static_cast<qsizetype>(heel.size()));
+    if (metPunt) tekst += decimaalTeken();
+    tekst += QLatin1StringView(breuk.data(), static_cast<qsizetype>(breuk.size()));
+    return tekst;
+}
+
+} // namespace
+
+QString Algemeen(float waarde) { return algemeen(waarde, Cijfers_Float); }
+QString Algemeen(double waarde) { return algemeen(waarde, Cijfers_Double); }
+
+QString Geheel(qint64 waarde)
+{
+    char buffer[24];
+    const auto [eind, fout] = std::to_chars(buffer, buffer + sizeof buffer, waarde);
+    (void)fout;
+    return QString::fromLatin1(buffer, eind - buffer);
+}
+
+QString Formatteer(double waarde, QStringView formaat)
+{
+    return formatteer(waarde, Cijfers_Double, formaat);
+}
+
+QString Formatteer(float waarde, QStringView formaat)
+{
+    return formatteer(waarde, Cijfers_Float, formaat);
+}
+
+} // namespace dv
