@@ -1,0 +1,228 @@
+#include "Eenheden.h"
+
+#include "Fout.h"
+#include "Getallen.h"
+#include "Omgeving.h"
+#include "Variabelen.h"
+
+#include <QDate>
+
+#include <cmath>
+#include <limits>
+
+namespace dv {
+
+namespace {
+
+// The stored number text with "," replaced by ".", written back into the
+// caller's variable, then read leniently in double precision.
+double Lees_Vervangen(QString& tekst)
+{
+    tekst.replace(u',', u'.');
+    return Lees_Getal(tekst);
+}
+
+// The number a text begins with, "," not being read as a decimal point: a ","
+// ends the number like any other character that belongs to no number.
+double Lees_Zonder_Komma(const QString& tekst)
+{
+    const qsizetype komma = tekst.indexOf(u',');
+    return Lees_Getal(komma < 0 ? QStringView(tekst) : QStringView(tekst).left(komma));
+}
+
+// a / b in double precision. A division by 0 is an error; 0 / 0 and a
+// quotient beyond the double range are an overflow.
+double Deel(double a, double b)
+{
+    if (b == 0) throw Fout(a == 0 || std::isnan(a) ? Foutomschrijving::Overloop : Foutomschrijving::Deling_Door_Nul);
+    const double q = a / b;
+    if (!std::isfinite(q)) throw Fout(Foutomschrijving::Overloop);
+    return q;
+}
+
+// A part of a date: a whole number between 0 and `max`, else the date cannot
+// be read.
+int Datum_Deel(QStringView tekst, int max)
+{
+    const std::optional<double> waarde = Lees_Strikt(tekst);
+    if (!waarde || *waarde != std::trunc(*waarde) || *waarde < 0 || *waarde > max)
+        throw Fout(Foutomschrijving::Type_Fout);
+    return static_cast<int>(*waarde);
+}
+
+// A real date or an error.
+QDate Datum(int jaar, int maand, int dag)
+{
+    const QDate datum(jaar, maand, dag);
+    if (!datum.isValid()) throw Fout(Foutomschrijving::Type_Fout);
+    return datum;
+}
+
+QString Twee_Cijfers(int waarde) { return Formatteer(static_cast<double>(waarde), u"00"); }
+
+} // namespace
+
+QString Pond_Naar_Kg(QString& pond)
+{
+    if (pond.isEmpty()) return {};
+    QString uit;
+    Vang(QStringLiteral("#FF11-1"), [&] {
+        const double kg = Deel(Lees_Vervangen(pond), Kg_Pond_Factor);
+        uit = Algemeen(kg);
+    });
+    return uit;
+}
+
+QString Kg_Naar_Pond(QString& kg)
+{
+    if (kg.isEmpty()) return {};
+    QString uit;
+    Vang(QStringLiteral("#FF11-1"), [&] {
+        const float pond = Naar_Enkel(Lees_Vervangen(kg) * Kg_Pond_Factor);
+        uit = Formatteer(pond, u"##0.00");
+    });
+    return uit;
+}
+
+QString Kg_Naar_Stone(QString& kg)
+{
+    if (kg.isEmpty()) return {};
+    QString uit;
+    Vang(QStringLiteral("#FF11-2"), [&] {
+        const float pond = Naar_Enkel(Lees_Vervangen(kg) * Kg_Pond_Factor);
+        const float stone = Naar_Enkel(static_cast<double>(Pond_Stone_Factor) * pond);
+        uit = Formatteer(stone, u"##0.0");
+    });
+    return uit;
+}
+
+QString Gram_Naar_Oz(QString& gram)
+{
+    if (gram.isEmpty()) return {};
+    QString uit;
+    Vang(QStringLiteral("#FF11-3"), [&] {
+        const float oz = Naar_Enkel(Lees_Vervangen(gram) * Gram_Oz_Factor);
+        // One decimal, read back as the single it shows, so that a whole
+        // number of ounces loses its ".0".
+        const std::optional<double> getoond = Lees_Strikt(Formatteer(oz, u"##0.0"));
+        if (!getoond) throw Fout(Foutomschrijving::Type_Fout);
+        uit = Algemeen(Naar_Enkel(*getoond));
+    });
+    return uit;
+}
+
+QString Oz_Naar_Gram(QString& oz)
+{
+    if (oz.isEmpty()) return {};
+    QString uit;
+    Vang(QStringLiteral("#FF11-4"), [&] {
+        const float gram = Naar_Enkel(Deel(Lees_Vervangen(oz), Gram_Oz_Factor));
+        uit = Formatteer(gram, u"##0");
+    });
+    return uit;
+}
+
+QString Meter_Naar_Voet_Inch(QString& meter, float deel)
+{
+    if (meter.isEmpty()) return {};
+    QString uit;
+    Vang(QStringLiteral("#FF11-5"), [&] {
+        const double voet = Lees_Vervangen(meter) * Meter_Voet_Factor;
+        if (!std::isfinite(voet)) throw Fout(Foutomschrijving::Overloop);
+        const double heel = std::trunc(voet);
+        const float voeten = Naar_Enkel(heel);
+        // No carry: 11.6 inches show as 12 beside the same feet.
+        const float inches = Naar_Enkel((voet - heel) * Voet_Inch_Factor);
+        if (deel == 0)
+            uit = Algemeen(voeten);
+        else if (deel == 1)
+            uit = Formatteer(inches, u"##");
+    });
+    return uit;
+}
+
+QString Voet_Inch_Naar_Meter(QString& voet, QString& inch)
+{
+    if (voet.isEmpty() || inch.isEmpty()) return {};
+    QString uit;
+    Vang(QStringLiteral("#FF11-6"), [&] {
+        const double voeten = Lees_Zonder_Komma(voet);
+        const double inches = Lees_Zonder_Komma(inch);
+        const float breuk = Naar_Enkel(Deel(inches, Voet_Inch_Factor));
+        const float totaal = Naar_Enkel(static_cast<double>(breuk) + voeten);
+        const float meter = Naar_Enkel(Deel(totaal, Meter_Voet_Factor));
+        uit = Formatteer(meter, u"0.#0");
+    });
+    return uit;
+}
+
+QString Bereken_BMI(QString& lengte, QString& gewicht)
+{
+    if (lengte.isEmpty() || gewicht.isEmpty()) return {};
+    QString uit;
+    Vang(QStringLiteral("#FF11-7"), [&] {
+        const float kg = Naar_Enkel(Lees_Vervangen(gewicht));
+        const float meter = Naar_Enkel(Lees_Vervangen(lengte));
+        const double kwadraat = static_cast<double>(meter) * meter;
+        const float index = Naar_Enkel(Deel(kg, kwadraat));
+        uit = Formatteer(index, u"##.00");
+    });
+    return uit;
+}
+
+QString Maak_Datum(QString& datum)
+{
+    if (datum.isEmpty()) return {};
+    QString uit;
+    Vang(QStringLiteral("#FF11-8"), [&] {
+        QString kaal = datum;
+        kaal.remove(u'-').remove(u'/').remove(u'\\').remove(u' ');
+        const QString eerste4 = kaal.left(4);
+        const int dag = Datum_Deel(QStringView(eerste4).left(2), 99);
+        const int maand = Datum_Deel(QStringView(eerste4).right(2), 99);
+        const int jaar = Datum_Deel(QStringView(kaal).right(2), 99);
+
+        const QString d = Geheel(dag), m = Geheel(maand), j = Geheel(jaar);
+        const QString streep = QStringLiteral("-");
+        switch (Get_Datum_Volgorde()) {
+        case 0: datum = m + streep + d + streep + j; break;
+        case 2: datum = j + streep + m + streep + d; break;
+        default: datum = d + streep + m + streep + j; break;
+        }
+
+        // The rebuilt text is read back in the order it was built in, so the
+        // date is the stored one whatever the locale. Two-digit years run
+        // from 1930 to 2029.
+        Datum(jaar < 30 ? 2000 + jaar : 1900 + jaar, maand, dag);
+
+        const QString& systeem = Settings[SettingsLid::Maatsysteem];
+        if (systeem == u"0" || systeem == u"2")
+            uit = Twee_Cijfers(dag) + streep + Twee_Cijfers(maand) + streep + Twee_Cijfers(jaar);
+        else if (systeem == u"1")
+            uit = Twee_Cijfers(maand) + streep + Twee_Cijfers(dag) + streep + Twee_Cijfers(jaar);
+    });
+    return uit;
+}
+
+std::optional<std::int16_t> Dagen_Tussen(const QString& code1, const QString& code2)
+{
+    if (code1.size() != 6 || code2.size() != 6) return std::nullopt;
+    std::optional<std::int16_t> uit;
+    Vang(QStringLiteral("#FF11-9"), [&] {
+        // yymmdd, century 20. Each code is read as the date it names, in
+        // whatever order the unit system would write it.
+        const auto lees = [](const QString& code) {
+            const int jaar = Datum_Deel(QString(QStringLiteral("20") + code.left(2)), 9999);
+            const int maand = Datum_Deel(QStringView(code).mid(2, 2), 99);
+            const int dag = Datum_Deel(QStringView(code).right(2), 99);
+            return Datum(jaar, maand, dag);
+        };
+        const qint64 dagen = lees(code1).daysTo(lees(code2));
+        if (dagen < std::numeric_limits<std::int16_t>::min() || dagen > std::numeric_limits<std::int16_t>::max())
+            throw Fout(Foutomschrijving::Overloop);
+        uit = static_cast<std::int16_t>(dagen);
+    });
+    return uit;
+}
+
+} // namespace dv

@@ -1,0 +1,86 @@
+#pragma once
+// Units, body-mass index and dates (calculations module).
+//
+// Quantities are stored metric: body weight in kilograms, height in metres,
+// food weight in grams, each as a number text in the decimal separator of the
+// locale it was typed in. These procedures turn the stored texts into the
+// texts a window shows in the chosen unit system, and typed imperial values
+// back into metric texts.
+//
+// Text arguments are the caller's variables, as references: a procedure that
+// reads a number text first replaces every "," by "." and stores that text
+// back (a profile field passed in comes back with "." as its separator);
+// `Maak_Datum` stores its rebuilt date there. A temporary or a constant may
+// be passed too: it is then copied and the copy is changed. An empty text
+// gives the empty result and changes nothing.
+//
+// Each procedure traps its errors: a value beyond single precision, a
+// division by zero, a date that cannot be read. It then shows the error
+// report with its own code and gives the empty result (no value for
+// `Dagen_Tussen`).
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace dv {
+
+// Kilograms for a weight in pounds: the general text of a double ("#FF11-1").
+// 154 gives 69.8532286159503.
+QString Pond_Naar_Kg(QString& pond);
+// Pounds for a weight in kilograms, "##0.00" ("#FF11-1"). 70 gives 154.32.
+QString Kg_Naar_Pond(QString& kg);
+// Stones for a weight in kilograms, "##0.0" ("#FF11-2"). 70 gives 11.0.
+QString Kg_Naar_Stone(QString& kg);
+// Ounces for a food weight in grams, with one decimal at most, none for a
+// whole number ("#FF11-3"). 100 gives 3.5, 28 gives 1.
+QString Gram_Naar_Oz(QString& gram);
+// Grams for ounces, "##0" ("#FF11-4"). 3.5 gives 99.
+QString Oz_Naar_Gram(QString& oz);
+// One part of a height in metres as feet and inches ("#FF11-5"): part 0 the
+// whole feet (general text), part 1 the inches in "##" (empty when they round
+// to 0; 12 when they round up to 12), any other part the empty text.
+// 1.80 gives 5 and 11.
+QString Meter_Naar_Voet_Inch(QString& meter, float deel);
+// Metres for feet and inches, "0.#0" ("#FF11-6"). The texts are read as they
+// are: a "," ends the number (feet 5,5 read as 5). Empty when either is empty.
+QString Voet_Inch_Naar_Meter(QString& voet, QString& inch);
+// The body-mass index, "##.00" ("#FF11-7"). Empty when either is empty; a
+// height of 0 is a division by zero.
+QString Bereken_BMI(QString& lengte, QString& gewicht);
+// A stored date "dd-mm-yy" as the unit system shows it ("#FF11-8"): "dd-mm-yy"
+// in systems 0 and 2, "mm-dd-yy" in system 1, empty in any other. The
+// variable receives the date rebuilt without leading zeros in the order of
+// the locale's long date (5-6-7).
+QString Maak_Datum(QString& datum);
+// The days from the first day code (yymmdd, century 20) to the second,
+// negative when the second is earlier ("#FF11-9"). No value unless both codes
+// are six characters long, and none after an error (a code that is no date,
+// a count beyond 16 bits).
+std::optional<std::int16_t> Dagen_Tussen(const QString& code1, const QString& code2);
+
+// A value that is no variable of the caller is converted as a copy.
+inline QString Pond_Naar_Kg(const QString& pond) { QString t = pond; return Pond_Naar_Kg(t); }
+inline QString Kg_Naar_Pond(const QString& kg) { QString t = kg; return Kg_Naar_Pond(t); }
+inline QString Kg_Naar_Stone(const QString& kg) { QString t = kg; return Kg_Naar_Stone(t); }
+inline QString Gram_Naar_Oz(const QString& gram) { QString t = gram; return Gram_Naar_Oz(t); }
+inline QString Oz_Naar_Gram(const QString& oz) { QString t = oz; return Oz_Naar_Gram(t); }
+inline QString Meter_Naar_Voet_Inch(const QString& meter, float deel)
+{
+    QString t = meter;
+    return Meter_Naar_Voet_Inch(t, deel);
+}
+inline QString Voet_Inch_Naar_Meter(const QString& voet, const QString& inch)
+{
+    QString v = voet, i = inch;
+    return Voet_Inch_Naar_Meter(v, i);
+}
+inline QString Bereken_BMI(const QString& lengte, const QString& gewicht)
+{
+    QString l = lengte, g = gewicht;
+    return Bereken_BMI(l, g);
+}
+inline QString Maak_Datum(const QString& datum) { QString t = datum; return Maak_Datum(t); }
+
+} // namespace dv
