@@ -1,0 +1,200 @@
+#include "Gebruikersbestanden.h"
+
+#include "DV_data.h"
+#include "Declarations_language_vars.h"
+#include "Fout.h"
+#include "Mappen.h"
+#include "Menustatus.h"
+#include "OpenDag.h"
+#include "RecordBestand.h"
+#include "Variabelen.h"
+#include "Vensters.h"
+#include "platform/Meldingen.h"
+#include "platform/Systeem.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace dv {
+
+namespace {
+
+using platform::Zandloper;
+
+// Appends every item of the list text `tekst` followed by `achtervoegsel` to
+// `lijst`, each item built in one piece. No exact reserve here: the list
+// grows over many files, and reserving per file would copy it every time.
+void Splits_Met_Achtervoegsel(QStringView tekst, const QString& achtervoegsel, QStringList& lijst)
+{
+    const QChar einde = Item_Einde[0];
+    qsizetype begin = 0;
+    for (;;) {
+        const qsizetype eind = tekst.indexOf(einde, begin);
+        if (eind < 0) return;
+        QString item;
+        item.reserve(eind - begin + achtervoegsel.size());
+        item.append(tekst.mid(begin, eind - begin));
+        item.append(achtervoegsel);
+        lijst.append(std::move(item));
+        begin = eind + 1;
+    }
+}
+
+// The items of a list text as a new list.
+QStringList Items(QStringView tekst)
+{
+    QStringList items;
+    items.reserve(tekst.count(Item_Einde[0]));
+    Lijst_Splitsen(tekst, items);
+    return items;
+}
+
+// The shared reader of the own list and the favourites. The table is emptied
+// first and filled only once the whole file has been read, so a failure
+// leaves it empty, never half filled.
+void Laad_Lijst(const QString& pad, QStringList& tabel, const QString& code, void (LijstenVenster::*ververs)())
+{
+    if (!Bestand_Bestaat(pad)) return;
+    Vang(code, [&] {
+        {
+            Zandloper zandloper;
+            tabel.clear();
+            const QStringList leden = Lees_Record_Of_Fout(pad, Lijst_Leden);
+            tabel = Items(leden[0]);
+        }
+        if (Open_Lijsten == 1)
+            if (LijstenVenster* lijsten = vensters().lijsten()) (lijsten->*ververs)();
+    });
+}
+
+bool Bewaar_Lijst(const QString& pad, const QStringList& tabel, const QString& code)
+{
+    return Vang(code, [&] {
+        Zandloper zandloper;
+        Schrijf_Record(pad, {Lijst_Tekst(tabel)});
+    });
+}
+
+bool Voor_Zonder_Hoofdletters(const QString& a, const QString& b)
+{
+    const int c = QString::compare(a, b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+}
+
+} // namespace
+
+void Laad_Databases()
+{
+    Vang(QStringLiteral("#FF1-1"), [] {
+        Zandloper zandloper;
+        const QString map = Programma_Map + QStringLiteral("Databases/");
+        if (!QFileInfo(map).isDir()) throw Fout(QStringLiteral("Path not found"));
+        QStringList namen = QDir(map).entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Unsorted);
+        std::sort(namen.begin(), namen.end(), Voor_Zonder_Hoofdletters);
+
+        DV_data.Default_list.clear();
+        for (const QString& naam : namen) {
+            if (!Categorie_Bestaat(naam)) DV_data.lst_categorien.append(naam);
+            const QStringList leden = Lees_Record_Of_Fout(map + naam, Lijst_Leden);
+            Splits_Met_Achtervoegsel(leden[0], naam + Veld_Einde, DV_data.Default_list);
+        }
+    });
+}
+
+void Laad_Custom_List(const QString& pad)
+{
+    Laad_Lijst(pad, DV_data.Custom_list, QStringLiteral("#FF1-2"), &LijstenVenster::Populate_Food_List_Custom);
+}
+
+void Laad_Favo_List(const QString& pad)
+{
+    Laad_Lijst(pad, DV_data.Favorites_list, QStringLiteral("#FF1-3"), &LijstenVenster::Populate_Food_List_Favo);
+}
+
+bool Bewaar_Favo_List(const QString& pad) { return Bewaar_Lijst(pad, DV_data.Favorites_list, QStringLiteral("#FF1-4")); }
+
+bool Bewaar_Custom_List(const QString& pad) { return Bewaar_Lijst(pad, DV_data.Custom_list, QStringLiteral("#FF1-5")); }
+
+void Laad_Profiel(const QString& pad)
+{
+    if (!Bestand_Bestaat(pad)) return;
+    Vang(QStringLiteral("#FF1-6"), [&] {
+        const QStringList leden = Lees_Record_Of_Fout(pad, Profiel_Leden);
+        std::copy_n(leden.begin(), Profiel_Velden, Profiel.begin());
+        Set_Statusbar();
+    });
+}
+
+void Bewaar_Profiel(const QString& pad)
+{
+    Vang(QStringLiteral("#FF1-7"), [&] {
+        QStringList leden(Profiel.begin(), Profiel.end());
+        while (leden.size() < Profiel_Leden) leden.append(QString());
+        Schrijf_Record(pad, leden);
+        Set_Statusbar();
+    });
+}
+
+void Laad_Dag(const QString& pad, const QString& bestandsnaam)
+{
+    if (!Bestand_Bestaat(pad)) return;
+    Vang(QStringLiteral("#FF1-8"), [&] {
+        Zandloper zandloper;
+        if (Dag_Gewijzigd == 1) {
+            const QString vraag = Taal_Functies[60] + QStringLiteral("\r\n") + Taal_Functies[61] +
+                                  QStringLiteral("\r\n\r\n") + Taal_Functies[62];
+            if (platform::Melding(vraag, platform::Knoppen::JaNee, platform::Icoon::Vraag, Taal_Functies[63]) ==
+                platform::Antwoord::Nee)
+                return;
+        }
+        Nieuwe_Dag();
+
+        // The whole record first; the tables only once it has been read.
+        const QStringList leden = Lees_Record_Of_Fout(pad, Dag_Leden);
+        std::copy_n(leden.begin(), Dag_Leden, Dag_Buffer.begin());
+        QStringList gegevens = Items(Dag_Buffer[2]);
+        QStringList ochtend = Items(Dag_Buffer[3]);
+        QStringList middag = Items(Dag_Buffer[4]);
+        QStringList avond = Items(Dag_Buffer[5]);
+
+        DV_data.txt_trenddata = Dag_Buffer[0];
+        DV_data.txt_notities = Dag_Buffer[1];
+        DV_data.L_gegevens.append(std::move(gegevens));
+        DV_data.L_ochtend.append(std::move(ochtend));
+        DV_data.L_middag.append(std::move(middag));
+        DV_data.L_avond.append(std::move(avond));
+        Dag_Buffer.fill(QString());
+        DV_data.DV_bestand = bestandsnaam;
+    });
+}
+
+void Bewaar_Dag()
+{
+    Vang(QStringLiteral("#FF1-9"), [] {
+        {
+            Zandloper zandloper;
+            if (DV_data.DV_bestand.isEmpty()) return;
+            // The user name comes from the day file itself: it must be one
+            // plain folder name, so that the day lands inside the users folder.
+            const QString naam = DV_data.L_gegevens.value(Daggegevens::Name);
+            if (!Is_Veilige_Naam(naam) || !Is_Veilige_Naam(DV_data.DV_bestand))
+                throw Fout(Foutomschrijving::Ongeldige_Naam);
+            const QString pad = Gebruikers_Map + naam + QStringLiteral("/Files/") + DV_data.DV_bestand;
+
+            Dag_Buffer.fill(QString());
+            Dag_Buffer[0] = DV_data.txt_trenddata;
+            Dag_Buffer[1] = DV_data.txt_notities;
+            Dag_Buffer[2] = Lijst_Tekst(DV_data.L_gegevens);
+            Dag_Buffer[3] = Lijst_Tekst(DV_data.L_ochtend);
+            Dag_Buffer[4] = Lijst_Tekst(DV_data.L_middag);
+            Dag_Buffer[5] = Lijst_Tekst(DV_data.L_avond);
+            Schrijf_Record(pad, QStringList(Dag_Buffer.begin(), Dag_Buffer.end()));
+        }
+        Dag_Gewijzigd = 0;
+        if (CoreVenster* core = vensters().core()) core->Zet_Knop_Ingeschakeld(4, false);
+    });
+}
+
+} // namespace dv

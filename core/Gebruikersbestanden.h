@@ -1,0 +1,41 @@
+#pragma once
+// The file layer of the user's data: the standard food databases, a user's
+// own list and favourites, the profile and a day, moved between their record
+// files and the tables and variables. Every procedure traps its failures and
+// shows the error report with its own code; a missing file is no failure for
+// a reader, which then returns without a message.
+
+#include <QString>
+
+namespace dv {
+
+// Record members of the files of this module.
+inline constexpr int Lijst_Leden = 1;   // Custom.dat, Favorites.dat, a standard database
+inline constexpr int Profiel_Leden = 26; // Profile.usr (22 profile texts, 4 reserved)
+inline constexpr int Dag_Leden = 6;     // a day file *.dvf
+
+// Reads every "*.dat" of Programma_Map + "Databases/" (by name, case
+// ignored) into DV_data.Default_list, each record ending with its file name
+// and "½"; new file names are added to DV_data.lst_categorien.
+void Laad_Databases();
+
+// The own list and the favourites from their files (the table keeps what it
+// held when there is no file); the food lists window is refreshed when open.
+void Laad_Custom_List(const QString& pad);
+void Laad_Favo_List(const QString& pad);
+// The own list and the favourites to their files; false when the write
+// failed (and was reported).
+bool Bewaar_Favo_List(const QString& pad);
+bool Bewaar_Custom_List(const QString& pad);
+
+// The profile file to and from `Profiel`.
+void Laad_Profiel(const QString& pad);
+void Bewaar_Profiel(const QString& pad);
+
+// Opens the day file at `pad` (asking first when the open day has unsaved
+// changes); `bestandsnaam` becomes DV_data.DV_bestand.
+void Laad_Dag(const QString& pad, const QString& bestandsnaam);
+// Saves the open day into the folder of the user named in its day details.
+void Bewaar_Dag();
+
+} // namespace dv
