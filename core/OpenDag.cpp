@@ -1,9 +1,19 @@
 #include "OpenDag.h"
 
 #include "DV_data.h"
+#include "Declarations_language_vars.h"
 #include "Fout.h"
+#include "Gebruikersbestanden.h"
+#include "Getallen.h"
+#include "Menustatus.h"
+#include "Schermindeling.h"
+#include "Totalen.h"
 #include "Variabelen.h"
 #include "Vensters.h"
+#include "platform/Meldingen.h"
+
+
+#include <utility>
 
 namespace dv {
 
@@ -34,11 +44,86 @@ void Nieuwe_Dag()
     });
 }
 
+namespace {
+// The meal list of a meal code, or nullptr.
+QStringList* Maaltijdlijst(const QString& code)
+{
+    if (code == u"1") return &DV_data.L_ochtend;
+    if (code == u"2") return &DV_data.L_middag;
+    if (code == u"3") return &DV_data.L_avond;
+    return nullptr;
+}
+
+// The first line of `lijst` that begins with `sleutel`, or nullptr.
+const QString* Eerste_Met(const QStringList& lijst, const QString& sleutel)
+{
+    for (const QString& regel : lijst)
+        if (regel.startsWith(sleutel)) return &regel;
+    return nullptr;
+}
+
+} // namespace
+
+void Verplaats_Consumptie(const QString& bron, const QString& sleutel, const QString& doel)
+{
+    Vang(QStringLiteral("#FF8-4"), [&] {
+        QStringList* bronlijst = Maaltijdlijst(bron);
+        if (!bronlijst || sleutel.isEmpty()) return;
+        QStringList* doellijst = Maaltijdlijst(doel);
+        if (!doellijst && doel != u"0") return;
+        // The last line that begins with the key.
+        for (qsizetype j = bronlijst->size() - 1; j >= 0; --j) {
+            if (!bronlijst->at(j).startsWith(sleutel)) continue;
+            if (doellijst) doellijst->append(bronlijst->at(j));
+            bronlijst->removeAt(j);
+            return;
+        }
+    });
+}
+
+void Voeg_Toe_Aan_Favo(const QString& sleutel)
+{
+    Vang(QStringLiteral("#FF8-5"), [&] {
+        if (sleutel.isEmpty()) return;
+        // A standard item goes before an own item of the same name.
+        const QString* gevonden = Eerste_Met(DV_data.Default_list, sleutel);
+        if (!gevonden) gevonden = Eerste_Met(DV_data.Custom_list, sleutel);
+        if (!gevonden) return;
+        const QString item = *gevonden;
+        if (DV_data.Favorites_list.contains(item)) {
+            platform::Melding(Taal_Functies[11] + QStringLiteral("\r\n") + Taal_Functies[12], platform::Knoppen::Ok,
+                              platform::Icoon::Uitroep);
+            return;
+        }
+        if (item.isEmpty()) return;
+        DV_data.Favorites_list.append(item);
+        const bool bewaard = Bewaar_Favo_List(Gebruikers_Map + Gebruiker + QStringLiteral("/Databases/Favorites.dat"));
+        if (LijstenVenster* lijsten = vensters().lijsten()) lijsten->Populate_Food_List_Favo();
+        if (bewaard)
+            platform::Melding(Taal_Functies[13], platform::Knoppen::Ok, platform::Icoon::Informatie);
+    });
+}
+
 bool Categorie_Bestaat(const QString& naam)
 {
     bool gevonden = false;
     Vang(QStringLiteral("#FF8-15"), [&] { gevonden = DV_data.lst_categorien.contains(naam); });
     return gevonden;
+}
+
+void Na_Openen_Dag()
+{
+    Vang(QStringLiteral("#FF8-17"), [] {
+        vensters().sluit(VensterId::Browsefiles);
+        Set_Menu_Status();
+        const std::optional<double> alle = Lees_Strikt(Settings[SettingsLid::Alle_Schermen]);
+        if (!alle) throw Fout(Foutomschrijving::Type_Fout);
+        if (*alle == 0) Toon_Vier_Schermen();
+        else if (*alle == 1) Toon_Alle_Schermen();
+        Bereken_Totalen();
+        Dag_Gewijzigd = 0;
+        if (CoreVenster* core = vensters().core()) core->Zet_Knop_Ingeschakeld(4, false);
+    });
 }
 
 } // namespace dv

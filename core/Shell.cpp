@@ -1,0 +1,231 @@
+#include "Shell.h"
+
+#include "Fout.h"
+#include "Getallen.h"
+#include "Mappen.h"
+#include "Serveradressen.h"
+#include "Variabelen.h"
+#include "Vensters.h"
+#include "platform/Openen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace dv {
+
+namespace {
+// ---- Deleting a user's folder ---------------------------------------------
+
+// The name of the user's folder that `pad` names, or "" when `pad` is not
+// the users folder followed by one plain name (and an optional "/").
+QString Gebruikersmap_Naam(const QString& pad)
+{
+    if (Gebruikers_Map.isEmpty()) return {};
+    QString basis = Gebruikers_Map;
+    if (!basis.endsWith(u'/')) basis += u'/';
+    if (!pad.startsWith(basis)) return {};
+    QString naam = pad.mid(basis.size());
+    if (naam.endsWith(u'/')) naam.chop(1);
+    return Is_Veilige_Naam(naam) ? naam : QString();
+}
+
+// Deletes a folder and everything in it, making folders writable on the way
+// (the forced delete). Goes on after a failure; true when all is gone.
+bool Verwijder_Boom(const QString& map)
+{
+    QFile::setPermissions(map, QFile::permissions(map) | QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                   QFileDevice::ExeOwner);
+    bool alles = true;
+    const QFileInfoList inhoud =
+        QDir(map).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& ding : inhoud) {
+        if (ding.isDir() && !ding.isSymLink()) alles = Verwijder_Boom(ding.filePath()) && alles;
+        else alles = QFile::remove(ding.filePath()) && alles;
+    }
+    return QDir().rmdir(map) && alles;
+}
+
+// ---- Starting a program -----------------------------------------------------
+
+bool Is_Scheiding(QChar c) { return c == u'\\' || c == u'/'; }
+
+// True when `naam` names a program that can be started: an executable file
+// for a path, a program on the search path for a bare name.
+bool Is_Programma(const QString& naam)
+{
+    if (naam.isEmpty()) return false;
+    if (naam.contains(u'/') || naam.contains(u'\\')) {
+        const QFileInfo bestand(naam);
+        return bestand.isFile() && bestand.isExecutable();
+    }
+    return !QStandardPaths::findExecutable(naam).isEmpty();
+}
+
+// Starts a whole command line, finding its program as the system does for a
+// command line without quotes: the shortest text before a blank that names a
+// program, else the whole text; the rest are its arguments.
+bool Start_Opdrachtregel(const QString& regel)
+{
+    qsizetype blanco = regel.indexOf(u' ');
+    while (blanco >= 0) {
+        const QString programma = regel.left(blanco);
+        if (Is_Programma(programma))
+            return platform::openen().startProgramma(programma, QProcess::splitCommand(regel.mid(blanco + 1)), {});
+        blanco = regel.indexOf(u' ', blanco + 1);
+    }
+    return Is_Programma(regel) && platform::openen().startProgramma(regel, {}, {});
+}
+
+// ---- Opening documents --------------------------------------------------------
+
+// An http or https address with a host.
+bool Is_Webadres(const QString& tekst, QUrl& adres)
+{
+    adres = QUrl(tekst, QUrl::StrictMode);
+    if (!adres.isValid() || adres.host().isEmpty()) return false;
+    const QString schema = adres.scheme();
+    return schema.compare(u"http", Qt::CaseInsensitive) == 0 || schema.compare(u"https", Qt::CaseInsensitive) == 0;
+}
+
+// True when `pad` is an existing file of the program's own: a file in the
+// reports folder (or below it), or the help file. Links are followed first.
+bool Is_Eigen_Bestand(const QString& pad)
+{
+    const QFileInfo bestand(pad);
+    if (pad.isEmpty() || !bestand.isFile()) return false;
+    const QString echt = bestand.canonicalFilePath();
+    if (echt.isEmpty()) return false;
+    if (!Rapporten_Map.isEmpty()) {
+        const QString rapporten = QFileInfo(Rapporten_Map).canonicalFilePath();
+        if (!rapporten.isEmpty() && echt.startsWith(rapporten + u'/')) return true;
+    }
+    return !Help_Bestand.isEmpty() && QFileInfo(Help_Bestand).canonicalFilePath() == echt;
+}
+} // namespace
+
+void Verwijder_Map(const QString& pad)
+{
+    Vang(QStringLiteral("#FF8-3"), [&] {
+        const QString naam = Gebruikersmap_Naam(pad);
+        if (naam.isEmpty()) throw Fout(Foutomschrijving::Ongeldige_Naam);
+        QString map = Gebruikers_Map;
+        if (!map.endsWith(u'/')) map += u'/';
+        map += naam;
+        const QFileInfo info(map);
+        if (info.isSymLink()) {
+            if (!QFile::remove(map)) throw Fout(QStringLiteral("Permission denied"));
+            return;
+        }
+        if (!info.isDir()) throw Fout(QStringLiteral("Path not found"));
+        if (!Verwijder_Boom(map)) throw Fout(QStringLiteral("Permission denied"));
+    });
+}
+
+std::int32_t Shell_Open_Zonder_Rapport(QString& opdracht, std::int32_t /*toon*/, const QString& werkmap)
+{
+    // 1. Where the program ends.
+    qsizetype splitsing = -1;
+    if (opdracht.startsWith(u'"')) {
+        const qsizetype sluit = opdracht.indexOf(u'"', 1);
+        if (sluit >= 0) {
+            opdracht = opdracht.mid(1, sluit - 1) + opdracht.mid(sluit + 1);
+            splitsing = sluit - 1;
+        }
+    } else {
+        splitsing = opdracht.indexOf(u' ');
+    }
+    if (splitsing < 0) splitsing = opdracht.size();
+    const QString programma = opdracht.left(splitsing);
+
+    // 2. The working folder.
+    QString map = werkmap;
+    if (map.isEmpty()) {
+        qsizetype b = programma.size() - 1;
+        while (b >= 0 && !Is_Scheiding(programma[b])) --b;
+        if (b < 0) map = QDir::currentPath();
+        else if (b == 0 || programma[b - 1] == u':') map = programma.left(b + 1);
+        else map = programma.left(b);
+    }
+
+    // 3. The parameters, without their leading blanks.
+    QString parameters = opdracht.mid(splitsing);
+    qsizetype eerste = 0;
+    while (eerste < parameters.size() && parameters[eerste] == u' ') ++eerste;
+    parameters.remove(0, eerste);
+
+    // 4. and 5. Start it; otherwise start the whole command line.
+    if (platform::openen().startProgramma(programma, QProcess::splitCommand(parameters), map)) return Shell_Gestart;
+    if (!Start_Opdrachtregel(opdracht)) throw Fout(QStringLiteral("File not found"));
+    return Shell_Niet_Gestart;
+}
+
+std::int32_t Shell_Open(QString& opdracht, std::int32_t toon, const QString& werkmap)
+{
+    // A failed second start throws only after the first has failed: the
+    // result is then that of the first.
+    std::int32_t uitkomst = Shell_Niet_Gestart;
+    Vang(QStringLiteral("#FF8-10"), [&] { uitkomst = Shell_Open_Zonder_Rapport(opdracht, toon, werkmap); });
+    return uitkomst;
+}
+
+QString Filter_Tekens(QString& tekst)
+{
+    Vang(QStringLiteral("#FF8-14"), [&] {
+        static const std::pair<QChar, QChar> Klinkers[] = {
+            {u'\u00E1', u'a'}, {u'\u00E9', u'e'}, {u'\u00ED', u'i'}, {u'\u00F3', u'o'}, {u'\u00FA', u'u'},
+            {u'\u00E4', u'a'}, {u'\u00EB', u'e'}, {u'\u00EF', u'i'}, {u'\u00F6', u'o'}, {u'\u00FC', u'u'},
+        };
+        for (const auto& [van, naar] : Klinkers) tekst.replace(van, naar);
+        static const QChar Weg[] = {u'?', u'@', u'#', u'%', u'^', u'&', u'*', u'(', u')', u'\'',
+                                    u'\u20AC', u'$', u'\u00A3', u'\u00A6'};
+        for (QChar teken : Weg) tekst.remove(teken);
+    });
+    return tekst;
+}
+
+void Open_Met(const QString& pad, float sluiten)
+{
+    Vang(QStringLiteral("#FF8-16"), [&] {
+        if (sluiten == 1) vensters().sluit(VensterId::Export_Html);
+        Class_Openwith opener;
+        opener.OpenDialog(pad);
+    });
+}
+
+void Set_Server_URLs()
+{
+    QString& keuze = Settings[SettingsLid::Voedingsserver];
+    if (keuze.isEmpty()) keuze = QStringLiteral("0");
+    const std::optional<double> getal = Lees_Strikt(keuze);
+    QString basis;
+    if (getal && *getal == 0) basis = Voedingsserver_NL();
+    else if (getal && *getal == 1) basis = Voedingsserver_EN();
+    else return;
+    while (basis.endsWith(u'/')) basis.chop(1);
+    Zoek_URL = basis + QStringLiteral("/modules/dvzoek.php");
+    Toevoeg_URL = basis + QStringLiteral("/modules/dvadd.php");
+}
+
+void Class_Openwith::OpenDialog(const QString& pad)
+{
+    QUrl adres;
+    if (Is_Webadres(pad, adres)) {
+        platform::openen().openUrl(adres);
+        return;
+    }
+    if (!Is_Eigen_Bestand(pad)) return;
+    const QString bestand = QFileInfo(pad).absoluteFilePath();
+    if (!platform::openen().openUrl(QUrl::fromLocalFile(bestand))) platform::openen().openMet(bestand);
+}
+
+void Open_Help(Venster* /*eigenaar*/)
+{
+    if (!Bestand_Bestaat(Help_Bestand)) return;
+    platform::openen().openUrl(QUrl::fromLocalFile(QFileInfo(Help_Bestand).absoluteFilePath()));
+}
+
+} // namespace dv

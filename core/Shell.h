@@ -1,0 +1,75 @@
+#pragma once
+// Small services the windows share: deleting a user's folder, starting a
+// program from a command line, opening documents, web addresses and the help
+// file, the addresses of the food item services and a text filter for the
+// XML report. Programs start with an argument list, never through a shell;
+// documents and web addresses open through platform/Openen.h.
+
+#include <QString>
+
+#include <cstdint>
+
+namespace dv {
+
+class Venster;
+
+// Deletes a user's folder with everything in it, read-only files and folders
+// included. Only a direct child of the users folder is deleted: `pad` must be
+// `Gebruikers_Map` followed by one plain name (see Is_Veilige_Naam); anything
+// else, a missing folder or a failure gives the report "#FF8-3". What was
+// deleted before a failure stays deleted. A symbolic link is removed, never
+// followed.
+void Verwijder_Map(const QString& pad);
+
+// What Shell_Open returns: a value of 32 or more is success.
+inline constexpr std::int32_t Shell_Gestart = 33;
+inline constexpr std::int32_t Shell_Niet_Gestart = 2; // the program was not found or would not start
+
+// Starts the program of a command line. The program is the text up to the
+// first blank, or, when the line begins with a double quote, the text up to
+// the next double quote (the two quotes are removed from `opdracht`). The rest,
+// without its leading blanks, is split into arguments (blanks separate them,
+// double quotes group them; nothing else is interpreted). Without `werkmap` the
+// program's folder is the working folder (the text before its last "\" or "/",
+// a root keeping its separator), or the process's current folder when it has
+// none. `toon` is the window-show code of the caller; the desktop decides how
+// a started program shows itself. When the program does not start, the whole
+// command line is started instead, its program found as the system would: the
+// shortest text before a blank that names an existing program; when that start
+// fails too, the report "#FF8-10". Returns Shell_Gestart or, when the first
+// start failed, Shell_Niet_Gestart.
+std::int32_t Shell_Open(QString& opdracht, std::int32_t toon, const QString& werkmap = {});
+// The same without an error report of its own: the failed second start throws
+// Fout (the updater's copy).
+std::int32_t Shell_Open_Zonder_Rapport(QString& opdracht, std::int32_t toon, const QString& werkmap = {});
+
+// Replaces the lower-case accented vowels á é í ó ú ä ë ï ö ü by their plain
+// vowel and removes ? @ # % ^ & * ( ) ' € $ £ ¦. Changes `tekst` and returns it.
+QString Filter_Tekens(QString& tekst);
+
+// Opens an exported report with its program; when `sluiten` is 1 the export
+// dialog is closed first. Report "#FF8-16".
+void Open_Met(const QString& pad, float sluiten);
+
+// Sets `Zoek_URL` and `Toevoeg_URL` from the settings member `Voedingsserver`:
+// "0" the Dutch food item service, "1" the English one; an empty member is
+// set to "0" first (not saved); any other value leaves both addresses.
+void Set_Server_URLs();
+
+// The document opener.
+class Class_Openwith {
+public:
+    // Opens a web address or a document with the program the desktop
+    // associates with it; a document that no program takes is offered to the
+    // platform's choice of a program. Only http and https addresses and the
+    // program's own files (a file in the reports folder, the help file) are
+    // opened; anything else, a missing file included, is left alone without a
+    // message.
+    void OpenDialog(const QString& pad);
+};
+
+// Opens the help file `Help_Bestand` on the desktop when it exists; nothing
+// happens otherwise. `eigenaar` is the window that asks.
+void Open_Help(Venster* eigenaar = nullptr);
+
+} // namespace dv

@@ -1,0 +1,462 @@
+// Shell, help and text helpers: deleting a user's folder, starting a program
+// from a command line, opening documents and web addresses, the service
+// addresses, rounding and the XML text filter.
+
+#include "core/Afronden.h"
+#include "core/Declarations_language_creation.h"
+#include "core/Declarations_language_vars.h"
+#include "core/Fout.h"
+#include "core/Serveradressen.h"
+#include "core/Shell.h"
+#include "core/Variabelen.h"
+#include "core/Vensters.h"
+#include "platform/Foutrapport.h"
+#include "platform/Openen.h"
+#include "tests/support/FakeVensters.h"
+#include "tests/support/ScriptedMeldingen.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <cmath>
+#include <vector>
+
+using namespace dv;
+using test::ScriptedMeldingen;
+
+namespace {
+
+struct Start {
+    QString programma;
+    QStringList argumenten;
+    QString werkmap;
+};
+
+class Shell : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Vul_Engelse_Teksten();
+        ASSERT_TRUE(thuis.isValid());
+        platform::openen().startProgramma = [this](const QString& p, const QStringList& a, const QString& w) {
+            starts.push_back({p, a, w});
+            return start_lukt;
+        };
+        platform::openen().openUrl = [this](const QUrl& adres) {
+            geopend.push_back(adres);
+            return open_lukt;
+        };
+        platform::openen().openMet = [this](const QString& pad) {
+            open_met.push_back(pad);
+            return true;
+        };
+    }
+    void TearDown() override
+    {
+        platform::herstelOpenen();
+        Serveradressen_Herstellen();
+    }
+
+    QString Map(const QString& pad) const
+    {
+        const QString volledig = thuis.path() + u'/' + pad;
+        EXPECT_TRUE(QDir().mkpath(volledig));
+        return volledig;
+    }
+    static void Schrijf(const QString& pad, const QByteArray& inhoud = "x")
+    {
+        QFile bestand(pad);
+        ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+        bestand.write(inhoud);
+    }
+    static QString Rapport(const QString& code, const char* omschrijving)
+    {
+        return platform::foutrapportTekst(Taal_Meldingen[0], QString::fromLatin1(omschrijving), code);
+    }
+
+    QTemporaryDir thuis;
+    std::vector<Start> starts;
+    bool start_lukt = true;
+    std::vector<QUrl> geopend;
+    bool open_lukt = true;
+    std::vector<QString> open_met;
+};
+
+// ---- Shell_Open -------------------------------------------------------------------
+
+struct Opdracht {
+    const char* naam;
+    QString regel;
+    QString werkmap; // given by the caller
+    QString programma;
+    QStringList argumenten;
+    QString verwachteMap; // "<cwd>": the current folder of the process
+    QString regelNa;
+};
+void PrintTo(const Opdracht& d, std::ostream* os) { *os << d.naam; }
+
+class ShellOpen : public Shell, public testing::WithParamInterface<Opdracht> {};
+
+TEST_P(ShellOpen, SplitsTheProgramFromItsArgumentsAndFindsTheWorkingFolder)
+{
+    const Opdracht& o = GetParam();
+    QString regel = o.regel;
+    EXPECT_EQ(Shell_Open(regel, 4, o.werkmap), Shell_Gestart);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].programma, o.programma);
+    EXPECT_EQ(starts[0].argumenten, o.argumenten);
+    EXPECT_EQ(starts[0].werkmap, o.verwachteMap == u"<cwd>" ? QDir::currentPath() : o.verwachteMap);
+    EXPECT_EQ(regel, o.regelNa);
+}
+
+const QString Cwd = QStringLiteral("<cwd>");
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, ShellOpen,
+    testing::Values(
+        Opdracht{"ProgramAndParameter", QStringLiteral("C:\\Tools\\prog.exe -x"), {}, QStringLiteral("C:\\Tools\\prog.exe"),
+                 {QStringLiteral("-x")}, QStringLiteral("C:\\Tools"), QStringLiteral("C:\\Tools\\prog.exe -x")},
+        Opdracht{"QuotedPathLosesItsQuotes", QStringLiteral("\"C:\\My Tools\\prog.exe\"  -a"), {},
+                 QStringLiteral("C:\\My Tools\\prog.exe"), {QStringLiteral("-a")}, QStringLiteral("C:\\My Tools"),
+                 QStringLiteral("C:\\My Tools\\prog.exe  -a")},
+        Opdracht{"DriveRootKeepsItsBackslash", QStringLiteral("C:\\x.exe"), {}, QStringLiteral("C:\\x.exe"), {},
+                 QStringLiteral("C:\\"), QStringLiteral("C:\\x.exe")},
+        Opdracht{"OnlyBackslashFirst", QStringLiteral("\\x.exe"), {}, QStringLiteral("\\x.exe"), {}, QStringLiteral("\\"),
+                 QStringLiteral("\\x.exe")},
+        Opdracht{"NoFolderRunsInTheCurrentFolder", QStringLiteral("prog -x"), {}, QStringLiteral("prog"),
+                 {QStringLiteral("-x")}, Cwd, QStringLiteral("prog -x")},
+        Opdracht{"OpeningQuoteWithoutClosingOne", QStringLiteral("\"C:\\x y\\p.exe -a"), {},
+                 QStringLiteral("\"C:\\x y\\p.exe -a"), {}, QStringLiteral("\"C:\\x y"), QStringLiteral("\"C:\\x y\\p.exe -a")},
+        Opdracht{"SlashPaths", QStringLiteral("/opt/dv/Tessdiag -v \"two words\""), {}, QStringLiteral("/opt/dv/Tessdiag"),
+                 {QStringLiteral("-v"), QStringLiteral("two words")}, QStringLiteral("/opt/dv"),
+                 QStringLiteral("/opt/dv/Tessdiag -v \"two words\"")},
+        Opdracht{"RootFolder", QStringLiteral("/prog"), {}, QStringLiteral("/prog"), {}, QStringLiteral("/"),
+                 QStringLiteral("/prog")},
+        Opdracht{"GivenWorkingFolder", QStringLiteral("/opt/dv/prog"), QStringLiteral("/srv"), QStringLiteral("/opt/dv/prog"),
+                 {}, QStringLiteral("/srv"), QStringLiteral("/opt/dv/prog")},
+        // Nothing of a shell: every character reaches the program as it is.
+        Opdracht{"NoShell", QStringLiteral("/bin/prog $(rm -rf ~);ls `id` > x | y"), {}, QStringLiteral("/bin/prog"),
+                 {QStringLiteral("$(rm"), QStringLiteral("-rf"), QStringLiteral("~);ls"), QStringLiteral("`id`"),
+                  QStringLiteral(">"), QStringLiteral("x"), QStringLiteral("|"), QStringLiteral("y")},
+                 QStringLiteral("/bin"), QStringLiteral("/bin/prog $(rm -rf ~);ls `id` > x | y")}),
+    [](const testing::TestParamInfo<Opdracht>& info) { return std::string(info.param.naam); });
+
+TEST_F(Shell, AnUnquotedPathWithABlankIsFoundByTheFallbackStart)
+{
+    // The updater starts "<folder>/Dorvane Food" without quotes.
+    const QString map = Map(QStringLiteral("Program Files/dv"));
+    const QString programma = map + QStringLiteral("/Dorvane Food");
+    Schrijf(programma, "#!/bin/sh\n");
+    QFile::setPermissions(programma, QFile::permissions(programma) | QFileDevice::ExeOwner);
+    platform::openen().startProgramma = [this](const QString& p, const QStringList& a, const QString& w) {
+        starts.push_back({p, a, w});
+        return QFileInfo(p).isFile();
+    };
+
+    QString regel = programma + QStringLiteral(" --x");
+    EXPECT_EQ(Shell_Open(regel, 4), Shell_Niet_Gestart) << "the result of the first start";
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[0].programma, thuis.path() + QStringLiteral("/Program"));
+    EXPECT_EQ(starts[1].programma, programma);
+    EXPECT_EQ(starts[1].argumenten, QStringList{QStringLiteral("--x")});
+}
+
+TEST_F(Shell, AFallbackThatFindsNoProgramIsReported)
+{
+    start_lukt = false;
+    ScriptedMeldingen boxen;
+    boxen.verwacht();
+    QString regel = thuis.path() + QStringLiteral("/missing/prog -x");
+    EXPECT_EQ(Shell_Open(regel, 4), Shell_Niet_Gestart);
+    ASSERT_EQ(boxen.boxen().size(), 1u);
+    EXPECT_EQ(boxen.boxen()[0].tekst, Rapport(QStringLiteral("#FF8-10"), "File not found"));
+    EXPECT_EQ(starts.size(), 1u);
+
+    // The updater's copy has no report: the error goes to its caller.
+    QString kopie = regel;
+    EXPECT_THROW(Shell_Open_Zonder_Rapport(kopie, 4), Fout);
+}
+
+TEST_F(Shell, ARealProgramGetsItsArgumentsLiterally)
+{
+    platform::herstelOpenen();
+    const QString map = Map(QStringLiteral("bin"));
+    const QString script = map + QStringLiteral("/echo args");
+    const QString uit = map + QStringLiteral("/out.txt");
+    Schrijf(script, "#!/bin/sh\n{ pwd -P; printf '%s\\n' \"$@\"; } > out.tmp && mv out.tmp out.txt\n");
+    QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
+
+    QString regel = QStringLiteral("\"") + script + QStringLiteral("\" $(touch pwned); 'a b' \"c d\"");
+    EXPECT_EQ(Shell_Open(regel, 4), Shell_Gestart);
+
+    QDeadlineTimer klaar(10000);
+    while (!QFile::exists(uit) && !klaar.hasExpired()) QThread::msleep(20);
+    QFile bestand(uit);
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly)) << "the program did not run";
+    EXPECT_EQ(QString::fromUtf8(bestand.readAll()),
+              QFileInfo(map).canonicalFilePath() + QStringLiteral("\n$(touch\npwned);\n'a\nb'\nc d\n"));
+    EXPECT_FALSE(QFile::exists(map + QStringLiteral("/pwned")));
+}
+
+// ---- Verwijder_Map ------------------------------------------------------------------
+
+class VerwijderMap : public Shell {
+protected:
+    void SetUp() override
+    {
+        Shell::SetUp();
+        Gebruikers_Map = Map(QStringLiteral("users")) + u'/';
+        Map(QStringLiteral("users/Jan/Files"));
+        Map(QStringLiteral("users/Piet"));
+        Schrijf(Gebruikers_Map + QStringLiteral("Jan/Files/1.dvf"));
+        Schrijf(Gebruikers_Map + QStringLiteral("Piet/p.dat"));
+        Schrijf(thuis.path() + QStringLiteral("/outside.txt"));
+    }
+};
+
+TEST_F(VerwijderMap, DeletesTheUserFolderWithReadOnlyContent)
+{
+    const QString jan = Gebruikers_Map + QStringLiteral("Jan");
+    Schrijf(jan + QStringLiteral("/Files/locked.dvf"));
+    QFile::setPermissions(jan + QStringLiteral("/Files/locked.dvf"), QFileDevice::ReadOwner);
+    QFile::setPermissions(jan + QStringLiteral("/Files"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+
+    Verwijder_Map(jan);
+    EXPECT_FALSE(QFileInfo::exists(jan));
+    EXPECT_TRUE(QFileInfo::exists(Gebruikers_Map + QStringLiteral("Piet/p.dat")));
+
+    Verwijder_Map(Gebruikers_Map + QStringLiteral("Piet/")); // a trailing "/" is the same folder
+    EXPECT_FALSE(QFileInfo::exists(Gebruikers_Map + QStringLiteral("Piet")));
+    EXPECT_TRUE(QFileInfo::exists(Gebruikers_Map));
+}
+
+TEST_F(VerwijderMap, OnlyADirectChildOfTheUsersFolderIsDeleted)
+{
+    const QString paden[] = {
+        Gebruikers_Map,
+        Gebruikers_Map + QStringLiteral(".."),
+        Gebruikers_Map + QStringLiteral("."),
+        Gebruikers_Map + QStringLiteral("../"),
+        Gebruikers_Map + QStringLiteral("Jan/Files"),
+        Gebruikers_Map + QStringLiteral("Jan\\..\\.."),
+        Gebruikers_Map + QStringLiteral("../users/Jan"),
+        thuis.path(),
+        thuis.path() + QStringLiteral("/outside.txt"),
+        QStringLiteral("/"),
+        QString(),
+    };
+    ScriptedMeldingen boxen;
+    for (const QString& pad : paden) {
+        boxen.verwacht();
+        Verwijder_Map(pad);
+        EXPECT_EQ(boxen.boxen().back().tekst, Rapport(QStringLiteral("#FF8-3"), "Bad file name or number"))
+            << pad.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(Gebruikers_Map + QStringLiteral("Jan/Files/1.dvf")));
+    EXPECT_TRUE(QFileInfo::exists(Gebruikers_Map + QStringLiteral("Piet/p.dat")));
+    EXPECT_TRUE(QFileInfo::exists(thuis.path() + QStringLiteral("/outside.txt")));
+
+    boxen.verwacht();
+    Gebruikers_Map.clear(); // no users folder: nothing is a user's folder
+    Verwijder_Map(QStringLiteral("Jan"));
+    EXPECT_EQ(boxen.boxen().back().tekst, Rapport(QStringLiteral("#FF8-3"), "Bad file name or number"));
+}
+
+TEST_F(VerwijderMap, AMissingFolderIsReported)
+{
+    ScriptedMeldingen boxen;
+    boxen.verwacht();
+    Verwijder_Map(Gebruikers_Map + QStringLiteral("Klaas"));
+    ASSERT_EQ(boxen.boxen().size(), 1u);
+    EXPECT_EQ(boxen.boxen()[0].tekst, Rapport(QStringLiteral("#FF8-3"), "Path not found"));
+}
+
+TEST_F(VerwijderMap, ALinkedFolderLosesTheLinkNotItsTarget)
+{
+    const QString doel = Map(QStringLiteral("elsewhere"));
+    Schrijf(doel + QStringLiteral("/keep.txt"));
+    ASSERT_TRUE(QFile::link(doel, Gebruikers_Map + QStringLiteral("Link")));
+    Verwijder_Map(Gebruikers_Map + QStringLiteral("Link"));
+    EXPECT_FALSE(QFileInfo(Gebruikers_Map + QStringLiteral("Link")).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(doel + QStringLiteral("/keep.txt")));
+}
+
+// ---- Opening documents, web addresses and help -------------------------------------
+
+TEST_F(Shell, OnlyHttpAndHttpsAddressesAreOpened)
+{
+    Class_Openwith opener;
+    for (const char* goed : {"https://www.example.com/", "http://food.example.net/", "HTTP://EXAMPLE.ORG/x?y=1"})
+        opener.OpenDialog(QString::fromLatin1(goed));
+    ASSERT_EQ(geopend.size(), 3u);
+    EXPECT_EQ(geopend[0], QUrl(QStringLiteral("https://www.example.com/")));
+    EXPECT_EQ(geopend[2].host(), QStringLiteral("example.org"));
+
+    geopend.clear();
+    const QString map = Map(QStringLiteral("elders"));
+    Schrijf(map + QStringLiteral("/run.desktop"));
+    for (const QString& slecht :
+         {QStringLiteral("file:///etc/passwd"), QStringLiteral("/etc/passwd"), map + QStringLiteral("/run.desktop"),
+          QStringLiteral("javascript:alert(1)"), QStringLiteral("ftp://example.org/"), QStringLiteral("www.example.com"),
+          QStringLiteral("mailto:info@example.com"), QStringLiteral("smb://host/share"), QStringLiteral("http://"),
+          QStringLiteral("http:///etc/passwd"), QString()})
+        opener.OpenDialog(slecht);
+    EXPECT_TRUE(geopend.empty());
+    EXPECT_TRUE(open_met.empty());
+}
+
+TEST_F(Shell, AReportOpensWithItsProgramOrTheChoiceOfAProgram)
+{
+    Rapporten_Map = Map(QStringLiteral("My Reports")) + u'/';
+    const QString rapport = Rapporten_Map + QStringLiteral("Jan 2024.html");
+    Schrijf(rapport);
+
+    Class_Openwith().OpenDialog(rapport);
+    ASSERT_EQ(geopend.size(), 1u);
+    EXPECT_EQ(geopend[0], QUrl::fromLocalFile(rapport));
+    EXPECT_TRUE(open_met.empty());
+
+    open_lukt = false; // no program takes it
+    Class_Openwith().OpenDialog(rapport);
+    EXPECT_EQ(open_met, std::vector<QString>{rapport});
+
+    geopend.clear();
+    open_met.clear();
+    Class_Openwith().OpenDialog(Rapporten_Map + QStringLiteral("missing.html")); // nothing visible
+    const QString buiten = Map(QStringLiteral("secret")) + QStringLiteral("/x.html");
+    Schrijf(buiten);
+    ASSERT_TRUE(QFile::link(buiten, Rapporten_Map + QStringLiteral("link.html")));
+    Class_Openwith().OpenDialog(Rapporten_Map + QStringLiteral("link.html")); // leads outside
+    Class_Openwith().OpenDialog(Rapporten_Map + QStringLiteral("../secret/x.html"));
+    EXPECT_TRUE(geopend.empty());
+    EXPECT_TRUE(open_met.empty());
+}
+
+TEST_F(Shell, OpenMetClosesTheExportDialogOnlyWhenAsked)
+{
+    Rapporten_Map = Map(QStringLiteral("My Reports")) + u'/';
+    const QString rapport = Rapporten_Map + QStringLiteral("r.xml");
+    Schrijf(rapport);
+    test::FakeVenster<Venster> export_dialoog(VensterId::Export_Html, &Open_Export_Html);
+
+    Open_Met(rapport, 0);
+    EXPECT_EQ(export_dialoog.unloads, 0);
+    Open_Met(rapport, 1);
+    EXPECT_EQ(export_dialoog.unloads, 1);
+    EXPECT_EQ(Open_Export_Html, 0);
+    EXPECT_EQ(geopend, (std::vector<QUrl>{QUrl::fromLocalFile(rapport), QUrl::fromLocalFile(rapport)}));
+}
+
+TEST_F(Shell, OpenHelpOpensTheHelpFileWhenItExists)
+{
+    Help_Bestand = Map(QStringLiteral("prog")) + QStringLiteral("/help.chm");
+    Open_Help();
+    EXPECT_TRUE(geopend.empty()) << "a missing help file is silent";
+    Schrijf(Help_Bestand);
+    Open_Help();
+    EXPECT_EQ(geopend, std::vector<QUrl>{QUrl::fromLocalFile(Help_Bestand)});
+    // It counts as the program's own file for the document opener too.
+    Class_Openwith().OpenDialog(Help_Bestand);
+    EXPECT_EQ(geopend.size(), 2u);
+}
+
+// ---- Set_Server_URLs ------------------------------------------------------------------
+
+TEST_F(Shell, ServerAddressesFollowTheChosenService)
+{
+    EXPECT_EQ(Voedingsserver_NL(), QString::fromUtf8(Serveradres_Standaard::Voedingsserver_NL));
+    Zet_Voedingsserver_NL(QStringLiteral("http://127.0.0.1:8080"));
+    Zet_Voedingsserver_EN(QStringLiteral("http://127.0.0.1:8081/"));
+
+    Settings[SettingsLid::Voedingsserver].clear();
+    Set_Server_URLs();
+    EXPECT_EQ(Settings[SettingsLid::Voedingsserver], QStringLiteral("0"));
+    EXPECT_EQ(Zoek_URL, QStringLiteral("http://127.0.0.1:8080/modules/dvzoek.php"));
+    EXPECT_EQ(Toevoeg_URL, QStringLiteral("http://127.0.0.1:8080/modules/dvadd.php"));
+
+    Settings[SettingsLid::Voedingsserver] = QStringLiteral("1");
+    Set_Server_URLs();
+    EXPECT_EQ(Zoek_URL, QStringLiteral("http://127.0.0.1:8081/modules/dvzoek.php"));
+    EXPECT_EQ(Toevoeg_URL, QStringLiteral("http://127.0.0.1:8081/modules/dvadd.php"));
+
+    for (const char* ander : {"2", "-1", "0.5", "x"}) {
+        Settings[SettingsLid::Voedingsserver] = QString::fromLatin1(ander);
+        Set_Server_URLs();
+        EXPECT_EQ(Zoek_URL, QStringLiteral("http://127.0.0.1:8081/modules/dvzoek.php")) << ander;
+        EXPECT_EQ(Settings[SettingsLid::Voedingsserver], QString::fromLatin1(ander));
+    }
+
+    Serveradressen_Herstellen();
+    EXPECT_EQ(Voedingsserver_EN(), QString::fromUtf8(Serveradres_Standaard::Voedingsserver_EN));
+    Zet_Versie_Adres(QStringLiteral("http://127.0.0.1:9/v"));
+    EXPECT_EQ(Versie_Adres(), QStringLiteral("http://127.0.0.1:9/v"));
+}
+
+// ---- Afronden ----------------------------------------------------------------------------
+
+struct Afronding {
+    float waarde;
+    int decimalen;
+    float uitkomst;
+};
+void PrintTo(const Afronding& d, std::ostream* os) { *os << d.waarde << " to " << d.decimalen << " decimals"; }
+
+class AfrondenTest : public Shell, public testing::WithParamInterface<Afronding> {};
+
+TEST_P(AfrondenTest, HalvesGoToTheEvenNeighbour)
+{
+    const Afronding& a = GetParam();
+    const float uit = Afronden(a.waarde, a.decimalen);
+    EXPECT_EQ(uit, a.uitkomst) << a.waarde << " to " << a.decimalen;
+    EXPECT_FALSE(std::signbit(uit) && uit == 0) << "never -0";
+}
+
+INSTANTIATE_TEST_SUITE_P(Gevallen, AfrondenTest,
+                         testing::Values(Afronding{2.5f, 0, 2.0f}, Afronding{3.5f, 0, 4.0f}, Afronding{-2.5f, 0, -2.0f},
+                                         Afronding{-3.5f, 0, -4.0f}, Afronding{0.5f, 0, 0.0f}, Afronding{1.5f, 0, 2.0f},
+                                         Afronding{-0.4f, 0, 0.0f}, Afronding{2.4999f, 0, 2.0f},
+                                         Afronding{0.125f, 2, 0.12f}, Afronding{0.375f, 2, 0.38f},
+                                         // 2.675 as a float lies below the half
+                                         Afronding{2.675f, 2, 2.67f}, Afronding{1234.5f, 0, 1234.0f},
+                                         Afronding{12.3456f, 2, 12.35f}, Afronding{7.0f, 2, 7.0f},
+                                         Afronding{3.0e38f, 2, 3.0e38f}, Afronding{0.1f, 30, 0.1f}));
+
+TEST_F(Shell, AfrondenRefusesNegativeDecimals)
+{
+    ScriptedMeldingen boxen;
+    boxen.verwacht();
+    EXPECT_EQ(Afronden(2.5f, -1), 0.0f);
+    ASSERT_EQ(boxen.boxen().size(), 1u);
+    EXPECT_EQ(boxen.boxen()[0].tekst, Rapport(QStringLiteral("#FF8-12"), "Invalid procedure call or argument"));
+}
+
+// ---- Filter_Tekens ------------------------------------------------------------------------
+
+TEST_F(Shell, FilterTekensReplacesSmallAccentedVowelsAndRemovesSigns)
+{
+    struct Geval {
+        QString in, uit;
+    } const gevallen[] = {
+        {QStringLiteral("Café"), QStringLiteral("Cafe")},
+        {QStringLiteral("CAFÉ"), QStringLiteral("CAFÉ")},
+        {QStringLiteral("áéíóúäëïöü"), QStringLiteral("aeiouaeiou")},
+        {QStringLiteral("àèñç<>\"ÁÜ"), QStringLiteral("àèñç<>\"ÁÜ")},
+        {QStringLiteral("Fish (& chips) 'n' €5"), QStringLiteral("Fish  chips n 5")},
+        {QStringLiteral("?@#%^&*()'€$£¦"), QString()},
+        {QStringLiteral("Crème brûlée 100%"), QStringLiteral("Crème brûlee 100")},
+    };
+    for (const Geval& g : gevallen) {
+        QString tekst = g.in;
+        EXPECT_EQ(Filter_Tekens(tekst), g.uit) << g.in.toStdString();
+        EXPECT_EQ(tekst, g.uit) << "the caller's text changes too";
+    }
+}
+
+} // namespace
