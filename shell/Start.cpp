@@ -1,24 +1,29 @@
 #include "Start.h"
 
+#include "DV_Core.h"
+#include "Dialogen.h"
+#include "platform/ui/QtDialogen.h"
 #include "platform/ui/QtMeldingen.h"
+#include "platform/ui/QtOpenen.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
 
 namespace dv {
 
 int Start_Programma(QApplication& app)
 {
     platform::installeerWidgetPlatform();
-    // The main window with its start-up sequence comes with the shell; until
-    // then an empty main window stands in.
-    QMainWindow venster;
-    venster.setObjectName(QStringLiteral("DV_Core"));
-    venster.setWindowTitle(QStringLiteral("Dorvane FOOD"));
-    venster.setCentralWidget(new QMdiArea(&venster));
-    venster.resize(800, 600);
-    venster.show();
+    platform::installeerWidgetDialogen();
+    platform::installeerQtOpenen();
+    Registreer_Shell();
+    Registreer_Shell_Dialogen();
+
+    DV_Core venster;
+    QObject::connect(&venster, &DV_Core::Afgesloten, &app, &QApplication::quit, Qt::QueuedConnection);
+    venster.Form_Load();
+    // A close during start-up (the user, or the updater) ends the program
+    // before it becomes idle.
+    if (!venster.isVisible()) return 0;
     return app.exec();
 }
 

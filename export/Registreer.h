@@ -1,0 +1,8 @@
+#pragma once
+
+namespace dv {
+
+// Sets the opener of the export dialog.
+void Registreer_Export();
+
+} // namespace dv

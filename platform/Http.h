@@ -1,0 +1,118 @@
+#pragma once
+// The HTTP client of the program: one request at a time over
+// QNetworkAccessManager, with the state codes of the state-change
+// notification, "still executing", cancel, the description of the last error,
+// response headers and the body read in pieces.
+//
+// A request ends in exactly one of three ways: the state Fout (11), the state
+// Antwoord_Compleet (12), or Cancel (which reports no state). `beeindigd` is
+// emitted after each of them, so that a wait can end on it. An HTTP status of
+// 400 and above is a failed request (Fout), not a reply, and so is a body
+// larger than the limit (64 KiB unless set otherwise): the body is never held
+// beyond it. A HEAD request has no body; its "Content-Length" may announce any
+// size.
+//
+// Waits are a local QEventLoop that lets window events run; there is no busy
+// loop. Signals may be handled by code that destroys the client; the client
+// touches nothing of itself after such an emit.
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace dv::platform {
+
+// The states of the notification, numbered as the program's callers know them.
+enum class HttpStaat : int {
+    Geen = 0,
+    Host_Zoeken = 1,
+    Host_Gevonden = 2,
+    Verbinden = 3,
+    Verbonden = 4,
+    Verzoek_Versturen = 5,
+    Verzoek_Verstuurd = 6,
+    Antwoord_Ontvangen = 7,  // the first bytes of the reply have arrived
+    Antwoord_Binnen = 8,
+    Verbreken = 9,
+    Verbroken = 10,
+    Fout = 11,               // the request failed; ResponseInfo() tells why
+    Antwoord_Compleet = 12,  // the whole reply has arrived
+};
+
+enum class HttpMethode { Get, Head };
+
+class HttpClient final : public QObject {
+    Q_OBJECT
+public:
+    static constexpr qint64 Standaard_Max_Grootte = 64 * 1024;
+
+    explicit HttpClient(QObject* ouder = nullptr);
+    ~HttpClient() override;
+
+    // Starts a request and returns at once; a request that still runs is
+    // cancelled first. The end is reported through `staatGewijzigd`.
+    void Execute(const QUrl& adres, HttpMethode methode = HttpMethode::Get);
+    // True from Execute until the request has ended (failed, completed or cancelled).
+    bool StillExecuting() const { return reply_ != nullptr; }
+    // Ends a running request without a state; nothing happens when none runs.
+    // What was received stays readable.
+    void Cancel();
+    // The description of the last failure; "" when the last request did not fail.
+    QString ResponseInfo() const { return fout_; }
+    // The HTTP status of the last reply (0 when there was none).
+    int HttpStatus() const { return status_; }
+    // A header of the last reply ("" when it has none); the name is matched
+    // without regard to case.
+    QString GetHeader(const QByteArray& naam) const;
+
+    // The next piece of the body, from where the previous piece ended: at most
+    // `tekens` characters read as Windows-1252 text (one byte a character),
+    // or at most `bytes` bytes. An empty result means the body is used up.
+    QString GetChunk(int tekens);
+    QByteArray GetChunkBytes(int bytes);
+
+    // The largest body accepted.
+    void zetMaxGrootte(qint64 bytes) { maxGrootte_ = bytes; }
+    qint64 maxGrootte() const { return maxGrootte_; }
+
+    // Waits, letting window events run, until the request has ended. False
+    // when the wait was broken off before that (the program is quitting).
+    bool Wacht();
+
+signals:
+    void staatGewijzigd(dv::platform::HttpStaat staat);
+    void beeindigd();
+
+private:
+    void ontvang();
+    void koppenBinnen();
+    void klaar();
+    // Ends the running request as failed with `omschrijving`.
+    void mislukt(const QString& omschrijving);
+    void losmaken();
+
+    QNetworkAccessManager* net_ = nullptr;
+    QNetworkReply* reply_ = nullptr;
+    QByteArray lichaam_;
+    qsizetype leesPositie_ = 0;
+    QString fout_;
+    int status_ = 0;
+    QList<QPair<QByteArray, QByteArray>> koppen_;
+    qint64 maxGrootte_ = Standaard_Max_Grootte;
+    HttpMethode methode_ = HttpMethode::Get;
+    bool ontvangenGemeld_ = false;
+};
+
+// Whether the computer has a network connection at all (the check before a
+// request is sent). The default looks for a network interface other than the
+// loopback that is up and running. Tests assign it.
+std::function<bool()>& internetVerbinding();
+
+} // namespace dv::platform

@@ -1,0 +1,49 @@
+#pragma once
+// DV_wizzard: the start-up wizard. Offers a new day, opening a day, the
+// settings and the manual, and whether it shall appear at every start; each
+// choice runs the main window's command of the same name.
+
+#include "shell/Dialogen.h"
+#include "shell/Kindvenster.h"
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace dv {
+
+class DV_wizzard final : public Dialoogvenster, public WizzardVenster {
+    Q_OBJECT
+public:
+    explicit DV_wizzard(QWidget* eigenaar = nullptr);
+
+    // Sizes and places the window.
+    void Interface_Draw();
+    // Applies the texts of `Taal_Wizzard`.
+    void Set_Taal() override;
+    void Zet_Chk_Wiz(bool aan) override;
+
+protected:
+    void Form_Load() override;
+
+private:
+    void cmd_opslaan_Click();
+    void cmd_annuleer_Click();
+
+    QLabel* Pic_XP_infobar;
+    QLabel* pic_mannetje;
+    QLabel* lbl_info;
+    QGroupBox* Frame_0;
+    std::array<QLabel*, 4> Pic;
+    std::array<QRadioButton*, 4> Option;
+    std::array<QLabel*, 4> lbl;
+    QCheckBox* chk_wiz;
+    QPushButton* cmd_annuleer;
+    QPushButton* cmd_opslaan;
+};
+
+} // namespace dv

@@ -1,0 +1,75 @@
+#include "Hoofdopdrachten.h"
+
+#include "Kindvenster.h"
+#include "core/Declarations_language_vars.h"
+#include "core/Fout.h"
+#include "core/Mappen.h"
+#include "core/OpenDag.h"
+#include "core/Shell.h"
+#include "core/Taalbestanden.h"
+#include "core/Variabelen.h"
+#include "core/Vensters.h"
+#include "platform/Meldingen.h"
+
+#include <QFile>
+
+namespace dv::hoofdmenu {
+
+namespace {
+using platform::Antwoord;
+using platform::Icoon;
+using platform::Knoppen;
+using platform::Melding;
+const QString CRLF = QStringLiteral("\r\n");
+
+template <class F>
+void Opdracht(const char* code, F&& f)
+{
+    Vang(QString::fromLatin1(code), std::forward<F>(f));
+}
+} // namespace
+
+void mnu_new_Click()
+{
+    Opdracht("#F4-12", [] {
+        if (Dag_Gewijzigd == 1) {
+            const Antwoord antwoord =
+                Melding(Taal_Core[57] + CRLF + Taal_Core[58] + CRLF + CRLF + Taal_Core[59], Knoppen::JaNee,
+                        Icoon::Vraag, Taal_Core[60]);
+            if (antwoord != Antwoord::Ja) return;
+        }
+        Nieuwe_Dag();
+        vensters().toon(VensterId::Bestand, Toon::Modaal);
+    });
+}
+
+void mnu_browse_Click()
+{
+    Opdracht("#F4-1", [] { vensters().toon(VensterId::Browsefiles, Toon::Modaal); });
+}
+
+void mnu_properties_Click()
+{
+    Opdracht("#F4-21", [] { vensters().toon(VensterId::Properties, Toon::Modaal); });
+}
+
+void mnu_reset_taal_Click()
+{
+    Opdracht("#F4-16", [] {
+        const Antwoord antwoord = Melding(Taal_Core[89] + CRLF + CRLF + Taal_Core[90] + CRLF + Taal_Core[91],
+                                          Knoppen::JaNee, Icoon::Vraag);
+        if (antwoord != Antwoord::Ja) return;
+        for (const char* naam : {"default.dvt", "English.dvt", "Nederlands.dvt"}) {
+            const QString pad = Taal_Map + QString::fromLatin1(naam);
+            if (Bestand_Bestaat(pad) && !QFile::remove(pad)) throw Fout(QStringLiteral("Permission denied"));
+        }
+        Check_Taal_Bestanden();
+        if (Is_Veilige_Naam(Settings[SettingsLid::Taalbestand]))
+            Laad_Taalbestand(Taal_Map + Settings[SettingsLid::Taalbestand]);
+        Melding(Taal_Core[92], Knoppen::Ok, Icoon::Informatie);
+    });
+}
+
+void mnu_help_index_Click() { Open_Help(vensters().venster(VensterId::Core)); }
+
+} // namespace dv::hoofdmenu

@@ -1,0 +1,947 @@
+// The main window: the start-up sequence (first and later starts), the close
+// question by every way of closing (the updater's channel included), the
+// menus and toolbars as built, their states, the commands with their
+// messages, the quick-screen sets and the texts.
+
+#include "HoofdvensterTest.h"
+
+#include "core/DV_data.h"
+#include "core/Declarations_language_vars.h"
+#include "core/Menustatus.h"
+#include "core/RecordBestand.h"
+#include "foods/Registreer.h"
+#include "meals/Registreer.h"
+#include "platform/Sluitkanaal.h"
+#include "summary/Registreer.h"
+#include "tests/support/FakeVensters.h"
+#include "tests/support/ScriptedMeldingen.h"
+#include "trends/Registreer.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace dv {
+namespace {
+
+using namespace SettingsLid;
+using platform::Antwoord;
+using platform::Icoon;
+using platform::Knoppen;
+
+const QString CRLF = QStringLiteral("\r\n");
+
+QString Menu_Actie_Tekst(const DV_Core& core, const char* naam) { return test::Menu_Actie(core, naam)->text(); }
+
+// Deletes the windows that closed (they go with deleteLater).
+void Opruimen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// ---- Start-up -------------------------------------------------------------------
+
+class StartTest : public test::HoofdvensterTest {
+protected:
+    void SetUp() override
+    {
+        HoofdvensterTest::SetUp();
+        settingsPad = QDir::homePath() + QStringLiteral("/.config/Tessvik/dvfset.dat");
+    }
+
+    // A settings file of an earlier start.
+    void Schrijf_Settings(std::initializer_list<std::pair<int, const char*>> leden)
+    {
+        QStringList record(Settings_Leden, QString());
+        record[Taalbestand] = QStringLiteral("English.dvt");
+        record[Toon_Wizard] = QStringLiteral("0");
+        record[Startups] = QStringLiteral("41");
+        record[Toon_Help] = QStringLiteral("1");
+        for (const auto& [lid, waarde] : leden) record[lid] = QString::fromUtf8(waarde);
+        QDir().mkpath(QFileInfo(settingsPad).path());
+        Schrijf_Record(settingsPad, record);
+    }
+
+    QStringList Gelezen_Settings()
+    {
+        const RecordLezing lezing = Lees_Record(settingsPad, Settings_Leden);
+        EXPECT_EQ(lezing.status, LeesStatus::Ok);
+        return lezing.leden;
+    }
+
+    QString settingsPad;
+    test::Modaalwachter wachter; // closes the splash at once
+};
+
+TEST_F(StartTest, FirstStartRunsSplashMainWindowMessageSettingsDialogAndWizardInOrder)
+{
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht(Antwoord::Ok);
+    DV_Core core;
+    std::vector<std::string> volgorde;
+    vensters().zet_opener(VensterId::Properties, [&](Toon wijze) {
+        volgorde.push_back("settings");
+        EXPECT_EQ(wijze, Toon::Modaal);
+        EXPECT_TRUE(core.isVisible());
+        EXPECT_EQ(meldingen.boxen().size(), 1u) << "the information message comes before the settings dialog";
+    });
+    vensters().zet_opener(VensterId::Wizzard, [&](Toon wijze) {
+        volgorde.push_back("wizard");
+        EXPECT_EQ(wijze, Toon::Modaal);
+        // Texts, commands and status bar are set by then.
+        EXPECT_EQ(core.windowTitle(), QStringLiteral("Dorvane FOOD"));
+        EXPECT_EQ(core.findChild<QLabel*>(QStringLiteral("StatusBar_1"))->text(), QStringLiteral("Dorvane FOOD 2.24"));
+        EXPECT_FALSE(test::Knop(core, 8)->isEnabled());
+        EXPECT_FALSE(test::Knop(core, 4)->isEnabled());
+        EXPECT_FALSE(QFile::exists(settingsPad)) << "the settings are written after the wizard";
+    });
+    wachter.bij("DV_popup", [&](QWidget& splash) {
+        volgorde.push_back("splash");
+        EXPECT_FALSE(core.isVisible()) << "the main window shows after the splash";
+        EXPECT_EQ(splash.parentWidget(), nullptr);
+        static_cast<DV_popup&>(splash).Timer1_Timer();
+    });
+
+    core.Form_Load();
+
+    EXPECT_EQ(volgorde, (std::vector<std::string>{"splash", "settings", "wizard"}));
+    ASSERT_EQ(meldingen.boxen().size(), 1u);
+    const test::Box& box = meldingen.boxen()[0];
+    EXPECT_EQ(box.icoon, Icoon::Informatie);
+    EXPECT_EQ(box.knoppen, Knoppen::Ok);
+    EXPECT_EQ(box.titel, platform::Standaard_Titel());
+    EXPECT_EQ(box.tekst, QStringLiteral("The file 'dvfset.dat' has not been found or has been damaged.\r\n"
+                                        "Probably this is the first time that you start Dorvane FOOD.\r\n\r\n"
+                                        "Press OK to open the settings screen."));
+    EXPECT_EQ(Gelezen_Settings()[Startups], QStringLiteral("1"));
+
+    // The paths and folders of the run.
+    const QString documenten = Get_SpecialFolder(5);
+    EXPECT_EQ(Programma_Map, programmaMap);
+    EXPECT_EQ(Settings_Pad, settingsPad);
+    EXPECT_EQ(Gebruikers_Map, documenten + QStringLiteral("/Dorvane FOOD/My Users/"));
+    EXPECT_EQ(Rapporten_Map, documenten + QStringLiteral("/Dorvane FOOD/My Reports/"));
+    EXPECT_EQ(Taal_Map, documenten + QStringLiteral("/Dorvane FOOD/My Language/"));
+    EXPECT_EQ(Help_Bestand, programmaMap + QStringLiteral("help.chm"));
+    for (const QString& map : {Gebruikers_Map, Rapporten_Map, Taal_Map}) EXPECT_TRUE(QDir(map).exists()) << map.toStdString();
+    for (const char* taal : {"default.dvt", "English.dvt", "Nederlands.dvt"})
+        EXPECT_TRUE(QFile::exists(Taal_Map + QString::fromLatin1(taal))) << taal;
+    EXPECT_EQ(Programma_Versie, QStringLiteral("2.24"));
+    EXPECT_EQ(Max_Consumpties, 50);
+    EXPECT_EQ(Max_Notities, 5000);
+    EXPECT_FLOAT_EQ(Kg_Pond_Factor, 2.2046225f);
+    EXPECT_FLOAT_EQ(Gram_Oz_Factor, 0.035273962f);
+    EXPECT_EQ(Decimaal_Teken_Start, QStringLiteral("."));
+    EXPECT_TRUE(core.isVisible());
+    EXPECT_TRUE(core.Luistert_Naar_Updater());
+    // The layout table was computed from the main window.
+    EXPECT_EQ(Indeling(Scherm::Vochtend).Left, core.Buitenbreedte() - 5900);
+    EXPECT_GT(core.Snelbalk_Top(), 0);
+    EXPECT_EQ(Indeling(Scherm::Lijsten).Height, core.Buitenhoogte() - core.Snelbalk_Top() - 920 - 740);
+}
+
+TEST_F(StartTest, LaterStartCountsTheStartAndWritesTheSettingsWithoutAskingAnything)
+{
+    Schrijf_Settings({{Startups, "41"}, {Toon_Wizard, "0"}, {Opdrachten, "3"}});
+    DV_Core core;
+    bool wizard = false;
+    vensters().zet_opener(VensterId::Properties, [](Toon) { ADD_FAILURE() << "no settings dialog on a later start"; });
+    vensters().zet_opener(VensterId::Wizzard, [&](Toon) { wizard = true; });
+
+    core.Form_Load();
+
+    EXPECT_FALSE(wizard);
+    EXPECT_EQ(wachter.gezien, QStringList{QStringLiteral("DV_popup")});
+    const QStringList opgeslagen = Gelezen_Settings();
+    EXPECT_EQ(opgeslagen[Startups], QStringLiteral("42"));
+    EXPECT_EQ(opgeslagen[Opdrachten], QStringLiteral("3"));
+    EXPECT_EQ(opgeslagen[Maatsysteem], QStringLiteral("0")) << "the defaults fill what the file left empty";
+    EXPECT_EQ(core.findChild<QAction*>(QStringLiteral("mnu_bestand"))->text(), QStringLiteral("File"));
+}
+
+TEST_F(StartTest, StartCountReadsLeadingDigitsOnly)
+{
+    for (const auto& [oud, nieuw] : std::vector<std::pair<const char*, const char*>>{
+             {"", "1"}, {"7 starts", "8"}, {"x", "1"}, {"9223372036854775807", "9223372036854775807"}}) {
+        Variabelen_Herstellen();
+        Schrijf_Settings({{Startups, oud}});
+        DV_Core core;
+        core.Form_Load();
+        EXPECT_EQ(Gelezen_Settings()[Startups], QString::fromLatin1(nieuw)) << oud;
+    }
+}
+
+TEST_F(StartTest, WizardComesWhenTheSettingsAskForIt)
+{
+    Schrijf_Settings({{Toon_Wizard, "1"}});
+    DV_Core core;
+    int wizard = 0;
+    vensters().zet_opener(VensterId::Wizzard, [&](Toon) { ++wizard; });
+    core.Form_Load();
+    EXPECT_EQ(wizard, 1);
+}
+
+TEST_F(StartTest, UsersFolderOfTheUsersChoice)
+{
+    struct Geval {
+        const char* eigen;
+        const char* pad;
+        bool eigenMap;
+    };
+    const QString eigen = QDir::homePath() + QStringLiteral("/Eigen gebruikers/");
+    for (const Geval& g : {Geval{"1", "set", true}, Geval{"0", "set", false}, Geval{"ja", "set", false},
+                           Geval{"1", "", false}}) {
+        Variabelen_Herstellen();
+        Schrijf_Settings({{Eigen_Map, g.eigen}, {Map_Pad, *g.pad ? eigen.toUtf8().constData() : ""}});
+        DV_Core core;
+        core.Form_Load();
+        const QString standaard = Get_SpecialFolder(5) + QStringLiteral("/Dorvane FOOD/My Users/");
+        EXPECT_EQ(Gebruikers_Map, g.eigenMap ? eigen : standaard) << g.eigen << " " << g.pad;
+        EXPECT_TRUE(QDir(standaard).exists()) << "the standard users folder is made all the same";
+    }
+}
+
+TEST_F(StartTest, ChosenLanguageIsLoadedAndApplied)
+{
+    Schrijf_Settings({{Taalbestand, "Nederlands.dvt"}});
+    // The language files of an earlier start.
+    Programma_Versie = QStringLiteral("2.24");
+    Taal_Map = Get_SpecialFolder(5) + QStringLiteral("/Dorvane FOOD/My Language/");
+    Maak_Map(Taal_Map);
+    Check_Taal_Bestanden();
+    Taal_Leegmaken();
+    DV_Core core;
+    core.Form_Load();
+    EXPECT_EQ(Menu_Actie_Tekst(core, "mnu_bestand"), Taal_Core[0]);
+    EXPECT_NE(Taal_Core[0], QStringLiteral("File"));
+    EXPECT_EQ(core.windowTitle(), QStringLiteral("Dorvane FOOD"));
+}
+
+// ---- Closing -------------------------------------------------------------------
+
+class SluitTest : public test::HoofdvensterTest {
+protected:
+    void SetUp() override
+    {
+        HoofdvensterTest::SetUp();
+        test::Programma_Omgeving();
+    }
+};
+
+TEST_F(SluitTest, CloseAsksOnlyWhenTheDayHasUnsavedChanges)
+{
+    struct Geval {
+        float gewijzigd;
+        std::vector<Antwoord> antwoorden;
+        bool gesloten;
+    };
+    for (const Geval& g : {Geval{0, {}, true}, Geval{2, {}, true}, Geval{1, {Antwoord::Nee}, false},
+                           Geval{1, {Antwoord::Ja}, true}}) {
+        test::ScriptedMeldingen meldingen;
+        for (Antwoord a : g.antwoorden) meldingen.verwacht(a);
+        DV_Core core;
+        bool afgesloten = false;
+        QObject::connect(&core, &DV_Core::Afgesloten, [&] { afgesloten = true; });
+        core.show();
+        Dag_Gewijzigd = g.gewijzigd;
+        EXPECT_EQ(core.close(), g.gesloten);
+        EXPECT_EQ(afgesloten, g.gesloten);
+        EXPECT_EQ(core.isVisible(), !g.gesloten);
+        EXPECT_EQ(Dag_Gewijzigd, g.gewijzigd) << "nothing is saved or cleared at the question";
+        ASSERT_EQ(meldingen.boxen().size(), g.antwoorden.size());
+        if (!g.antwoorden.empty()) {
+            const test::Box& box = meldingen.boxen()[0];
+            EXPECT_EQ(box.icoon, Icoon::Vraag);
+            EXPECT_EQ(box.knoppen, Knoppen::JaNee);
+            EXPECT_EQ(box.titel, QStringLiteral("Exit Dorvane FOOD"));
+            EXPECT_EQ(box.tekst, QStringLiteral("The current file has not been saved yet.\r\n"
+                                                "Are you sure that you want to exit Dorvane FOOD?"));
+        }
+    }
+}
+
+TEST_F(SluitTest, CloseMenuItemAsksTheSameQuestion)
+{
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht(Antwoord::Nee);
+    DV_Core core;
+    core.show();
+    Dag_Gewijzigd = 1;
+    test::Menu_Actie(core, "mnu_bestand_sluiten")->trigger();
+    EXPECT_TRUE(core.isVisible());
+    EXPECT_EQ(meldingen.boxen().size(), 1u);
+}
+
+// Sends the close command from another thread while this one runs the
+// window's events; true when the main program took it.
+bool Stuur_Sluiten_Vanuit_Draad()
+{
+    std::atomic<int> resultaat{-1};
+    std::thread draad([&] { resultaat = platform::Stuur_Sluiten(3000) ? 1 : 0; });
+    QElapsedTimer klok;
+    klok.start();
+    while (resultaat == -1 && klok.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    draad.join();
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return resultaat == 1;
+}
+
+TEST_F(StartTest, UpdaterClosesThroughTheChannelAsAUserWould)
+{
+    Schrijf_Settings({});
+    test::ScriptedMeldingen meldingen;
+    DV_Core core;
+    bool afgesloten = false;
+    QObject::connect(&core, &DV_Core::Afgesloten, [&] { afgesloten = true; });
+    EXPECT_FALSE(platform::Sluitkanaal_Bereikbaar(200)) << "nobody listens before start-up";
+    core.Form_Load();
+    ASSERT_TRUE(core.Luistert_Naar_Updater());
+
+    // Unsaved changes: the question; No keeps the program running.
+    Dag_Gewijzigd = 1;
+    meldingen.verwacht(Antwoord::Nee);
+    EXPECT_TRUE(Stuur_Sluiten_Vanuit_Draad());
+    ASSERT_EQ(meldingen.boxen().size(), 1u);
+    EXPECT_EQ(meldingen.boxen()[0].titel, QStringLiteral("Exit Dorvane FOOD"));
+    EXPECT_TRUE(core.isVisible());
+    EXPECT_FALSE(afgesloten);
+
+    // Yes: the program closes.
+    meldingen.verwacht(Antwoord::Ja);
+    EXPECT_TRUE(Stuur_Sluiten_Vanuit_Draad());
+    EXPECT_EQ(meldingen.boxen().size(), 2u);
+    EXPECT_FALSE(core.isVisible());
+    EXPECT_TRUE(afgesloten);
+}
+
+TEST_F(StartTest, SecondMainProgramLeavesTheChannelToTheFirst)
+{
+    Schrijf_Settings({});
+    DV_Core eerste;
+    eerste.Form_Load();
+    DV_Core tweede;
+    tweede.Form_Load();
+    EXPECT_TRUE(eerste.Luistert_Naar_Updater());
+    EXPECT_FALSE(tweede.Luistert_Naar_Updater());
+}
+
+// ---- Controls as built ------------------------------------------------------------
+
+class BouwTest : public test::HoofdvensterTest {
+protected:
+    void SetUp() override
+    {
+        HoofdvensterTest::SetUp();
+        test::Programma_Omgeving();
+    }
+};
+
+TEST_F(BouwTest, SevenMenusWithTheirItemsSeparatorsAndShortcutsByPosition)
+{
+    DV_Core core;
+    const std::vector<std::pair<const char*, std::vector<std::pair<const char*, const char*>>>> menus = {
+        {"mnu_bestand",
+         {{"mnu_startupwizzard", "Ctrl+F1"}, {"mnu_bar_10", ""}, {"mnu_new", "Ctrl+N"}, {"mnu_browse", "Ctrl+O"},
+          {"mnu_bestand_opslaan", "Ctrl+S"}, {"mnu_bar_11", ""}, {"mnu_exporteer", ""}, {"mnu_bar_12", ""},
+          {"mnu_properties", ""}, {"mnu_file_properties", "Ctrl+E"}, {"mnu_bar_13", ""}, {"mnu_printen", ""},
+          {"mnu_bestand_sluiten", "Ctrl+X"}}},
+        {"mnu_consumpties",
+         {{"mnu_in_ochtend", "F2"}, {"mnu_in_middag", "F3"}, {"mnu_in_avond", "F4"}, {"mnu_bar_20", ""},
+          {"mnu_in_notities", "F11"}}},
+        {"mnu_opties",
+         {{"mnu_item_info", ""}, {"mnu_item_voegtoe", ""}, {"mnu_item_del", ""}, {"mnu_bar_30", ""},
+          {"mnu_item_favo", ""}}},
+        {"mnu_resultaten", {{"mnu_uit_daguittreksel", "F5"}, {"mnu_uit_meerdaagsuittreksel", "F6"}}},
+        {"mnu_tabellen", {{"mnu_voedingswaarde_tabel", "Ctrl+L"}}},
+        {"mnu_extra",
+         {{"mnu_weegschaal", "Ctrl+W"}, {"mnu_website_zirvel", "F12"}, {"mnu_bar_60", ""}, {"mnu_reset_taal", ""},
+          {"mnu_bar_61", ""}, {"mnu_diagnose", "F8"}}},
+        {"mnu_informatie",
+         {{"mnu_help_index", "F1"}, {"mnu_about", ""}, {"mnu_bar_70", ""}, {"mnu_website", ""},
+          {"mnu_check_updates", "Ctrl+U"}}},
+    };
+    const QList<QAction*> balk = core.menuBar()->actions();
+    ASSERT_EQ(balk.size(), 7);
+    for (int m = 0; m < 7; ++m) {
+        EXPECT_EQ(balk[m]->objectName(), QString::fromLatin1(menus[m].first));
+        const QList<QAction*> items = balk[m]->menu()->actions();
+        ASSERT_EQ(items.size(), qsizetype(menus[m].second.size())) << menus[m].first;
+        for (size_t i = 0; i < items.size(); ++i) {
+            const auto& [naam, toets] = menus[m].second[i];
+            EXPECT_EQ(items[i]->objectName(), QString::fromLatin1(naam));
+            EXPECT_EQ(items[i]->isSeparator(), QByteArray(naam).startsWith("mnu_bar_")) << naam;
+            EXPECT_EQ(items[i]->shortcut(), QKeySequence(QString::fromLatin1(toets))) << naam;
+        }
+    }
+    const auto onder = [&](const char* menu) {
+        QStringList namen;
+        for (QAction* a : core.findChild<QMenu*>(QString::fromLatin1(menu))->actions()) namen << a->objectName();
+        return namen;
+    };
+    EXPECT_EQ(onder("mnu_exporteer"), (QStringList{"mnu_exporteer_html", "mnu_exporteer_xml", "mnu_exporteer_dta"}));
+    EXPECT_EQ(onder("mnu_printen"), (QStringList{"mnu_print_dag", "mnu_print_reis"}));
+    EXPECT_EQ(core.mnu_opties(), core.findChild<QMenu*>(QStringLiteral("mnu_opties")));
+}
+
+TEST_F(BouwTest, MainToolbarHasItsTwentyTwoEntriesOfTheirKinds)
+{
+    DV_Core core;
+    core.show();
+    auto* balk = core.findChild<QToolBar*>(QStringLiteral("menu_toolbar"));
+    ASSERT_NE(balk, nullptr);
+    EXPECT_EQ(balk->actions().size(), 22);
+    for (int k = 1; k <= 22; ++k) {
+        const bool scheiding = k == 1 || k == 6 || k == 12 || k == 21;
+        const bool opvulling = k == 9 || k == 17;
+        EXPECT_EQ(balk->actions()[k - 1]->isSeparator(), scheiding) << k;
+        QToolButton* knop = test::Knop(core, k);
+        EXPECT_EQ(knop != nullptr, !scheiding && !opvulling) << k;
+        if (opvulling) {
+            EXPECT_NE(core.findChild<QWidget*>(QStringLiteral("menu_toolbar_") + QString::number(k)), nullptr);
+        }
+        if (!knop) continue;
+        const bool schakelaar = k == 8 || k == 10 || k == 11 || k == 13 || k == 14 || k == 16;
+        EXPECT_EQ(knop->isCheckable(), schakelaar) << k;
+        EXPECT_FALSE(knop->icon().isNull()) << k;
+    }
+    QToolButton* printen = test::Knop(core, 5);
+    EXPECT_EQ(printen->popupMode(), QToolButton::MenuButtonPopup);
+    ASSERT_NE(printen->menu(), nullptr);
+    EXPECT_EQ(printen->menu()->actions().size(), 2);
+    EXPECT_EQ(printen->menu()->actions()[0]->text(), QStringLiteral("Print summary of this day"));
+
+    auto* snel = core.findChild<QToolBar*>(QStringLiteral("Toolbar_quickscreens"));
+    ASSERT_NE(snel, nullptr);
+    EXPECT_EQ(snel->actions().size(), 6);
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_EQ(test::Knop(core, k, "Toolbar_quickscreens") != nullptr, k == 2 || k == 3 || k == 5) << k;
+    EXPECT_GT(core.Snelbalk_Top(), 0) << "the quick-screens toolbar lies under the main toolbar";
+}
+
+TEST_F(BouwTest, MenuPicturesSitBesideTheTwentyItems)
+{
+    DV_Core core;
+    Schrijf_Record(Settings_Pad, QStringList(Settings.begin(), Settings.end()));
+    test::Modaalwachter wachter;
+    core.Form_Load();
+    int metPlaatje = 0;
+    for (QAction* menu : core.menuBar()->actions())
+        for (QAction* item : menu->menu()->actions()) metPlaatje += item->icon().isNull() ? 0 : 1;
+    EXPECT_EQ(metPlaatje, 20);
+    EXPECT_FALSE(test::Menu_Actie(core, "mnu_diagnose")->icon().isNull());
+    EXPECT_TRUE(test::Menu_Actie(core, "mnu_about")->icon().isNull());
+    EXPECT_TRUE(test::Menu_Actie(core, "mnu_print_dag")->icon().isNull());
+}
+
+TEST_F(BouwTest, MinimumSizeAndStatusBarPanels)
+{
+    DV_Core core;
+    core.show();
+    core.resize(300, 200);
+    QCoreApplication::processEvents();
+    EXPECT_GE(core.Buitenbreedte(), 12000);
+    EXPECT_GE(core.Buitenhoogte(), 8600);
+
+    Gebruiker = QStringLiteral("Jan");
+    core.resize(1100, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(core.findChild<QLabel*>(QStringLiteral("StatusBar_3"))->width(),
+              platform::naarPixels(core.Statusbar_Breedte() - 8700));
+    Set_Statusbar();
+    EXPECT_EQ(core.findChild<QLabel*>(QStringLiteral("StatusBar_1"))->width(), platform::naarPixels(3500));
+    EXPECT_EQ(core.findChild<QLabel*>(QStringLiteral("StatusBar_2"))->text(), QStringLiteral("Current user: Jan"));
+    EXPECT_FALSE(core.findChild<QLabel*>(QStringLiteral("StatusBar_4"))->text().isEmpty()) << "the date panel";
+}
+
+TEST_F(BouwTest, MainWindowStartsAtTheScreenSize)
+{
+    platform::systeem().schermGrootte = [] { return QSize(1280, 900); };
+    DV_Core groot;
+    EXPECT_EQ(groot.size(), QSize(1280, 900));
+    platform::systeem().schermGrootte = [] { return QSize(640, 480); };
+    DV_Core klein;
+    EXPECT_EQ(klein.size(), QSize(800, 574)) << "never below the smallest size";
+}
+
+// ---- States ----------------------------------------------------------------------------
+
+TEST_F(BouwTest, MenuStatusFollowsUserAndDay)
+{
+    DV_Core core;
+    for (const bool gebruiker : {false, true}) {
+        for (const bool dag : {false, true}) {
+            Gebruiker = gebruiker ? QStringLiteral("Jan") : QString();
+            DV_data.DV_bestand = dag ? QStringLiteral("202401011200.dvf") : QString();
+            Set_Menu_Status();
+            const std::string geval = std::string(gebruiker ? "user" : "no user") + (dag ? ", day" : ", no day");
+            for (int k : {8, 14, 15, 16}) EXPECT_EQ(test::Knop(core, k)->isEnabled(), gebruiker) << geval << " " << k;
+            for (int k : {4, 5, 7, 10, 11, 13}) EXPECT_EQ(test::Knop(core, k)->isEnabled(), dag) << geval << " " << k;
+            for (int k : {2, 3})
+                EXPECT_EQ(test::Knop(core, k, "Toolbar_quickscreens")->isEnabled(), dag) << geval << " quick " << k;
+            for (const char* m : {"mnu_opties", "mnu_resultaten", "mnu_tabellen", "mnu_exporteer"})
+                EXPECT_EQ(test::Menu_Actie(core, m)->isEnabled(), gebruiker) << geval << " " << m;
+            for (const char* m : {"mnu_bestand_opslaan", "mnu_file_properties", "mnu_print_dag", "mnu_print_reis",
+                                  "mnu_consumpties", "mnu_uit_daguittreksel"})
+                EXPECT_EQ(test::Menu_Actie(core, m)->isEnabled(), dag) << geval << " " << m;
+            // Everything else keeps its state.
+            for (int k : {2, 3, 18, 19, 20, 22}) EXPECT_TRUE(test::Knop(core, k)->isEnabled()) << k;
+            EXPECT_TRUE(test::Knop(core, 5, "Toolbar_quickscreens")->isEnabled());
+            EXPECT_TRUE(test::Menu_Actie(core, "mnu_new")->isEnabled());
+        }
+    }
+}
+
+TEST_F(BouwTest, ItemsUnderADisabledMenuCannotBeReachedByTheirShortcut)
+{
+    Registreer_Meals();
+    DV_Core core;
+    core.show();
+    DV_data.DV_bestand.clear();
+    Set_Menu_Status(); // `mnu_consumpties` off
+    test::Menu_Actie(core, "mnu_in_ochtend")->trigger();
+    EXPECT_EQ(Open_Vochtend, 0);
+    DV_data.DV_bestand = QStringLiteral("x.dvf");
+    Set_Menu_Status();
+    test::Menu_Actie(core, "mnu_in_ochtend")->trigger();
+    EXPECT_EQ(Open_Vochtend, 1);
+}
+
+// ---- Tool windows, check buttons and the quick screens -------------------------------------
+
+class ToolvensterTest : public BouwTest {
+protected:
+    void SetUp() override
+    {
+        BouwTest::SetUp();
+        Registreer_Foods();
+        Registreer_Meals();
+        Registreer_Summary();
+        Registreer_Trends();
+        core = std::make_unique<DV_Core>();
+        core->show();
+        Bereken_Schermindeling();
+    }
+
+    void TearDown() override
+    {
+        core.reset();
+        BouwTest::TearDown();
+    }
+
+    int Open_Vensters()
+    {
+        Opruimen();
+        return int(core->Werkgebied()->subWindowList().size());
+    }
+
+    QMdiSubWindow* Venster(const char* naam)
+    {
+        Opruimen();
+        return core->findChild<QMdiSubWindow*>(QString::fromLatin1(naam)); }
+
+    std::unique_ptr<DV_Core> core;
+};
+
+TEST_F(ToolvensterTest, CheckButtonStaysPressedWhileItsWindowIsOpen)
+{
+    const std::vector<std::tuple<int, const char*, float*>> knoppen = {
+        {8, "DV_tb_lijsten", &Open_Lijsten},       {11, "DV_tb_notities", &Open_Notities},
+        {13, "DV_tb_daguittreksel", &Open_Daguittreksel}, {14, "DV_tb_meerdaags", &Open_Meerdaags},
+        {16, "DV_tb_weegschaal", &Open_Weegschaal}};
+    for (const auto& [k, naam, vlag] : knoppen) {
+        test::Knop(*core, k)->click();
+        EXPECT_EQ(*vlag, 1) << naam;
+        EXPECT_TRUE(test::Knop(*core, k)->isChecked()) << naam;
+        ASSERT_NE(Venster(naam), nullptr) << naam;
+        EXPECT_EQ(Venster(naam)->mdiArea(), core->Werkgebied());
+        // Closed by its own close box: the button comes up.
+        Venster(naam)->close();
+        EXPECT_EQ(*vlag, 0) << naam;
+        EXPECT_FALSE(test::Knop(*core, k)->isChecked()) << naam;
+        EXPECT_EQ(Open_Vensters(), 0);
+        // The button opens and closes it.
+        test::Knop(*core, k)->click();
+        test::Knop(*core, k)->click();
+        EXPECT_EQ(*vlag, 0) << naam;
+        EXPECT_FALSE(test::Knop(*core, k)->isChecked()) << naam;
+    }
+}
+
+TEST_F(ToolvensterTest, MealButtonTogglesEachMealAndComesUpWhenTheLastCloses)
+{
+    test::Menu_Actie(*core, "mnu_in_ochtend")->trigger();
+    EXPECT_TRUE(test::Knop(*core, 10)->isChecked());
+    test::Knop(*core, 10)->click();
+    EXPECT_EQ(Open_Vochtend, 0);
+    EXPECT_EQ(Open_Vmiddag, 1);
+    EXPECT_EQ(Open_Vavond, 1);
+    EXPECT_TRUE(test::Knop(*core, 10)->isChecked());
+    test::Menu_Actie(*core, "mnu_in_middag")->trigger();
+    EXPECT_TRUE(test::Knop(*core, 10)->isChecked()) << "the evening window is still open";
+    test::Menu_Actie(*core, "mnu_in_avond")->trigger();
+    EXPECT_FALSE(test::Knop(*core, 10)->isChecked());
+    EXPECT_EQ(Open_Vensters(), 0);
+}
+
+TEST_F(ToolvensterTest, WindowComesBackWhereItWasClosedUntilTheLayoutIsReset)
+{
+    const Schermpositie standaard = Indeling(Scherm::Vochtend);
+    test::Menu_Actie(*core, "mnu_in_ochtend")->trigger();
+    QMdiSubWindow* ochtend = Venster("DV_tb_vochtend");
+    ASSERT_NE(ochtend, nullptr);
+    EXPECT_EQ(ochtend->geometry(), QRect(platform::naarPixels(standaard.Left), platform::naarPixels(standaard.Top),
+                                         platform::naarPixels(standaard.Width), platform::naarPixels(standaard.Height)));
+    ochtend->setGeometry(30, 45, 310, 200);
+    test::Menu_Actie(*core, "mnu_in_ochtend")->trigger();
+    const Schermpositie opgeslagen = Indeling(Scherm::Vochtend);
+    EXPECT_EQ(opgeslagen.Left, 450);
+    EXPECT_EQ(opgeslagen.Top, 675);
+    EXPECT_EQ(opgeslagen.Width, 4650);
+    EXPECT_EQ(opgeslagen.Height, 3000);
+    test::Menu_Actie(*core, "mnu_in_ochtend")->trigger();
+    EXPECT_EQ(Venster("DV_tb_vochtend")->geometry(), QRect(30, 45, 310, 200));
+
+    test::Knop(*core, 5, "Toolbar_quickscreens")->click();
+    EXPECT_EQ(Open_Vensters(), 0);
+    EXPECT_EQ(Indeling(Scherm::Vochtend).Left, standaard.Left);
+    EXPECT_EQ(Indeling(Scherm::Vochtend).Top, standaard.Top);
+}
+
+TEST_F(ToolvensterTest, QuickScreensOpenTheirSetsAndStoreTheChoice)
+{
+    test::Knop(*core, 16)->click(); // the comparison, closed by every set
+    Settings[Alle_Schermen] = QStringLiteral("1");
+
+    test::Knop(*core, 2, "Toolbar_quickscreens")->click();
+    EXPECT_EQ(Open_Vensters(), 4);
+    for (float* vlag : {&Open_Vochtend, &Open_Vmiddag, &Open_Vavond, &Open_Lijsten}) EXPECT_EQ(*vlag, 1);
+    EXPECT_EQ(Open_Weegschaal, 0);
+    EXPECT_TRUE(test::Knop(*core, 8)->isChecked());
+    EXPECT_TRUE(test::Knop(*core, 10)->isChecked());
+    EXPECT_FALSE(test::Knop(*core, 16)->isChecked());
+    EXPECT_EQ(Lees_Record(Settings_Pad, Settings_Leden).leden[Alle_Schermen], QStringLiteral("0"));
+    for (const char* maaltijd : {"DV_tb_vochtend", "DV_tb_vmiddag", "DV_tb_vavond"})
+        EXPECT_TRUE(Venster(maaltijd)->findChild<QWidget*>(QStringLiteral("Info_bar"))->isHidden()) << maaltijd;
+
+    test::Knop(*core, 3, "Toolbar_quickscreens")->click();
+    EXPECT_EQ(Open_Vensters(), 5);
+    EXPECT_EQ(Open_Daguittreksel, 1);
+    EXPECT_EQ(Daguittreksel_Klein, 1);
+    EXPECT_EQ(Venster("DV_tb_daguittreksel")->height(), platform::naarPixels(2400));
+    const int H = core->Buitenhoogte() - core->Snelbalk_Top() - 920;
+    EXPECT_EQ(Venster("DV_tb_lijsten")->height(), platform::naarPixels(H - 3220));
+    EXPECT_EQ(Venster("DV_tb_daguittreksel")->y(), platform::naarPixels(H - 3100));
+    EXPECT_EQ(Lees_Record(Settings_Pad, Settings_Leden).leden[Alle_Schermen], QStringLiteral("1"));
+
+    // Reset: every window closed, the settings left alone.
+    Settings[Alle_Schermen] = QStringLiteral("x");
+    test::Knop(*core, 5, "Toolbar_quickscreens")->click();
+    EXPECT_EQ(Open_Vensters(), 0);
+    for (float* vlag : {&Open_Vochtend, &Open_Vmiddag, &Open_Vavond, &Open_Lijsten, &Open_Daguittreksel})
+        EXPECT_EQ(*vlag, 0);
+    EXPECT_FALSE(test::Knop(*core, 8)->isChecked());
+    EXPECT_FALSE(test::Knop(*core, 13)->isChecked());
+    EXPECT_EQ(Settings[Alle_Schermen], QStringLiteral("x"));
+    EXPECT_EQ(Lees_Record(Settings_Pad, Settings_Leden).leden[Alle_Schermen], QStringLiteral("1"));
+    EXPECT_EQ(Daguittreksel_Klein, 0);
+}
+
+TEST_F(ToolvensterTest, DaySummaryInItsSmallLayoutReopensInTheNormalOne)
+{
+    test::Knop(*core, 3, "Toolbar_quickscreens")->click();
+    ASSERT_EQ(Daguittreksel_Klein, 1);
+    test::Knop(*core, 13)->click();
+    EXPECT_EQ(Open_Daguittreksel, 1);
+    EXPECT_EQ(Daguittreksel_Klein, 0);
+    const Schermpositie p = Indeling(Scherm::Daguittreksel);
+    EXPECT_EQ(p.Width, 7000);
+    EXPECT_EQ(p.Height, 4800);
+    EXPECT_EQ(p.Top, std::lround(std::nearbyint(core->Buitenhoogte() * 0.3)));
+    EXPECT_EQ(p.Left, std::lround(std::nearbyint(core->Buitenbreedte() * 0.25)));
+    EXPECT_EQ(Venster("DV_tb_daguittreksel")->geometry(),
+              QRect(platform::naarPixels(p.Left), platform::naarPixels(p.Top), platform::naarPixels(7000),
+                    platform::naarPixels(4800)));
+    EXPECT_TRUE(test::Knop(*core, 13)->isChecked());
+    // In the normal layout the command closes it.
+    test::Knop(*core, 13)->click();
+    EXPECT_EQ(Open_Daguittreksel, 0);
+    EXPECT_FALSE(test::Knop(*core, 13)->isChecked());
+}
+
+TEST_F(ToolvensterTest, FoodItemCommandsLoadTheFoodListsWindowFirst)
+{
+    test::FakeLijsten* lijsten = nullptr;
+    std::unique_ptr<test::FakeLijsten> eigenaar;
+    vensters().zet_opener(VensterId::Lijsten, [&](Toon) {
+        eigenaar = std::make_unique<test::FakeLijsten>();
+        lijsten = eigenaar.get();
+    });
+    test::Menu_Actie(*core, "mnu_item_info")->trigger();
+    ASSERT_NE(lijsten, nullptr);
+    EXPECT_EQ(lijsten->show_info, 1);
+    test::Menu_Actie(*core, "mnu_item_del")->trigger();
+    test::Menu_Actie(*core, "mnu_item_favo")->trigger();
+    EXPECT_EQ(lijsten->del_item, 1);
+    EXPECT_EQ(lijsten->add_to_favo, 1);
+
+    int nieuw = 0;
+    vensters().zet_opener(VensterId::Add_Voedingsmiddel, [&](Toon wijze) {
+        ++nieuw;
+        EXPECT_EQ(wijze, Toon::Modaal);
+    });
+    eigenaar.reset();
+    test::Menu_Actie(*core, "mnu_item_voegtoe")->trigger();
+    EXPECT_EQ(nieuw, 1);
+    EXPECT_EQ(vensters().lijsten(), nullptr) << "adding a food item does not load the lists window";
+}
+
+// ---- Commands and their messages -----------------------------------------------------------------
+
+TEST_F(BouwTest, RefusedAndHintCommandsShowTheirMessages)
+{
+    struct Geval {
+        const char* naam;
+        std::function<void(DV_Core&)> opdracht;
+        Icoon icoon;
+        QString titel;
+        QString tekst;
+    };
+    const QString programma = programmaMap;
+    const std::vector<Geval> gevallen = {
+        {"day settings without a day", [](DV_Core& c) { test::Knop(c, 7)->click(); }, Icoon::Uitroep,
+         platform::Standaard_Titel(),
+         QStringLiteral("There is no file opened yet.\r\nMake a new file or open an existing file.")},
+        {"print hint", [](DV_Core& c) { test::Knop(c, 5)->click(); }, Icoon::Informatie, platform::Standaard_Titel(),
+         QStringLiteral("Select a print option with the 'pull down' menu.\r\nSeveral options are available.")},
+        {"no diagnosis program", [](DV_Core& c) { test::Menu_Actie(c, "mnu_diagnose")->trigger(); }, Icoon::Kritiek,
+         QStringLiteral("The application (file) 'Tessdiag.exe' was not found on this computer."),
+         QStringLiteral("The application (file) 'Tessdiag.exe' was not found on this computer.\r\n"
+                        "You can download the file 'Tessdiag.exe' from our website for free.\r\n"
+                        "Copy the file 'Tessdiag.exe' in the next folder and try again.\r\n\r\nFolder: ") +
+             programma},
+    };
+    Programma_Map = programma;
+    DV_Core core;
+    core.show();
+    int bestand = 0;
+    vensters().zet_opener(VensterId::Bestand, [&](Toon) { ++bestand; });
+    for (const Geval& g : gevallen) {
+        test::ScriptedMeldingen meldingen;
+        meldingen.verwacht(Antwoord::Ok);
+        g.opdracht(core);
+        ASSERT_EQ(meldingen.boxen().size(), 1u) << g.naam;
+        EXPECT_EQ(meldingen.boxen()[0].icoon, g.icoon) << g.naam;
+        EXPECT_EQ(meldingen.boxen()[0].knoppen, Knoppen::Ok) << g.naam;
+        EXPECT_EQ(meldingen.boxen()[0].titel, g.titel) << g.naam;
+        EXPECT_EQ(meldingen.boxen()[0].tekst, g.tekst) << g.naam;
+    }
+    EXPECT_EQ(bestand, 0);
+}
+
+TEST_F(BouwTest, NewDayAsksOnlyWithUnsavedChangesAndClearsTheDayBeforeTheDialog)
+{
+    DV_Core core;
+    int bestand = 0;
+    vensters().zet_opener(VensterId::Bestand, [&](Toon wijze) {
+        ++bestand;
+        EXPECT_EQ(wijze, Toon::Modaal);
+        EXPECT_TRUE(DV_data.DV_bestand.isEmpty()) << "the day is cleared before the dialog opens";
+        EXPECT_EQ(Bestand_Modus, 0);
+    });
+    const auto dag = [] {
+        DV_data.DV_bestand = QStringLiteral("202401011200.dvf");
+        DV_data.L_gegevens = QStringList(Daggegevens::Aantal, QStringLiteral("x"));
+        DV_data.L_ochtend = QStringList{QStringLiteral("Brood½")};
+        Bestand_Modus = 1;
+    };
+    {
+        // Unsaved changes, No: nothing changes.
+        test::ScriptedMeldingen meldingen;
+        meldingen.verwacht(Antwoord::Nee);
+        dag();
+        Dag_Gewijzigd = 1;
+        test::Knop(core, 2)->click();
+        EXPECT_EQ(bestand, 0);
+        EXPECT_EQ(Dag_Gewijzigd, 1);
+        EXPECT_EQ(DV_data.L_ochtend.size(), 1);
+        ASSERT_EQ(meldingen.boxen().size(), 1u);
+        EXPECT_EQ(meldingen.boxen()[0].icoon, Icoon::Vraag);
+        EXPECT_EQ(meldingen.boxen()[0].knoppen, Knoppen::JaNee);
+        EXPECT_EQ(meldingen.boxen()[0].titel, QStringLiteral("New file"));
+        EXPECT_EQ(meldingen.boxen()[0].tekst,
+                  QStringLiteral("You're going to make a new file.\r\nChanges that haven't been saved yet will be "
+                                 "lost.\r\n\r\nDo you want to start a new file?"));
+        // Yes: cleared, then the dialog.
+        meldingen.verwacht(Antwoord::Ja);
+        test::Menu_Actie(core, "mnu_new")->trigger();
+        EXPECT_EQ(bestand, 1);
+        EXPECT_EQ(Dag_Gewijzigd, 0);
+    }
+    // No changes: no question.
+    dag();
+    Dag_Gewijzigd = 0;
+    core.mnu_new_Click();
+    EXPECT_EQ(bestand, 2);
+    EXPECT_TRUE(DV_data.L_ochtend.isEmpty());
+}
+
+TEST_F(BouwTest, DaySettingsWithADayOpenEditIt)
+{
+    DV_Core core;
+    int bestand = 0;
+    vensters().zet_opener(VensterId::Bestand, [&](Toon) {
+        ++bestand;
+        EXPECT_EQ(Bestand_Modus, 1);
+    });
+    DV_data.L_gegevens = QStringList{QStringLiteral("Jan")};
+    test::Menu_Actie(core, "mnu_file_properties")->trigger();
+    EXPECT_EQ(bestand, 1);
+}
+
+TEST_F(BouwTest, CommandsOpenTheirWindowsAsTheyShould)
+{
+    DV_Core core;
+    core.show();
+    std::map<VensterId, std::vector<Toon>> geopend;
+    for (VensterId id : {VensterId::Wizzard, VensterId::Browsefiles, VensterId::Properties, VensterId::Export_Html,
+                         VensterId::Internet_Update})
+        vensters().zet_opener(id, [&geopend, id](Toon wijze) { geopend[id].push_back(wijze); });
+    test::Menu_Actie(core, "mnu_startupwizzard")->trigger();
+    test::Menu_Actie(core, "mnu_browse")->trigger();
+    test::Knop(core, 3)->click();
+    test::Menu_Actie(core, "mnu_properties")->trigger();
+    test::Knop(core, 18)->click();
+    for (const char* export_ : {"mnu_exporteer_html", "mnu_exporteer_xml", "mnu_exporteer_dta"})
+        test::Menu_Actie(core, export_)->trigger();
+    test::Knop(core, 15)->click();
+    test::Knop(core, 20)->click();
+    test::Menu_Actie(core, "mnu_check_updates")->trigger();
+    EXPECT_EQ(geopend[VensterId::Wizzard], std::vector<Toon>{Toon::Modaal});
+    EXPECT_EQ(geopend[VensterId::Browsefiles], (std::vector<Toon>{Toon::Modaal, Toon::Modaal}));
+    EXPECT_EQ(geopend[VensterId::Properties], (std::vector<Toon>{Toon::Modaal, Toon::Modaal}));
+    EXPECT_EQ(geopend[VensterId::Export_Html], std::vector<Toon>(4, Toon::Modaal));
+    EXPECT_EQ(geopend[VensterId::Internet_Update].size(), 2u);
+}
+
+TEST_F(BouwTest, PrintCommandsRunThePrintJobs)
+{
+    DV_Core core;
+    core.show();
+    DV_data.DV_bestand = QStringLiteral("x.dvf");
+    Set_Menu_Status();
+    int dag = 0, reis = 0;
+    diensten().Print_Daguittreksel = [&] { ++dag; };
+    diensten().Print_Reisformulier = [&] { ++reis; };
+    test::Menu_Actie(core, "mnu_print_dag")->trigger();
+    test::Menu_Actie(core, "mnu_print_reis")->trigger();
+    QMenu* uitklap = test::Knop(core, 5)->menu();
+    uitklap->actions()[0]->trigger();
+    uitklap->actions()[1]->trigger();
+    EXPECT_EQ(dag, 2);
+    EXPECT_EQ(reis, 2);
+}
+
+TEST_F(BouwTest, AboutCommandShowsTheAboutWindowOwnedByTheMainWindow)
+{
+    DV_Core core;
+    core.show();
+    Settings[Startups] = QStringLiteral("12");
+    test::Modaalwachter wachter;
+    QString info;
+    QWidget* eigenaar = nullptr;
+    wachter.bij("DV_popup", [&](QWidget& over) {
+        eigenaar = over.parentWidget();
+        info = over.findChild<QLabel*>(QStringLiteral("lbl_nfo_1"))->text();
+        static_cast<QDialog&>(over).reject();
+    });
+    test::Knop(core, 19)->click();
+    EXPECT_EQ(Popup_Modus, QStringLiteral("ok"));
+    EXPECT_EQ(eigenaar, &core);
+    EXPECT_EQ(info, QStringLiteral("2.24 (Started 12 times)"));
+}
+
+TEST_F(BouwTest, RepairOfTheLanguageFilesWritesThemAgain)
+{
+    DV_Core core;
+    const QString engels = Taal_Map + QStringLiteral("English.dvt");
+    const QString eigen = Taal_Map + QStringLiteral("Eigen.dvt");
+    QFile::remove(engels);
+    Bewaar_Taalbestand(eigen);
+    {
+        test::ScriptedMeldingen meldingen;
+        meldingen.verwacht(Antwoord::Nee);
+        test::Menu_Actie(core, "mnu_reset_taal")->trigger();
+        EXPECT_FALSE(QFile::exists(engels));
+        ASSERT_EQ(meldingen.boxen().size(), 1u);
+        EXPECT_EQ(meldingen.boxen()[0].icoon, Icoon::Vraag);
+        EXPECT_EQ(meldingen.boxen()[0].titel, platform::Standaard_Titel());
+        EXPECT_EQ(meldingen.boxen()[0].tekst, QStringLiteral("You are going to repair the language files.\r\n\r\n"
+                                                             "All language files will be overwritten.\r\nAre you sure?"));
+    }
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht(Antwoord::Ja).verwacht(Antwoord::Ok);
+    Settings[Taalbestand] = QStringLiteral("Nederlands.dvt");
+    core.mnu_reset_taal_Click();
+    for (const char* naam : {"default.dvt", "English.dvt", "Nederlands.dvt", "Eigen.dvt"})
+        EXPECT_TRUE(QFile::exists(Taal_Map + QString::fromLatin1(naam))) << naam;
+    ASSERT_EQ(meldingen.boxen().size(), 2u);
+    EXPECT_EQ(meldingen.boxen()[1].icoon, Icoon::Informatie);
+    // The chosen language is loaded again, the window's texts are not applied.
+    EXPECT_EQ(meldingen.boxen()[1].tekst, Taal_Core[92]);
+    EXPECT_NE(Taal_Core[92], QStringLiteral("All language files are repaired."));
+    EXPECT_EQ(test::Menu_Actie(core, "mnu_bestand")->text(), QStringLiteral("File"));
+}
+
+// ---- Texts --------------------------------------------------------------------------------------------
+
+TEST_F(BouwTest, SetTaalAppliesMenuCaptionsTooltipsAndToolbarCaptionsByTheHelpSetting)
+{
+    DV_Core core;
+    Programma_Titel = QStringLiteral("Dorvane FOOD");
+    Settings[Toon_Help] = QStringLiteral("1");
+    core.Set_Taal();
+    EXPECT_EQ(core.windowTitle(), QStringLiteral("Dorvane FOOD"));
+    EXPECT_EQ(Menu_Actie_Tekst(core, "mnu_exporteer_html"), QStringLiteral("HMTL for email"));
+    EXPECT_EQ(Menu_Actie_Tekst(core, "mnu_exporteer_xml"), QStringLiteral("XML for email"));
+    EXPECT_EQ(Menu_Actie_Tekst(core, "mnu_website_zirvel"), QStringLiteral("Visit food-en.example.org"));
+    EXPECT_EQ(Menu_Actie_Tekst(core, "mnu_diagnose"), QStringLiteral("System diagnose"));
+    EXPECT_EQ(Menu_Actie_Tekst(core, "mnu_bar_10"), QString());
+    EXPECT_EQ(test::Knop(core, 2)->text(), QStringLiteral("New"));
+    EXPECT_EQ(test::Knop(core, 10)->text(), QStringLiteral("Consump."));
+    EXPECT_EQ(test::Knop(core, 20)->toolTip(), QStringLiteral("Check for newer version of Dorvane FOOD"));
+    EXPECT_EQ(test::Knop(core, 22)->toolTip(), QStringLiteral("Help index"));
+    EXPECT_EQ(test::Knop(core, 5)->menu()->actions()[1]->text(), QStringLiteral("Print travel form"));
+    EXPECT_EQ(test::Knop(core, 2, "Toolbar_quickscreens")->text(), QStringLiteral("Default input screens"));
+    EXPECT_EQ(test::Knop(core, 5, "Toolbar_quickscreens")->toolTip(),
+              QStringLiteral("Reset all screens to their default sizes"));
+    EXPECT_EQ(core.findChild<QLabel*>(QStringLiteral("StatusBar_1"))->toolTip(), QStringLiteral("Version of Dorvane:2.24"));
+
+    Settings[Toon_Help] = QStringLiteral("0");
+    core.Set_Taal();
+    for (int k : {2, 3, 4, 5, 7, 8, 10, 11, 13, 14, 15, 16, 18, 19, 20, 22}) EXPECT_EQ(test::Knop(core, k)->text(), QString()) << k;
+    EXPECT_EQ(test::Knop(core, 2)->toolTip(), QStringLiteral("Start new file or user"));
+    EXPECT_EQ(test::Knop(core, 3, "Toolbar_quickscreens")->text(), QStringLiteral("Open all input screens"))
+        << "the quick-screens captions stay";
+
+    Settings[Toon_Help] = QStringLiteral("2"); // neither: the captions stay as they are
+    core.Set_Taal();
+    EXPECT_EQ(test::Knop(core, 2)->text(), QString());
+
+    Vul_Nederlandse_Teksten();
+    Settings[Toon_Help] = QStringLiteral("1");
+    core.Set_Taal();
+    EXPECT_EQ(Menu_Actie_Tekst(core, "mnu_bestand"), Taal_Core[0]);
+    EXPECT_EQ(test::Knop(core, 2)->text(), Taal_Core[114]);
+    EXPECT_EQ(test::Knop(core, 2, "Toolbar_quickscreens")->text(), Taal_Core[85]);
+    EXPECT_NE(Taal_Core[0], QStringLiteral("File"));
+    EXPECT_EQ(core.windowTitle(), QStringLiteral("Dorvane FOOD"));
+}
+
+} // namespace
+} // namespace dv

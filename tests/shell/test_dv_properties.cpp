@@ -1,0 +1,415 @@
+// The settings dialog: what it shows for a settings record, what Save writes
+// back and refreshes, its refusals, the folder choice, the language and
+// printer lists, the live language switch and the controls that act at once.
+
+#include "shell/Dialogen.h"
+#include "ShellTest.h"
+
+#include "core/DV_data.h"
+#include "core/Declarations_language_vars.h"
+#include "core/RecordBestand.h"
+#include "platform/Dialogen.h"
+#include "tests/support/FakeVensters.h"
+#include "tests/support/ScriptedDialogen.h"
+#include "tests/support/ScriptedMeldingen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace dv {
+namespace {
+
+using namespace SettingsLid;
+using platform::Icoon;
+
+template <class T>
+T* Ctl(const char* naam)
+{
+    T* w = test::Kind<T>(VensterId::Properties, naam);
+    EXPECT_NE(w, nullptr) << naam;
+    return w;
+}
+
+QCheckBox* Vak(const char* naam) { return Ctl<QCheckBox>(naam); }
+QRadioButton* Optie(const char* naam) { return Ctl<QRadioButton>(naam); }
+void Klik(const char* naam) { Ctl<QPushButton>(naam)->click(); }
+
+// The index of the checked option of a group, -1 when none is.
+int Gekozen(const char* groep, int aantal)
+{
+    for (int i = 0; i < aantal; ++i)
+        if (Optie(QStringLiteral("%1(%2)").arg(QLatin1String(groep)).arg(i).toLatin1().constData())->isChecked())
+            return i;
+    return -1;
+}
+
+// A wizard as the settings dialog sees it.
+class FakeWizard final : public test::FakeVenster<Venster>, public WizzardVenster {
+public:
+    FakeWizard() : FakeVenster(VensterId::Wizzard, &Open_Wizzard) {}
+    void Zet_Chk_Wiz(bool aan) override { spiegel.push_back(aan); }
+    std::vector<bool> spiegel;
+};
+
+class DV_propertiesTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::Programma_Omgeving();
+        Registreer_Shell_Dialogen();
+        platform::geinstalleerdePrinters() = [] { return QStringList{QStringLiteral("HP LaserJet"), QStringLiteral("PDF")}; };
+        // The version check stands in: it records that it ran and, as the
+        // real one does, closes the settings dialog as it opens.
+        vensters().zet_opener(VensterId::Internet_Update, [this](Toon) {
+            ++versiecontroles;
+            Versiecontrole_Gedaan = 1;
+            vensters().sluit(VensterId::Properties);
+        });
+    }
+
+    void TearDown() override { platform::geinstalleerdePrinters() = [] { return QStringList(); }; }
+
+    std::optional<QStringList> Bestand()
+    {
+        const RecordLezing lezing = Lees_Record(Settings_Pad, Settings_Leden);
+        if (lezing.status != LeesStatus::Ok) return std::nullopt;
+        return lezing.leden;
+    }
+
+    int versiecontroles = 0;
+};
+
+struct Vensterstand {
+    bool wiz, profiel;
+    int systeem;
+    QString printer;
+    bool map;
+    int gramoz;
+    QString txtMap;
+    int server;
+    bool apply, exporteer, alle, internet, addinternet, addinternetAan, help;
+};
+
+struct OpeningGeval {
+    const char* naam;
+    std::map<int, QString> leden;       // members set before opening
+    Vensterstand stand;                 // what the controls show
+    std::map<int, QString> opgeslagen;  // members after Save (the others unchanged)
+};
+
+// Test names show the case by its name.
+void PrintTo(const OpeningGeval& g, std::ostream* uit) { *uit << g.naam; }
+
+class Opening : public DV_propertiesTest, public testing::WithParamInterface<OpeningGeval> {};
+
+TEST_P(Opening, ShowsEachMemberAndSaveWritesTheControlsBack)
+{
+    const OpeningGeval& g = GetParam();
+    for (const auto& [k, waarde] : g.leden) Settings[k] = waarde;
+    // Members the dialog never shows.
+    Settings[5] = QStringLiteral("gereserveerd");
+    Settings[Startups] = QStringLiteral("12");
+    Settings[Opdrachten] = QStringLiteral("7");
+    Settings[40] = QStringLiteral("van een ander programma");
+    auto verwacht = Settings;
+    for (const auto& [k, waarde] : g.opgeslagen) verwacht[k] = waarde;
+
+    const bool gedraaid = test::Modaal(VensterId::Properties, [&](QWidget&) {
+        const Vensterstand& s = g.stand;
+        EXPECT_EQ(Ctl<QComboBox>("Combo_taal")->currentText(), Settings[Taalbestand]);
+        EXPECT_EQ(Vak("chk_wiz")->isChecked(), s.wiz);
+        EXPECT_EQ(Vak("chk_profiel")->isChecked(), s.profiel);
+        EXPECT_EQ(Gekozen("opt_system", 3), s.systeem);
+        EXPECT_EQ(Ctl<QComboBox>("combo_printer")->currentText(), s.printer);
+        EXPECT_EQ(Vak("chk_map")->isChecked(), s.map);
+        EXPECT_EQ(Ctl<QPushButton>("cmd_browse")->isEnabled(), s.map);
+        EXPECT_EQ(Gekozen("opt_gramoz", 2), s.gramoz);
+        EXPECT_EQ(Ctl<QLineEdit>("txt_map")->text(), s.txtMap);
+        EXPECT_EQ(Gekozen("opt_server", 2), s.server);
+        EXPECT_EQ(Vak("chk_apply")->isChecked(), s.apply);
+        EXPECT_EQ(Vak("chk_export")->isChecked(), s.exporteer);
+        EXPECT_EQ(Vak("chk_all_screens")->isChecked(), s.alle);
+        EXPECT_EQ(Vak("chk_internet")->isChecked(), s.internet);
+        EXPECT_EQ(Vak("chk_addinternet")->isChecked(), s.addinternet);
+        EXPECT_EQ(Vak("chk_addinternet")->isEnabled(), s.addinternetAan);
+        EXPECT_EQ(Optie("opt_server(0)")->isEnabled(), s.addinternetAan);
+        EXPECT_EQ(Vak("chk_help")->isChecked(), s.help);
+        Klik("cmd_opslaan");
+        EXPECT_EQ(test::Widget_Van(VensterId::Properties), nullptr) << "Save closes the dialog";
+    });
+    ASSERT_TRUE(gedraaid);
+    EXPECT_EQ(Open_Properties, 0);
+    for (int k = 0; k < Settings_Leden; ++k) EXPECT_EQ(Settings[k], verwacht[k]) << "member " << k;
+    const auto bestand = Bestand();
+    ASSERT_TRUE(bestand.has_value());
+    EXPECT_EQ(*bestand, QStringList(verwacht.begin(), verwacht.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Instellingen, Opening,
+    testing::Values(
+        OpeningGeval{"defaults", {},
+                     {true, true, 0, "", false, 0, "", 0, true, true, false, true, true, true, true}, {}},
+        OpeningGeval{"every_choice_turned",
+                     {{Toon_Wizard, "0"}, {Toon_Profiel, "0"}, {Maatsysteem, "2"}, {Printer, "PDF"},
+                      {Eigen_Map, "1"}, {Gewichtseenheid, "1"}, {Map_Pad, "/data/Mijn Gebruikers/"},
+                      {Voedingsserver, "1"}, {Direct_Toepassen, "0"}, {Export_Sluiten, "0"}, {Alle_Schermen, "1"},
+                      {Internet_Toevoegen, "0"}, {Toon_Help, "0"}},
+                     {false, false, 2, "PDF", true, 1, "/data/Mijn Gebruikers/", 1, false, false, true, true, false,
+                      true, false},
+                     {}},
+        // Values that match no case leave their own control as designed and
+        // Save writes that control's value; Voedingsserver is left alone.
+        OpeningGeval{"values_matching_no_case",
+                     {{Toon_Wizard, "x"}, {Toon_Profiel, "x"}, {Maatsysteem, "3"}, {Voedingsserver, "7"},
+                      {Toon_Help, "1.0"}, {Gewichtseenheid, " 1 "}},
+                     {false, true, 0, "", false, 1, "", -1, true, true, false, true, true, true, true},
+                     {{Toon_Wizard, "0"}, {Toon_Profiel, "1"}, {Maatsysteem, "0"}, {Toon_Help, "1"},
+                      {Gewichtseenheid, "1"}}},
+        // A member that is no number stops nothing: every later control is
+        // filled from its member and Save keeps those members.
+        OpeningGeval{"a_member_that_is_no_number",
+                     {{Eigen_Map, "abc"}, {Gewichtseenheid, "1"}, {Map_Pad, "/elders/"}, {Voedingsserver, "1"},
+                      {Direct_Toepassen, "0"}, {Export_Sluiten, "0"}, {Alle_Schermen, "1"},
+                      {Internet_Toevoegen, "0"}, {Toon_Help, "0"}},
+                     {true, true, 0, "", false, 1, "/elders/", 1, false, false, true, true, false, true, false},
+                     {{Eigen_Map, "0"}}},
+        // Without the internet, adding to it is cleared and disabled; Save
+        // stores that.
+        OpeningGeval{"internet_off",
+                     {{Internet_Zoeken, "0"}, {Internet_Toevoegen, "1"}},
+                     {true, true, 0, "", false, 0, "", 0, true, true, false, false, false, false, true},
+                     {{Internet_Toevoegen, "0"}}}),
+    [](const testing::TestParamInfo<OpeningGeval>& info) { return std::string(info.param.naam); });
+
+TEST_F(DV_propertiesTest, InternetCheckBoxEnablesButDoesNotRecheckAdding)
+{
+    Settings[Internet_Zoeken] = QStringLiteral("0");
+    test::Modaal(VensterId::Properties, [&](QWidget&) {
+        Vak("chk_internet")->click();
+        EXPECT_TRUE(Vak("chk_addinternet")->isEnabled());
+        EXPECT_FALSE(Vak("chk_addinternet")->isChecked());
+        EXPECT_TRUE(Optie("opt_server(1)")->isEnabled());
+        Vak("chk_addinternet")->click();
+        Vak("chk_internet")->click();
+        EXPECT_FALSE(Vak("chk_addinternet")->isChecked());
+        EXPECT_FALSE(Vak("chk_addinternet")->isEnabled());
+        EXPECT_TRUE(Optie("opt_server(0)")->isChecked()) << "the server options keep their choice";
+    });
+}
+
+TEST_F(DV_propertiesTest, TabsShowTheirOwnFrame)
+{
+    test::Modaal(VensterId::Properties, [&](QWidget&) {
+        EXPECT_TRUE(Ctl<QFrame>("ChoiceFrame(0)")->isVisible());
+        EXPECT_FALSE(Ctl<QFrame>("ChoiceFrame(2)")->isVisible());
+        Ctl<QTabBar>("TabStrip1")->setCurrentIndex(2);
+        EXPECT_FALSE(Ctl<QFrame>("ChoiceFrame(0)")->isVisible());
+        EXPECT_TRUE(Ctl<QFrame>("ChoiceFrame(2)")->isVisible());
+        EXPECT_EQ(Ctl<QFrame>("ChoiceFrame(2)")->geometry(), Ctl<QFrame>("ChoiceFrame(0)")->geometry());
+    });
+}
+
+TEST_F(DV_propertiesTest, SaveRefusesAnEmptyLanguageAndAnOwnFolderWithoutFolder)
+{
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht().verwacht();
+    Settings[Taalbestand] = QString();
+    const auto voor = Settings;
+    test::Modaal(VensterId::Properties, [&](QWidget&) {
+        Vak("chk_wiz")->click();
+        Klik("cmd_opslaan");
+        ASSERT_EQ(meldingen.boxen().size(), 1u);
+        EXPECT_EQ(meldingen.boxen()[0].icoon, Icoon::Uitroep);
+        EXPECT_EQ(meldingen.boxen()[0].tekst, QStringLiteral("Select a language."));
+        EXPECT_NE(test::Widget_Van(VensterId::Properties), nullptr) << "the dialog stays open";
+
+        auto* taal = Ctl<QComboBox>("Combo_taal");
+        taal->setCurrentIndex(taal->findText(QStringLiteral("English.dvt")));
+        Vak("chk_map")->click();
+        Klik("cmd_opslaan");
+        ASSERT_EQ(meldingen.boxen().size(), 2u);
+        EXPECT_EQ(meldingen.boxen()[1].tekst,
+                  QStringLiteral("Please select a folder (user data) in the first tab or disable this option.\r\n"
+                                 "You did not select a (remote) folder to save all user data."));
+        EXPECT_NE(test::Widget_Van(VensterId::Properties), nullptr);
+    });
+    EXPECT_EQ(Settings, voor) << "a refused Save changes nothing";
+    EXPECT_FALSE(QFile::exists(Settings_Pad));
+    EXPECT_EQ(versiecontroles, 0);
+}
+
+TEST_F(DV_propertiesTest, ChosenFolderKeepsItsCaseAndGetsTheSeparator)
+{
+    test::ScriptedDialogen dialogen;
+    const QString gekozen = QDir::homePath() + QStringLiteral("/Data/Food");
+    dialogen.verwacht(gekozen).verwacht(QString()).verwacht(QStringLiteral("/"));
+    Settings[Map_Pad] = QStringLiteral("/oud/");
+    test::Modaal(VensterId::Properties, [&](QWidget&) {
+        auto* txtMap = Ctl<QLineEdit>("txt_map");
+        EXPECT_TRUE(txtMap->isReadOnly());
+        EXPECT_EQ(txtMap->text(), QStringLiteral("/oud/"));
+        Vak("chk_map")->click();
+        EXPECT_TRUE(Ctl<QPushButton>("cmd_browse")->isEnabled());
+        EXPECT_EQ(txtMap->text(), QString()) << "checking the box empties the folder";
+        Klik("cmd_browse");
+        EXPECT_EQ(txtMap->text(), gekozen + u'/');
+        Klik("cmd_browse"); // cancelled
+        EXPECT_EQ(txtMap->text(), gekozen + u'/');
+        Klik("cmd_opslaan");
+    });
+    ASSERT_EQ(dialogen.vragen().size(), 2u);
+    EXPECT_EQ(dialogen.vragen()[0].titel,
+              QStringLiteral("Please select the folder where you want to save all user data."));
+    EXPECT_EQ(Settings[Eigen_Map], QStringLiteral("1"));
+    EXPECT_EQ(Settings[Map_Pad], gekozen + u'/');
+    EXPECT_EQ(Gebruikers_Map, gekozen + u'/');
+
+    // The root stays itself; unchecking empties the box and Save goes back
+    // to the standard users folder.
+    test::Modaal(VensterId::Properties, [&](QWidget&) {
+        Klik("cmd_browse");
+        EXPECT_EQ(Ctl<QLineEdit>("txt_map")->text(), QStringLiteral("/"));
+        Vak("chk_map")->click();
+        EXPECT_EQ(Ctl<QLineEdit>("txt_map")->text(), QString());
+        EXPECT_FALSE(Ctl<QPushButton>("cmd_browse")->isEnabled());
+        Klik("cmd_opslaan");
+    });
+    EXPECT_EQ(Settings[Map_Pad], QString());
+    EXPECT_EQ(Gebruikers_Map, Documenten_Map + QStringLiteral("/Dorvane FOOD/My Users/"));
+}
+
+TEST_F(DV_propertiesTest, ListsTheLanguageFilesAndTheInstalledPrinters)
+{
+    for (const char* naam : {"Zulu.dvt", "abc.dvt", "lees mij.txt"}) {
+        QFile f(Taal_Map + QString::fromLatin1(naam));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QDir(Taal_Map).mkdir(QStringLiteral("map.dvt"));
+    test::Modaal(VensterId::Properties, [&](QWidget&) {
+        auto* taal = Ctl<QComboBox>("Combo_taal");
+        QStringList talen;
+        for (int i = 0; i < taal->count(); ++i) talen << taal->itemText(i);
+        EXPECT_EQ(talen, (QStringList{"abc.dvt", "default.dvt", "English.dvt", "Nederlands.dvt", "Zulu.dvt"}));
+        EXPECT_TRUE(taal->lineEdit()->isReadOnly()) << "a language is only picked from the list";
+
+        auto* printer = Ctl<QComboBox>("combo_printer");
+        QStringList printers;
+        for (int i = 0; i < printer->count(); ++i) printers << printer->itemText(i);
+        EXPECT_EQ(printers, (QStringList{"", "HP LaserJet", "PDF"}));
+        printer->setEditText(QStringLiteral("Kantoor 2"));
+        Klik("cmd_opslaan");
+    });
+    EXPECT_EQ(Settings[Printer], QStringLiteral("Kantoor 2")) << "a typed printer name is taken as it is";
+}
+
+TEST_F(DV_propertiesTest, PickingALanguageRetextsEveryOpenWindowAndCancelKeepsTheSetting)
+{
+    test::FakeCore core;
+    test::FakeLijsten lijsten;
+    test::FakeMaaltijd ochtend(VensterId::Vochtend);
+    test::FakeMaaltijd avond(VensterId::Vavond);
+    test::FakeMeerdaags meerdaags;
+    test::FakeVenster<Venster> browser(VensterId::Browsefiles, &Open_Browsefiles);
+    FakeWizard wizard;
+    test::FakeDaguittreksel dag;
+    Open_Daguittreksel = 0; // registered, but its flag says it is not open
+
+    test::Modaal(VensterId::Properties, [&](QWidget& dialoog) {
+        const int coreVoor = core.set_taal;
+        auto* taal = Ctl<QComboBox>("Combo_taal");
+        const int nl = taal->findText(QStringLiteral("Nederlands.dvt"));
+        ASSERT_GE(nl, 0);
+        taal->setCurrentIndex(nl);
+        emit taal->activated(nl);
+        EXPECT_EQ(Taal_Properties[12], QStringLiteral("Opslaan"));
+        EXPECT_EQ(Ctl<QPushButton>("cmd_opslaan")->text(), Taal_Properties[12]);
+        EXPECT_EQ(dialoog.windowTitle(), Taal_Properties[0]);
+        EXPECT_EQ(core.set_taal, coreVoor + 1);
+        for (int n : {lijsten.set_taal, ochtend.set_taal, avond.set_taal, meerdaags.set_taal, browser.set_taal,
+                      wizard.set_taal})
+            EXPECT_EQ(n, 1);
+        EXPECT_EQ(dag.set_taal, 0);
+        Klik("cmd_annuleer");
+    });
+    EXPECT_EQ(Open_Properties, 0);
+    EXPECT_EQ(Settings[Taalbestand], QStringLiteral("default.dvt"));
+    EXPECT_EQ(Taal_Properties[12], QStringLiteral("Opslaan")) << "the switched language stays for the run";
+    EXPECT_FALSE(QFile::exists(Settings_Pad));
+}
+
+TEST_F(DV_propertiesTest, HelpAndWizardBoxesActAtOnce)
+{
+    test::FakeCore core;
+    FakeWizard wizard;
+    test::Modaal(VensterId::Properties, [&](QWidget&) {
+        const int coreVoor = core.set_taal;
+        Vak("chk_help")->click();
+        EXPECT_EQ(Settings[Toon_Help], QStringLiteral("0"));
+        EXPECT_EQ(core.set_taal, coreVoor + 1);
+        Vak("chk_wiz")->click();
+        Vak("chk_wiz")->click();
+        // The opening checked the box, which the wizard followed too.
+        EXPECT_EQ(wizard.spiegel, (std::vector<bool>{true, false, true}));
+        Vak("chk_wiz")->click();
+        Klik("cmd_annuleer");
+    });
+    EXPECT_EQ(Settings[Toon_Help], QStringLiteral("0")) << "the help setting outlives Cancel";
+    EXPECT_EQ(Settings[Toon_Wizard], QStringLiteral("1")) << "only Save stores the wizard setting";
+}
+
+TEST_F(DV_propertiesTest, SaveRefreshesTheOpenWindowsAndChecksTheVersionOncePerRun)
+{
+    test::FakeCore core;
+    test::FakeMaaltijd ochtend(VensterId::Vochtend);
+    test::FakeMaaltijd middag(VensterId::Vmiddag);
+    test::FakeMaaltijd avond(VensterId::Vavond);
+    test::FakeMeerdaags meerdaags;
+    Open_Vmiddag = 0;
+    Settings[Voedingsserver] = QStringLiteral("1");
+    Zoek_URL.clear();
+    DV_data.txt_trenddata.clear();
+
+    test::Modaal(VensterId::Properties, [&](QWidget&) { Klik("cmd_opslaan"); });
+    EXPECT_EQ(versiecontroles, 1);
+    EXPECT_EQ(ochtend.refreshes, 1);
+    EXPECT_EQ(middag.refreshes, 0);
+    EXPECT_EQ(avond.refreshes, 1);
+    EXPECT_EQ(meerdaags.genereerd, 1);
+    EXPECT_FALSE(DV_data.txt_trenddata.isEmpty()) << "the totals were recomputed";
+    EXPECT_FALSE(Zoek_URL.isEmpty()) << "the food service addresses follow the settings";
+    EXPECT_FALSE(core.menus.empty()) << "the menu state was set";
+    EXPECT_TRUE(QFile::exists(Settings_Pad));
+
+    test::Modaal(VensterId::Properties, [&](QWidget&) { Klik("cmd_opslaan"); });
+    EXPECT_EQ(versiecontroles, 1) << "only the first Save of a run asks the version server";
+    EXPECT_EQ(ochtend.refreshes, 2);
+}
+
+TEST_F(DV_propertiesTest, StandsLowerAndFurtherRightOverTheWizard)
+{
+    QPoint gewoon, overWizard;
+    test::Modaal(VensterId::Properties, [&](QWidget& d) { gewoon = d.pos(); });
+    Open_Wizzard = 1;
+    test::Modaal(VensterId::Properties, [&](QWidget& d) { overWizard = d.pos(); });
+    Open_Wizzard = 0;
+    EXPECT_NEAR(overWizard.x() - gewoon.x(), 600 / 15, 1);
+    EXPECT_NEAR(overWizard.y() - gewoon.y(), 740 / 15, 1);
+}
+
+} // namespace
+} // namespace dv

@@ -1,0 +1,190 @@
+// The start-up wizard: its opening, OK and Close, and the four choices, each
+// running the main window's command (the windows the commands open are fakes
+// that record what was opened).
+
+#include "shell/Dialogen.h"
+#include "ShellTest.h"
+
+#include "core/DV_data.h"
+#include "core/Declarations_language_vars.h"
+#include "core/RecordBestand.h"
+#include "platform/Openen.h"
+#include "tests/support/ScriptedMeldingen.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <vector>
+
+namespace dv {
+namespace {
+
+using namespace SettingsLid;
+using platform::Antwoord;
+
+template <class T>
+T* Ctl(const char* naam)
+{
+    T* w = test::Kind<T>(VensterId::Wizzard, naam);
+    EXPECT_NE(w, nullptr) << naam;
+    return w;
+}
+
+class DV_wizzardTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::Programma_Omgeving();
+        Registreer_Shell_Dialogen();
+        // The profile dialog and the day browser close the wizard as they
+        // open; the settings dialog leaves it open.
+        for (VensterId id : {VensterId::Bestand, VensterId::Browsefiles})
+            vensters().zet_opener(id, [this, id](Toon wijze) {
+                geopend.push_back(id);
+                EXPECT_EQ(wijze, Toon::Modaal);
+                vensters().sluit(VensterId::Wizzard);
+            });
+        vensters().zet_opener(VensterId::Properties, [this](Toon wijze) {
+            geopend.push_back(VensterId::Properties);
+            EXPECT_EQ(wijze, Toon::Modaal);
+        });
+        Programma_Map = QDir::homePath() + QStringLiteral("/");
+        Help_Bestand = Programma_Map + QStringLiteral("help.chm");
+        QFile help(Help_Bestand);
+        ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+        platform::openen().openUrl = [this](const QUrl& adres) {
+            geopendeAdressen.push_back(adres);
+            return true;
+        };
+    }
+
+    void TearDown() override { platform::herstelOpenen(); }
+
+    std::vector<VensterId> geopend;
+    std::vector<QUrl> geopendeAdressen;
+};
+
+TEST_F(DV_wizzardTest, OpensWithItsTextsAndTheStoredCheckBox)
+{
+    for (const char* waarde : {"1", "0", "x"}) {
+        Settings[Toon_Wizard] = QString::fromLatin1(waarde);
+        test::Modaal(VensterId::Wizzard, [&](QWidget& wizard) {
+            EXPECT_EQ(Open_Wizzard, 1);
+            EXPECT_EQ(wizard.windowTitle(), QStringLiteral("Dorvane FOOD wizard"));
+            EXPECT_EQ(Ctl<QRadioButton>("Option4")->text(), QStringLiteral("Manual (Help)"));
+            EXPECT_EQ(Ctl<QLabel>("lbl_3")->text(), QStringLiteral("Go to the settings screen of Dorvane FOOD."));
+            EXPECT_EQ(Ctl<QLabel>("Pic_4")->toolTip(), QStringLiteral("Start the manual of Dorvane FOOD"));
+            EXPECT_EQ(Ctl<QPushButton>("cmd_opslaan")->text(), QStringLiteral(" OK "));
+            EXPECT_EQ(Ctl<QGroupBox>("Frame_0")->title(), QStringLiteral("Make a choice:"));
+            EXPECT_EQ(Ctl<QCheckBox>("chk_wiz")->isChecked(), QString::fromLatin1(waarde) == u"1") << waarde;
+            for (const char* optie : {"Option1", "Option2", "Option3", "Option4"})
+                EXPECT_FALSE(Ctl<QRadioButton>(optie)->isChecked()) << optie;
+        });
+        EXPECT_EQ(Open_Wizzard, 0);
+    }
+}
+
+TEST_F(DV_wizzardTest, OkWithoutAChoiceStoresTheCheckBoxAndCloses)
+{
+    test::Modaal(VensterId::Wizzard, [&](QWidget&) {
+        Ctl<QCheckBox>("chk_wiz")->click();
+        Ctl<QPushButton>("cmd_opslaan")->click();
+        EXPECT_EQ(test::Widget_Van(VensterId::Wizzard), nullptr);
+    });
+    EXPECT_EQ(Settings[Toon_Wizard], QStringLiteral("0"));
+    const RecordLezing lezing = Lees_Record(Settings_Pad, Settings_Leden);
+    ASSERT_EQ(lezing.status, LeesStatus::Ok);
+    EXPECT_EQ(lezing.leden[Toon_Wizard], QStringLiteral("0"));
+    EXPECT_TRUE(geopend.empty());
+}
+
+TEST_F(DV_wizzardTest, CloseNeverStoresTheCheckBox)
+{
+    test::Modaal(VensterId::Wizzard, [&](QWidget&) {
+        Ctl<QCheckBox>("chk_wiz")->click();
+        Ctl<QRadioButton>("Option2")->click();
+        Ctl<QPushButton>("cmd_annuleer")->click();
+        EXPECT_EQ(test::Widget_Van(VensterId::Wizzard), nullptr);
+    });
+    EXPECT_EQ(Settings[Toon_Wizard], QStringLiteral("1"));
+    EXPECT_FALSE(QFile::exists(Settings_Pad));
+    EXPECT_TRUE(geopend.empty());
+}
+
+struct Keuze {
+    const char* naam;
+    const char* optie;
+    float dagGewijzigd;
+    std::vector<Antwoord> antwoorden; // to the question about unsaved changes
+    std::vector<VensterId> geopend;
+    bool wizardBlijftOpen;
+    bool nieuweDag;                   // the open day was emptied
+    bool help;                        // the help file was opened
+};
+
+// Test names show the case by its name.
+void PrintTo(const Keuze& g, std::ostream* uit) { *uit << g.naam; }
+
+class Keuzes : public DV_wizzardTest, public testing::WithParamInterface<Keuze> {};
+
+TEST_P(Keuzes, RunTheCommandOfTheChoice)
+{
+    const Keuze& k = GetParam();
+    test::ScriptedMeldingen meldingen;
+    for (Antwoord a : k.antwoorden) meldingen.verwacht(a);
+    Dag_Gewijzigd = k.dagGewijzigd;
+    DV_data.DV_bestand = QStringLiteral("202401011200.dvf");
+    DV_data.L_gegevens = QStringList(Daggegevens::Aantal, QStringLiteral("x"));
+
+    test::Modaal(VensterId::Wizzard, [&](QWidget&) {
+        Ctl<QCheckBox>("chk_wiz")->click();
+        Ctl<QRadioButton>(k.optie)->click();
+        Ctl<QPushButton>("cmd_opslaan")->click();
+        EXPECT_EQ(test::Widget_Van(VensterId::Wizzard) != nullptr, k.wizardBlijftOpen);
+        EXPECT_EQ(Open_Wizzard, k.wizardBlijftOpen ? 1 : 0);
+        if (k.wizardBlijftOpen) {
+            // The wizard's choices can be used again.
+            Ctl<QRadioButton>("Option3")->click();
+            Ctl<QPushButton>("cmd_opslaan")->click();
+        }
+    });
+    std::vector<VensterId> verwacht = k.geopend;
+    if (k.wizardBlijftOpen) verwacht.push_back(VensterId::Properties);
+    EXPECT_EQ(geopend, verwacht);
+    EXPECT_EQ(Settings[Toon_Wizard], QStringLiteral("0")) << "OK stores the check box whatever the command does";
+    EXPECT_TRUE(QFile::exists(Settings_Pad));
+    EXPECT_EQ(DV_data.DV_bestand.isEmpty(), k.nieuweDag);
+    EXPECT_EQ(geopendeAdressen.size(), k.help ? 1u : 0u);
+    if (k.help && !geopendeAdressen.empty()) {
+        EXPECT_EQ(geopendeAdressen[0].toLocalFile(), Help_Bestand);
+    }
+    if (!k.antwoorden.empty()) {
+        ASSERT_EQ(meldingen.boxen().size(), 1u);
+        EXPECT_EQ(meldingen.boxen()[0].titel, Taal_Core[60]);
+        EXPECT_EQ(meldingen.boxen()[0].tekst,
+                  Taal_Core[57] + QStringLiteral("\r\n") + Taal_Core[58] + QStringLiteral("\r\n\r\n") + Taal_Core[59]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wizard, Keuzes,
+    testing::Values(
+        Keuze{"new_day", "Option1", 0, {}, {VensterId::Bestand}, false, true, false},
+        Keuze{"new_day_keeping_unsaved_changes", "Option1", 1, {Antwoord::Nee}, {}, true, false, false},
+        Keuze{"new_day_dropping_unsaved_changes", "Option1", 1, {Antwoord::Ja}, {VensterId::Bestand}, false, true,
+              false},
+        Keuze{"open_a_day", "Option2", 0, {}, {VensterId::Browsefiles}, false, false, false},
+        Keuze{"settings", "Option3", 0, {}, {VensterId::Properties}, true, false, false},
+        Keuze{"manual", "Option4", 0, {}, {}, true, false, true}),
+    [](const testing::TestParamInfo<Keuze>& info) { return std::string(info.param.naam); });
+
+} // namespace
+} // namespace dv
