@@ -12,6 +12,7 @@
 #include "core/Taalbestanden.h"
 #include "core/Totalen.h"
 #include "core/Variabelen.h"
+#include "platform/ui/Opbouw.h"
 #include "platform/Codec1252.h"
 #include "platform/Dialogen.h"
 #include "platform/Meldingen.h"
@@ -41,18 +42,8 @@ namespace {
 using platform::naarPixels;
 using namespace SettingsLid;
 
-void Plaats(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(naarPixels(left), naarPixels(top), naarPixels(width), naarPixels(height));
-}
-
-template <class W>
-W* Maak(QWidget* ouder, const QString& naam)
-{
-    auto* w = new W(ouder);
-    w->setObjectName(naam);
-    return w;
-}
+using platform::Maak;
+using platform::Plaats;
 
 QPushButton* Knop(QWidget* ouder, const QString& naam)
 {

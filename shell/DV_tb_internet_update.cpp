@@ -4,6 +4,7 @@
 #include "core/Declarations_language_vars.h"
 #include "core/Fout.h"
 #include "core/Variabelen.h"
+#include "platform/ui/Opbouw.h"
 #include "platform/Http.h"
 #include "platform/Meldingen.h"
 #include "platform/Systeem.h"
@@ -31,18 +32,8 @@ using platform::naarPixels;
 constexpr int Breedte = 4650;
 constexpr int Hoogte = 1650;
 
-void Plaats(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(naarPixels(left), naarPixels(top), naarPixels(width), naarPixels(height));
-}
-
-template <class W>
-W* Maak(QWidget* ouder, const QString& naam)
-{
-    auto* w = new W(ouder);
-    w->setObjectName(naam);
-    return w;
-}
+using platform::Maak;
+using platform::Plaats;
 
 QLabel* Vet(QLabel* label)
 {

@@ -5,6 +5,7 @@
 #include "core/Declarations_language_vars.h"
 #include "core/Settings.h"
 #include "core/Variabelen.h"
+#include "platform/ui/Opbouw.h"
 #include "platform/Systeem.h"
 #include "platform/Twips.h"
 #include "shell/Plaatjes.h"
@@ -20,18 +21,8 @@ namespace dv {
 namespace {
 using platform::naarPixels;
 
-void Plaats(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(naarPixels(left), naarPixels(top), naarPixels(width), naarPixels(height));
-}
-
-template <class W>
-W* Maak(QWidget* ouder, const QString& naam)
-{
-    auto* w = new W(ouder);
-    w->setObjectName(naam);
-    return w;
-}
+using platform::Maak;
+using platform::Plaats;
 
 struct Keuze {
     int picTop;

@@ -1,5 +1,6 @@
 // The user's files: standard databases, own list, favourites, profile, day.
 
+#include "tests/support/Bytes.h"
 #include "core/DV_data.h"
 #include "core/Declarations_language_vars.h"
 #include "core/Fout.h"
@@ -23,27 +24,11 @@
 namespace dv {
 namespace {
 
+using test::le32;
+using test::leesBytes;
+using test::schrijfBytes;
+
 using platform::Antwoord;
-
-QByteArray le32(std::int32_t n)
-{
-    const auto u = static_cast<std::uint32_t>(n);
-    const char b[4] = {char(u & 0xFF), char((u >> 8) & 0xFF), char((u >> 16) & 0xFF), char((u >> 24) & 0xFF)};
-    return QByteArray(b, 4);
-}
-
-QByteArray leesBytes(const QString& p)
-{
-    QFile f(p);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void schrijfBytes(const QString& p, const QByteArray& bytes)
-{
-    QFile f(p);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << p.toStdString();
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 // Every file under a folder, relative to it.
 QStringList alleBestanden(const QString& map)

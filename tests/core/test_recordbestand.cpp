@@ -1,5 +1,6 @@
 // The record file: byte layout, round trips, damaged files and failed writes.
 
+#include "tests/support/Bytes.h"
 #include "core/Fout.h"
 #include "core/RecordBestand.h"
 
@@ -13,12 +14,9 @@
 namespace dv {
 namespace {
 
-QByteArray le32(std::int32_t n)
-{
-    const auto u = static_cast<std::uint32_t>(n);
-    const char b[4] = {char(u & 0xFF), char((u >> 8) & 0xFF), char((u >> 16) & 0xFF), char((u >> 24) & 0xFF)};
-    return QByteArray(b, 4);
-}
+using test::le32;
+using test::leesBytes;
+using test::schrijfBytes;
 
 QByteArray le16(int n)
 {

@@ -1,6 +1,7 @@
 // The settings file (load, defaults, save, first start) and the small folder
 // and file procedures.
 
+#include "tests/support/Bytes.h"
 #include "core/Declarations_language_vars.h"
 #include "core/Fout.h"
 #include "core/Mappen.h"
@@ -25,28 +26,12 @@
 namespace dv {
 namespace {
 
+using test::le32;
+using test::leesBytes;
+using test::schrijfBytes;
+
 using namespace SettingsLid;
 using platform::Antwoord;
-
-QByteArray le32(std::int32_t n)
-{
-    const auto u = static_cast<std::uint32_t>(n);
-    const char b[4] = {char(u & 0xFF), char((u >> 8) & 0xFF), char((u >> 16) & 0xFF), char((u >> 24) & 0xFF)};
-    return QByteArray(b, 4);
-}
-
-QByteArray leesBytes(const QString& p)
-{
-    QFile f(p);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void schrijfBytes(const QString& p, const QByteArray& bytes)
-{
-    QFile f(p);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 class SettingsTest : public testing::Test {
 protected:
