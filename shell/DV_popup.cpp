@@ -97,6 +97,7 @@ DV_popup::DV_popup(QWidget* eigenaar) : QDialog(eigenaar)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1700);
+    Timer1->setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5% early
     connect(Timer1, &QTimer::timeout, this, &DV_popup::Timer1_Timer);
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));

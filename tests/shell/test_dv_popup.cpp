@@ -129,9 +129,9 @@ TEST_F(DV_popupTest, SplashAdvancesByItsTicksAndClosesItselfAfter1700ms)
 TEST_F(DV_popupTest, SplashRunsOnTheClockAlone)
 {
     // The real timers, once: the splash closes itself and start-up goes on.
-    DV_popup splash;
     QElapsedTimer klok;
     klok.start();
+    DV_popup splash;
     splash.exec();
     EXPECT_GE(klok.elapsed(), 1650);
     // How far the steps got depends on how busy the machine is; they moved.
