@@ -13,6 +13,7 @@
 #include "meals/Registreer.h"
 #include "platform/Sluitkanaal.h"
 #include "summary/Registreer.h"
+#include "tests/support/Bytes.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/ScriptedMeldingen.h"
 #include "trends/Registreer.h"
@@ -27,6 +28,7 @@
 #include <QToolBar>
 
 #include <atomic>
+#include <map>
 #include <thread>
 #include <vector>
 
@@ -120,6 +122,22 @@ TEST_F(StartTest, FirstStartRunsSplashMainWindowMessageSettingsDialogAndWizardIn
                                         "Probably this is the first time that you start Dorvane FOOD.\r\n\r\n"
                                         "Press OK to open the settings screen."));
     EXPECT_EQ(Gelezen_Settings()[Startups], QStringLiteral("1"));
+
+    // The settings file byte for byte: the count 1, then the 51 members, each
+    // a 16-bit length and its text: the defaults, with the first start counted.
+    QByteArray verwacht = test::le32(1);
+    for (int k = 0; k < Settings_Leden; ++k) {
+        static const std::map<int, QByteArray> gevuld = {
+            {Taalbestand, "default.dvt"}, {Toon_Wizard, "1"},      {Toon_Profiel, "1"},     {Startups, "1"},
+            {Maatsysteem, "0"},           {Eigen_Map, "0"},        {Gewichtseenheid, "0"},  {Voedingsserver, "0"},
+            {Direct_Toepassen, "1"},      {Export_Sluiten, "1"},   {Alle_Schermen, "0"},    {Internet_Zoeken, "1"},
+            {Internet_Toevoegen, "1"},    {Opdrachten, "0"},       {Toevoegingen, "0"},     {Gereserveerd_27, "0"},
+            {Toon_Help, "1"}};
+        const auto it = gevuld.find(k);
+        const QByteArray tekst = it == gevuld.end() ? QByteArray() : it->second;
+        verwacht += char(tekst.size()) + QByteArray(1, '\0') + tekst;
+    }
+    EXPECT_EQ(test::leesBytes(settingsPad).toHex(), verwacht.toHex());
 
     // The paths and folders of the run.
     const QString documenten = Get_SpecialFolder(5);
@@ -372,7 +390,7 @@ TEST_F(BouwTest, SevenMenusWithTheirItemsSeparatorsAndShortcutsByPosition)
         EXPECT_EQ(balk[m]->objectName(), QString::fromLatin1(menus[m].first));
         const QList<QAction*> items = balk[m]->menu()->actions();
         ASSERT_EQ(items.size(), qsizetype(menus[m].second.size())) << menus[m].first;
-        for (size_t i = 0; i < items.size(); ++i) {
+        for (qsizetype i = 0; i < items.size(); ++i) {
             const auto& [naam, toets] = menus[m].second[i];
             EXPECT_EQ(items[i]->objectName(), QString::fromLatin1(naam));
             EXPECT_EQ(items[i]->isSeparator(), QByteArray(naam).startsWith("mnu_bar_")) << naam;
