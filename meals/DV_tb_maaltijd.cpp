@@ -44,7 +44,7 @@ DV_tb_maaltijd::DV_tb_maaltijd(Maaltijd maaltijd) : Toolvenster(Gegevens_Van(maa
     }
     for (int i = 0; i <= 7; ++i) {
         var[i] = new QLineEdit(Info_bar);
-        var[i]->setObjectName(QStringLiteral("var_") + Geheel(i));
+        var[i]->setObjectName(QStringLiteral("var(") + Geheel(i) + QStringLiteral(")"));
         var[i]->setReadOnly(true);
         rooster->addWidget(var[i], i, 1);
     }

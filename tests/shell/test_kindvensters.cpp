@@ -136,17 +136,17 @@ TEST_F(KindvensterTest, MealWindowCarriesTheControlsTheTotalsWrite)
     for (int n = 1; n <= 7; ++n)
         EXPECT_NE(ochtend->findChild<QLabel*>(QStringLiteral("lbl_nfo_") + QString::number(n)), nullptr) << n;
     for (int i = 0; i <= 7; ++i)
-        EXPECT_NE(ochtend->findChild<QLineEdit*>(QStringLiteral("var_") + QString::number(i)), nullptr) << i;
+        EXPECT_NE(ochtend->findChild<QLineEdit*>(QStringLiteral("var(%1)").arg(i)), nullptr) << i;
     EXPECT_NE(ochtend->findChild<QStatusBar*>(QStringLiteral("StatusBar")), nullptr);
     // The load ran the totals, which wrote the meal's grams into var(7).
-    EXPECT_FALSE(ochtend->findChild<QLineEdit*>(QStringLiteral("var_7"))->text().isEmpty());
+    EXPECT_FALSE(ochtend->findChild<QLineEdit*>(QStringLiteral("var(7)"))->text().isEmpty());
 
     auto* maaltijd = vensters().maaltijd(VensterId::Vochtend);
     maaltijd->Zet_Lbl_Nfo(3, QStringLiteral("abc"));
     maaltijd->Zet_Var(0, QStringLiteral("12"));
     maaltijd->Zet_Statuspaneel(2, QStringLiteral("Protein: 3"));
     EXPECT_EQ(ochtend->findChild<QLabel*>(QStringLiteral("lbl_nfo_3"))->text(), QStringLiteral("abc"));
-    EXPECT_EQ(ochtend->findChild<QLineEdit*>(QStringLiteral("var_0"))->text(), QStringLiteral("12"));
+    EXPECT_EQ(ochtend->findChild<QLineEdit*>(QStringLiteral("var(0)"))->text(), QStringLiteral("12"));
     EXPECT_EQ(ochtend->findChild<QLabel*>(QStringLiteral("StatusBar_2"))->text(), QStringLiteral("Protein: 3"));
 }
 
