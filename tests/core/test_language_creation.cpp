@@ -194,7 +194,9 @@ TEST_F(LanguageCreation, DutchTextsWhoseFormIsFixed)
     EXPECT_GT(unitEntries, 100);
 }
 
-TEST_F(LanguageCreation, DutchKeepsTheLeadingAndTrailingBlanksOfTheEnglish)
+// The messages join entries with blanks, values and line breaks; a translation
+// keeps the shape that joining relies on.
+TEST_F(LanguageCreation, DutchKeepsTheShapeOfTheEnglish)
 {
     const Texts english = AssignedBy(Vul_Engelse_Teksten);
     const Texts dutch = AssignedBy(Vul_Nederlandse_Teksten);
@@ -217,6 +219,52 @@ TEST_F(LanguageCreation, DutchKeepsTheLeadingAndTrailingBlanksOfTheEnglish)
         const QString& nl = dutch.at(key);
         EXPECT_EQ(trail(nl), trail(text)) << Name(key).toStdString();
         EXPECT_EQ(lead(nl), lead(text)) << Name(key).toStdString();
+    }
+
+    // Line breaks and tabs stay where the English has them.
+    for (const auto& [key, text] : english) {
+        const QString& nl = dutch.at(key);
+        for (QChar c : {u'\r', u'\n', u'\t'})
+            EXPECT_EQ(nl.count(c), text.count(c)) << Name(key).toStdString() << " char " << int(c.unicode());
+    }
+
+    // A phrase that ends a sentence, a question or a label ends the same way in
+    // Dutch. Single words are left out: abbreviations and units ("Consump.",
+    // "Kj:") may be translated without their mark.
+    for (const auto& [key, text] : english) {
+        const QString en = text.trimmed();
+        if (!en.contains(u' ') || !QStringView(u".?!:").contains(en.back()))
+            continue;
+        const QString nl = dutch.at(key).trimmed();
+        EXPECT_TRUE(nl.endsWith(en.back())) << Name(key).toStdString() << ": " << nl.toStdString();
+    }
+}
+
+// Where the Dutch text equals the English one, it is a unit, a name or a word
+// that Dutch shares; anything else is an English text left untranslated.
+TEST_F(LanguageCreation, DutchLeavesNoEnglishUntranslated)
+{
+    const Texts english = AssignedBy(Vul_Engelse_Teksten);
+    const Texts dutch = AssignedBy(Vul_Nederlandse_Teksten);
+    const QStringList sameInDutch = {
+        // units and unit captions
+        u"KG "_qs, u"Kg "_qs, u"Lbs"_qs, u"Stones"_qs, u"Meter"_qs, u"meter"_qs, u"kilogram"_qs,
+        u"Feet, inch"_qs, u"Feet , Inch"_qs, u"(Feet, inch)"_qs, u"m  "_qs, u"oz "_qs, u"oz:"_qs,
+        u"Kj "_qs, u"Kj:"_qs, u"Kj,"_qs, u"Kj.:"_qs, u"Kcal"_qs, u"Kcal:"_qs, u"Kcal,"_qs, u"Kcal.:"_qs,
+        u"Gram"_qs, u"Gram:"_qs, u"gram"_qs, u" X "_qs, u"X  "_qs, u"Kj, 100%"_qs, u"Kcal, 100%"_qs,
+        u"kcal, 100%"_qs, u"Gram, 100%"_qs, u"gram, 100%"_qs, u"KCal = Kj"_qs, u"Kilojoules:"_qs,
+        // names and words Dutch shares
+        u"Dorvane FOOD"_qs, u"Tessvik"_qs, u"BMI"_qs, u"Top 5"_qs, u"Trend"_qs, u"Wizard"_qs,
+        u"Extra"_qs, u"Help"_qs, u"Internet"_qs, u"Internet:"_qs, u"Status"_qs, u"Per"_qs,
+        u"Man"_qs, u"man"_qs, u" OK "_qs, u" ? "_qs,
+    };
+    for (const auto& [key, text] : english) {
+        // Section names and the header are the same in both languages by design;
+        // 5.5 is the maker's name and address.
+        if (key.first == 0 || key.first == 25 || key == Entry(5, 5))
+            continue;
+        if (dutch.at(key) == text)
+            EXPECT_TRUE(sameInDutch.contains(text)) << Name(key).toStdString() << ": " << text.toStdString();
     }
 }
 
