@@ -68,6 +68,9 @@ void Verplaats_Consumptie(const QString& bron, const QString& sleutel, const QSt
 {
     Vang(QStringLiteral("#FF8-4"), [&] {
         QStringList* bronlijst = Maaltijdlijst(bron);
+        // An empty key begins every line and would take whichever line is
+        // last, one the user never chose (say from a malformed drop): it
+        // takes none.
         if (!bronlijst || sleutel.isEmpty()) return;
         QStringList* doellijst = Maaltijdlijst(doel);
         if (!doellijst && doel != u"0") return;
@@ -84,6 +87,8 @@ void Verplaats_Consumptie(const QString& bron, const QString& sleutel, const QSt
 void Voeg_Toe_Aan_Favo(const QString& sleutel)
 {
     Vang(QStringLiteral("#FF8-5"), [&] {
+        // An empty key would match the first line of the standard list, an
+        // item nobody chose: it adds nothing.
         if (sleutel.isEmpty()) return;
         // A standard item goes before an own item of the same name.
         const QString* gevonden = Eerste_Met(DV_data.Default_list, sleutel);
