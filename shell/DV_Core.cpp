@@ -572,6 +572,9 @@ void DV_Core::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     if (isMinimized()) return;
+    // The frame is known once the window is shown: the smallest size is the
+    // outer one.
+    Pas_Minimum_Toe();
     const QSize rand = frameGeometry().size() - size();
     const int breedte = Twips_Naar_Pixels_Omhoog(Min_Breedte_Twips) - rand.width();
     const int hoogte = Twips_Naar_Pixels_Omhoog(Min_Hoogte_Twips) - rand.height();

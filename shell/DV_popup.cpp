@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <qdrawutil.h>
 
 #include <limits>
 
@@ -23,9 +24,16 @@ using platform::naarPixels;
 
 std::int16_t teller = 0;
 
+// The fixed dialog frame, in pixels. The window's size is its outer size;
+// the controls and the background lie in the inner area within the frame,
+// so the splash, which is lower, cuts its lines off at the inner area's
+// bottom edge.
+constexpr int Rand = 3;
+
+// A place in the inner area, given in twips.
 QRect Twips(int left, int top, int width, int height)
 {
-    return {naarPixels(left), naarPixels(top), naarPixels(width), naarPixels(height)};
+    return {Rand + naarPixels(left), Rand + naarPixels(top), naarPixels(width), naarPixels(height)};
 }
 
 QLabel* Label(QWidget* ouder, const char* naam, QRect plaats, bool vet = false)
@@ -58,6 +66,7 @@ DV_popup::DV_popup(QWidget* eigenaar) : QDialog(eigenaar)
 {
     setObjectName(QStringLiteral("DV_popup"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setContentsMargins(Rand, Rand, Rand, Rand); // contentsRect() is the inner area
 
     lbl_type = Label(this, "lbl_type", Twips(880, 720, 5175, 375));
     QFont titel(QStringLiteral("Arial"));
@@ -195,13 +204,15 @@ void DV_popup::paintEvent(QPaintEvent*)
 {
     if (achtergrond_.isNull()) achtergrond_ = Teken_Achtergrond(Achtergrond_Grootte);
     QPainter p(this);
-    p.drawPixmap(0, 0, achtergrond_);
+    qDrawWinPanel(&p, rect(), palette(), false, &palette().brush(QPalette::Window));
+    p.setClipRect(contentsRect());
+    p.drawPixmap(contentsRect().topLeft(), achtergrond_);
 }
 
 bool DV_popup::Op_Vlak(const QPointF& punt) const
 {
     const QPoint p = punt.toPoint();
-    return rect().contains(p) && childAt(p) == nullptr;
+    return contentsRect().contains(p) && childAt(p) == nullptr;
 }
 
 void DV_popup::Form_Click()

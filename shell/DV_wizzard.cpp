@@ -50,10 +50,10 @@ DV_wizzard::DV_wizzard(QWidget* eigenaar) : Dialoogvenster(VensterId::Wizzard, &
     Plaats(Pic_XP_infobar, -120, -120, 5490, 975);
     pic_mannetje = Maak<QLabel>(Pic_XP_infobar, QStringLiteral("pic_mannetje"));
     pic_mannetje->setPixmap(Teken_Plaatje(Plaatje::Wizard, 32));
-    Plaats(pic_mannetje, 240 + 120, 200 + 120, 495, 495);
+    Plaats(pic_mannetje, 240, 200, 495, 495);
     lbl_info = Maak<QLabel>(Pic_XP_infobar, QStringLiteral("lbl_info"));
     lbl_info->setWordWrap(true);
-    Plaats(lbl_info, 840 + 120, 200 + 120, 4095, 660);
+    Plaats(lbl_info, 840, 200, 4095, 660);
 
     Frame_0 = Maak<QGroupBox>(this, QStringLiteral("Frame_0"));
     Frame_0->setStyleSheet(QStringLiteral("QGroupBox#Frame_0 { color: rgb(0, 0, 192); }"));

@@ -263,8 +263,9 @@ TEST_F(LanguageCreation, DutchLeavesNoEnglishUntranslated)
         // 5.5 is the maker's name and address.
         if (key.first == 0 || key.first == 25 || key == Entry(5, 5))
             continue;
-        if (dutch.at(key) == text)
+        if (dutch.at(key) == text) {
             EXPECT_TRUE(sameInDutch.contains(text)) << Name(key).toStdString() << ": " << text.toStdString();
+        }
     }
 }
 

@@ -83,6 +83,9 @@ TEST_F(DV_popupTest, SplashAdvancesByItsTicksAndClosesItselfAfter1700ms)
 {
     DV_popup splash;
     EXPECT_EQ(splash.size(), QSize(431, 238));
+    // The About window's lines lie below the splash's visible inner area.
+    for (const char* naam : {"lbl_txt1", "lbl_nfo_1", "lbl_txt6", "lbl_nfo_4", "lbl_txt4", "lbl_txt5", "cmd_annuleer"})
+        EXPECT_FALSE(splash.contentsRect().intersects(Ctl<QWidget>(splash, naam)->geometry())) << naam;
     auto* Timer1 = Ctl<QTimer>(splash, "Timer1");
     auto* Timer2 = Ctl<QTimer>(splash, "Timer2");
     EXPECT_TRUE(Timer1->isActive());
@@ -172,6 +175,9 @@ TEST_F(DV_popupTest, AboutWindowShowsTheValuesOfThisMoment)
     {
         DV_popup over;
         EXPECT_EQ(over.size(), QSize(431, 382));
+        // The 426 x 379 background fills the inner area within the frame.
+        EXPECT_LE(over.contentsRect().width(), 426);
+        EXPECT_LE(over.contentsRect().height(), 379);
         EXPECT_FALSE(Ctl<QTimer>(over, "Timer1")->isActive());
         EXPECT_FALSE(Ctl<QTimer>(over, "Timer2")->isActive());
         EXPECT_TRUE(Ctl<QProgressBar>(over, "ProgressBar")->isHidden());

@@ -235,6 +235,8 @@ TEST_F(DV_propertiesTest, SaveRefusesAnEmptyLanguageAndAnOwnFolderWithoutFolder)
         Klik("cmd_opslaan");
         ASSERT_EQ(meldingen.boxen().size(), 1u);
         EXPECT_EQ(meldingen.boxen()[0].icoon, Icoon::Uitroep);
+        EXPECT_EQ(meldingen.boxen()[0].knoppen, platform::Knoppen::Ok);
+        EXPECT_EQ(meldingen.boxen()[0].titel, platform::Standaard_Titel());
         EXPECT_EQ(meldingen.boxen()[0].tekst, QStringLiteral("Select a language."));
         EXPECT_NE(test::Widget_Van(VensterId::Properties), nullptr) << "the dialog stays open";
 
@@ -243,6 +245,9 @@ TEST_F(DV_propertiesTest, SaveRefusesAnEmptyLanguageAndAnOwnFolderWithoutFolder)
         Vak("chk_map")->click();
         Klik("cmd_opslaan");
         ASSERT_EQ(meldingen.boxen().size(), 2u);
+        EXPECT_EQ(meldingen.boxen()[1].icoon, Icoon::Uitroep);
+        EXPECT_EQ(meldingen.boxen()[1].knoppen, platform::Knoppen::Ok);
+        EXPECT_EQ(meldingen.boxen()[1].titel, platform::Standaard_Titel());
         EXPECT_EQ(meldingen.boxen()[1].tekst,
                   QStringLiteral("Please select a folder (user data) in the first tab or disable this option.\r\n"
                                  "You did not select a (remote) folder to save all user data."));

@@ -92,6 +92,35 @@ TEST_F(DV_wizzardTest, OpensWithItsTextsAndTheStoredCheckBox)
     }
 }
 
+TEST_F(DV_wizzardTest, ControlsStandWhereTheDesignPutsThemInTheirContainer)
+{
+    struct Plek {
+        const char* naam;
+        const char* in; // the container the position is relative to
+        int left, top, width, height;
+    };
+    const Plek plekken[] = {
+        {"Pic_XP_infobar", "DV_wizzard", -120, -120, 5490, 975},
+        {"pic_mannetje", "Pic_XP_infobar", 240, 200, 495, 495},
+        {"lbl_info", "Pic_XP_infobar", 840, 200, 4095, 660},
+        {"Frame_0", "DV_wizzard", 60, 960, 5055, 3615},
+        {"Option1", "Frame_0", 840, 360, 2055, 255},
+        {"lbl_3", "Frame_0", 1125, 2040, 3855, 255},
+        {"Pic_4", "Frame_0", 240, 2520, 495, 495},
+        {"chk_wiz", "Frame_0", 840, 3120, 3855, 375},
+        {"cmd_annuleer", "DV_wizzard", 2400, 4725, 1300, 375},
+        {"cmd_opslaan", "DV_wizzard", 3765, 4725, 1335, 375},
+    };
+    test::Modaal(VensterId::Wizzard, [&](QWidget&) {
+        for (const Plek& p : plekken) {
+            QWidget* w = Ctl<QWidget>(p.naam);
+            ASSERT_NE(w, nullptr);
+            EXPECT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(p.in)) << p.naam;
+            EXPECT_EQ(w->geometry(), QRect(p.left / 15, p.top / 15, p.width / 15, p.height / 15)) << p.naam;
+        }
+    });
+}
+
 TEST_F(DV_wizzardTest, OkWithoutAChoiceStoresTheCheckBoxAndCloses)
 {
     test::Modaal(VensterId::Wizzard, [&](QWidget&) {

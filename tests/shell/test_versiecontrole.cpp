@@ -401,6 +401,9 @@ TEST_P(Check, EndsAsTheServerAnswers)
     } else {
         EXPECT_EQ(server.verbindingen, 0);
     }
+    if (!meldingen.boxen().empty()) {
+        EXPECT_EQ(meldingen.boxen()[0].knoppen, platform::Knoppen::Ok);
+    }
     switch (g.box) {
     case CheckGeval::Geen: EXPECT_TRUE(meldingen.boxen().empty()); break;
     case CheckGeval::Nieuwere_Versie:
