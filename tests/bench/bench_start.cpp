@@ -3,6 +3,7 @@
 // records, layout, texts, checks and the settings written back. The splash
 // is left out: it stays open 1700 ms by design, whatever the machine.
 
+#include "tests/bench/Databases.h"
 #include "core/DV_data.h"
 #include "core/Getallen.h"
 #include "core/RecordBestand.h"
@@ -24,44 +25,9 @@
 
 namespace {
 
-using dv::Veld_Einde;
 
 constexpr int Aantal_Records = 10000;
 
-QString Voedsel(int i)
-{
-    static const char* const Namen[] = {"Apple", "Wholemeal bread", "Semi-skimmed milk", "Broccoli, boiled",
-                                        "Banana", "Cheddar cheese", "Rolled oats", "Sweet potato, baked"};
-    QString r = QString::fromLatin1(Namen[i % 8]) + QStringLiteral(" variety ") + dv::Geheel(i) + Veld_Einde;
-    r += QStringLiteral("1 portion") + Veld_Einde;
-    for (const char* waarde : {"120", "218", "52", "0.3", "0.1", "0.03", "12.5", "0.001"})
-        r += QString::fromLatin1(waarde) + Veld_Einde;
-    r += dv::Geheel(i % 5) + Veld_Einde + Veld_Einde;
-    return r;
-}
-
-// The standard databases: as many files as the 16-bit member length needs.
-int Maak_Databases(const QString& map)
-{
-    QDir().mkpath(map);
-    int bestanden = 0;
-    QStringList records;
-    qsizetype lengte = 0;
-    auto schrijf = [&] {
-        dv::Schrijf_Record(map + QStringLiteral("Categorie ") + dv::Geheel(++bestanden) + QStringLiteral(".dat"),
-                           {dv::Lijst_Tekst(records)});
-        records.clear();
-        lengte = 0;
-    };
-    for (int i = 0; i < Aantal_Records; ++i) {
-        const QString r = Voedsel(i);
-        if (lengte + r.size() + 1 > 60000) schrijf();
-        records.append(r);
-        lengte += r.size() + 1;
-    }
-    schrijf();
-    return bestanden;
-}
 
 class Stil final : public dv::platform::MessageService {
 public:
@@ -117,7 +83,7 @@ int main(int argc, char** argv)
     dv::platform::systeem().schermGrootte = [] { return QSize(1280, 1024); };
 
     const QString programma = thuis.path() + QStringLiteral("/programma/");
-    std::fprintf(stderr, "%d database files\n", Maak_Databases(programma + QStringLiteral("Databases/")));
+    std::fprintf(stderr, "%d database files\n", dv::bench::Maak_Databases(programma + QStringLiteral("Databases/"), Aantal_Records));
     dv::Zet_Programmamap(programma);
 
     // Settings of an earlier start (no first-start dialog, no wizard).
