@@ -36,11 +36,13 @@ RecordLezing Lees_Record_Bytes(const QByteArray& bytes, int aantalLeden)
         return lezing;
     }
     lezing.status = LeesStatus::Ok;
+    lezing.heel = true;
     lezing.leden.reserve(aantalLeden);
     qsizetype pos = 4;
     for (int i = 0; i < aantalLeden; ++i) {
         if (pos + 2 > grootte) {
             lezing.leden.append(QString());
+            lezing.heel = false;
             pos = grootte;
             continue;
         }
@@ -48,6 +50,7 @@ RecordLezing Lees_Record_Bytes(const QByteArray& bytes, int aantalLeden)
         pos += 2;
         if (lengte > grootte - pos) {
             lezing.leden.append(QString());
+            lezing.heel = false;
             pos = grootte;
             continue;
         }
@@ -84,7 +87,9 @@ QStringList Lees_Record_Of_Fout(const QString& pad, int aantalLeden)
 {
     RecordLezing lezing = Lees_Record(pad, aantalLeden);
     switch (lezing.status) {
-    case LeesStatus::Ok: return std::move(lezing.leden);
+    case LeesStatus::Ok:
+        if (!lezing.heel) throw Fout(QStringLiteral("Input past end of file"));
+        return std::move(lezing.leden);
     case LeesStatus::Ontbreekt: throw Fout(QStringLiteral("File not found"));
     case LeesStatus::Onleesbaar:
     case LeesStatus::GeenRecord: break;

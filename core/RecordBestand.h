@@ -21,6 +21,7 @@ struct RecordLezing {
     LeesStatus status = LeesStatus::Ontbreekt;
     QStringList leden;   // `aantalLeden` texts when status is Ok
     QString fout;        // what went wrong otherwise
+    bool heel = false;   // Ok and every member lay wholly inside the file
 };
 
 // Reads record 1 of the file at `pad` with `aantalLeden` members. A member that
@@ -29,8 +30,10 @@ struct RecordLezing {
 // or length taken from the file before checking it against the file's size.
 RecordLezing Lees_Record(const QString& pad, int aantalLeden);
 
-// As Lees_Record, for readers that report: throws Fout unless record 1 was
-// read (a missing file included; callers test for it first).
+// As Lees_Record, for the readers of the user's data, which report: throws
+// Fout unless record 1 was read whole (a missing file included; callers test
+// for it first). A record cut short is damage here, not empty members: a
+// day, profile or list read half would be saved back half.
 QStringList Lees_Record_Of_Fout(const QString& pad, int aantalLeden);
 
 // The bytes of a file holding the count 1 and one record. Throws Fout when a

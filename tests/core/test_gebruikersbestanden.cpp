@@ -82,7 +82,9 @@ QByteArray beschadigd(const QStringList& leden, Schade s, int lid)
 constexpr Schade Alle_Schade[] = {Schade::Leeg,           Schade::Telling0,           Schade::TellingNegatief,
                                   Schade::TellingTeGroot, Schade::LengteVoorbijEinde, Schade::AfgekaptInLid};
 
-bool Gerapporteerd(Schade s) { return s == Schade::Leeg || s == Schade::Telling0 || s == Schade::TellingNegatief; }
+// Every damage but a count larger than the file (record 1 is whole then) is
+// reported: a record cut short is not read half.
+bool Gerapporteerd(Schade s) { return s != Schade::TellingTeGroot; }
 
 class GebruikersbestandenTest : public testing::Test {
 protected:
@@ -301,8 +303,7 @@ TEST_F(GebruikersbestandenTest, DamagedListFilesNeverHalfFillTheTable)
                 EXPECT_TRUE(s.tabel->isEmpty());
                 EXPECT_EQ(lijsten.*s.populate, 0);
             } else {
-                EXPECT_EQ(*s.tabel, schade == Schade::TellingTeGroot ? (QStringList{voedsel("Pear"), voedsel("Plum")})
-                                                                     : QStringList());
+                EXPECT_EQ(*s.tabel, (QStringList{voedsel("Pear"), voedsel("Plum")}));
                 EXPECT_EQ(lijsten.*s.populate, 1);
             }
         }
@@ -396,7 +397,7 @@ TEST_F(GebruikersbestandenTest, ProfileReaderIgnoresReserveMembersAndMissingFile
     EXPECT_EQ(Profiel[0], QStringLiteral("kept"));
 }
 
-TEST_F(GebruikersbestandenTest, DamagedProfileKeepsProfileOrReadsAsFarAsItGoes)
+TEST_F(GebruikersbestandenTest, DamagedProfileKeepsTheProfile)
 {
     QStringList leden(Profiel_Leden);
     for (int i = 0; i < Profiel_Leden; ++i) leden[i] = QStringLiteral("member %1").arg(i);
@@ -415,8 +416,7 @@ TEST_F(GebruikersbestandenTest, DamagedProfileKeepsProfileOrReadsAsFarAsItGoes)
             for (const QString& veld : Profiel) EXPECT_EQ(veld, QStringLiteral("before"));
             EXPECT_TRUE(core.panelen.empty());
         } else {
-            const int gelezen = schade == Schade::TellingTeGroot ? Profiel_Velden : 5;
-            for (int i = 0; i < Profiel_Velden; ++i) EXPECT_EQ(Profiel[i], i < gelezen ? leden[i] : QString()) << i;
+            for (int i = 0; i < Profiel_Velden; ++i) EXPECT_EQ(Profiel[i], leden[i]) << i;
         }
     }
 }
@@ -624,13 +624,11 @@ TEST_F(GebruikersbestandenTest, DamagedDayFileLeavesNoHalfDay)
             verwachtRapport(meldingen, QStringLiteral("#FF1-8"));
             verwachtGeenDag();
         } else {
-            // Record 1 as far as it goes: a member past the end reads empty.
-            const bool heel = schade == Schade::TellingTeGroot;
             EXPECT_EQ(DV_data.txt_trenddata, leden[0]);
             EXPECT_EQ(DV_data.txt_notities, leden[1]);
             EXPECT_EQ(DV_data.L_gegevens.value(0), QStringLiteral("Jan"));
-            EXPECT_EQ(DV_data.L_ochtend.size(), heel ? 3 : 0);
-            EXPECT_EQ(DV_data.L_avond.size(), heel ? 1 : 0);
+            EXPECT_EQ(DV_data.L_ochtend.size(), 3);
+            EXPECT_EQ(DV_data.L_avond.size(), 1);
             EXPECT_EQ(DV_data.DV_bestand, QStringLiteral("202403151230.dvf"));
         }
         EXPECT_EQ(Dag_Gewijzigd, 0);

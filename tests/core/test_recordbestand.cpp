@@ -104,21 +104,22 @@ TEST_F(RecordBestandTest, DamagedFilesNeverCrashAndReadAsFarAsTheyGo)
         QByteArray bytes;
         LeesStatus status;
         QStringList leden; // when Ok: the three members
+        bool heel;         // record 1 lay wholly inside the file
     };
     const QByteArray ab = lid("ab");
     const Geval gevallen[] = {
-        {"empty", {}, LeesStatus::GeenRecord, {}},
-        {"shorter than the count", QByteArray::fromHex("010000"), LeesStatus::GeenRecord, {}},
-        {"count 0", le32(0) + ab, LeesStatus::GeenRecord, {}},
-        {"count -1", le32(-1) + ab, LeesStatus::GeenRecord, {}},
-        {"count INT_MIN", le32(INT32_MIN) + ab, LeesStatus::GeenRecord, {}},
-        {"count larger than the file", le32(INT32_MAX) + ab + lid("c") + lid("d"), LeesStatus::Ok, {"ab", "c", "d"}},
-        {"count only", le32(1), LeesStatus::Ok, {"", "", ""}},
-        {"length runs past the end", le32(1) + ab + le16(0xFFFF) + "xyz", LeesStatus::Ok, {"ab", "", ""}},
-        {"cut inside a length", le32(1) + ab + QByteArray(1, '\x05'), LeesStatus::Ok, {"ab", "", ""}},
-        {"cut inside a member", le32(1) + ab + le16(5) + "xyz", LeesStatus::Ok, {"ab", "", ""}},
-        {"cut after a member", le32(1) + ab + lid("c"), LeesStatus::Ok, {"ab", "c", ""}},
-        {"more records follow", le32(2) + ab + lid("c") + lid("d") + lid("zz"), LeesStatus::Ok, {"ab", "c", "d"}},
+        {"empty", {}, LeesStatus::GeenRecord, {}, false},
+        {"shorter than the count", QByteArray::fromHex("010000"), LeesStatus::GeenRecord, {}, false},
+        {"count 0", le32(0) + ab, LeesStatus::GeenRecord, {}, false},
+        {"count -1", le32(-1) + ab, LeesStatus::GeenRecord, {}, false},
+        {"count INT_MIN", le32(INT32_MIN) + ab, LeesStatus::GeenRecord, {}, false},
+        {"count larger than the file", le32(INT32_MAX) + ab + lid("c") + lid("d"), LeesStatus::Ok, {"ab", "c", "d"}, true},
+        {"count only", le32(1), LeesStatus::Ok, {"", "", ""}, false},
+        {"length runs past the end", le32(1) + ab + le16(0xFFFF) + "xyz", LeesStatus::Ok, {"ab", "", ""}, false},
+        {"cut inside a length", le32(1) + ab + QByteArray(1, '\x05'), LeesStatus::Ok, {"ab", "", ""}, false},
+        {"cut inside a member", le32(1) + ab + le16(5) + "xyz", LeesStatus::Ok, {"ab", "", ""}, false},
+        {"cut after a member", le32(1) + ab + lid("c"), LeesStatus::Ok, {"ab", "c", ""}, false},
+        {"more records follow", le32(2) + ab + lid("c") + lid("d") + lid("zz"), LeesStatus::Ok, {"ab", "c", "d"}, true},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -133,7 +134,9 @@ TEST_F(RecordBestandTest, DamagedFilesNeverCrashAndReadAsFarAsTheyGo)
         const RecordLezing uitBestand = Lees_Record(p, 3);
         EXPECT_EQ(uitBestand.status, g.status);
         EXPECT_EQ(uitBestand.leden, uitBytes.leden);
-        if (g.status == LeesStatus::Ok) {
+        // The readers of the user's data take only a whole record 1.
+        EXPECT_EQ(uitBytes.heel, g.heel);
+        if (g.heel) {
             EXPECT_EQ(Lees_Record_Of_Fout(p, 3), g.leden);
         } else {
             EXPECT_THROW(Lees_Record_Of_Fout(p, 3), Fout);
