@@ -25,34 +25,15 @@
 #include <vector>
 
 using namespace dv;
+using test::Volgvenster;
+using test::Regel;
 using test::FakeCore;
 using test::FakeVenster;
 using test::ScriptedMeldingen;
 
 namespace {
 
-// A food record from its fields, each ended by "½".
-QString Regel(std::initializer_list<const char*> velden)
-{
-    QString regel;
-    for (const char* veld : velden) regel += QString::fromUtf8(veld) + Veld_Einde;
-    return regel;
-}
 
-// A window that records the order in which windows are closed.
-class Volgvenster final : public FakeVenster<Venster> {
-public:
-    Volgvenster(VensterId id, float* vlag, std::vector<VensterId>& log) : FakeVenster(id, vlag), id_(id), log_(log) {}
-    void Unload() override
-    {
-        log_.push_back(id_);
-        FakeVenster::Unload();
-    }
-
-private:
-    VensterId id_;
-    std::vector<VensterId>& log_;
-};
 
 class OpenDag : public testing::Test {
 protected:

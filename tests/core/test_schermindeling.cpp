@@ -28,27 +28,13 @@ void PrintTo(const Schermpositie& p, std::ostream* os)
 } // namespace dv
 
 using namespace dv;
+using test::Volgvenster;
 using test::FakeCore;
 using test::FakeVenster;
 using test::ScriptedMeldingen;
 
 namespace {
 
-// A window that records when it is closed and, when it is shown, the entry
-// and info flag it finds.
-class Venstertje final : public FakeVenster<Venster> {
-public:
-    Venstertje(VensterId id, float* vlag, std::vector<VensterId>& log) : FakeVenster(id, vlag), id_(id), log_(log) {}
-    void Unload() override
-    {
-        log_.push_back(id_);
-        FakeVenster::Unload();
-    }
-
-private:
-    VensterId id_;
-    std::vector<VensterId>& log_;
-};
 
 struct Vensterkind {
     VensterId id;
@@ -87,17 +73,17 @@ protected:
         for (const Vensterkind& k : Alle_Vensters)
             vensters().zet_opener(k.id, [this, k](Toon) {
                 getoond.push_back(k.id);
-                geladen.push_back(std::make_unique<Venstertje>(k.id, k.vlag, gesloten));
+                geladen.push_back(std::make_unique<Volgvenster>(k.id, k.vlag, gesloten));
                 if (k.id == VensterId::Vochtend) info_bij_laden.push_back(Info_Ochtend);
                 if (k.id == VensterId::Vmiddag) info_bij_laden.push_back(Info_Middag);
                 if (k.id == VensterId::Vavond) info_bij_laden.push_back(Info_Avond);
             });
         vensters().zet_opener(VensterId::Core, [this](Toon) { getoond.push_back(VensterId::Core); });
     }
-    void Open(VensterId id, float* vlag) { geladen.push_back(std::make_unique<Venstertje>(id, vlag, gesloten)); }
+    void Open(VensterId id, float* vlag) { geladen.push_back(std::make_unique<Volgvenster>(id, vlag, gesloten)); }
 
     FakeCore core;
-    std::vector<std::unique_ptr<Venstertje>> geladen;
+    std::vector<std::unique_ptr<Volgvenster>> geladen;
     std::vector<VensterId> gesloten;
     std::vector<VensterId> getoond;
     std::vector<float> info_bij_laden;

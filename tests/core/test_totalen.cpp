@@ -18,18 +18,12 @@
 #include <vector>
 
 using namespace dv;
+using test::Regel;
 using test::FakeDaguittreksel;
 using test::FakeMaaltijd;
 
 namespace {
 
-// A meal entry: name, unit and the values per portion, each field ended by "½".
-QString Regel(std::initializer_list<const char*> velden)
-{
-    QString regel;
-    for (const char* veld : velden) regel += QString::fromUtf8(veld) + Veld_Einde;
-    return regel;
-}
 
 const QString Appel = Regel({"Apple", "1 piece", "120", "210", "50", "0,3", "0,2", "0,1", "11", "0,001", "0", ""});
 

@@ -49,6 +49,30 @@ private:
     float* openVlag_;
 };
 
+// A plain window that writes its id into `log` as it unloads, so that a test
+// sees the order in which windows were closed.
+class Volgvenster final : public FakeVenster<Venster> {
+public:
+    Volgvenster(VensterId id, float* vlag, std::vector<VensterId>& log) : FakeVenster(id, vlag), id_(id), log_(log) {}
+    void Unload() override
+    {
+        log_.push_back(id_);
+        FakeVenster::Unload();
+    }
+
+private:
+    VensterId id_;
+    std::vector<VensterId>& log_;
+};
+
+// A food record from its fields, each ended by "½".
+inline QString Regel(std::initializer_list<const char*> velden)
+{
+    QString regel;
+    for (const char* veld : velden) regel += QString::fromUtf8(veld) + QStringLiteral("\u00BD");
+    return regel;
+}
+
 // The main window: toolbar buttons, quick-screen buttons, menus and the
 // status bar panels, each in a map by its number or name; its sizes (twips)
 // are plain members a test sets.
