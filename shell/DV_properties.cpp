@@ -109,16 +109,11 @@ DV_properties::DV_properties(QWidget* eigenaar)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    Pic_XP_infobar = Maak<QLabel>(this, QStringLiteral("Pic_XP_infobar"));
-    Pic_XP_infobar->setAutoFillBackground(true);
-    Pic_XP_infobar->setStyleSheet(QStringLiteral("background-color: white;"));
-    Plaats(Pic_XP_infobar, -240, -120, 5970, 975);
-    pic_mannetje = Maak<QLabel>(Pic_XP_infobar, QStringLiteral("pic_mannetje"));
-    pic_mannetje->setPixmap(Teken_Plaatje(Plaatje::Instellingen, 32));
-    Plaats(pic_mannetje, 480, 320, 495, 495);
-    lbl_info = Maak<QLabel>(Pic_XP_infobar, QStringLiteral("lbl_info"));
-    lbl_info->setWordWrap(true);
-    Plaats(lbl_info, 1080, 280, 4700, 660);
+    const Infobalk balk = Maak_Infobalk(this, Plaatje::Instellingen, {-240, -120, 5970, 975}, {480, 320, 495, 495},
+                                        {1080, 280, 4700, 660});
+    Pic_XP_infobar = balk.Pic_XP_infobar;
+    pic_mannetje = balk.pic_mannetje;
+    lbl_info = balk.lbl_info;
 
     TabStrip1 = Maak<QTabBar>(this, QStringLiteral("TabStrip1"));
     for (int i = 0; i < 3; ++i) TabStrip1->addTab(QString());

@@ -43,17 +43,12 @@ DV_wizzard::DV_wizzard(QWidget* eigenaar) : Dialoogvenster(VensterId::Wizzard, &
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
 
-    Pic_XP_infobar = Maak<QLabel>(this, QStringLiteral("Pic_XP_infobar"));
-    Pic_XP_infobar->setAutoFillBackground(true);
-    Pic_XP_infobar->setStyleSheet(QStringLiteral("background-color: white;"));
+    const Infobalk balk = Maak_Infobalk(this, Plaatje::Wizard, {-120, -120, 5490, 975}, {240, 200, 495, 495},
+                                        {840, 200, 4095, 660});
+    Pic_XP_infobar = balk.Pic_XP_infobar;
+    pic_mannetje = balk.pic_mannetje;
+    lbl_info = balk.lbl_info;
     Pic_XP_infobar->setFocusPolicy(Qt::StrongFocus);
-    Plaats(Pic_XP_infobar, -120, -120, 5490, 975);
-    pic_mannetje = Maak<QLabel>(Pic_XP_infobar, QStringLiteral("pic_mannetje"));
-    pic_mannetje->setPixmap(Teken_Plaatje(Plaatje::Wizard, 32));
-    Plaats(pic_mannetje, 240, 200, 495, 495);
-    lbl_info = Maak<QLabel>(Pic_XP_infobar, QStringLiteral("lbl_info"));
-    lbl_info->setWordWrap(true);
-    Plaats(lbl_info, 840, 200, 4095, 660);
 
     Frame_0 = Maak<QGroupBox>(this, QStringLiteral("Frame_0"));
     Frame_0->setStyleSheet(QStringLiteral("QGroupBox#Frame_0 { color: rgb(0, 0, 192); }"));

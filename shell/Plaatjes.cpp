@@ -1,5 +1,9 @@
 #include "Plaatjes.h"
 
+#include "platform/ui/Opbouw.h"
+
+#include <QLabel>
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -363,6 +367,22 @@ QPixmap Teken_Stap(int stap, bool bereikt)
     p.setPen(bereikt ? Qt::white : QColor(150, 150, 150));
     p.drawText(QRectF(3, 3, 26, 26), Qt::AlignCenter, QString(QChar(u'0' + stap)));
     return beeld;
+}
+
+Infobalk Maak_Infobalk(QWidget* ouder, Plaatje plaatje, const QRect& balk, const QRect& mannetje, const QRect& info)
+{
+    Infobalk b;
+    b.Pic_XP_infobar = platform::Maak<QLabel>(ouder, QStringLiteral("Pic_XP_infobar"));
+    b.Pic_XP_infobar->setAutoFillBackground(true);
+    b.Pic_XP_infobar->setStyleSheet(QStringLiteral("background-color: white;"));
+    platform::Plaats(b.Pic_XP_infobar, balk.x(), balk.y(), balk.width(), balk.height());
+    b.pic_mannetje = platform::Maak<QLabel>(b.Pic_XP_infobar, QStringLiteral("pic_mannetje"));
+    b.pic_mannetje->setPixmap(Teken_Plaatje(plaatje, 32));
+    platform::Plaats(b.pic_mannetje, mannetje.x(), mannetje.y(), mannetje.width(), mannetje.height());
+    b.lbl_info = platform::Maak<QLabel>(b.Pic_XP_infobar, QStringLiteral("lbl_info"));
+    b.lbl_info->setWordWrap(true);
+    platform::Plaats(b.lbl_info, info.x(), info.y(), info.width(), info.height());
+    return b;
 }
 
 } // namespace dv

@@ -4,7 +4,11 @@
 // picture is simple line art made here; nothing is taken from elsewhere.
 
 #include <QIcon>
+#include <QRect>
 #include <QPixmap>
+
+class QLabel;
+class QWidget;
 
 namespace dv {
 
@@ -47,6 +51,16 @@ QIcon Knop_Icoon(Plaatje plaatje);
 // A menu item's picture pair: element 0 for the item without check mark,
 // element 1 for the item with one.
 QIcon Menu_Icoon(Plaatje plaatje);
+
+// The white banner at the top of a dialog (`Pic_XP_infobar`) with its
+// picture (`pic_mannetje`) and its word-wrapped text (`lbl_info`); places are
+// in twips, the picture and text relative to the banner.
+struct Infobalk {
+    QLabel* Pic_XP_infobar;
+    QLabel* pic_mannetje;
+    QLabel* lbl_info;
+};
+Infobalk Maak_Infobalk(QWidget* ouder, Plaatje plaatje, const QRect& balk, const QRect& mannetje, const QRect& info);
 
 // The background of the splash and About window (426 x 379 pixels).
 QPixmap Teken_Achtergrond(QSize grootte);
