@@ -95,12 +95,26 @@ public:
     // kilocalories, unsaturated fat, saturated fat, sodium, protein, carbohydrates.
     virtual void Maak_Voedingsbehoefte(const float& kj, const float& kcal, const float& fatU, const float& fatS,
                                        const float& sodium, const float& protein, const float& carbs) = 0;
+    // Redraws the list, top five, BMI panel and texts after a change of the
+    // day or of the profile.
+    virtual void Refresh_Daguittreksel() = 0;
 };
 
 // The multi-day summary.
 class MeerdaagsVenster : public Venster {
 public:
     virtual void Genereer_Voedingsbehoefte() = 0;
+    // Recomputes every view after a change of the profile.
+    virtual void Refresh_Meerdaagsuittreksel() = 0;
+};
+
+// The day browser.
+class BrowsefilesVenster : public virtual Venster {
+public:
+    // Rebuilds the user list and selects the current user.
+    virtual void Refresh_GebruikersLijst() = 0;
+    // Rebuilds the day list of the current user.
+    virtual void Refresh_Files() = 0;
 };
 
 enum class Toon { Modeloos, Modaal };
@@ -129,12 +143,22 @@ public:
     {
         if (Venster* v = venster(id)) v->Unload();
     }
+    // The window of a kind, loaded first when it is not: a call on a closed
+    // window loads it, as the food lists window's list refreshes need.
+    template <class T>
+    T* geladen_als(VensterId id) const
+    {
+        if (!venster(id)) toon(id);
+        return venster_als<T>(id);
+    }
 
     CoreVenster* core() const { return venster_als<CoreVenster>(VensterId::Core); }
     LijstenVenster* lijsten() const { return venster_als<LijstenVenster>(VensterId::Lijsten); }
+    LijstenVenster* lijsten_geladen() const { return geladen_als<LijstenVenster>(VensterId::Lijsten); }
     MaaltijdVenster* maaltijd(VensterId id) const { return venster_als<MaaltijdVenster>(id); }
     DaguittrekselVenster* daguittreksel() const { return venster_als<DaguittrekselVenster>(VensterId::Daguittreksel); }
     MeerdaagsVenster* meerdaags() const { return venster_als<MeerdaagsVenster>(VensterId::Meerdaags); }
+    BrowsefilesVenster* browsefiles() const { return venster_als<BrowsefilesVenster>(VensterId::Browsefiles); }
 
     // Forgets every window and opener (tests).
     void wis()

@@ -879,19 +879,10 @@ void DV_Core::mnu_print_reis_Click()
     });
 }
 
-namespace {
-// The food lists window; loaded first when it is not.
-LijstenVenster* Lijsten_Geladen()
-{
-    if (!vensters().lijsten()) vensters().toon(VensterId::Lijsten);
-    return vensters().lijsten();
-}
-} // namespace
-
 void DV_Core::mnu_item_info_Click()
 {
     Opdracht("#F4-9", [] {
-        if (LijstenVenster* lijsten = Lijsten_Geladen()) lijsten->CORE_show_info_mnu();
+        if (LijstenVenster* lijsten = vensters().lijsten_geladen()) lijsten->CORE_show_info_mnu();
     });
 }
 
@@ -903,14 +894,14 @@ void DV_Core::mnu_item_voegtoe_Click()
 void DV_Core::mnu_item_del_Click()
 {
     Opdracht("#F4-7", [] {
-        if (LijstenVenster* lijsten = Lijsten_Geladen()) lijsten->CORE_Del_Item();
+        if (LijstenVenster* lijsten = vensters().lijsten_geladen()) lijsten->CORE_Del_Item();
     });
 }
 
 void DV_Core::mnu_item_favo_Click()
 {
     Opdracht("#F4-8", [] {
-        if (LijstenVenster* lijsten = Lijsten_Geladen()) lijsten->CORE_Add_To_Favo();
+        if (LijstenVenster* lijsten = vensters().lijsten_geladen()) lijsten->CORE_Add_To_Favo();
     });
 }
 

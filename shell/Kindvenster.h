@@ -101,7 +101,10 @@ void Open_Toolvenster(VensterId id, Args&&... args)
     Kindvenster::Toon(new W(std::forward<Args>(args)...));
 }
 
-class Dialoogvenster : public QDialog, public Venster {
+// Venster is a virtual base, so that a dialog can also take the interface
+// other windows call it by (`class DV_browsefiles : public Dialoogvenster,
+// public BrowsefilesVenster`).
+class Dialoogvenster : public QDialog, public virtual Venster {
     Q_OBJECT
 public:
     ~Dialoogvenster() override;

@@ -15,6 +15,7 @@ public:
     void Set_Taal() override;
     void Maak_Voedingsbehoefte(const float& kj, const float& kcal, const float& fatU, const float& fatS,
                                const float& sodium, const float& protein, const float& carbs) override;
+    void Refresh_Daguittreksel() override {}
 
 protected:
     void Form_Load() override;

@@ -13,6 +13,7 @@ public:
 
     void Set_Taal() override;
     void Genereer_Voedingsbehoefte() override;
+    void Refresh_Meerdaagsuittreksel() override {}
 };
 
 } // namespace dv

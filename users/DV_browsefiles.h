@@ -5,12 +5,15 @@
 
 namespace dv {
 
-class DV_browsefiles final : public Dialoogvenster {
+class DV_browsefiles final : public Dialoogvenster, public BrowsefilesVenster {
     Q_OBJECT
 public:
     DV_browsefiles();
 
     void Set_Taal() override;
+    void Unload() override { Dialoogvenster::Unload(); }
+    void Refresh_GebruikersLijst() override {}
+    void Refresh_Files() override {}
 
 protected:
     void Form_Load() override;

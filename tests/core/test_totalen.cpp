@@ -259,6 +259,7 @@ public:
     {
         log_.regels.push_back(QStringLiteral("Maak_Voedingsbehoefte ") + DV_data.txt_trenddata);
     }
+    void Refresh_Daguittreksel() override {}
     void Unload() override {}
 
 private:

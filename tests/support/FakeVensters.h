@@ -161,7 +161,10 @@ public:
         voedingsbehoefte.push_back({kj, kcal, fatU, fatS, sodium, protein, carbs});
     }
 
+    void Refresh_Daguittreksel() override { ++refreshes; }
+
     std::vector<std::array<float, 7>> voedingsbehoefte;
+    int refreshes = 0;
 };
 
 // The multi-day summary.
@@ -170,8 +173,22 @@ public:
     FakeMeerdaags() : FakeVenster(VensterId::Meerdaags, &Open_Meerdaags) {}
 
     void Genereer_Voedingsbehoefte() override { ++genereerd; }
+    void Refresh_Meerdaagsuittreksel() override { ++refreshes; }
 
     int genereerd = 0;
+    int refreshes = 0;
+};
+
+// The day browser.
+class FakeBrowsefiles final : public FakeVenster<BrowsefilesVenster> {
+public:
+    FakeBrowsefiles() : FakeVenster(VensterId::Browsefiles, &Open_Browsefiles) {}
+
+    void Refresh_GebruikersLijst() override { ++gebruikerslijsten; }
+    void Refresh_Files() override { ++files; }
+
+    int gebruikerslijsten = 0;
+    int files = 0;
 };
 
 } // namespace dv::test
