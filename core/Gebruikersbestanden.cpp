@@ -95,9 +95,17 @@ void Laad_Databases()
         std::sort(namen.begin(), namen.end(), Voor_Zonder_Hoofdletters);
 
         DV_data.Default_list.clear();
+        // A damaged file is reported and skipped; the files after it still
+        // load. Its category is listed only once it has loaded whole.
         for (const QString& naam : namen) {
+            QStringList leden;
+            try {
+                leden = Lees_Record_Of_Fout(map + naam, Lijst_Leden);
+            } catch (const Fout& fout) {
+                Fout_Rapport(QStringLiteral("#FF1-1"), naam + QStringLiteral(": ") + fout.omschrijving());
+                continue;
+            }
             if (!Categorie_Bestaat(naam)) DV_data.lst_categorien.append(naam);
-            const QStringList leden = Lees_Record_Of_Fout(map + naam, Lijst_Leden);
             Splits_Met_Achtervoegsel(leden[0], naam + Veld_Einde, DV_data.Default_list);
         }
     });

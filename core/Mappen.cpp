@@ -28,7 +28,8 @@ bool Maak_Map(const QString& pad)
 
 bool Bestand_Bestaat(const QString& pad)
 {
-    if (pad.isEmpty() || QFileInfo(pad).isDir()) return false;
+    // Only a regular file: opening a FIFO would wait for a writer forever.
+    if (pad.isEmpty() || !QFileInfo(pad).isFile()) return false;
     QFile bestand(pad);
     if (!bestand.open(QIODevice::ReadOnly)) return false;
     bestand.close();

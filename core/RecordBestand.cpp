@@ -8,8 +8,11 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace dv {
 
@@ -65,6 +68,13 @@ RecordLezing Lees_Record(const QString& pad, int aantalLeden)
     RecordLezing lezing;
     const QFileInfo info(pad);
     if (pad.isEmpty() || !info.exists() || info.isDir()) return lezing; // Ontbreekt
+    // A FIFO or a device would block the open or never end: only a regular
+    // file is read.
+    if (!info.isFile()) {
+        lezing.status = LeesStatus::Onleesbaar;
+        lezing.fout = QStringLiteral("Not a regular file");
+        return lezing;
+    }
     QFile bestand(pad);
     if (!bestand.open(QIODevice::ReadOnly)) {
         lezing.status = LeesStatus::Onleesbaar;
@@ -115,12 +125,30 @@ void Schrijf_Record(const QString& pad, const QStringList& leden)
 {
     const QByteArray bytes = Record_Bytes(leden);
     QSaveFile bestand(pad);
-    if (!bestand.open(QIODevice::WriteOnly)) throw Fout(bestand.errorString());
-    if (bestand.write(bytes) != bytes.size()) {
-        const QString fout = bestand.errorString();
+    // Unbuffered: every byte goes to the file in write() below, where a full
+    // disk or a file size limit shows. A buffered QSaveFile writes small
+    // files only inside commit(), which renames over the old file even when
+    // that last write failed.
+    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw Fout(bestand.errorString());
+    const auto mislukt = [&bestand](const QString& reden) {
+        const QString fout = bestand.error() != QFileDevice::NoError ? bestand.errorString() : reden;
         bestand.cancelWriting();
         throw Fout(fout);
+    };
+    // A short write is retried with the rest, so that the reason of the
+    // failure (no space, file too large) is the one reported.
+    qint64 geschreven = 0;
+    while (geschreven < bytes.size()) {
+        const qint64 stuk = bestand.write(bytes.constData() + geschreven, bytes.size() - geschreven);
+        if (stuk <= 0) mislukt(QStringLiteral("Disk full"));
+        geschreven += stuk;
     }
+    if (!bestand.flush()) mislukt(QStringLiteral("Disk full"));
+    // A file system that allocates late reports a full disk only here;
+    // commit() syncs too but ignores the answer.
+    if (::fdatasync(bestand.handle()) != 0 && errno != EINVAL && errno != EROFS)
+        mislukt(QString::fromLocal8Bit(std::strerror(errno)));
+    if (bestand.size() != bytes.size()) mislukt(QStringLiteral("Disk full"));
     if (!bestand.commit()) throw Fout(bestand.errorString());
 }
 

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace dv {
 namespace {
@@ -192,19 +193,31 @@ TEST_F(GebruikersbestandenTest, DatabasesLoadByNameIgnoringCaseWithTheirFileName
     EXPECT_EQ(DV_data.Default_list.last(), voedsel("Milk") + "Dairy.dat\u00BD");
 }
 
-TEST_F(GebruikersbestandenTest, DamagedDatabaseStopsTheLoadThere)
+TEST_F(GebruikersbestandenTest, DamagedDatabaseIsReportedAndSkippedAndTheRestLoads)
 {
+    // b.dat cut short inside record 1, d.dat without a record: each is
+    // reported once, by name; every whole file loads.
     Schrijf_Record(dbPad(QStringLiteral("a.dat")), {Lijst_Tekst({voedsel("Apple")})});
-    schrijfBytes(dbPad(QStringLiteral("b.dat")), le32(0));
+    schrijfBytes(dbPad(QStringLiteral("b.dat")), Record_Bytes({Lijst_Tekst({voedsel("Banana")})}).chopped(5));
     Schrijf_Record(dbPad(QStringLiteral("c.dat")), {Lijst_Tekst({voedsel("Cherry")})});
+    schrijfBytes(dbPad(QStringLiteral("d.dat")), le32(0));
+    Schrijf_Record(dbPad(QStringLiteral("e.dat")), {Lijst_Tekst({voedsel("Elderberry")})});
     DV_data.Default_list = {QStringLiteral("old")};
 
     test::ScriptedMeldingen meldingen;
     meldingen.verwacht();
+    meldingen.verwacht();
     Laad_Databases();
-    verwachtRapport(meldingen, QStringLiteral("#FF1-1"));
-    EXPECT_EQ(DV_data.Default_list, QStringList{voedsel("Apple") + "a.dat\u00BD"});
-    EXPECT_EQ(DV_data.lst_categorien, (QStringList{"a.dat", "b.dat"}));
+    ASSERT_EQ(meldingen.boxen().size(), 2u);
+    for (const auto& [box, naam] : {std::pair{0, "b.dat: "}, std::pair{1, "d.dat: "}}) {
+        const QString tekst = meldingen.boxen()[box].tekst;
+        EXPECT_TRUE(tekst.startsWith(QStringLiteral("An error occured.\r\n\r\n") + QString::fromLatin1(naam)))
+            << tekst.toStdString();
+        EXPECT_TRUE(tekst.endsWith(QStringLiteral("\r\nTessvik CODE:#FF1-1"))) << tekst.toStdString();
+    }
+    EXPECT_EQ(DV_data.Default_list, (QStringList{voedsel("Apple") + "a.dat\u00BD", voedsel("Cherry") + "c.dat\u00BD",
+                                                 voedsel("Elderberry") + "e.dat\u00BD"}));
+    EXPECT_EQ(DV_data.lst_categorien, (QStringList{"a.dat", "c.dat", "e.dat"}));
 }
 
 TEST_F(GebruikersbestandenTest, MissingDatabasesFolderIsReported)

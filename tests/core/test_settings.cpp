@@ -2,11 +2,14 @@
 // and file procedures.
 
 #include "tests/support/Bytes.h"
+#include "core/DV_data.h"
 #include "core/Declarations_language_vars.h"
+#include "core/Gebruikersbestanden.h"
 #include "core/Fout.h"
 #include "core/Mappen.h"
 #include "core/RecordBestand.h"
 #include "core/Settings.h"
+#include "core/Taalbestanden.h"
 #include "core/Variabelen.h"
 #include "core/Vensters.h"
 #include "tests/support/ScriptedMeldingen.h"
@@ -16,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -149,6 +153,47 @@ TEST_F(SettingsTest, UnusableFileStartsFirstTimeAndUsableOneDoesNot)
             EXPECT_EQ(Settings[Startups], QString());
         }
     }
+}
+
+TEST_F(SettingsTest, FifoIsNoFileForAnyReader)
+{
+    // Opening a FIFO waits for a writer forever: a reader that does so ends
+    // this test by the alarm instead of hanging.
+    alarm(30);
+    const auto fifo = [](const QString& p) {
+        EXPECT_EQ(mkfifo(QFile::encodeName(p).constData(), 0600), 0) << p.toStdString();
+        return p;
+    };
+
+    fifo(Settings_Pad);
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht(Antwoord::Ok);
+    neemOpenenOp(meldingen);
+    Laad_Settings();
+    EXPECT_EQ(geopend.size(), 2u) << "an unreadable settings file: the first start";
+
+    const QString taal = fifo(Taal_Map + QStringLiteral("fifo.dvt"));
+    const auto tabel = Taal;
+    Laad_Taalbestand(taal);
+    EXPECT_EQ(Taal, tabel);
+    EXPECT_EQ(Taalbestand_Versie(taal), QStringLiteral("0"));
+
+    const QString gebruiker = QDir::homePath() + QStringLiteral("/Jan/");
+    ASSERT_TRUE(QDir().mkpath(gebruiker));
+    const QString dat = fifo(gebruiker + QStringLiteral("Custom.dat"));
+    EXPECT_FALSE(Bestand_Bestaat(dat));
+    EXPECT_EQ(Lees_Record(dat, 1).status, LeesStatus::Onleesbaar);
+    EXPECT_THROW(Lees_Record_Of_Fout(dat, 1), Fout);
+    DV_data.Custom_list = {QStringLiteral("kept")};
+    Laad_Custom_List(dat);
+    Laad_Favo_List(dat);
+    EXPECT_EQ(DV_data.Custom_list, QStringList{QStringLiteral("kept")});
+    Profiel[ProfielLid::Name] = QStringLiteral("Jan");
+    Laad_Profiel(dat);
+    EXPECT_EQ(Profiel[ProfielLid::Name], QStringLiteral("Jan"));
+    Laad_Dag(dat, QStringLiteral("Custom.dat"));
+    EXPECT_TRUE(DV_data.DV_bestand.isEmpty());
+    alarm(0);
 }
 
 TEST_F(SettingsTest, SaveAfterReadingThreeRecordsWritesOneAndKeepsReservedMembers)
