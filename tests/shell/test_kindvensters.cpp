@@ -12,6 +12,7 @@
 #include "foods/Registreer.h"
 #include "meals/Registreer.h"
 #include "platform/Dialogen.h"
+#include "summary/Pagina.h"
 #include "summary/Printen.h"
 #include "summary/Registreer.h"
 #include "tests/support/FakeVensters.h"
@@ -200,6 +201,11 @@ TEST_F(KindvensterTest, ModalDialogsSetTheirFlagsWhileOpen)
 TEST_F(KindvensterTest, PrintJobsPrintOnlyOnThePrinterOfTheSettings)
 {
     platform::geinstalleerdePrinters() = [] { return QStringList{QStringLiteral("Kantoor"), QStringLiteral("PDF")}; };
+    QStringList gedrukt;
+    Paginamaker() = [&gedrukt](const QString& apparaat) {
+        gedrukt << apparaat;
+        return std::make_unique<Opnamepagina>(11000, 16000);
+    };
     struct Geval {
         const char* printer;
         bool melding;
@@ -219,6 +225,7 @@ TEST_F(KindvensterTest, PrintJobsPrintOnlyOnThePrinterOfTheSettings)
             }
         }
     }
+    EXPECT_EQ(gedrukt, (QStringList{QStringLiteral("PDF"), QStringLiteral("PDF")}));
     // No printer installed at all.
     platform::geinstalleerdePrinters() = [] { return QStringList(); };
     test::ScriptedMeldingen meldingen;
