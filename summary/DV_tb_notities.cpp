@@ -223,17 +223,24 @@ void DV_tb_notities::resizeEvent(QResizeEvent* e)
     Interface_Draw();
 }
 
+// The width panel 1 needs to show `tekst` whole. (Its size hint will not do:
+// a label's hint grows with the fixed width it was given.)
+int DV_tb_notities::Tekstbreedte(const QString& tekst) const
+{
+    const QFontMetrics maat = Paneel[0]->fontMetrics();
+    return maat.horizontalAdvance(tekst) + 2 * Paneel[0]->frameWidth() + maat.horizontalAdvance(u'x');
+}
+
 int DV_tb_notities::Min_Breedte_Pixels() const
 {
     // The counter at its longest (four digits for both numbers) must be read
     // whole in the window's narrowest form: the window is never narrower.
     const QString langste = Taal_Notities[3] + QStringLiteral(" 0000 ") + Taal_Notities[4] + u' ' +
                             Taal_Notities[5] + QStringLiteral(" 0000 ") + Taal_Notities[6];
-    const QFontMetrics maat = Paneel[0]->fontMetrics();
-    const int teller = Paneel[0]->sizeHint().width() - maat.horizontalAdvance(Paneel[0]->text()) +
-                       maat.horizontalAdvance(langste);
-    const int rand = width() - inhoud->width(); // the window's frame
-    return std::max(naarPixels(Min_Breedte), teller + Statusbar_Rand + std::max(rand, 0));
+    const int teller = Tekstbreedte(langste);
+    // The window's frame, known once the window is shown and laid out.
+    const int rand = isVisible() ? std::max(0, width() - inhoud->width()) : 0;
+    return std::max(naarPixels(Min_Breedte), teller + Statusbar_Rand + rand);
 }
 
 void DV_tb_notities::Interface_Draw()
@@ -261,7 +268,7 @@ void DV_tb_notities::Interface_Draw()
     const int totaal = std::max(0, binnenBreedte - Statusbar_Rand);
     int paneel2 = naarPixels(1500);
     int paneel3 = naarPixels(1000);
-    const int tekort = std::max(0, Paneel[0]->sizeHint().width() - (totaal - paneel2 - paneel3));
+    const int tekort = std::max(0, Tekstbreedte(Paneel[0]->text()) - (totaal - paneel2 - paneel3));
     const int van2 = std::min(tekort, paneel2);
     paneel2 -= van2;
     paneel3 -= std::min(tekort - van2, paneel3);

@@ -79,6 +79,7 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    int Tekstbreedte(const QString& tekst) const;
     int Min_Breedte_Pixels() const;
     void Tel_Tekens();
     void Bewaar_Notities();

@@ -262,11 +262,13 @@ TEST_F(NotitiesTest, TheCounterIsReadWholeAtTheSmallestSize)
 {
     // In the program's font, in both languages, with the longest numbers.
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8.25));
+    gebied.show();
     for (auto vul : {&Vul_Engelse_Teksten, &Vul_Nederlandse_Teksten}) {
         vul();
         Indeling(Scherm::Notities) = {6000, 4000, 0, 0};
         Open(QString(4999, u'x'));
-        EXPECT_GE(teller->width(), teller->sizeHint().width()) << teller->text().toStdString();
+        QApplication::processEvents(); // the status bar lays its panels out
+        EXPECT_GE(teller->width(), QLabel(teller->text()).sizeHint().width()) << teller->text().toStdString();
         // and it lies within the window.
         EXPECT_LE(teller->mapTo(venster, QPoint(teller->width(), 0)).x(), venster->width());
         venster->close();
