@@ -118,9 +118,8 @@ void Notitievak::keyPressEvent(QKeyEvent* e)
 {
     const bool code = Geeft_Tekencode(e);
     Vang(QStringLiteral("#F13-2"), [&] {
-        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
-            !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-            // A line break of its own kind (Shift+Enter too), when two fit.
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            // One kind of line break for Enter with any modifier, when two fit.
             if (Ruimte() >= 2) textCursor().insertText(QStringLiteral("\n"));
             ensureCursorVisible();
             return;
