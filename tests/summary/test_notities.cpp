@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -147,9 +148,14 @@ TEST_F(NotitiesTest, TypingMarksTheDayChangedAndRefusedCharactersStayOut)
         EXPECT_TRUE(core.knoppen[4]);
         EXPECT_TRUE(bewaar->isEnabled());
     }
-    // A pasted text loses what the code page lacks, too.
+    // A pasted text loses what the code page lacks, and so does the text of
+    // an input method.
     Plak(QStringLiteral("a\u03A9b"));
     EXPECT_EQ(vak->toPlainText(), QStringLiteral("\u20AC\u00E9ab"));
+    QInputMethodEvent samengesteld;
+    samengesteld.setCommitString(QStringLiteral("\u00E7\u0107"));
+    QApplication::sendEvent(vak, &samengesteld);
+    EXPECT_EQ(vak->toPlainText(), QStringLiteral("\u20AC\u00E9ab\u00E7"));
 }
 
 TEST_F(NotitiesTest, TheLimitHoldsForKeysAndPastes)
@@ -158,8 +164,9 @@ TEST_F(NotitiesTest, TheLimitHoldsForKeysAndPastes)
     Einde();
     Typ(QStringLiteral("ab"));
     EXPECT_EQ(teller->text(), Teller(4999, 1));
-    // A line break needs two, and only one is left.
-    Toets(Qt::Key_Return, QStringLiteral("\r"));
+    // A line break needs two, and only one is left, whatever the modifier.
+    for (Qt::KeyboardModifiers mods : {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier})
+        Toets(Qt::Key_Return, QStringLiteral("\r"), mods);
     EXPECT_EQ(vak->Lengte(), 4999);
     Typ(QStringLiteral("cd"));
     EXPECT_EQ(vak->toPlainText().right(3), QStringLiteral("abc"));
