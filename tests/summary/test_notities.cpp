@@ -85,7 +85,9 @@ protected:
 
     static QString Teller(int n, int ruimte)
     {
-        return QStringLiteral("Diary contains %1 characters (there is still room for %2 characters).").arg(n).arg(ruimte);
+        return QStringLiteral("Diary contains %1 characters (there is still room for %2 characters).")
+            .arg(n)
+            .arg(ruimte);
     }
 
     QMdiArea gebied;

@@ -54,7 +54,8 @@ const QString Appel = test::Regel({"Apple", "piece", "150", "250", "60", "0.5", 
                                    "Fruit.dat"});
 const QString Appel_Elders = test::Regel({"Apple", "piece", "150", "250", "60", "0.5", "0.2", "0.1", "14", "0.002", "1",
                                           "", "Other.dat"});
-const QString Brood = test::Regel({"Bread, brown", "slice", "35,5", "340", "81", "3", "0.5", "0.2", "15", "0.17", "2", ""});
+const QString Brood =
+    test::Regel({"Bread, brown", "slice", "35,5", "340", "81", "3", "0.5", "0.2", "15", "0.17", "2", ""});
 
 class PrintenTest : public testing::Test {
 protected:
@@ -368,7 +369,8 @@ TEST_F(PrintenTest, TravelFormStandsAtItsPlaces)
     const struct {
         const char* kop;
         int kop_y, eerste, laatste;
-    } blokken[] = {{"Morning:", 1700, 2000, 5850}, {"Afternoon:", 6400, 6600, 10450}, {"Evening:", 11000, 11200, 15050}};
+    } blokken[] = {
+        {"Morning:", 1700, 2000, 5850}, {"Afternoon:", 6400, 6600, 10450}, {"Evening:", 11000, 11200, 15050}};
     const std::string aantal(6, '_'), item(59, '_');
     size_t i = kop.size();
     for (const auto& b : blokken) {
