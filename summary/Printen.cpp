@@ -1,17 +1,29 @@
 #include "Printen.h"
 
+#include "Pagina.h"
+#include "core/DV_data.h"
 #include "core/Declarations_language_vars.h"
+#include "core/Eenheden.h"
 #include "core/Fout.h"
+#include "core/Getallen.h"
 #include "core/Variabelen.h"
 #include "platform/Dialogen.h"
 #include "platform/Meldingen.h"
+#include "platform/Systeem.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
 
 namespace dv {
 
 namespace {
-// The printer of the settings, by exact device name; false (after the
-// message) when no installed printer has that name.
-bool Kies_Printer()
+
+// The installed printer whose device name equals the setting `Printer`
+// exactly; an empty text (after the message) when none has that name.
+QString Kies_Printer()
 {
     const QString& naam = Settings[SettingsLid::Printer];
     bool gevonden = false;
@@ -21,23 +33,322 @@ bool Kies_Printer()
         for (const QString& printer : printers)
             if (printer == naam) gevonden = true;
     }
-    if (!gevonden)
+    if (!gevonden) {
         platform::Melding(Taal_Printen[41] + QStringLiteral("\r\n") + Taal_Printen[42], platform::Knoppen::Ok,
                           platform::Icoon::Uitroep);
-    return gevonden;
+        return {};
+    }
+    return naam;
 }
+
+// Runs a print job on the page of the printer of the settings. On any error
+// the document is dropped, so that nothing half-made is printed, and the
+// error report with `code` is shown.
+template <class Job>
+void Druk(const QString& code, Job&& job)
+{
+    Vang(code, [&] {
+        const QString printer = Kies_Printer();
+        if (printer.isEmpty()) return;
+        std::unique_ptr<Pagina> pagina = Paginamaker()(printer);
+        try {
+            job(*pagina);
+            pagina->Einde();
+        } catch (...) {
+            pagina->Afbreken();
+            throw;
+        }
+    });
+}
+
+// The drawing of a job: the page, the font in use and the layout's helpers.
+struct Pen {
+    Pagina& pagina;
+    Letter letter;
+
+    void Tekst(int x, int y, const QString& tekst) { pagina.Tekst(x, y, tekst, letter); }
+    // A line across the page.
+    void Lijn(int y) { pagina.Lijn(200, y, pagina.Breedte() - 300, y); }
+    void Emfase(bool e1, bool e2, bool e3 = false) { letter.e1 = e1, letter.e2 = e2, letter.e3 = e3; }
+    // A column of the table and of the totals.
+    int C(double factor) const { return static_cast<int>(std::lround((pagina.Breedte() - 700) * factor)); }
+};
+
+QString Dagregel(int regel)
+{
+    return regel < DV_data.L_gegevens.size() ? DV_data.L_gegevens[regel] : QString();
+}
+
+// ---- The day summary -----------------------------------------------------------
+
+constexpr int Y0 = 500;
+constexpr int Rij_Hoogte = 300;
+// On a following page the table's heading stands where the title stood.
+constexpr int Basis_Vervolg = Y0 - 1900;
+// Below the footer's top: room for its 6-point text.
+constexpr int Voet_Hoogte = 150;
+// Totals moved to a page of their own: their heading where the title stood.
+constexpr int Basis_Totalen = 600 - 3000;
+
+void Persoonlijke_Gegevens(Pen& pen, const QString& datum)
+{
+    pen.Emfase(true, true);
+    pen.Tekst(200, 900, Taal_Printen[1]);
+    pen.Emfase(false, false);
+
+    const QString& systeem = Settings[SettingsLid::Maatsysteem];
+    QString gewicht = Profiel[ProfielLid::WeightKG];
+    QString doel = Profiel[ProfielLid::GoalWeightKG];
+    QString eenheid = Taal_Printen[6];
+    QString hoogte;
+    if (systeem == u"1" || systeem == u"2") {
+        const bool us = systeem == u"1";
+        gewicht = us ? Kg_Naar_Pond(gewicht) : Kg_Naar_Stone(gewicht);
+        doel = us ? Kg_Naar_Pond(doel) : Kg_Naar_Stone(doel);
+        eenheid = Taal_Printen[us ? 39 : 45];
+        hoogte = Meter_Naar_Voet_Inch(Profiel[ProfielLid::HeightMeter], 0) + QStringLiteral("'") +
+                 Meter_Naar_Voet_Inch(Profiel[ProfielLid::HeightMeter], 1) + QStringLiteral("'' ") + Taal_Printen[40];
+    } else {
+        hoogte = Profiel[ProfielLid::HeightMeter] + u' ' + Taal_Printen[4];
+    }
+    gewicht = Formatteer(Lees_Getal(gewicht), u"##0.00");
+    doel = Formatteer(Lees_Getal(doel), u"##0.00");
+
+    const int links = pen.C(0.4);
+    const int lid[] = {ProfielLid::Name,     ProfielLid::Address1, ProfielLid::Address2, ProfielLid::City,
+                       ProfielLid::Province, ProfielLid::Postcode, ProfielLid::Country};
+    for (int i = 0; i < 7; ++i) pen.Tekst(links, 900 + 200 * i, Profiel[lid[i]]);
+    pen.Tekst(8000, 900, Taal_Printen[43] + u' ' + Profiel[ProfielLid::ReferenceID]);
+    pen.Tekst(8000, 1100, Taal_Printen[2] + u' ' + datum);
+    pen.Tekst(8000, 1300, Taal_Printen[3] + u' ' + hoogte);
+    pen.Tekst(8000, 1500, Taal_Printen[5] + u' ' + gewicht + u' ' + eenheid);
+    pen.Tekst(8000, 1700, Taal_Printen[44] + u' ' + doel + u' ' + eenheid);
+    pen.Lijn(2400);
+}
+
+// The three meals merged and folded into the scratch lists: the distinct
+// lines in the order of their first occurrence, and beside each its count.
+void Vouw_Dag()
+{
+    DV_data.tmp_filter.clear();
+    DV_data.tmp_filter << DV_data.L_ochtend << DV_data.L_middag << DV_data.L_avond;
+    DV_data.Dupe_list.clear();
+    DV_data.Dupe_list_teller.clear();
+    for (const QString& regel : std::as_const(DV_data.tmp_filter)) {
+        if (DV_data.Dupe_list.contains(regel)) continue;
+        DV_data.Dupe_list_teller.append(Geheel(DV_data.tmp_filter.count(regel)));
+        DV_data.Dupe_list.append(regel);
+    }
+}
+
+struct Kolom {
+    double factor;
+    int kop; // item of `Taal_Printen`
+};
+
+void Tabelkoppen(Pen& pen, int basis)
+{
+    pen.letter.punten = 10;
+    pen.Emfase(true, true);
+    pen.Tekst(200, basis + 2000, Taal_Printen[7]);
+    pen.letter.punten = 8;
+    pen.Emfase(true, true, true);
+    const int y = basis + 2400;
+    pen.Tekst(400, y, Taal_Printen[8]);
+    pen.Tekst(pen.C(0.4), y, Taal_Printen[9]);
+    pen.Tekst(pen.C(0.55), y, Taal_Printen[10]);
+    pen.Tekst(pen.C(0.58), y, Settings[SettingsLid::Gewichtseenheid] == u"1" ? Taal_Printen[46] : Taal_Printen[11]);
+    const Kolom kolommen[] = {{0.65, 12}, {0.7, 13}, {0.75, 14}, {0.8, 15}, {0.86, 16}, {0.91, 17}, {0.99, 18}};
+    for (const Kolom& k : kolommen) pen.Tekst(pen.C(k.factor), y, Taal_Printen[k.kop]);
+    pen.Emfase(false, false, false);
+}
+
+// The running totals of the printed rows; the food weight in grams.
+struct Totalen {
+    double gram = 0, kj = 0, kcal = 0, fatU = 0, fatS = 0, protein = 0, sodium = 0, carbs = 0;
+};
+
+void Rij(Pen& pen, int y, int index, Totalen& t)
+{
+    // A comma anywhere in the line prints as a point.
+    QString regel = DV_data.Dupe_list[index];
+    regel.replace(u',', u'.');
+    DV_data.temp_filter.clear();
+    DV_data.temp_filter = Velden(regel);
+    const auto veld = [](int i) { return i < DV_data.temp_filter.size() ? DV_data.temp_filter[i] : QString(); };
+    const QString& teller = DV_data.Dupe_list_teller[index];
+    const double aantal = Lees_Getal(teller);
+    const auto maal = [&](int i) { return Lees_Getal(veld(i)) * aantal; };
+
+    const double gram = maal(Veld::Gram);
+    const QString gewicht = Algemeen(gram);
+    pen.Tekst(400, y, veld(Veld::Product));
+    pen.Tekst(pen.C(0.4), y, veld(Veld::Eenheid));
+    pen.Tekst(pen.C(0.55), y, teller);
+    pen.Tekst(pen.C(0.58), y, Settings[SettingsLid::Gewichtseenheid] == u"1" ? Gram_Naar_Oz(gewicht) : gewicht);
+    pen.Tekst(pen.C(0.65), y, Formatteer(maal(Veld::Kj), u"#####0"));
+    pen.Tekst(pen.C(0.7), y, Formatteer(maal(Veld::Kcal), u"#####0"));
+    pen.Tekst(pen.C(0.75), y, Formatteer(maal(Veld::FatU), u"###0"));
+    pen.Tekst(pen.C(0.8), y, Formatteer(maal(Veld::FatS), u"###0"));
+    pen.Tekst(pen.C(0.86), y, Formatteer(maal(Veld::Protein), u"###0"));
+    pen.Tekst(pen.C(0.91), y, Formatteer(maal(Veld::Sodium), u"###0.000"));
+    pen.Tekst(pen.C(0.99), y, Formatteer(maal(Veld::Carbs), u"###0"));
+
+    t.gram += gram;
+    t.kj += maal(Veld::Kj);
+    t.kcal += maal(Veld::Kcal);
+    t.fatU += maal(Veld::FatU);
+    t.fatS += maal(Veld::FatS);
+    t.protein += maal(Veld::Protein);
+    t.sodium += maal(Veld::Sodium);
+    t.carbs += maal(Veld::Carbs);
+}
+
+// The totals and the footer; `b` is the base plus the height of the rows.
+void Totalen_En_Voet(Pen& pen, int b, const Totalen& t)
+{
+    pen.letter.punten = 10;
+    pen.Emfase(true, true);
+    pen.Tekst(200, b + 3000, Taal_Printen[19]);
+    pen.Emfase(false, false);
+    pen.letter.punten = 8;
+    const QString gram = Algemeen(t.gram);
+    const QString gewicht = Settings[SettingsLid::Gewichtseenheid] == u"1"
+                                ? Gram_Naar_Oz(gram) + u' ' + Taal_Printen[46]
+                                : gram + u' ' + Taal_Printen[21];
+    const struct {
+        int kop;
+        QString waarde;
+    } regels[] = {
+        {20, gewicht},
+        {22, Formatteer(t.kj, u"######0") + u' ' + Taal_Printen[23]},
+        {24, Formatteer(t.kcal, u"######0") + u' ' + Taal_Printen[25]},
+        {26, Formatteer(t.fatU, u"####0") + u' ' + Taal_Printen[21]},
+        {27, Formatteer(t.fatS, u"####0") + u' ' + Taal_Printen[21]},
+        {28, Formatteer(t.protein, u"####0") + u' ' + Taal_Printen[21]},
+        {29, Formatteer(t.sodium, u"##0.000") + u' ' + Taal_Printen[21]},
+        {30, Formatteer(t.carbs, u"#####0") + u' ' + Taal_Printen[21]},
+    };
+    int y = b + 3000;
+    for (const auto& r : regels) {
+        pen.Tekst(pen.C(0.4), y, Taal_Printen[r.kop]);
+        pen.Tekst(pen.C(0.58), y, r.waarde);
+        y += Rij_Hoogte;
+    }
+
+    pen.Lijn(b + 5400);
+    pen.letter.punten = 6;
+    pen.Emfase(true, true);
+    const QDateTime nu = platform::systeem().nu();
+    const QLocale locale = QLocale::system();
+    pen.Tekst(200, b + 5450, Taal_Printen[31] + u' ' + locale.toString(nu.date(), QLocale::ShortFormat));
+    QString tijd = locale.timeFormat(QLocale::LongFormat);
+    tijd.remove(u't'); // the time of day without its zone
+    pen.Tekst(pen.pagina.Breedte() - 800, b + 5450, locale.toString(nu.time(), tijd.trimmed()));
+}
+
+void Dagpagina(Pagina& pagina)
+{
+    Pen pen{pagina, {}};
+    pen.letter = Letter{QStringLiteral("Arial"), 10, true, false, false};
+
+    const QString datum = Maak_Datum(Dagregel(Daggegevens::Date));
+    pen.Tekst(200, 600, Taal_Printen[0]);
+    pen.Tekst(pagina.Breedte() - 1200, 600, datum);
+    pen.Lijn(850);
+    Persoonlijke_Gegevens(pen, datum);
+
+    Vouw_Dag();
+    int basis = Y0;
+    Tabelkoppen(pen, basis);
+
+    // Rows that do not fit on the page go on on the next, under the table's
+    // headings again.
+    Totalen totalen;
+    int r = 0;
+    for (int k = 0; k < DV_data.Dupe_list.size(); ++k) {
+        // A row fits when the line that closes the table after it fits too.
+        if (r > 0 && basis + 2800 + r + Rij_Hoogte >= pagina.Hoogte()) {
+            pagina.Nieuwe_Pagina();
+            basis = Basis_Vervolg;
+            r = 0;
+            Tabelkoppen(pen, basis);
+        }
+        pen.letter.punten = 8;
+        Rij(pen, basis + 2700 + r, k, totalen);
+        r += Rij_Hoogte;
+    }
+    DV_data.tmp_filter.clear();
+    pen.Lijn(basis + 2800 + r);
+
+    // The totals and the footer stay together, after the last row.
+    int b = basis + r;
+    if (b + 5450 + Voet_Hoogte > pagina.Hoogte() && b > Basis_Totalen) {
+        pagina.Nieuwe_Pagina();
+        b = Basis_Totalen;
+    }
+    Totalen_En_Voet(pen, b, totalen);
+}
+
+// ---- The travel form -------------------------------------------------------------
+
+constexpr int Rijen_Per_Maaltijd = 12;
+
+void Reisformulier(Pagina& pagina)
+{
+    Pen pen{pagina, {}};
+    pen.letter = Letter{QStringLiteral("Arial"), 10, true, false, false};
+    const QString dag(18, u'_');
+    const QString aantal(6, u'_');
+    const QString voedingsmiddel(59, u'_');
+
+    pen.Tekst(200, 600, Taal_Printen[32]);
+    pen.Lijn(850);
+    pen.Emfase(true, true);
+    pen.Tekst(200, 900, Taal_Printen[1]);
+    pen.Emfase(false, false);
+    pen.Tekst(3000, 900, Profiel[ProfielLid::Name]);
+    pen.Tekst(3000, 1100, Taal_Printen[43] + u' ' + Profiel[ProfielLid::ReferenceID]);
+    pen.Tekst(7000, 900, Taal_Printen[33]);
+    pen.Tekst(7900, 900, dag);
+    pen.Tekst(7000, 1100, Taal_Printen[34]);
+    pen.Tekst(7900, 1100, dag);
+    pen.Lijn(1400);
+
+    // 350 twips between rows; closer on a page too short for the whole form
+    // (its bottom lies at 15550 twips plus the footer's text).
+    const int nodig = Y0 + 2450 + 3 * Rijen_Per_Maaltijd * 350 + Voet_Hoogte;
+    const int afstand = nodig <= pagina.Hoogte()
+                            ? 350
+                            : std::max(200, (pagina.Hoogte() - Y0 - 2450 - Voet_Hoogte) / (3 * Rijen_Per_Maaltijd));
+    const struct {
+        int kop;
+        int kop_y;  // above the block's first row
+        int rij_y;
+    } blokken[] = {{35, 1700 - Y0, 1500}, {37, 1700, 1900}, {38, 2100, 2300}};
+    int a = 0;
+    for (const auto& blok : blokken) {
+        pen.Emfase(true, true);
+        pen.Tekst(200, Y0 + blok.kop_y + a, Taal_Printen[blok.kop]);
+        pen.Emfase(false, false);
+        pen.Tekst(3000, Y0 + blok.kop_y + a, Taal_Printen[36]);
+        pen.Tekst(4000, Y0 + blok.kop_y + a, Taal_Printen[8]);
+        for (int i = 0; i < Rijen_Per_Maaltijd; ++i) {
+            pen.Tekst(3000, Y0 + blok.rij_y + a, aantal);
+            pen.Tekst(4000, Y0 + blok.rij_y + a, voedingsmiddel);
+            a += afstand;
+        }
+    }
+    pen.Lijn(Y0 + 2400 + a);
+    pen.letter.punten = 6;
+    pen.Emfase(true, true);
+    pen.Tekst(200, Y0 + 2450 + a, Taal_Printen[47]);
+}
+
 } // namespace
 
-// The pages themselves are not drawn yet: with the printer found, nothing is
-// sent to it.
-void Print_Daguittreksel()
-{
-    Vang(QStringLiteral("#FF10-0"), [] { Kies_Printer(); });
-}
+void Print_Daguittreksel() { Druk(QStringLiteral("#FF10-0"), &Dagpagina); }
 
-void Print_Reisformulier()
-{
-    Vang(QStringLiteral("#FF10-1"), [] { Kies_Printer(); });
-}
+void Print_Reisformulier() { Druk(QStringLiteral("#FF10-1"), &Reisformulier); }
 
 } // namespace dv

@@ -1,13 +1,17 @@
 #pragma once
 // The two print jobs. Each prints on the installed printer whose device name
 // the settings member `Printer` holds; when none has that name it says so and
-// prints nothing.
+// prints nothing. A job draws on the page that `Paginamaker()` gives (Pagina.h)
+// and goes to the printer only whole: after an error it is dropped.
 
 namespace dv {
 
-// The open day's summary.
+// The open day's summary: title and date, the personal details, the day's
+// consumptions folded into rows with their counts, the totals and a footer.
+// Rows that do not fit go on on a next page under the headings again; the
+// totals and the footer follow the last row.
 void Print_Daguittreksel();
-// A blank travel form.
+// A blank travel form: twelve rows of blanks for each meal.
 void Print_Reisformulier();
 
 } // namespace dv

@@ -12,6 +12,7 @@
 #include "foods/Registreer.h"
 #include "meals/Registreer.h"
 #include "platform/Dialogen.h"
+#include "summary/Pagina.h"
 #include "summary/Printen.h"
 #include "summary/Registreer.h"
 #include "tests/support/FakeVensters.h"
@@ -80,7 +81,7 @@ TEST_F(KindvensterTest, ToolWindowsLoadAndUnloadByTheContract)
         {VensterId::Vavond, "DV_tb_vavond", Scherm::Vavond, &Open_Vavond, 10},
     };
     for (const Toolvensterdef& v : vensters_) {
-        Indeling(v.scherm) = Schermpositie{4500, 3000, 600, 300};
+        Indeling(v.scherm) = Schermpositie{7500, 6000, 600, 300}; // above every window's minimum
         vensters().toon(v.id);
         QMdiSubWindow* venster = Geladen(v.id);
         ASSERT_NE(venster, nullptr) << v.naam;
@@ -88,14 +89,14 @@ TEST_F(KindvensterTest, ToolWindowsLoadAndUnloadByTheContract)
         EXPECT_EQ(venster->mdiArea(), &gebied);
         EXPECT_EQ(*v.vlag, 1) << v.naam;
         EXPECT_TRUE(core.knoppen_ingedrukt[v.knop]) << v.naam;
-        EXPECT_EQ(venster->geometry(), QRect(40, 20, 300, 200)) << v.naam;
+        EXPECT_EQ(venster->geometry(), QRect(40, 20, 500, 400)) << v.naam;
 
         // A second opening while loaded brings the same window forward.
         vensters().toon(v.id);
         EXPECT_EQ(Geladen(v.id), venster);
         EXPECT_EQ(gebied.subWindowList().size(), 1);
 
-        venster->setGeometry(41, 22, 317, 201);
+        venster->setGeometry(41, 22, 517, 401);
         vensters().sluit(v.id);
         EXPECT_EQ(*v.vlag, 0) << v.naam;
         EXPECT_EQ(vensters().venster(v.id), nullptr) << v.naam;
@@ -103,8 +104,8 @@ TEST_F(KindvensterTest, ToolWindowsLoadAndUnloadByTheContract)
         const Schermpositie p = Indeling(v.scherm);
         EXPECT_EQ(p.Left, 615);
         EXPECT_EQ(p.Top, 330);
-        EXPECT_EQ(p.Width, 4755);
-        EXPECT_EQ(p.Height, 3015);
+        EXPECT_EQ(p.Width, 7755);
+        EXPECT_EQ(p.Height, 6015);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(gebied.subWindowList().isEmpty()) << v.naam;
     }
@@ -200,6 +201,11 @@ TEST_F(KindvensterTest, ModalDialogsSetTheirFlagsWhileOpen)
 TEST_F(KindvensterTest, PrintJobsPrintOnlyOnThePrinterOfTheSettings)
 {
     platform::geinstalleerdePrinters() = [] { return QStringList{QStringLiteral("Kantoor"), QStringLiteral("PDF")}; };
+    QStringList gedrukt;
+    Paginamaker() = [&gedrukt](const QString& apparaat) {
+        gedrukt << apparaat;
+        return std::make_unique<Opnamepagina>(11000, 16000);
+    };
     struct Geval {
         const char* printer;
         bool melding;
@@ -219,6 +225,7 @@ TEST_F(KindvensterTest, PrintJobsPrintOnlyOnThePrinterOfTheSettings)
             }
         }
     }
+    EXPECT_EQ(gedrukt, (QStringList{QStringLiteral("PDF"), QStringLiteral("PDF")}));
     // No printer installed at all.
     platform::geinstalleerdePrinters() = [] { return QStringList(); };
     test::ScriptedMeldingen meldingen;

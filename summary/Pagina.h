@@ -1,0 +1,114 @@
+#pragma once
+// What the print jobs draw on: one document of pages, every position in twips
+// (1440 to the inch) from the top-left corner of a page's drawing area, the
+// page upright.
+//
+// `Opnamepagina` records every text and line with its page, place and font.
+// The printer's page (`Printerpagina`) is such a recording that goes to the
+// printer whole when the document ends: a job that fails half-way is dropped
+// with `Afbreken` and never reaches the printer.
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPrinter;
+
+namespace dv {
+
+// The font of a text: name, size in points and the three emphases (E1 bold,
+// E2 italic, E3 underlined).
+struct Letter {
+    QString naam = QStringLiteral("Arial");
+    double punten = 10;
+    bool e1 = false;
+    bool e2 = false;
+    bool e3 = false;
+    bool operator==(const Letter&) const = default;
+};
+
+class Pagina {
+public:
+    virtual ~Pagina() = default;
+    // The drawing area of a page, in twips.
+    virtual int Breedte() const = 0;
+    virtual int Hoogte() const = 0;
+    // A text with the top-left corner of its first character at (x, y).
+    virtual void Tekst(int x, int y, const QString& tekst, const Letter& letter) = 0;
+    // A thin black line.
+    virtual void Lijn(int x1, int y1, int x2, int y2) = 0;
+    // Goes on on a new page.
+    virtual void Nieuwe_Pagina() = 0;
+    // Ends the document: the pages are printed. Throws dv::Fout when they
+    // cannot be.
+    virtual void Einde() = 0;
+    // Drops the document: nothing of it is printed.
+    virtual void Afbreken() = 0;
+};
+
+class Opnamepagina : public Pagina {
+public:
+    enum class Soort { Tekst, Lijn };
+    struct Stuk {
+        int pagina; // from 0
+        Soort soort;
+        int x, y;   // the text's place, or the line's start
+        int x2, y2; // the line's end
+        QString tekst;
+        Letter letter;
+    };
+    enum class Staat { Open, Beeindigd, Afgebroken };
+
+    Opnamepagina(int breedte, int hoogte) : breedte_(breedte), hoogte_(hoogte) {}
+
+    int Breedte() const override { return breedte_; }
+    int Hoogte() const override { return hoogte_; }
+    void Tekst(int x, int y, const QString& tekst, const Letter& letter) override;
+    void Lijn(int x1, int y1, int x2, int y2) override;
+    void Nieuwe_Pagina() override;
+    void Einde() override;
+    void Afbreken() override;
+
+    const std::vector<Stuk>& Stukken() const { return stukken_; }
+    int Paginas() const { return pagina_ + 1; }
+    Staat Toestand() const { return staat_; }
+
+protected:
+    void Zet_Maat(int breedte, int hoogte) { breedte_ = breedte, hoogte_ = hoogte; }
+
+private:
+    void Open_Vereist() const;
+
+    int breedte_;
+    int hoogte_;
+    int pagina_ = 0;
+    Staat staat_ = Staat::Open;
+    std::vector<Stuk> stukken_;
+};
+
+// A recording sent to a QPrinter (an installed printer or a PDF file) when
+// the document ends. The printer is set up for one copy, one-sided, upright,
+// at 300 dots an inch (medium quality).
+class Printerpagina final : public Opnamepagina {
+public:
+    explicit Printerpagina(std::unique_ptr<QPrinter> printer);
+    ~Printerpagina() override;
+
+    void Einde() override;
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+};
+
+// The page of the installed printer with this device name.
+std::unique_ptr<Pagina> Maak_Printerpagina(const QString& apparaat);
+// A page written as a PDF file at `pad`, A4.
+std::unique_ptr<Pagina> Maak_Pdfpagina(const QString& pad);
+
+// What the print jobs print on, given the device name of the printer found:
+// by default `Maak_Printerpagina`. Tests set it.
+std::function<std::unique_ptr<Pagina>(const QString& apparaat)>& Paginamaker();
+
+} // namespace dv

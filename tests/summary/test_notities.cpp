@@ -1,0 +1,288 @@
+// The diary window, real and headless: the stored notes and the counter, the
+// limit (a line break counts two) from the keyboard and the clipboard, the
+// characters it refuses, Save diary, the day marked changed, and the window's
+// smallest size.
+
+#include "summary/DV_tb_notities.h"
+#include "summary/Registreer.h"
+
+#include "core/DV_data.h"
+#include "core/Declarations_language_creation.h"
+#include "core/Declarations_language_vars.h"
+#include "core/Schermindeling.h"
+#include "core/Variabelen.h"
+#include "platform/Twips.h"
+#include "tests/support/FakeVensters.h"
+#include "tests/support/ScriptedMeldingen.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace dv {
+namespace {
+
+using platform::Antwoord;
+using platform::Icoon;
+
+class NotitiesTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Vul_Engelse_Teksten();
+        Max_Notities = 5000;
+        Kindvenster::Zet_Werkgebied(&gebied);
+        gebied.resize(1000, 700);
+        Indeling(Scherm::Notities) = {7500, 6000, 300, 300};
+        Registreer_Summary();
+    }
+
+    void TearDown() override
+    {
+        Kindvenster::Zet_Werkgebied(nullptr);
+        Schermindeling_Herstellen();
+    }
+
+    // Opens the diary on the stored notes.
+    QMdiSubWindow* Open(const QString& notities = {})
+    {
+        DV_data.txt_notities = notities;
+        vensters().toon(VensterId::Notities);
+        venster = dynamic_cast<QMdiSubWindow*>(vensters().venster(VensterId::Notities));
+        EXPECT_NE(venster, nullptr);
+        vak = venster->findChild<Notitievak*>(QStringLiteral("txt_notities"));
+        teller = venster->findChild<QLabel*>(QStringLiteral("StatusBar_Panel(1)"));
+        bewaar = venster->findChild<QToolButton*>(QStringLiteral("Toolbar_1"));
+        EXPECT_TRUE(vak && teller && bewaar);
+        return venster;
+    }
+
+    // One key pressed and released in the box.
+    void Toets(int toets, const QString& tekst = {}, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QKeyEvent in(QEvent::KeyPress, toets, mods, tekst);
+        QApplication::sendEvent(vak, &in);
+        QKeyEvent uit(QEvent::KeyRelease, toets, mods, tekst);
+        QApplication::sendEvent(vak, &uit);
+    }
+    void Typ(const QString& tekst)
+    {
+        for (QChar c : tekst) Toets(c.unicode() < 128 ? int(c.toUpper().unicode()) : int(Qt::Key_unknown), QString(c));
+    }
+    void Plak(const QString& tekst)
+    {
+        QApplication::clipboard()->setText(tekst);
+        Toets(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    }
+    void Einde() { vak->moveCursor(QTextCursor::End); }
+
+    static QString Teller(int n, int ruimte)
+    {
+        return QStringLiteral("Diary contains %1 characters (there is still room for %2 characters).")
+            .arg(n)
+            .arg(ruimte);
+    }
+
+    QMdiArea gebied;
+    test::FakeCore core;
+    QMdiSubWindow* venster = nullptr;
+    Notitievak* vak = nullptr;
+    QLabel* teller = nullptr;
+    QToolButton* bewaar = nullptr;
+};
+
+TEST_F(NotitiesTest, OpensOnTheStoredNotesWithItsCounter)
+{
+    Open();
+    EXPECT_EQ(venster->windowTitle(), QStringLiteral("Diary"));
+    EXPECT_EQ(bewaar->toolTip(), QStringLiteral("Save diary"));
+    EXPECT_EQ(teller->text(), Teller(0, 5000));
+    EXPECT_FALSE(bewaar->isEnabled());
+    EXPECT_EQ(Open_Notities, 1);
+    EXPECT_TRUE(core.knoppen_ingedrukt[11]);
+    venster->close();
+
+    // A line break of the day file (CR LF) counts two.
+    Open(QStringLiteral("Ran 5 km\r\nSlept well"));
+    EXPECT_EQ(vak->toPlainText(), QStringLiteral("Ran 5 km\nSlept well"));
+    EXPECT_EQ(teller->text(), Teller(20, 4980));
+    EXPECT_FALSE(bewaar->isEnabled());
+    EXPECT_EQ(Dag_Gewijzigd, 0);
+    EXPECT_FALSE(core.knoppen.count(4));
+
+    // The texts follow a change of language.
+    Vul_Nederlandse_Teksten();
+    dynamic_cast<Venster*>(venster)->Set_Taal();
+    EXPECT_EQ(venster->windowTitle(), QStringLiteral("Dagboek"));
+    EXPECT_EQ(bewaar->toolTip(), QStringLiteral("Dagboek opslaan"));
+}
+
+TEST_F(NotitiesTest, TypingMarksTheDayChangedAndRefusedCharactersStayOut)
+{
+    Open();
+    // "½" and "¾" are swallowed, and so is what the day file cannot hold;
+    // each key press still marks the day changed.
+    const struct {
+        QString getypt;
+        QString tekst;
+    } gevallen[] = {
+        {QStringLiteral("\u00BD"), QString()},
+        {QStringLiteral("\u00BE"), QString()},
+        {QStringLiteral("\u03A9"), QString()},       // Greek Omega
+        {QStringLiteral("\U0001F600"), QString()},   // an emoji
+        {QStringLiteral("\u20AC"), QStringLiteral("\u20AC")}, // the euro sign is in the code page
+        {QStringLiteral("\u00E9"), QStringLiteral("\u20AC\u00E9")},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.getypt.toStdString());
+        Dag_Gewijzigd = 0;
+        core.knoppen.clear();
+        Toets(Qt::Key_unknown, g.getypt);
+        EXPECT_EQ(vak->toPlainText(), g.tekst);
+        EXPECT_EQ(Dag_Gewijzigd, 1);
+        EXPECT_TRUE(core.knoppen[4]);
+        EXPECT_TRUE(bewaar->isEnabled());
+    }
+    // A pasted text loses what the code page lacks, and so does the text of
+    // an input method.
+    Plak(QStringLiteral("a\u03A9b"));
+    EXPECT_EQ(vak->toPlainText(), QStringLiteral("\u20AC\u00E9ab"));
+    QInputMethodEvent samengesteld;
+    samengesteld.setCommitString(QStringLiteral("\u00E7\u0107"));
+    QApplication::sendEvent(vak, &samengesteld);
+    EXPECT_EQ(vak->toPlainText(), QStringLiteral("\u20AC\u00E9ab\u00E7"));
+}
+
+TEST_F(NotitiesTest, TheLimitHoldsForKeysAndPastes)
+{
+    Open(QString(4997, u'x'));
+    Einde();
+    Typ(QStringLiteral("ab"));
+    EXPECT_EQ(teller->text(), Teller(4999, 1));
+    // A line break needs two, and only one is left, whatever the modifier.
+    for (Qt::KeyboardModifiers mods : {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier})
+        Toets(Qt::Key_Return, QStringLiteral("\r"), mods);
+    EXPECT_EQ(vak->Lengte(), 4999);
+    Typ(QStringLiteral("cd"));
+    EXPECT_EQ(vak->toPlainText().right(3), QStringLiteral("abc"));
+    EXPECT_EQ(teller->text(), Teller(5000, 0));
+    // Backspace frees one character.
+    Toets(Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(teller->text(), Teller(4999, 1));
+
+    // A paste is cut to what fits, a line break counting two.
+    vak->selectAll();
+    Toets(Qt::Key_Delete, QStringLiteral("\x7f"));
+    Plak(QString(4990, u'y'));
+    EXPECT_EQ(vak->Lengte(), 4990);
+    Plak(QStringLiteral("hello\r\nworld"));
+    EXPECT_EQ(vak->toPlainText().mid(4990), QStringLiteral("hello\nwor"));
+    EXPECT_EQ(teller->text(), Teller(5000, 0));
+    // Over a selection, the selection's room counts.
+    vak->selectAll();
+    Plak(QStringLiteral("new\r\ntext"));
+    EXPECT_EQ(vak->toPlainText(), QStringLiteral("new\ntext"));
+    EXPECT_EQ(teller->text(), Teller(9, 4991));
+}
+
+TEST_F(NotitiesTest, SaveDiaryStoresTheNotesOrRefusesHalfAndThreeQuarters)
+{
+    Open(QStringLiteral("Breakfast late"));
+    Einde();
+    Toets(Qt::Key_Return, QStringLiteral("\r"));
+    Typ(QStringLiteral("Tea"));
+    bewaar->click();
+    EXPECT_EQ(DV_data.txt_notities, QStringLiteral("Breakfast late\r\nTea"));
+    EXPECT_FALSE(bewaar->isEnabled());
+    EXPECT_EQ(Dag_Gewijzigd, 1); // Save diary writes no file: the day stays changed
+
+    // Pasted, "¾" comes in, and Save diary refuses it.
+    Plak(QStringLiteral(" \u00BE cup"));
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht(Antwoord::Ok);
+    bewaar->click();
+    ASSERT_EQ(meldingen.boxen().size(), 1u);
+    EXPECT_EQ(meldingen.boxen()[0].icoon, Icoon::Uitroep);
+    EXPECT_EQ(meldingen.boxen()[0].tekst,
+              QStringLiteral("The characters half and three-quarters are not allowed in the notes!\r\n"
+                             "The note cannot be saved."));
+    EXPECT_EQ(DV_data.txt_notities, QStringLiteral("Breakfast late\r\nTea"));
+    EXPECT_EQ(vak->toPlainText(), QStringLiteral("Breakfast late\nTea \u00BE cup"));
+    EXPECT_TRUE(bewaar->isEnabled());
+}
+
+TEST_F(NotitiesTest, ClosingDropsWhatWasNotStored)
+{
+    Open(QStringLiteral("Stored"));
+    Einde();
+    Typ(QStringLiteral(" and typed"));
+    venster->close();
+    EXPECT_EQ(Open_Notities, 0);
+    EXPECT_FALSE(core.knoppen_ingedrukt[11]);
+    EXPECT_EQ(DV_data.txt_notities, QStringLiteral("Stored"));
+    Open(DV_data.txt_notities);
+    EXPECT_EQ(vak->toPlainText(), QStringLiteral("Stored"));
+    EXPECT_EQ(Dag_Gewijzigd, 1);
+}
+
+TEST_F(NotitiesTest, EveryChangeOfTheTextCanBeStored)
+{
+    // Delete and the mouse's paste give no character code, yet they change
+    // the notes: the day counts as changed and Save diary takes them.
+    Open(QStringLiteral("abc"));
+    vak->moveCursor(QTextCursor::Start);
+    Toets(Qt::Key_Delete, QStringLiteral("\x7f"));
+    EXPECT_EQ(vak->toPlainText(), QStringLiteral("bc"));
+    EXPECT_EQ(teller->text(), Teller(2, 4998));
+    EXPECT_EQ(Dag_Gewijzigd, 1);
+    EXPECT_TRUE(core.knoppen[4]);
+    ASSERT_TRUE(bewaar->isEnabled());
+    bewaar->click();
+    EXPECT_EQ(DV_data.txt_notities, QStringLiteral("bc"));
+
+    QApplication::clipboard()->setText(QStringLiteral("!"));
+    Einde();
+    vak->paste();
+    EXPECT_TRUE(bewaar->isEnabled());
+    EXPECT_EQ(teller->text(), Teller(3, 4997));
+}
+
+TEST_F(NotitiesTest, TheWindowKeepsItsSmallestSize)
+{
+    Indeling(Scherm::Notities) = {3000, 2000, 0, 0};
+    Open();
+    EXPECT_GE(venster->width(), platform::naarPixels(6000));
+    EXPECT_GE(venster->height(), platform::naarPixels(4000));
+    venster->resize(100, 100);
+    EXPECT_GE(venster->width(), platform::naarPixels(6000));
+    EXPECT_GE(venster->height(), platform::naarPixels(4000));
+    venster->close();
+    EXPECT_GE(Indeling(Scherm::Notities).Width, 6000);
+}
+
+TEST_F(NotitiesTest, TheCounterIsReadWholeAtTheSmallestSize)
+{
+    // In the program's font, in both languages, with the longest numbers.
+    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8.25));
+    gebied.show();
+    for (auto vul : {&Vul_Engelse_Teksten, &Vul_Nederlandse_Teksten}) {
+        vul();
+        Indeling(Scherm::Notities) = {6000, 4000, 0, 0};
+        Open(QString(4999, u'x'));
+        QApplication::processEvents(); // the status bar lays its panels out
+        EXPECT_GE(teller->width(), QLabel(teller->text()).sizeHint().width()) << teller->text().toStdString();
+        // and it lies within the window.
+        EXPECT_LE(teller->mapTo(venster, QPoint(teller->width(), 0)).x(), venster->width());
+        venster->close();
+    }
+}
+
+} // namespace
+} // namespace dv

@@ -1,0 +1,439 @@
+// The two print jobs on a recording page: every text and line with its page,
+// place and font, for a day of a few rows, a day that needs two pages, the
+// unit systems, and the travel form; a job that fails is dropped whole; and
+// one run through a real QPrinter into a PDF file, read back with pdftotext.
+
+#include "summary/Pagina.h"
+#include "summary/Printen.h"
+
+#include "core/DV_data.h"
+#include "core/Declarations_language_creation.h"
+#include "core/Declarations_language_vars.h"
+#include "core/Settings.h"
+#include "core/Variabelen.h"
+#include "platform/Dialogen.h"
+#include "platform/Systeem.h"
+#include "tests/support/FakeVensters.h"
+#include "tests/support/ScriptedMeldingen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace dv {
+namespace {
+
+using Stuk = Opnamepagina::Stuk;
+using Soort = Opnamepagina::Soort;
+
+// Hands the job a page of the test's own recording, which outlives the job.
+class Doorgeefpagina final : public Pagina {
+public:
+    explicit Doorgeefpagina(std::shared_ptr<Opnamepagina> doel) : doel_(std::move(doel)) {}
+    int Breedte() const override { return doel_->Breedte(); }
+    int Hoogte() const override { return doel_->Hoogte(); }
+    void Tekst(int x, int y, const QString& t, const Letter& l) override { doel_->Tekst(x, y, t, l); }
+    void Lijn(int x1, int y1, int x2, int y2) override { doel_->Lijn(x1, y1, x2, y2); }
+    void Nieuwe_Pagina() override { doel_->Nieuwe_Pagina(); }
+    void Einde() override { doel_->Einde(); }
+    void Afbreken() override { doel_->Afbreken(); }
+
+private:
+    std::shared_ptr<Opnamepagina> doel_;
+};
+
+const QString Appel = test::Regel({"Apple", "piece", "150", "250", "60", "0.5", "0.2", "0.1", "14", "0.002", "1", "",
+                                   "Fruit.dat"});
+const QString Appel_Elders = test::Regel({"Apple", "piece", "150", "250", "60", "0.5", "0.2", "0.1", "14", "0.002", "1",
+                                          "", "Other.dat"});
+const QString Brood =
+    test::Regel({"Bread, brown", "slice", "35,5", "340", "81", "3", "0.5", "0.2", "15", "0.17", "2", ""});
+
+class PrintenTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Vul_Engelse_Teksten();
+        Default_Settings();
+        platform::systeem().decimaalTeken = [] { return QStringLiteral("."); };
+        Kg_Pond_Factor = 2.2046225f;
+        Meter_Voet_Factor = 3.2808399f;
+        Voet_Inch_Factor = 12;
+        Pond_Stone_Factor = 0.0714285746f;
+        Gram_Oz_Factor = 0.035273962f;
+        platform::systeem().langeDatumPatroon = [] { return QStringLiteral("dddd d MMMM yyyy"); };
+        platform::systeem().nu = [] { return QDateTime(QDate(2026, 12, 14), QTime(9, 30, 15)); };
+        platform::geinstalleerdePrinters() = [] { return QStringList{QStringLiteral("Kantoor")}; };
+        Settings[SettingsLid::Printer] = QStringLiteral("Kantoor");
+        Settings[SettingsLid::Maatsysteem] = QStringLiteral("0");
+        Settings[SettingsLid::Gewichtseenheid] = QStringLiteral("0");
+        Zet_Pagina(11200, 16000);
+
+        Profiel[ProfielLid::Name] = QStringLiteral("Anna Jansen");
+        Profiel[ProfielLid::Address1] = QStringLiteral("Dorpsstraat 1");
+        Profiel[ProfielLid::City] = QStringLiteral("Utrecht");
+        Profiel[ProfielLid::Province] = QStringLiteral("UT");
+        Profiel[ProfielLid::Postcode] = QStringLiteral("3511 AA");
+        Profiel[ProfielLid::Country] = QStringLiteral("Nederland");
+        Profiel[ProfielLid::ReferenceID] = QStringLiteral("R-17");
+        Profiel[ProfielLid::HeightMeter] = QStringLiteral("1.72");
+        Profiel[ProfielLid::WeightKG] = QStringLiteral("64,5");
+        Profiel[ProfielLid::GoalWeightKG] = QStringLiteral("60");
+        DV_data.L_gegevens = QStringList(15);
+        DV_data.L_gegevens[Daggegevens::Date] = QStringLiteral("05-06-26");
+    }
+
+    // The next job prints on a recording page of this drawing area.
+    void Zet_Pagina(int breedte, int hoogte)
+    {
+        opname = std::make_shared<Opnamepagina>(breedte, hoogte);
+        Paginamaker() = [this](const QString& apparaat) -> std::unique_ptr<Pagina> {
+            apparaten << apparaat;
+            return std::make_unique<Doorgeefpagina>(opname);
+        };
+    }
+
+    // The texts of a page as "x,y size:emphases text", in the order drawn.
+    std::vector<std::string> Teksten(int pagina = 0) const
+    {
+        std::vector<std::string> uit;
+        for (const Stuk& s : opname->Stukken()) {
+            if (s.soort != Soort::Tekst || s.pagina != pagina) continue;
+            QString stijl = QString::number(s.letter.punten) + u':';
+            if (s.letter.e1) stijl += u'1';
+            if (s.letter.e2) stijl += u'2';
+            if (s.letter.e3) stijl += u'3';
+            uit.push_back(QStringLiteral("%1,%2 %3 %4").arg(s.x).arg(s.y).arg(stijl, s.tekst).toStdString());
+        }
+        return uit;
+    }
+
+    // The lines of a page as their y; each must run across the page.
+    std::vector<int> Lijnen(int pagina = 0) const
+    {
+        std::vector<int> uit;
+        for (const Stuk& s : opname->Stukken()) {
+            if (s.soort != Soort::Lijn || s.pagina != pagina) continue;
+            EXPECT_EQ(s.x, 200);
+            EXPECT_EQ(s.x2, opname->Breedte() - 300);
+            EXPECT_EQ(s.y2, s.y);
+            uit.push_back(s.y);
+        }
+        return uit;
+    }
+
+    // The text drawn at (x, y) of a page, or "(none)".
+    std::string Op(int x, int y, int pagina = 0) const
+    {
+        for (const Stuk& s : opname->Stukken())
+            if (s.soort == Soort::Tekst && s.pagina == pagina && s.x == x && s.y == y) return s.tekst.toStdString();
+        return "(none)";
+    }
+
+    static QString Voetdatum() { return QLocale::system().toString(QDate(2026, 12, 14), QLocale::ShortFormat); }
+
+    std::shared_ptr<Opnamepagina> opname;
+    QStringList apparaten;
+};
+
+TEST_F(PrintenTest, DaySummaryOfAFewRowsStandsAtItsPlaces)
+{
+    // Apple twice in the morning and once in the evening folds into one row;
+    // the same apple from another database stays a row of its own.
+    DV_data.L_ochtend = {Appel, Appel};
+    DV_data.L_middag = {Brood};
+    DV_data.L_avond = {Appel, Appel_Elders};
+
+    Print_Daguittreksel();
+
+    EXPECT_EQ(apparaten, QStringList{QStringLiteral("Kantoor")});
+    EXPECT_EQ(opname->Toestand(), Opnamepagina::Staat::Beeindigd);
+    EXPECT_EQ(opname->Paginas(), 1);
+    // C(f) = (11200 - 700) x f: 4200, 5775, 6090, 6825, 7350, 7875, 8400, 9030, 9555, 10395.
+    const std::vector<std::string> verwacht = {
+        "200,600 10:1 Dorvane FOOD Summary of this day",
+        "10000,600 10:1 05-06-26",
+        "200,900 10:12 Personal details:",
+        "4200,900 10: Anna Jansen",
+        "4200,1100 10: Dorpsstraat 1",
+        "4200,1300 10: ",
+        "4200,1500 10: Utrecht",
+        "4200,1700 10: UT",
+        "4200,1900 10: 3511 AA",
+        "4200,2100 10: Nederland",
+        "8000,900 10: Reference ID: R-17",
+        "8000,1100 10: Date: 05-06-26",
+        "8000,1300 10: Height: 1.72 m  ",
+        "8000,1500 10: Weight: 64.50 Kg ",
+        "8000,1700 10: Goal weight: 60.00 Kg ",
+        "200,2500 10:12 Food items:",
+        "400,2900 8:123 Food item:",
+        "4200,2900 8:123 Unit:",
+        "5775,2900 8:123  X ",
+        "6090,2900 8:123 Gram:",
+        "6825,2900 8:123 Kj:",
+        "7350,2900 8:123 Kcal:",
+        "7875,2900 8:123 Fat (u) :",
+        "8400,2900 8:123 Fat (s) :",
+        "9030,2900 8:123 Protein:",
+        "9555,2900 8:123 Sodium:",
+        "10395,2900 8:123 Carbs.:",
+        "400,3200 8: Apple", "4200,3200 8: piece", "5775,3200 8: 3", "6090,3200 8: 450", "6825,3200 8: 750",
+        "7350,3200 8: 180", "7875,3200 8: 1", "8400,3200 8: 0", "9030,3200 8: 2", "9555,3200 8: 0.006",
+        "10395,3200 8: 42",
+        "400,3500 8: Bread. brown", "4200,3500 8: slice", "5775,3500 8: 1", "6090,3500 8: 35.5", "6825,3500 8: 340",
+        "7350,3500 8: 81", "7875,3500 8: 1", "8400,3500 8: 0", "9030,3500 8: 3", "9555,3500 8: 0.170",
+        "10395,3500 8: 15",
+        "400,3800 8: Apple", "4200,3800 8: piece", "5775,3800 8: 1", "6090,3800 8: 150", "6825,3800 8: 250",
+        "7350,3800 8: 60", "7875,3800 8: 0", "8400,3800 8: 0", "9030,3800 8: 1", "9555,3800 8: 0.002",
+        "10395,3800 8: 14",
+        "200,4400 10:12 Total nutritional values:",
+        "4200,4400 8: Food weight:", "6090,4400 8: 635.5 Gram",
+        "4200,4700 8: Kilojoules:", "6090,4700 8: 1340 Kj ",
+        "4200,5000 8: Kilocalories:", "6090,5000 8: 321 Kcal",
+        "4200,5300 8: Fat (unsaturated) :", "6090,5300 8: 1 Gram",
+        "4200,5600 8: Fat (saturated) :", "6090,5600 8: 1 Gram",
+        "4200,5900 8: Protein:", "6090,5900 8: 5 Gram",
+        "4200,6200 8: Sodium: ", "6090,6200 8: 0.178 Gram",
+        "4200,6500 8: Carbohydrates: ", "6090,6500 8: 71 Gram",
+        "200,6850 6:12 Printed on: " + Voetdatum().toStdString(),
+    };
+    std::vector<std::string> teksten = Teksten();
+    ASSERT_EQ(teksten.size(), verwacht.size() + 1);
+    const std::string tijd = teksten.back();
+    teksten.pop_back();
+    EXPECT_EQ(teksten, verwacht);
+    EXPECT_EQ(tijd.rfind("10400,6850 6:12 ", 0), 0u) << tijd;
+    EXPECT_NE(tijd.find("9:30:15"), std::string::npos) << tijd;
+    EXPECT_EQ(Lijnen(), (std::vector<int>{850, 2400, 4200, 6800}));
+    for (const Stuk& s : opname->Stukken()) {
+        if (s.soort == Soort::Tekst) {
+            EXPECT_EQ(s.letter.naam, QStringLiteral("Arial"));
+        }
+    }
+
+    // The scratch lists hold the folded day; the merged list is empty again.
+    EXPECT_EQ(DV_data.Dupe_list, (QStringList{Appel, Brood, Appel_Elders}));
+    EXPECT_EQ(DV_data.Dupe_list_teller, (QStringList{"3", "1", "1"}));
+    EXPECT_TRUE(DV_data.tmp_filter.isEmpty());
+}
+
+TEST_F(PrintenTest, EmptyDayPrintsHeadingsAndZeroTotals)
+{
+    DV_data.L_gegevens.clear();
+    Print_Daguittreksel();
+    EXPECT_EQ(Op(10000, 600), "");
+    EXPECT_EQ(Op(8000, 1100), "Date: ");
+    EXPECT_EQ(Op(400, 2900), "Food item:");
+    EXPECT_EQ(Lijnen(), (std::vector<int>{850, 2400, 3300, 5900}));
+    EXPECT_EQ(Op(6090, 3500), "0 Gram");
+    EXPECT_EQ(Op(6090, 5300), "0.000 Gram");
+}
+
+TEST_F(PrintenTest, UnitSystemsAndOunces)
+{
+    DV_data.L_ochtend = {Appel, Appel, Appel};
+    DV_data.L_middag = {Brood};
+    struct Geval {
+        const char* systeem;
+        const char* gewichtseenheid;
+        const char* lengte, *gewicht, *doel, *kop, *rij, *totaal;
+    } const gevallen[] = {
+        {"0", "0", "Height: 1.72 m  ", "Weight: 64.50 Kg ", "Goal weight: 60.00 Kg ", "Gram:", "450", "485.5 Gram"},
+        {"1", "1", "Height: 5'8'' Feet , Inch", "Weight: 142.20 Lbs", "Goal weight: 132.28 Lbs", "oz:", "15.9",
+         "17.1 oz:"},
+        {"2", "0", "Height: 5'8'' Feet , Inch", "Weight: 10.20 Stones", "Goal weight: 9.40 Stones", "Gram:", "450",
+         "485.5 Gram"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string("system ") + g.systeem + ", weight unit " + g.gewichtseenheid);
+        Zet_Pagina(11200, 16000);
+        Settings[SettingsLid::Maatsysteem] = QString::fromLatin1(g.systeem);
+        Settings[SettingsLid::Gewichtseenheid] = QString::fromLatin1(g.gewichtseenheid);
+        Print_Daguittreksel();
+        EXPECT_EQ(Op(8000, 1300), g.lengte);
+        EXPECT_EQ(Op(8000, 1500), g.gewicht);
+        EXPECT_EQ(Op(8000, 1700), g.doel);
+        EXPECT_EQ(Op(6090, 2900), g.kop);
+        EXPECT_EQ(Op(6090, 3200), g.rij);
+        EXPECT_EQ(Op(6090, 4100), g.totaal);
+        // The nutrient totals stay in grams.
+        EXPECT_EQ(Op(6090, 5000), "1 Gram");
+    }
+    // Month first in the US system, for both dates.
+    EXPECT_EQ(Op(8000, 1100), "Date: 05-06-26");
+    Zet_Pagina(11200, 16000);
+    Settings[SettingsLid::Maatsysteem] = QStringLiteral("1");
+    Print_Daguittreksel();
+    EXPECT_EQ(Op(10000, 600), "06-05-26");
+    EXPECT_EQ(Op(8000, 1100), "Date: 06-05-26");
+}
+
+TEST_F(PrintenTest, RowsThatDoNotFitGoOnOnTheNextPage)
+{
+    // A page 6000 twips high takes eight rows (3200 to 5300) under the header:
+    // the line that closes the table stands 400 twips below the last row.
+    auto dag = [](int rijen) {
+        QStringList lijst;
+        for (int i = 1; i <= rijen; ++i)
+            lijst << test::Regel({QStringLiteral("Item %1").arg(i).toUtf8().constData(), "g", "100", "10", "2", "1",
+                                  "1", "1", "1", "0.1", "0", ""});
+        return lijst;
+    };
+
+    {
+        SCOPED_TRACE("twelve rows: four go on, the totals follow them");
+        Zet_Pagina(11200, 6000);
+        DV_data.L_ochtend = dag(12);
+        Print_Daguittreksel();
+        ASSERT_EQ(opname->Paginas(), 2);
+        EXPECT_EQ(Op(400, 5300), "Item 8");
+        EXPECT_EQ(Lijnen(0), (std::vector<int>{850, 2400}));
+        // The second page: the table's heading and column headings again, then the rows.
+        EXPECT_EQ(Op(200, 600, 1), "Food items:");
+        std::vector<std::string> koppen;
+        for (const std::string& t : Teksten(1))
+            if (t.find(",1000 8:123 ") != std::string::npos) koppen.push_back(t);
+        EXPECT_EQ(koppen.size(), 11u);
+        EXPECT_EQ(Op(400, 1000, 1), "Food item:");
+        EXPECT_EQ(Op(400, 1300, 1), "Item 9");
+        EXPECT_EQ(Op(400, 2200, 1), "Item 12");
+        EXPECT_EQ(Lijnen(1), (std::vector<int>{2600, 5200}));
+        EXPECT_EQ(Op(200, 2800, 1), "Total nutritional values:");
+        EXPECT_EQ(Op(6090, 2800, 1), "1200 Gram");
+        EXPECT_EQ(Op(6090, 3100, 1), "120 Kj ");
+        EXPECT_EQ(Op(200, 5250, 1), "Printed on: " + Voetdatum().toStdString());
+        // Nothing runs below the drawing area.
+        for (const Stuk& s : opname->Stukken()) EXPECT_LT(s.y, 6000) << s.tekst.toStdString();
+    }
+    {
+        SCOPED_TRACE("eight rows fill the page: the totals and the footer go on together");
+        Zet_Pagina(11200, 6000);
+        DV_data.L_ochtend = dag(8);
+        Print_Daguittreksel();
+        ASSERT_EQ(opname->Paginas(), 2);
+        EXPECT_EQ(Lijnen(0), (std::vector<int>{850, 2400, 5700}));
+        EXPECT_EQ(Op(200, 600, 1), "Total nutritional values:");
+        EXPECT_EQ(Op(6090, 600, 1), "800 Gram");
+        EXPECT_EQ(Lijnen(1), (std::vector<int>{3000}));
+        EXPECT_EQ(Op(200, 3050, 1), "Printed on: " + Voetdatum().toStdString());
+    }
+    {
+        SCOPED_TRACE("a page high enough keeps all on one");
+        Zet_Pagina(11200, 16000);
+        DV_data.L_ochtend = dag(12);
+        Print_Daguittreksel();
+        EXPECT_EQ(opname->Paginas(), 1);
+        EXPECT_EQ(Lijnen(), (std::vector<int>{850, 2400, 6900, 9500}));
+    }
+}
+
+TEST_F(PrintenTest, AFailedJobIsDroppedWhole)
+{
+    // A value beyond the range of numbers fails half-way through the rows.
+    DV_data.L_ochtend = {Appel,
+                         test::Regel({"Huge", "g", "1", "1e308", "1", "1", "1", "1", "1", "1", "0", ""}),
+                         test::Regel({"Huge", "g", "1", "1e308", "1", "1", "1", "1", "1", "1", "0", ""})};
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht();
+    Print_Daguittreksel();
+    ASSERT_EQ(meldingen.boxen().size(), 1u);
+    EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(QStringLiteral("Overflow\r\nTessvik CODE:#FF10-0")))
+        << meldingen.boxen()[0].tekst.toStdString();
+    EXPECT_EQ(opname->Toestand(), Opnamepagina::Staat::Afgebroken);
+    EXPECT_TRUE(opname->Stukken().empty());
+}
+
+TEST_F(PrintenTest, TravelFormStandsAtItsPlaces)
+{
+    Print_Reisformulier();
+    ASSERT_EQ(opname->Toestand(), Opnamepagina::Staat::Beeindigd);
+    const std::vector<std::string> kop = {
+        "200,600 10:1 Dorvane travel form",     "200,900 10:12 Personal details:",
+        "3000,900 10: Anna Jansen",              "3000,1100 10: Reference ID: R-17",
+        "7000,900 10: Day:",                     "7900,900 10: __________________",
+        "7000,1100 10: Date:",                   "7900,1100 10: __________________",
+    };
+    const std::vector<std::string> teksten = Teksten();
+    ASSERT_EQ(teksten.size(), kop.size() + 3 * (3 + 24) + 1);
+    EXPECT_EQ(std::vector<std::string>(teksten.begin(), teksten.begin() + kop.size()), kop);
+
+    const struct {
+        const char* kop;
+        int kop_y, eerste, laatste;
+    } blokken[] = {
+        {"Morning:", 1700, 2000, 5850}, {"Afternoon:", 6400, 6600, 10450}, {"Evening:", 11000, 11200, 15050}};
+    const std::string aantal(6, '_'), item(59, '_');
+    size_t i = kop.size();
+    for (const auto& b : blokken) {
+        SCOPED_TRACE(b.kop);
+        EXPECT_EQ(teksten[i++], "200," + std::to_string(b.kop_y) + " 10:12 " + b.kop);
+        EXPECT_EQ(teksten[i++], "3000," + std::to_string(b.kop_y) + " 10: Count:");
+        EXPECT_EQ(teksten[i++], "4000," + std::to_string(b.kop_y) + " 10: Food item:");
+        for (int y = b.eerste; y <= b.laatste; y += 350) {
+            EXPECT_EQ(teksten[i++], "3000," + std::to_string(y) + " 10: " + aantal);
+            EXPECT_EQ(teksten[i++], "4000," + std::to_string(y) + " 10: " + item);
+        }
+    }
+    EXPECT_EQ(teksten.back().rfind("200,15550 6:12 Tessvik Dorvane FOOD, ", 0), 0u) << teksten.back();
+    EXPECT_EQ(Lijnen(), (std::vector<int>{850, 1400, 15500}));
+}
+
+TEST_F(PrintenTest, TravelFormWithoutUserAndOnAShortPage)
+{
+    Profiel = {};
+    Zet_Pagina(11200, 15000);
+    Print_Reisformulier();
+    EXPECT_EQ(opname->Paginas(), 1);
+    EXPECT_EQ(Op(3000, 900), "");
+    EXPECT_EQ(Op(3000, 1100), "Reference ID: ");
+    // The rows close up so that the footer stays on the page.
+    int onderste = 0;
+    for (const Stuk& s : opname->Stukken()) onderste = std::max(onderste, s.y);
+    EXPECT_GT(onderste, 14000);
+    EXPECT_LE(onderste + 150, 15000);
+    EXPECT_EQ(Op(3000, 2000), std::string(6, '_'));
+    EXPECT_EQ(Op(3000, 2330), std::string(6, '_'));
+}
+
+TEST_F(PrintenTest, ThroughARealPrinterIntoAPdf)
+{
+    const QString pdf = QDir::homePath() + QStringLiteral("/dag.pdf");
+    Paginamaker() = [&](const QString&) { return Maak_Pdfpagina(pdf); };
+    DV_data.L_ochtend = {Appel, Appel};
+    DV_data.L_middag = {Brood};
+    Print_Daguittreksel();
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString tekst = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    for (const char* verwacht : {"Dorvane FOOD Summary of this day", "Anna Jansen", "Reference ID: R-17",
+                                 "Bread. brown", "Total nutritional values:", "Kilojoules:", "840 Kj", "Printed on:"})
+        EXPECT_TRUE(tekst.contains(QString::fromUtf8(verwacht))) << verwacht << "\n" << tekst.toStdString();
+    // The personal details stand above the table, the table above the totals.
+    EXPECT_LT(tekst.indexOf(QStringLiteral("Personal details:")), tekst.indexOf(QStringLiteral("Food items:")));
+    EXPECT_LT(tekst.indexOf(QStringLiteral("Bread. brown")), tekst.indexOf(QStringLiteral("Total nutritional")));
+
+    // A PDF that cannot be written is reported, and no file is left.
+    const QString nergens = QDir::homePath() + QStringLiteral("/geen/map/reis.pdf");
+    Paginamaker() = [&](const QString&) { return Maak_Pdfpagina(nergens); };
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht();
+    Print_Reisformulier();
+    ASSERT_EQ(meldingen.boxen().size(), 1u);
+    EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(QStringLiteral("Tessvik CODE:#FF10-1")));
+    EXPECT_FALSE(QFile::exists(nergens));
+}
+
+} // namespace
+} // namespace dv
