@@ -158,7 +158,7 @@ DV_update::DV_update()
 
     Frame2 = platform::Maak<QGroupBox>(vlak, QStringLiteral("Frame2"));
     Frame2->setTitle(QStringLiteral("Properties:"));
-    Plaats(Frame2, 1680, 120, 4275, 1095);
+    Plaats(Frame2, 1680, 120, 4275, 1695);
     const QString kopjes[] = {QStringLiteral("Filename:"), QStringLiteral("Local version:"),
                               QStringLiteral("Server version:")};
     const QString namen[] = {QStringLiteral("lbl_nfo_0"), QStringLiteral("lbl_nfo_1a"), QStringLiteral("lbl_nfo_1b")};
@@ -257,13 +257,13 @@ void DV_update::Form_Load()
 
 void DV_update::Pas_Venster_Aan()
 {
-    // The outer size of the design: the Update button's right and bottom
-    // edges plus the border, caption and menu bar of the original frame.
-    const int breedte = platform::naarPixels(4680 + 1300 + 160);
-    const int hoogte = platform::naarPixels(3120 + 375 + 900);
-    const QSize rand = frameGeometry().size() - geometry().size();
-    setFixedSize(std::max(breedte - rand.width(), platform::naarPixels(4680 + 1300 + 60)),
-                 std::max(hoogte - rand.height(), menuBar()->sizeHint().height() + platform::naarPixels(3120 + 375 + 60)));
+    // The design's outer size is the Update button's right and bottom edges
+    // plus 160 and 900 twips, which held the original frame: two borders of
+    // 45 twips, a caption of 270 and a menu bar of 285. The client area is
+    // what remains, below our own menu bar.
+    const int breedte = 4680 + 1300 + 160 - 2 * 45;
+    const int hoogte = 3120 + 375 + 900 - 2 * 45 - 270 - 285;
+    setFixedSize(platform::naarPixels(breedte), menuBar()->sizeHint().height() + platform::naarPixels(hoogte));
 }
 
 bool DV_update::laad_settings()

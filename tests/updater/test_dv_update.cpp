@@ -397,6 +397,17 @@ TEST_F(UpdateTest, RefusedOrFailedDownloadsLeaveTheOldProgramByteForByte)
          [&] { Antwoord_Van_Server({QStringLiteral("2.30"), DownloadAdres() + u'x', Handtekening(nieuw)}); },
          QStringLiteral("Error getting file information."), Icoon::Geen,
          QStringLiteral(" - Error during filesize calculation."), 0},
+        // The download's host may not be left through a redirection either.
+        {"redirected to a foreign host",
+         [&] {
+             Nieuwere_Versie();
+             server.routes["/df2"] = server.routes["/df"];
+             server.routes["/df"] = test::Inhoud("");
+             server.routes["/df"].status = 302;
+             server.routes["/df"].extra = "Location: http://localhost:" + QByteArray::number(server.poort()) + "/df2\r\n";
+         },
+         QStringLiteral("Error getting file information."), Icoon::Geen,
+         QStringLiteral(" - Error during filesize calculation."), 0},
         {"temporary file cannot be made",
          [&] {
              Nieuwere_Versie();
@@ -421,6 +432,7 @@ TEST_F(UpdateTest, RefusedOrFailedDownloadsLeaveTheOldProgramByteForByte)
         EXPECT_EQ(meldingen.boxen()[0].icoon, g.icoon) << g.naam;
         EXPECT_EQ(Tekst(venster, "lbl_info"), g.status) << g.naam;
         EXPECT_EQ(server.aantal("GET /df"), g.downloads) << g.naam;
+        EXPECT_EQ(server.aantal("HEAD /df2") + server.aantal("GET /df2"), 0) << g.naam;
         EXPECT_EQ(venster.findChild<QProgressBar*>(QStringLiteral("prgPercentDone"))->value(), 0) << g.naam;
         QDir(map + QStringLiteral("/dvftmp.dat")).removeRecursively();
         Oud_Programma_Onaangeroerd(g.naam);
