@@ -300,6 +300,23 @@ TEST_F(UpdateTest, WithoutTheStartBoxTheWindowStaysAndClosesWithoutACancel)
     EXPECT_FALSE(venster.isVisible());
 }
 
+TEST_F(UpdateTest, WithoutAProgramAnyVersionIsNewerAndTheUpdateInstallsOne)
+{
+    QFile::remove(programma);
+    Nieuwere_Versie();
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht();
+    DV_update venster;
+    venster.Form_Load();
+    ASSERT_EQ(meldingen.boxen().size(), 1u) << "the program is missing";
+    EXPECT_TRUE(Knop(venster)->isEnabled());
+    Update(venster);
+    EXPECT_TRUE(server.verzoeken[0].startsWith("GET /dorvane/versie.php?appver")) << "with an empty version";
+    EXPECT_EQ(test::leesBytes(programma), nieuw);
+    EXPECT_EQ(Rechten_Van(programma), Rechten | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    EXPECT_EQ(gestart.size(), 1u);
+}
+
 TEST_F(UpdateTest, ARunningMainProgramIsAskedToCloseAndNotStartedTwice)
 {
     // A main program that still runs, on its own thread.
