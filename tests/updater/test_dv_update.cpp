@@ -13,6 +13,7 @@
 #include "core/Settings.h"
 #include "platform/Openen.h"
 #include "platform/Sluitkanaal.h"
+#include "platform/Systeem.h"
 #include "tests/shell/HoofdvensterTest.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/ScriptedMeldingen.h"
@@ -552,6 +553,7 @@ TEST_F(UpdateTest, NoServerOrASilentOneEndsInNoConnection)
 
 TEST(Kilobytes_Tekst, CutsRatherThanRoundsAndKeepsTheWholeKilobytes)
 {
+    platform::systeem().decimaalTeken = [] { return QStringLiteral("."); };
     struct Geval {
         qint64 bytes;
         const char* tekst;
@@ -561,6 +563,9 @@ TEST(Kilobytes_Tekst, CutsRatherThanRoundsAndKeepsTheWholeKilobytes)
         {10 * 1024 + 900, "10.87"}, {102399999, "99999"}, {126419149, "123456"},  // 123456.2 Kb: no digit lost
     };
     for (const Geval& g : gevallen) EXPECT_EQ(Kilobytes_Tekst(g.bytes), QString::fromLatin1(g.tekst)) << g.bytes;
+    // Shown with the locale's separator.
+    platform::systeem().decimaalTeken = [] { return QStringLiteral(","); };
+    EXPECT_EQ(Kilobytes_Tekst(10 * 1024 + 900), QStringLiteral("10,87"));
 }
 
 // ---- The window's texts fit ---------------------------------------------------------------
