@@ -58,6 +58,8 @@ void Eerste_Start()
 }
 } // namespace
 
+QString Settings_Bestand(const QString& appDataMap) { return appDataMap + QStringLiteral("/Tessvik/dvfset.dat"); }
+
 void Laad_Settings()
 {
     const RecordLezing lezing = Lees_Record(Settings_Pad, Settings_Leden);

@@ -44,8 +44,19 @@ void HttpClient::Execute(const QUrl& adres, HttpMethode methode)
 
     QNetworkRequest verzoek(adres);
     verzoek.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Dorvane FOOD"));
+    if (timeoutMs_ > 0) verzoek.setTransferTimeout(timeoutMs_);
+    if (ongecomprimeerd_) verzoek.setRawHeader("Accept-Encoding", "identity");
+    if (omleidingToets_)
+        verzoek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     reply_ = methode == HttpMethode::Head ? net_->head(verzoek) : net_->get(verzoek);
     reply_->setReadBufferSize(0);
+    if (omleidingToets_) {
+        connect(reply_, &QNetworkReply::redirected, this, [this](const QUrl& naar) {
+            if (!reply_) return;
+            if (omleidingToets_(reply_->url().resolved(naar))) emit reply_->redirectAllowed();
+            else mislukt(QStringLiteral("Redirection refused: ") + naar.toDisplayString());
+        });
+    }
     connect(reply_, &QNetworkReply::metaDataChanged, this, &HttpClient::koppenBinnen);
     connect(reply_, &QNetworkReply::readyRead, this, &HttpClient::ontvang);
     connect(reply_, &QNetworkReply::finished, this, &HttpClient::klaar);

@@ -82,6 +82,17 @@ public:
     void zetMaxGrootte(qint64 bytes) { maxGrootte_ = bytes; }
     qint64 maxGrootte() const { return maxGrootte_; }
 
+    // Settings of the requests that follow. A request fails when nothing
+    // moves for `ms` milliseconds, connecting included (0: no time-out).
+    void zetTimeout(int ms) { timeoutMs_ = ms; }
+    // Asks for the body as it is stored ("Accept-Encoding: identity"): no
+    // compressed transfer, so that the body's size is the announced size.
+    void zetOngecomprimeerd(bool aan) { ongecomprimeerd_ = aan; }
+    // When set, a redirection is followed only to an address it accepts; any
+    // other fails the request. Unset, Qt's own rule holds (never from https
+    // to http).
+    void zetOmleidingToets(std::function<bool(const QUrl&)> toets) { omleidingToets_ = std::move(toets); }
+
     // Waits, letting window events run, until the request has ended. False
     // when the wait was broken off before that (the program is quitting).
     bool Wacht();
@@ -108,6 +119,9 @@ private:
     qint64 maxGrootte_ = Standaard_Max_Grootte;
     HttpMethode methode_ = HttpMethode::Get;
     bool ontvangenGemeld_ = false;
+    int timeoutMs_ = 0;
+    bool ongecomprimeerd_ = false;
+    std::function<bool(const QUrl&)> omleidingToets_;
 };
 
 // Whether the computer has a network connection at all (the check before a

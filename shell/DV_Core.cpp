@@ -488,7 +488,7 @@ void DV_Core::Form_Load()
     Taal_Map = Documenten_Map + QStringLiteral("/Dorvane FOOD/My Language/");
     Help_Bestand = Programma_Map + QStringLiteral("help.chm");
     Programma_Titel = QStringLiteral("Dorvane FOOD");
-    Settings_Pad = AppData_Map + QStringLiteral("/Tessvik/dvfset.dat");
+    Settings_Pad = Settings_Bestand(AppData_Map);
     Programma_Versie = Geheel(DV_VERSIE_MAJOR) + u'.' + Geheel(DV_VERSIE_MINOR);
     // 9. Fixed values.
     Max_Consumpties = 50;

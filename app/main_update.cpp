@@ -1,0 +1,29 @@
+// DorvUpdate: fetches a newer Dorvane Food, checks it and puts it in place.
+
+#include "platform/ui/QtMeldingen.h"
+#include "updater/DV_update.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("DorvUpdate"));
+    QFont lettertype(QStringLiteral("Liberation Sans"));
+    lettertype.setPointSizeF(8.25);
+    QApplication::setFont(lettertype);
+    // The updater's own texts are English; Qt's buttons follow the desktop's language.
+    QTranslator qt;
+    if (qt.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qt);
+    dv::platform::installeerWidgetPlatform();
+    dv::update::DV_update venster;
+    venster.Form_Load();
+    venster.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,124 @@
+#pragma once
+// A local HTTP server on 127.0.0.1 for the updater's tests: answers GET and
+// HEAD by path (the query is ignored) from a table of routes, and records
+// every request line.
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QObject>
+#include <QString>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace dv::test {
+
+struct Route {
+    int status = 200;
+    QByteArray lichaam;
+    // The "Content-Length" sent (HEAD and GET); -1 is the body's size, -2 none.
+    qint64 lengte = -1;
+    // The "Content-Length" of a HEAD request when it differs from that of GET.
+    qint64 headLengte = -3;
+    QByteArray extra;     // further header lines, each ending in CR LF
+    int vertraging = 0;   // milliseconds before the answer to a GET
+    bool stil = false;    // never answers
+    qint64 afbreken = -1; // sends only this many bytes of the body, then closes
+};
+
+// A route that answers with `lichaam`, and one that never answers.
+inline Route Inhoud(const QByteArray& lichaam)
+{
+    Route r;
+    r.lichaam = lichaam;
+    return r;
+}
+inline Route Stil()
+{
+    Route r;
+    r.stil = true;
+    return r;
+}
+
+class UpdateServer {
+public:
+    UpdateServer()
+    {
+        server_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* s = server_.nextPendingConnection()) {
+                auto buffer = std::make_shared<QByteArray>();
+                QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, buffer] {
+                    *buffer += s->readAll();
+                    if (buffer->indexOf("\r\n\r\n") < 0) return;
+                    const QByteArray regel = buffer->left(buffer->indexOf("\r\n"));
+                    koppen.push_back(*buffer);
+                    buffer->clear();
+                    verzoeken.push_back(regel);
+                    beantwoord(s, regel);
+                });
+            }
+        });
+    }
+
+    QString basis() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
+    quint16 poort() const { return server_.serverPort(); }
+
+    // The requests whose line starts with `begin` ("HEAD /df", "GET /versie").
+    int aantal(const QByteArray& begin) const
+    {
+        int n = 0;
+        for (const QByteArray& r : verzoeken) n += r.startsWith(begin) ? 1 : 0;
+        return n;
+    }
+
+    std::map<QByteArray, Route> routes;
+    std::vector<QByteArray> verzoeken;
+    std::vector<QByteArray> koppen; // each request's whole head
+
+private:
+    void beantwoord(QTcpSocket* s, const QByteArray& regel)
+    {
+        const QList<QByteArray> delen = regel.split(' ');
+        const bool head = !delen.isEmpty() && delen[0] == "HEAD";
+        QByteArray pad = delen.size() > 1 ? delen[1] : QByteArray();
+        if (const qsizetype vraag = pad.indexOf('?'); vraag >= 0) pad.truncate(vraag);
+        Route route;
+        if (const auto r = routes.find(pad); r != routes.end()) route = r->second;
+        else route.status = 404, route.lichaam = "not found";
+        if (route.stil) return;
+
+        qint64 lengte = route.lengte == -1 ? route.lichaam.size() : route.lengte;
+        if (head && route.headLengte != -3) lengte = route.headLengte;
+        QByteArray antwoord = "HTTP/1.1 " + QByteArray::number(route.status) +
+                              (route.status < 400 ? " OK" : " Not Found") + "\r\n";
+        if (lengte >= 0) antwoord += "Content-Length: " + QByteArray::number(lengte) + "\r\n";
+        antwoord += route.extra + "Connection: close\r\n\r\n";
+        if (!head) antwoord += route.afbreken >= 0 ? route.lichaam.left(route.afbreken) : route.lichaam;
+        auto stuur = [s, antwoord] {
+            s->write(antwoord);
+            s->disconnectFromHost();
+        };
+        if (route.vertraging > 0 && !head) QTimer::singleShot(route.vertraging, s, stuur);
+        else stuur();
+    }
+
+    QTcpServer server_;
+};
+
+// An address where nobody listens.
+inline QString Geweigerd_Adres()
+{
+    QTcpServer leeg;
+    leeg.listen(QHostAddress::LocalHost, 0);
+    const quint16 poort = leeg.serverPort();
+    leeg.close();
+    return QStringLiteral("http://127.0.0.1:%1/versie.php").arg(poort);
+}
+
+} // namespace dv::test

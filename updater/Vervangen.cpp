@@ -1,0 +1,113 @@
+#include "Vervangen.h"
+
+#include "Vrijgave.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dv::update {
+
+namespace {
+QString Systeemfout(int fout) { return QString::fromLocal8Bit(std::strerror(fout)); }
+
+// Makes a rename in `map` last (the folder's entry written to the disk).
+void Map_Vastleggen(const QString& map)
+{
+    const int fd = ::open(QFile::encodeName(map).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+} // namespace
+
+Tijdelijk_Bestand::Tijdelijk_Bestand(QString pad) : pad_(std::move(pad)) {}
+
+Tijdelijk_Bestand::~Tijdelijk_Bestand()
+{
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool Tijdelijk_Bestand::open()
+{
+    if (fd_ >= 0) ::close(fd_);
+    const QByteArray naam = QFile::encodeName(pad_);
+    ::unlink(naam.constData()); // a left-over file or link, never what it points to
+    fd_ = ::open(naam.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    return fd_ >= 0;
+}
+
+bool Tijdelijk_Bestand::schrijf(QByteArrayView bytes)
+{
+    if (fd_ < 0) return false;
+    const char* p = bytes.data();
+    qsizetype rest = bytes.size();
+    while (rest > 0) {
+        const ssize_t n = ::write(fd_, p, static_cast<size_t>(rest));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        rest -= n;
+    }
+    return true;
+}
+
+bool Tijdelijk_Bestand::sluit()
+{
+    if (fd_ < 0) return false;
+    const bool vast = ::fsync(fd_) == 0;
+    const bool dicht = ::close(fd_) == 0;
+    fd_ = -1;
+    return vast && dicht;
+}
+
+void Tijdelijk_Bestand::verwijder()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    ::unlink(QFile::encodeName(pad_).constData());
+}
+
+QString Installeer(const QString& tijdelijk, const QString& programma, qint64 grootte, const QByteArray& handtekening)
+{
+    auto mislukt = [&](const QString& reden) {
+        ::unlink(QFile::encodeName(tijdelijk).constData());
+        return reden;
+    };
+    QFile download(tijdelijk);
+    if (!download.open(QIODevice::ReadOnly)) return mislukt(QStringLiteral("The download cannot be read back."));
+    if (download.size() != grootte) return mislukt(QStringLiteral("The download did not arrive whole."));
+    {
+        const uchar* kaart = grootte > 0 ? download.map(0, grootte) : nullptr;
+        QByteArray kopie;
+        if (!kaart) {
+            kopie = download.readAll();
+            if (kopie.size() != grootte) return mislukt(QStringLiteral("The download cannot be read back."));
+        }
+        const QByteArrayView inhoud = kaart ? QByteArrayView(kaart, grootte) : QByteArrayView(kopie);
+        if (!Is_Goed_Ondertekend(inhoud, handtekening))
+            return mislukt(QStringLiteral("The download is not signed with the release key of Dorvane FOOD."));
+    }
+    download.close();
+
+    // The old program's permissions; a program's when there was none.
+    const QByteArray doel = QFile::encodeName(programma);
+    struct stat oud {};
+    const mode_t modus = ::stat(doel.constData(), &oud) == 0 ? (oud.st_mode & 0777) : mode_t(0755);
+    if (::chmod(QFile::encodeName(tijdelijk).constData(), modus) != 0)
+        return mislukt(QStringLiteral("The download cannot be made a program: ") + Systeemfout(errno));
+    if (::rename(QFile::encodeName(tijdelijk).constData(), doel.constData()) != 0)
+        return mislukt(QStringLiteral("The old program cannot be replaced: ") + Systeemfout(errno));
+    Map_Vastleggen(QFileInfo(programma).absolutePath());
+    return {};
+}
+
+} // namespace dv::update
