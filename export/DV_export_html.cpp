@@ -1,8 +1,6 @@
 #include "DV_export_html.h"
 
-#include "Declarations_Export_DTA.h"
-#include "Declarations_Export_HTML.h"
-#include "Declarations_Export_XML.h"
+#include "Rapport.h"
 #include "Rapporttekst.h"
 
 #include "core/DV_data.h"
@@ -53,9 +51,6 @@ constexpr int Lijst_Breedte = 4680;
 constexpr int Export_Left = 8040, Export_Breedte = 1320;
 constexpr int Annuleer_Top = 4620, Annuleer_Hoogte = 375;
 
-// The record of a day file as the export reads it.
-enum DagLid : int { Lid_Trenddata, Lid_Notities, Lid_Daggegevens, Lid_Ochtend, Lid_Middag, Lid_Avond };
-
 // The date key of a stored date "dd-mm-yy": year, month and day, two digits
 // each, from the digits that remain when "-", "/", "\" and blanks are taken out.
 QString Datum_Sleutel(QString datum)
@@ -79,15 +74,6 @@ QString Gewicht_Cel(const QString& kg)
     return Formatteer(Lees_Getal(rapport::Punt(waarde)), formaat) + u' ' + Taal_Export_Html[eenheid];
 }
 
-// A report's file name as one plain name: a "/" or "\" (from the user name or
-// a language text) or a control character becomes "_".
-QString Veilige_Bestandsnaam(QString naam)
-{
-    for (QChar& c : naam)
-        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control) c = u'_';
-    return naam;
-}
-
 // Writes the text whole in Windows-1252 or not at all: a temporary file in
 // the same folder, renamed over an earlier report of the same name.
 void Schrijf_Rapport(const QString& pad, const QString& tekst)
@@ -102,37 +88,6 @@ void Schrijf_Rapport(const QString& pad, const QString& tekst)
     }
     if (!bestand.commit()) throw Fout(pad + QStringLiteral(": ") + bestand.errorString());
 }
-
-// The builders of the HTML and the DTA page, side by side.
-struct Paginabouwers {
-    QString (*Maak_Overzicht_Kop)();
-    QString (*Maak_Overzicht_Regel)(QString&, QString&, float);
-    QString (*Maak_Overzicht_Einde)();
-    QString (*Maak_Grafiek_Kop)();
-    QString (*Maak_Grafiek_Staaf)(QString&, QString&, float);
-    QString (*Maak_Grafiek_Einde)(const QString&);
-    QString (*Maak_Dagpagina)(QString&, QString&, QString&, QString&, QString&, float);
-    QString (*Maak_Voet)();
-};
-
-const Paginabouwers Html_Bouwers = {
-    Declarations_Export_HTML::Maak_Overzicht_Kop, Declarations_Export_HTML::Maak_Overzicht_Regel,
-    Declarations_Export_HTML::Maak_Overzicht_Einde, Declarations_Export_HTML::Maak_Grafiek_Kop,
-    Declarations_Export_HTML::Maak_Grafiek_Staaf, Declarations_Export_HTML::Maak_Grafiek_Einde,
-    Declarations_Export_HTML::Maak_Dagpagina, Declarations_Export_HTML::Maak_Voet,
-};
-const Paginabouwers Dta_Bouwers = {
-    Declarations_Export_DTA::Maak_Overzicht_Kop, Declarations_Export_DTA::Maak_Overzicht_Regel,
-    Declarations_Export_DTA::Maak_Overzicht_Einde, Declarations_Export_DTA::Maak_Grafiek_Kop,
-    Declarations_Export_DTA::Maak_Grafiek_Staaf, Declarations_Export_DTA::Maak_Grafiek_Einde,
-    Declarations_Export_DTA::Maak_Dagpagina, Declarations_Export_DTA::Maak_Voet,
-};
-
-// One chosen day: its record and the date the list shows for it.
-struct Dag {
-    QStringList leden;
-    QString datum;
-};
 
 } // namespace
 
@@ -287,7 +242,7 @@ void DV_export_html::Vul_Dagenlijst()
             for (const QString& naam : bestanden) {
                 try {
                     const QStringList leden = Lees_Record_Of_Fout(Dag_Map + naam, Dag_Leden);
-                    Rij rij{naam, rapport::Regels(leden[Lid_Daggegevens])};
+                    Rij rij{naam, rapport::Regels(leden[2])}; // the day details
                     rij.sleutel = Lees_Getal(Datum_Sleutel(rapport::Item(rij.regels, Daggegevens::Date).replace(u',', u'.')));
                     rijen.push_back(std::move(rij));
                 } catch (const Fout& fout) {
@@ -381,7 +336,7 @@ void DV_export_html::cmd_export_Click()
 
         // Read the chosen days in the order of the list. A day file that
         // cannot be read is reported and left out of the report.
-        std::vector<Dag> dagen;
+        std::vector<rapport::Gekozen_Dag> dagen;
         QStringList onleesbaar;
         {
             platform::Zandloper zandloper;
@@ -396,52 +351,15 @@ void DV_export_html::cmd_export_Click()
         for (const QString& reden : onleesbaar) Fout_Rapport(QStringLiteral("#F5-1"), reden);
         if (dagen.empty()) return;
 
-        const float aantal = static_cast<float>(dagen.size());
-        const float notitiesVlag = chk_notities->isChecked() ? 1 : 0;
-        const QString eerste = dagen.front().datum;
-        const QString laatste = dagen.back().datum;
-        const QString& tot = Taal_Export_Html[34];
+        const auto keuze = static_cast<rapport::Soort>(soort);
         QString pad;
         {
             platform::Zandloper zandloper;
-            QString tekst;
-            QString naam;
-            if (soort == 3) {
-                namespace X = Declarations_Export_XML;
-                QString gebruiker, paginas;
-                for (std::size_t i = 0; i < dagen.size(); ++i) {
-                    QStringList& d = dagen[i].leden;
-                    paginas += X::Maak_XML_Dag(d[Lid_Daggegevens], d[Lid_Ochtend], d[Lid_Middag], d[Lid_Avond], d[Lid_Notities], notitiesVlag);
-                    if (i == 0) gebruiker = X::Maak_XML_Gebruiker();
-                }
-                tekst = X::Maak_XML_Kop(eerste, laatste, aantal, Gebruiker) + gebruiker + paginas + X::Maak_XML_Voet();
-                naam = Gebruiker + QStringLiteral(" (") + eerste + u' ' + tot + u' ' + laatste + QStringLiteral(").xml");
-            } else {
-                const Paginabouwers& b = soort == 1 ? Html_Bouwers : Dta_Bouwers;
-                QString regels, paginas, profiel;
-                std::array<QString, 6> staven;
-                for (std::size_t i = 0; i < dagen.size(); ++i) {
-                    QStringList& d = dagen[i].leden;
-                    regels += b.Maak_Overzicht_Regel(d[Lid_Trenddata], d[Lid_Daggegevens], static_cast<float>(i + 1));
-                    paginas += b.Maak_Dagpagina(d[Lid_Daggegevens], d[Lid_Ochtend], d[Lid_Middag], d[Lid_Avond], d[Lid_Notities], notitiesVlag);
-                    if (grafieken)
-                        for (int k = 0; k < 6; ++k)
-                            staven[k] += b.Maak_Grafiek_Staaf(d[Lid_Trenddata], d[Lid_Daggegevens], static_cast<float>(k));
-                    if (i == 0 && soort == 1) profiel = Declarations_Export_HTML::Maak_Profiel_Tabel(aantal);
-                }
-                if (soort == 1) tekst = Declarations_Export_HTML::Maak_Kop(eerste, laatste, aantal, Gebruiker) + profiel;
-                tekst += b.Maak_Overzicht_Kop() + regels + b.Maak_Overzicht_Einde();
-                if (grafieken)
-                    for (int k = 0; k < 6; ++k)
-                        tekst += b.Maak_Grafiek_Kop() + staven[k] + b.Maak_Grafiek_Einde(Taal_Export_Html[35 + k]);
-                tekst += paginas + b.Maak_Voet();
-                if (soort == 1)
-                    naam = Gebruiker + QStringLiteral(" (") + Geheel(static_cast<qint64>(dagen.size())) + u' '
-                           + Taal_Export_Html[33] + u' ' + eerste + u' ' + tot + u' ' + laatste + QStringLiteral(").html");
-                else
-                    naam = Gebruiker + QStringLiteral(" (") + eerste + u' ' + tot + u' ' + laatste + QStringLiteral(").dta");
-            }
-            pad = map + Veilige_Bestandsnaam(naam);
+            const QString naam = rapport::Rapport_Naam(keuze, static_cast<int>(dagen.size()), dagen.front().datum,
+                                                       dagen.back().datum, Gebruiker);
+            const QString tekst =
+                rapport::Maak_Rapport(keuze, dagen, chk_notities->isChecked(), grafieken, Gebruiker);
+            pad = map + naam;
             Schrijf_Rapport(pad, tekst);
         }
 
