@@ -54,36 +54,55 @@ QString Maak_Rapport(Soort soort, std::vector<Gekozen_Dag>& dagen, bool notities
     const QString& eerste = dagen.front().datum;
     const QString& laatste = dagen.back().datum;
 
+    // The pieces are gathered and joined once: a year of day pages is
+    // megabytes of text, which repeated appending would copy over and over.
+    QStringList delen;
     if (soort == Soort::Xml) {
-        QString gebruikerBlok, paginas;
+        delen.reserve(static_cast<qsizetype>(dagen.size()) + 3);
+        delen.append(QString()); // the head, made when the first day is read
+        delen.append(QString()); // the user block
         for (std::size_t i = 0; i < dagen.size(); ++i) {
             QStringList& d = dagen[i].leden;
-            paginas += X::Maak_XML_Dag(d[Daggegevens], d[Ochtend], d[Middag], d[Avond], d[Notities], notitiesVlag);
-            if (i == 0) gebruikerBlok = X::Maak_XML_Gebruiker();
+            delen.append(X::Maak_XML_Dag(d[Daggegevens], d[Ochtend], d[Middag], d[Avond], d[Notities], notitiesVlag));
+            if (i == 0) delen[1] = X::Maak_XML_Gebruiker();
         }
-        return X::Maak_XML_Kop(eerste, laatste, aantal, gebruiker) + gebruikerBlok + paginas + X::Maak_XML_Voet();
+        delen[0] = X::Maak_XML_Kop(eerste, laatste, aantal, gebruiker);
+        delen.append(X::Maak_XML_Voet());
+        return delen.join(QString());
     }
 
     const Paginabouwers& b = soort == Soort::Html ? Html_Bouwers : Dta_Bouwers;
-    QString regels, paginas, profiel;
-    std::array<QString, 6> staven;
+    const qsizetype n = static_cast<qsizetype>(dagen.size());
+    QStringList regels, paginas, profiel;
+    std::array<QStringList, 6> staven;
+    regels.reserve(n);
+    paginas.reserve(n);
+    for (QStringList& staaf : staven) staaf.reserve(grafieken ? n : 0);
     for (std::size_t i = 0; i < dagen.size(); ++i) {
         QStringList& d = dagen[i].leden;
-        regels += b.Maak_Overzicht_Regel(d[Trenddata], d[Daggegevens], static_cast<float>(i + 1));
-        paginas += b.Maak_Dagpagina(d[Daggegevens], d[Ochtend], d[Middag], d[Avond], d[Notities], notitiesVlag);
+        regels.append(b.Maak_Overzicht_Regel(d[Trenddata], d[Daggegevens], static_cast<float>(i + 1)));
+        paginas.append(b.Maak_Dagpagina(d[Daggegevens], d[Ochtend], d[Middag], d[Avond], d[Notities], notitiesVlag));
         if (grafieken)
             for (int k = 0; k < 6; ++k)
-                staven[k] += b.Maak_Grafiek_Staaf(d[Trenddata], d[Daggegevens], static_cast<float>(k));
-        if (i == 0 && soort == Soort::Html) profiel = H::Maak_Profiel_Tabel(aantal);
+                staven[k].append(b.Maak_Grafiek_Staaf(d[Trenddata], d[Daggegevens], static_cast<float>(k)));
+        if (i == 0 && soort == Soort::Html) profiel.append(H::Maak_Profiel_Tabel(aantal));
     }
-    QString tekst;
-    if (soort == Soort::Html) tekst = H::Maak_Kop(eerste, laatste, aantal, gebruiker) + profiel;
-    tekst += b.Maak_Overzicht_Kop() + regels + b.Maak_Overzicht_Einde();
-    if (grafieken)
-        for (int k = 0; k < 6; ++k)
-            tekst += b.Maak_Grafiek_Kop() + staven[k] + b.Maak_Grafiek_Einde(Taal_Export_Html[35 + k]);
-    tekst += paginas + b.Maak_Voet();
-    return tekst;
+    delen.reserve(8 * n + 32);
+    if (soort == Soort::Html) delen.append(H::Maak_Kop(eerste, laatste, aantal, gebruiker));
+    delen += profiel;
+    delen.append(b.Maak_Overzicht_Kop());
+    delen += regels;
+    delen.append(b.Maak_Overzicht_Einde());
+    if (grafieken) {
+        for (int k = 0; k < 6; ++k) {
+            delen.append(b.Maak_Grafiek_Kop());
+            delen += staven[k];
+            delen.append(b.Maak_Grafiek_Einde(Taal_Export_Html[35 + k]));
+        }
+    }
+    delen += paginas;
+    delen.append(b.Maak_Voet());
+    return delen.join(QString());
 }
 
 QString Rapport_Naam(Soort soort, int aantal, const QString& eerste, const QString& laatste, const QString& gebruiker)
