@@ -6,9 +6,11 @@
 
 #include "core/Declarations_MuIDCRC32.h"
 #include "core/Declarations_language_vars.h"
+#include "core/Eenheden.h"
 #include "export/Declarations_Export_DTA.h"
 #include "export/Declarations_Export_HTML.h"
 #include "export/Declarations_Export_XML.h"
+#include "export/Rapport.h"
 #include "tests/support/ScriptedMeldingen.h"
 
 #include <QXmlStreamReader>
@@ -198,6 +200,30 @@ TEST_F(Rapporten, AValueBeyondRangeInARowIsLeftOutSilently)
     const QString pagina = Pagina(dag); // no message box
     EXPECT_EQ(pagina.count(QStringLiteral("tdOR")), 7);
     EXPECT_TRUE(pagina.endsWith(QStringLiteral("<br>\r\n")));
+}
+
+// ---- The DTA page -------------------------------------------------------
+
+TEST_F(Rapporten, DtaIsTheHtmlBodyWithWiderTables)
+{
+    for (bool grafieken : {true, false}) {
+        SCOPED_TRACE(grafieken);
+        const auto maak = [&](rapport::Soort soort) {
+            std::vector<rapport::Gekozen_Dag> dagen;
+            for (const test::Dagrecord& d : {test::Dag_Een(), test::Dag_Twee()})
+                dagen.push_back({QStringList(d.begin(), d.end()), Maak_Datum(d[2].split(Item_Einde).value(9))});
+            return rapport::Maak_Rapport(soort, dagen, true, grafieken, QStringLiteral("Runner"));
+        };
+        const QString html = maak(rapport::Soort::Html);
+        const QString dta = maak(rapport::Soort::Dta);
+        // Without head, title and profile tables (up to their "<br>") and footer.
+        const qsizetype begin = html.indexOf(QStringLiteral("</table>\r\n<br>\r\n")) + 16;
+        const qsizetype eind = html.indexOf(QStringLiteral("<table width=\"650\" cellspacing=\"0\" cellpadding=\"0\" bgcolor"));
+        ASSERT_GT(eind, begin);
+        EXPECT_EQ(dta, html.mid(begin, eind - begin).replace(QStringLiteral("width=\"650\""), QStringLiteral("width=\"750\"")));
+        EXPECT_TRUE(dta.startsWith(QStringLiteral("<table width=\"750\" cellspacing=\"1\"")));
+        EXPECT_EQ(dta.contains(QStringLiteral("tdG1")), grafieken);
+    }
 }
 
 // ---- Escaping ---------------------------------------------------------
