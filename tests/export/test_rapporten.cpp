@@ -125,6 +125,24 @@ TEST_F(Rapporten, FoodWeightsInGramsOuncesOrLeftOut)
     EXPECT_EQ(zonder.count(QStringLiteral("tdKop5")), 7);
 }
 
+TEST_F(Rapporten, NumbersShowTheLocalesSeparatorWhileLinksKeepTheStoredText)
+{
+    platform::systeem().decimaalTeken = [] { return QStringLiteral(","); };
+    Settings[SettingsLid::Maatsysteem] = QStringLiteral("1");
+    const QString regel = Overzicht(test::Dag_Een());
+    EXPECT_TRUE(regel.contains(QStringLiteral("<a href=\"#14-03-0775.5\">03-14-07</a>")));
+    EXPECT_TRUE(regel.contains(QStringLiteral("<td class=\"tdO1\">166,45 Lbs</td>")));
+    EXPECT_TRUE(regel.contains(QStringLiteral("<td class=\"tdE2\">1,250</td>")));
+    const QString pagina = Pagina(test::Dag_Een());
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<a name=\"14-03-0775.5\">")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<b>166,45</b> Lbs")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<td class=\"tdKop5\">0,986</td>")));
+    test::Dagrecord dag = test::Dag_Een();
+    const QString xml = Declarations_Export_XML::Maak_XML_Dag(dag[2], dag[3], dag[4], dag[5], dag[1], 0);
+    EXPECT_TRUE(xml.contains(QStringLiteral("<KG>75,50</KG>\r\n<LBS>166,45</LBS>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<FatU>0,6</FatU>")));
+}
+
 // ---- Bars -------------------------------------------------------------
 
 TEST_F(Rapporten, BarHeightsRoundHalvesToEven)
