@@ -78,7 +78,7 @@ QString Link()
 
 QString Maak_Kop(const QString& eersteDatum, const QString& laatsteDatum, float aantalDagen, const QString& gebruiker)
 {
-    return Bouw("#FF6-0", [&] {
+    return Bouw("#FF6-0", [&]() -> QString {
         QString uit = QStringLiteral("<html>\r\n<head>\r\n"
                                      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">\r\n"
                                      "<style type=\"text/css\">\r\n");
@@ -99,9 +99,9 @@ QString Maak_Kop(const QString& eersteDatum, const QString& laatsteDatum, float 
 
 QString Maak_Profiel_Tabel(float aantalDagen)
 {
-    return Bouw("#FF6-1", [&] {
+    return Bouw("#FF6-1", [&]() -> QString {
         using namespace ProfielLid;
-        const auto p = [](int lid) { return Html_Tekst(Profiel[lid]); };
+        const auto p = [](int lid) -> QString { return Html_Tekst(Profiel[lid]); };
 
         // Height, weight and goal weight in the unit system; any other system
         // leaves all three empty.
@@ -181,7 +181,7 @@ QString Maak_Profiel_Tabel(float aantalDagen)
 
 QString Maak_Voet()
 {
-    return Bouw("#FF6-8", [] {
+    return Bouw("#FF6-8", []() -> QString {
         const QString vandaag = QLocale().toString(platform::systeem().nu().date(), QLocale::ShortFormat);
         const QString link = Link();
         QString uit = QStringLiteral("<table width=\"650\" cellspacing=\"0\" cellpadding=\"0\" bgcolor=\"#B4B4B4\">\r\n"

@@ -61,7 +61,7 @@ QString Getal(float waarde, int decimalen)
 
 QString Maak_XML_Kop(const QString& eersteDatum, const QString& laatsteDatum, float aantalDagen, const QString& gebruiker)
 {
-    return Bouw("#FF7-0", [&] {
+    return Bouw("#FF7-0", [&]() -> QString {
         QString uit = QStringLiteral("<?xml version=\"1.0\"?>\r\n"
                                      "<?xml-stylesheet type='text/xsl'?>\r\n"
                                      "<File>\r\n"
@@ -77,9 +77,9 @@ QString Maak_XML_Kop(const QString& eersteDatum, const QString& laatsteDatum, fl
 
 QString Maak_XML_Gebruiker()
 {
-    return Bouw("#FF7-1", [] {
+    return Bouw("#FF7-1", []() -> QString {
         using namespace ProfielLid;
-        const QString id = CRC32_Hex(Profiel[Name] + Profiel[HeightMeter] + Profiel[ReferenceID]);
+        const QString id = CRC32_Hex(QString(Profiel[Name] + Profiel[HeightMeter] + Profiel[ReferenceID]));
         QString uit = QStringLiteral("<UserDetails>") + Regeleinde;
         uit += Element(QLatin1StringView("CRCUserID"), id);
         const std::pair<const char*, int> leden[] = {
@@ -98,7 +98,7 @@ QString Maak_XML_Gebruiker()
 QString Maak_XML_Dag(QString& daggegevens, QString& ochtend, QString& middag, QString& avond, const QString& notities,
                      float notitiesVlag)
 {
-    return Bouw("#FF7-2", [&] {
+    return Bouw("#FF7-2", [&]() -> QString {
         for (QString* tekst : {&daggegevens, &ochtend, &middag, &avond}) rapport::Punt(*tekst);
         const QStringList dag = rapport::Regels(daggegevens);
         const QString kg = rapport::Item(dag, Daggegevens::WeightKG);
@@ -143,7 +143,7 @@ QString Maak_XML_Dag(QString& daggegevens, QString& ochtend, QString& middag, QS
 
 QString Maak_XML_Voet()
 {
-    return Bouw("#FF7-3", [] { return QStringLiteral("</File>") + Regeleinde; });
+    return Bouw("#FF7-3", []() -> QString { return QStringLiteral("</File>") + Regeleinde; });
 }
 
 } // namespace dv::Declarations_Export_XML

@@ -65,7 +65,7 @@ float Maal(const QString& veld, float aantal) { return Naar_Enkel(Lees_Getal(vel
 
 QString Maak_Overzicht_Kop(const Tabelsoort& soort)
 {
-    return Bouw(soort, Overzicht_Kop, [&] {
+    return Bouw(soort, Overzicht_Kop, [&]() -> QString {
         QString uit = QStringLiteral("<table width=\"") + soort.breedte
                       + QStringLiteral("\" cellspacing=\"1\" cellpadding=\"0\" bgcolor=\"#B4B4B4\">") + Regeleinde;
         uit += Tab + QStringLiteral("<tr>") + Regeleinde;
@@ -86,7 +86,7 @@ QString Maak_Overzicht_Kop(const Tabelsoort& soort)
 
 QString Maak_Overzicht_Regel(const Tabelsoort& soort, QString& trenddata, QString& daggegevens, float /*positie*/)
 {
-    return Bouw(soort, Overzicht_Regel, [&] {
+    return Bouw(soort, Overzicht_Regel, [&]() -> QString {
         Punt(daggegevens);
         Punt(trenddata);
         const QStringList dag = Regels(daggegevens);
@@ -94,17 +94,17 @@ QString Maak_Overzicht_Regel(const Tabelsoort& soort, QString& trenddata, QStrin
         const QString datum = Item(dag, Daggegevens::Date);
         const Lichaamsgewicht gewicht = Gewicht_Van(Item(dag, Daggegevens::WeightKG));
 
-        const auto cel = [&](const char* klasse, const QString& tekst) {
+        const auto cel = [&](const char* klasse, const QString& tekst) -> QString {
             return Tab2 + QStringLiteral("<td class=\"") + QLatin1String(klasse) + QStringLiteral("\">") + tekst
                    + QStringLiteral("</td>") + Regeleinde;
         };
-        const auto getal = [&](int item, QStringView formaat) { return Formatteer(Lees_Getal(Item(totalen, item)), formaat); };
+        const auto getal = [&](int item, QStringView formaat) -> QString { return Formatteer(Lees_Getal(Item(totalen, item)), formaat); };
 
         QString uit = Tab + QStringLiteral("<tr>") + Regeleinde;
         uit += Tab2 + QStringLiteral("<td class=\"tdO1\"> \u00BB <a href=\"#") + Html_Attribuut(Anker(dag))
                + QStringLiteral("\">") + Html_Tekst(Maak_Datum(datum)) + QStringLiteral("</a></td>") + Regeleinde;
         uit += cel("tdO1", QStringLiteral("<a name=\"MyIndex\"></a>") + Html_Tekst(Item(dag, Daggegevens::Weekdag)));
-        uit += cel("tdO1", Html_Tekst(gewicht.waarde + u' ' + gewicht.eenheid));
+        uit += cel("tdO1", Html_Tekst(QString(gewicht.waarde + u' ' + gewicht.eenheid)));
         const auto eenheid = Gewichtseenheid();
         if (eenheid == 0) uit += cel("tdE2", getal(0, u"######0"));
         else if (eenheid == 1) uit += cel("tdE2", Html_Tekst(Gram_Naar_Oz(Item(totalen, 0))));
@@ -122,12 +122,12 @@ QString Maak_Overzicht_Regel(const Tabelsoort& soort, QString& trenddata, QStrin
 
 QString Maak_Overzicht_Einde(const Tabelsoort& soort)
 {
-    return Bouw(soort, Overzicht_Einde, [] { return QStringLiteral("</table>\r\n<br>\r\n"); });
+    return Bouw(soort, Overzicht_Einde, []() -> QString { return QStringLiteral("</table>\r\n<br>\r\n"); });
 }
 
 QString Maak_Grafiek_Kop(const Tabelsoort& soort)
 {
-    return Bouw(soort, Grafiek_Kop, [&] {
+    return Bouw(soort, Grafiek_Kop, [&]() -> QString {
         return QStringLiteral("<table border=\"0\" width=\"") + soort.breedte
                + QStringLiteral("\" cellspacing=\"0\" cellpadding=\"0\">\r\n"
                                 "\t<tr align=left>\r\n"
@@ -139,7 +139,7 @@ QString Maak_Grafiek_Kop(const Tabelsoort& soort)
 
 QString Maak_Grafiek_Staaf(const Tabelsoort& soort, QString& trenddata, QString& daggegevens, float grafiekSoort)
 {
-    return Bouw(soort, Grafiek_Staaf, [&] {
+    return Bouw(soort, Grafiek_Staaf, [&]() -> QString {
         Punt(daggegevens);
         Punt(trenddata);
         const QStringList dag = Regels(daggegevens);
@@ -177,7 +177,7 @@ QString Maak_Grafiek_Staaf(const Tabelsoort& soort, QString& trenddata, QString&
 
 QString Maak_Grafiek_Einde(const Tabelsoort& soort, const QString& titel)
 {
-    return Bouw(soort, Grafiek_Einde, [&] {
+    return Bouw(soort, Grafiek_Einde, [&]() -> QString {
         return QStringLiteral("\t\t</tr>\r\n"
                               "\t</table>\r\n"
                               "\t</td>\r\n"
@@ -195,7 +195,7 @@ QString Maak_Grafiek_Einde(const Tabelsoort& soort, const QString& titel)
 QString Maak_Dagpagina(const Tabelsoort& soort, QString& daggegevens, QString& ochtend, QString& middag,
                        QString& avond, QString& notities, float notitiesVlag)
 {
-    return Bouw(soort, Dagpagina, [&] {
+    return Bouw(soort, Dagpagina, [&]() -> QString {
         Punt(daggegevens);
         Punt(ochtend);
         Punt(middag);
