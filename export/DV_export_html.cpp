@@ -1,14 +1,378 @@
 #include "DV_export_html.h"
 
+#include "Rapport.h"
+#include "Rapporttekst.h"
+
+#include "core/DV_data.h"
 #include "core/Declarations_language_vars.h"
+#include "core/Eenheden.h"
+#include "core/Fout.h"
+#include "core/Gebruikersbestanden.h"
+#include "core/Getallen.h"
+#include "core/RecordBestand.h"
+#include "core/Settings.h"
+#include "core/Shell.h"
 #include "core/Variabelen.h"
+#include "platform/Codec1252.h"
+#include "platform/Dialogen.h"
+#include "platform/Meldingen.h"
+#include "platform/Systeem.h"
+#include "platform/Twips.h"
+#include "platform/ui/Opbouw.h"
+#include "shell/Plaatjes.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QTreeWidget>
+
+#include <optional>
+#include <vector>
 
 namespace dv {
+
+namespace {
+
+using platform::Maak;
+using platform::naarPixels;
+using platform::Plaats;
+
+// Columns of the day list.
+enum Kolom : int { K_Positie, K_Pad, K_Naam, K_Datum, K_Dag, K_Gewicht, Aantal_Kolommen };
+
+// Design places of the controls, in twips.
+constexpr int Lijst_Breedte = 4680;
+constexpr int Export_Left = 8040, Export_Breedte = 1320;
+constexpr int Annuleer_Top = 4620, Annuleer_Hoogte = 375;
+
+// The date key of a stored date "dd-mm-yy": year, month and day, two digits
+// each, from the digits that remain when "-", "/", "\" and blanks are taken out.
+QString Datum_Sleutel(QString datum)
+{
+    for (QChar weg : {u'-', u'/', u'\\', u' '}) datum.remove(weg);
+    const QString eerste4 = datum.left(4);
+    return datum.right(2) + eerste4.right(2) + eerste4.left(2);
+}
+
+// The day's weight in the unit system, with its unit, for the day list;
+// empty for an unknown system.
+QString Gewicht_Cel(const QString& kg)
+{
+    const auto systeem = rapport::Maatsysteem();
+    if (!systeem) return {};
+    QString waarde = kg;
+    QStringView formaat = u"#0.00";
+    int eenheid = 47;
+    if (*systeem == 1) waarde = Kg_Naar_Pond(kg), eenheid = 48;
+    else if (*systeem == 2) waarde = Kg_Naar_Stone(kg), formaat = u"#0.0", eenheid = 49;
+    return Formatteer(Lees_Getal(rapport::Punt(waarde)), formaat) + u' ' + Taal_Export_Html[eenheid];
+}
+
+// Writes the text whole in Windows-1252 or not at all: a temporary file in
+// the same folder, renamed over an earlier report of the same name.
+void Schrijf_Rapport(const QString& pad, const QString& tekst)
+{
+    const QByteArray bytes = platform::naar1252(tekst);
+    QSaveFile bestand(pad);
+    if (!bestand.open(QIODevice::WriteOnly)) throw Fout(pad + QStringLiteral(": ") + bestand.errorString());
+    if (bestand.write(bytes) != bytes.size()) {
+        const QString reden = bestand.errorString();
+        bestand.cancelWriting();
+        throw Fout(pad + QStringLiteral(": ") + reden);
+    }
+    if (!bestand.commit()) throw Fout(pad + QStringLiteral(": ") + bestand.errorString());
+}
+
+} // namespace
 
 DV_export_html::DV_export_html()
     : Dialoogvenster(VensterId::Export_Html, &Open_Export_Html, "DV_export_html", Hoofdvenster())
 {
-    setWindowTitle(Taal_Secties[4]);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    const Infobalk balk = Maak_Infobalk(this, Plaatje::Rapport, {-240, -120, 9960, 1215}, {480, 300, 495, 495},
+                                        {1080, 150, 8280, 960});
+    Pic_XP_infobar = balk.Pic_XP_infobar;
+    pic_mannetje = balk.pic_mannetje;
+    lbl_info = balk.lbl_info;
+
+    Frame_1 = Maak<QGroupBox>(this, QStringLiteral("Frame_1"));
+    Plaats(Frame_1, 120, 1200, 4200, 960);
+    chk_notities = Maak<QCheckBox>(Frame_1, QStringLiteral("chk_notities"));
+    Plaats(chk_notities, 240, 300, 3840, 255);
+    chk_grafieken = Maak<QCheckBox>(Frame_1, QStringLiteral("chk_grafieken"));
+    Plaats(chk_grafieken, 240, 600, 3840, 255);
+
+    // Own selection stands above all days.
+    Frame_2 = Maak<QGroupBox>(this, QStringLiteral("Frame_2"));
+    Plaats(Frame_2, 120, 2220, 4200, 960);
+    constexpr int seletieTop[] = {600, 300};
+    for (int i = 0; i < 2; ++i) {
+        opt_seletie[i] = Maak<QRadioButton>(Frame_2, QStringLiteral("opt_seletie(%1)").arg(i));
+        Plaats(opt_seletie[i], 240, seletieTop[i], 3840, 255);
+    }
+
+    // Shown top to bottom: HTML, XML, DTA.
+    Frame_3 = Maak<QGroupBox>(this, QStringLiteral("Frame_3"));
+    Plaats(Frame_3, 120, 3240, 4200, 1260);
+    constexpr int soortTop[] = {300, 900, 600};
+    for (int i = 0; i < 3; ++i) {
+        opt_soort[i] = Maak<QRadioButton>(Frame_3, QStringLiteral("opt_soort(%1)").arg(i));
+        Plaats(opt_soort[i], 240, soortTop[i], 3840, 255);
+    }
+
+    Frame_4 = Maak<QGroupBox>(this, QStringLiteral("Frame_4"));
+    Plaats(Frame_4, 4440, 1200, 4920, 3300);
+    LV_user_files = Maak<QTreeWidget>(Frame_4, QStringLiteral("LV_user_files"));
+    Plaats(LV_user_files, 120, 300, Lijst_Breedte, 2880);
+    LV_user_files->setRootIsDecorated(false);
+    LV_user_files->setItemsExpandable(false);
+    LV_user_files->setUniformRowHeights(true);
+    LV_user_files->setAllColumnsShowFocus(true);
+    LV_user_files->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    LV_user_files->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LV_user_files->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LV_user_files->setColumnCount(Aantal_Kolommen);
+    LV_user_files->header()->setStretchLastSection(false);
+    LV_user_files->header()->setSectionsMovable(false);
+    // The position, the path and the file name are zero wide: not shown.
+    for (int k : {K_Positie, K_Pad, K_Naam}) LV_user_files->setColumnHidden(k, true);
+    LV_user_files->setColumnWidth(K_Datum, naarPixels(850));
+    LV_user_files->setColumnWidth(K_Dag, naarPixels(Lijst_Breedte - 2410));
+    LV_user_files->setColumnWidth(K_Gewicht, naarPixels(1200));
+
+    chk_close = Maak<QCheckBox>(this, QStringLiteral("chk_close"));
+    Plaats(chk_close, 120, 4680, 6300, 255);
+
+    cmd_annuleer = Maak<QPushButton>(this, QStringLiteral("cmd_annuleer"));
+    cmd_annuleer->setAutoDefault(false);
+    Plaats(cmd_annuleer, 6600, Annuleer_Top, 1335, Annuleer_Hoogte);
+    cmd_export = Maak<QPushButton>(this, QStringLiteral("cmd_export"));
+    cmd_export->setAutoDefault(false);
+    Plaats(cmd_export, Export_Left, 4620, Export_Breedte, 375);
+
+    // The state of the controls before opening.
+    chk_notities->setChecked(true);
+    chk_grafieken->setChecked(true);
+    opt_seletie[1]->setChecked(true);
+    opt_soort[0]->setChecked(true);
+    chk_close->setChecked(true);
+
+    for (int i = 0; i < 2; ++i)
+        connect(opt_seletie[i], &QRadioButton::clicked, this, [this, i] { opt_seletie_Click(i); });
+    for (QAbstractButton* knop : {static_cast<QAbstractButton*>(chk_notities), static_cast<QAbstractButton*>(chk_grafieken),
+                                  static_cast<QAbstractButton*>(opt_soort[0]), static_cast<QAbstractButton*>(opt_soort[1]),
+                                  static_cast<QAbstractButton*>(opt_soort[2])})
+        connect(knop, &QAbstractButton::clicked, this, [this] { Lijst_Naar_Voren(); });
+    connect(chk_close, &QCheckBox::clicked, this, [this] { chk_close_Click(); });
+    connect(LV_user_files, &QTreeWidget::itemClicked, this, [this] { LV_user_files_Click(); });
+    connect(cmd_export, &QPushButton::clicked, this, [this] { cmd_export_Click(); });
+    connect(cmd_annuleer, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void DV_export_html::Interface_Draw()
+{
+    const int breedte = Export_Left + Export_Breedte + 220;
+    const int hoogte = Annuleer_Top + Annuleer_Hoogte + 580;
+    const QSize scherm = platform::systeem().schermGrootte();
+    const int left = (platform::naarTwips(scherm.width()) - breedte) / 2;
+    const int top = (platform::naarTwips(scherm.height()) - hoogte) / 2 + 440;
+    // The outer size holds the frame and the title bar; the controls need
+    // the inner area.
+    setFixedSize(naarPixels(breedte - 120), naarPixels(hoogte - 480));
+    move(naarPixels(left), naarPixels(top));
+}
+
+void DV_export_html::Set_Taal()
+{
+    setWindowTitle(Taal_Export_Html[0]);
+    lbl_info->setText(Taal_Export_Html[1]);
+    Frame_4->setTitle(Taal_Export_Html[2]);
+    Frame_1->setTitle(Taal_Export_Html[3]);
+    Frame_3->setTitle(Taal_Export_Html[4]);
+    chk_grafieken->setText(Taal_Export_Html[5]);
+    chk_notities->setText(Taal_Export_Html[6]);
+    opt_soort[0]->setText(Taal_Export_Html[7]);
+    opt_soort[1]->setText(Taal_Export_Html[8]);
+    opt_soort[2]->setText(Taal_Export_Html[46]);
+    cmd_export->setText(Taal_Export_Html[9]);
+    cmd_annuleer->setText(Taal_Export_Html[10]);
+    Frame_2->setTitle(Taal_Export_Html[21]);
+    opt_seletie[0]->setText(Taal_Daginstellingen[108]);
+    opt_seletie[1]->setText(Taal_Daginstellingen[109]);
+    chk_close->setText(Taal_Daginstellingen[110]);
+    LV_user_files->setHeaderLabels({QStringLiteral(" "), Taal_Export_Html[17], Taal_Export_Html[18],
+                                    Taal_Export_Html[19], Taal_Export_Html[20], Taal_Export_Html[22]});
+}
+
+void DV_export_html::Form_Load()
+{
+    Interface_Draw();
+    Set_Taal();
+    Vul_Dagenlijst();
+    if (Lees_Getal(Settings[SettingsLid::Export_Sluiten]) == 0) chk_close->setChecked(false);
+}
+
+void DV_export_html::Vul_Dagenlijst()
+{
+    QStringList onleesbaar; // "file: reason" of every day file that could not be read
+    Vang(QStringLiteral("#F5-0"), [&] {
+        LV_user_files->clear();
+        if (Dag_Map.isEmpty()) return;
+        const QStringList bestanden = QDir(Dag_Map).entryList({QStringLiteral("*.dvf")}, QDir::Files,
+                                                              QDir::Name | QDir::IgnoreCase);
+        if (bestanden.isEmpty()) return;
+
+        // Each day file is read once; one that cannot be read is left out
+        // (and reported), never shown with another day's details.
+        struct Rij {
+            QString naam;
+            QStringList regels; // the day details
+            double sleutel = 0; // the date key read as a number
+        };
+        std::vector<Rij> rijen;
+        {
+            platform::Zandloper zandloper;
+            for (const QString& naam : bestanden) {
+                try {
+                    const QStringList leden = Lees_Record_Of_Fout(Dag_Map + naam, Dag_Leden);
+                    Rij rij{naam, rapport::Regels(leden[2])}; // the day details
+                    rij.sleutel = Lees_Getal(Datum_Sleutel(rapport::Item(rij.regels, Daggegevens::Date).replace(u',', u'.')));
+                    rijen.push_back(std::move(rij));
+                } catch (const Fout& fout) {
+                    onleesbaar.append(naam + QStringLiteral(": ") + fout.omschrijving());
+                }
+            }
+
+            // Newest first: the exchange over all pairs, which leaves days of
+            // the same date in the order it has always left them.
+            const std::size_t n = rijen.size();
+            for (std::size_t i = 0; i < n; ++i)
+                for (std::size_t j = 0; j < n; ++j)
+                    if (j != i && rijen[i].sleutel > rijen[j].sleutel) std::swap(rijen[i], rijen[j]);
+
+            QList<QTreeWidgetItem*> items;
+            for (std::size_t p = 0; p < n; ++p) {
+                const Rij& rij = rijen[p];
+                auto* item = new QTreeWidgetItem;
+                item->setText(K_Positie, Geheel(static_cast<qint64>(p)));
+                item->setText(K_Pad, Dag_Map + rij.naam);
+                item->setText(K_Naam, rij.naam);
+                item->setText(K_Datum, Maak_Datum(rapport::Item(rij.regels, Daggegevens::Date)));
+                item->setText(K_Dag, rapport::Item(rij.regels, Daggegevens::Weekdag));
+                item->setText(K_Gewicht, Gewicht_Cel(rapport::Item(rij.regels, Daggegevens::WeightKG)));
+                items.append(item);
+            }
+            LV_user_files->addTopLevelItems(items);
+        }
+        opt_seletie_Click(0);
+    });
+    for (const QString& reden : onleesbaar) Fout_Rapport(QStringLiteral("#F5-0"), reden);
+}
+
+void DV_export_html::LV_user_files_Click()
+{
+    if (opt_seletie[1]->isChecked()) return;
+    opt_seletie[1]->setChecked(true);
+    opt_seletie_Click(1);
+}
+
+void DV_export_html::opt_seletie_Click(int index)
+{
+    Vang(QStringLiteral("#F5-3"), [&] {
+        if (index == 0) LV_user_files->selectAll();
+        else LV_user_files->clearSelection();
+        Lijst_Naar_Voren();
+    });
+}
+
+void DV_export_html::Lijst_Naar_Voren() { LV_user_files->raise(); }
+
+void DV_export_html::chk_close_Click()
+{
+    Vang(QStringLiteral("#F5-4"), [this] {
+        Settings[SettingsLid::Export_Sluiten] = chk_close->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        Bewaar_Settings();
+    });
+}
+
+void DV_export_html::cmd_export_Click()
+{
+    QPointer<DV_export_html> zelf(this);
+    Vang(QStringLiteral("#F5-1"), [&] {
+        // 1 HTML, 2 DTA, 3 XML.
+        const int soort = opt_soort[1]->isChecked() ? 2 : opt_soort[2]->isChecked() ? 3 : 1;
+
+        QString map = Rapporten_Map;
+        if (soort == 2) {
+            map = platform::dialogen().kiesMap(this, Taal_Export_Html[26], QString());
+            if (map.isEmpty()) return;
+            if (!map.endsWith(u'/')) map += u'/';
+        }
+
+        QList<QTreeWidgetItem*> gekozen;
+        for (int i = 0; i < LV_user_files->topLevelItemCount(); ++i)
+            if (LV_user_files->topLevelItem(i)->isSelected()) gekozen.append(LV_user_files->topLevelItem(i));
+        if (gekozen.isEmpty()) {
+            platform::Melding(Taal_Export_Html[27] + QStringLiteral("\r\n") + Taal_Export_Html[28],
+                              platform::Knoppen::Ok, platform::Icoon::Kritiek);
+            return;
+        }
+
+        const bool grafieken = chk_grafieken->isChecked();
+        if (grafieken && gekozen.size() > 92) {
+            const platform::Antwoord antwoord = platform::Melding(
+                Taal_Export_Html[29] + QStringLiteral("\r\n") + Taal_Export_Html[30] + QStringLiteral("\r\n\r\n")
+                    + Taal_Export_Html[31],
+                platform::Knoppen::JaNee, platform::Icoon::Vraag, Taal_Export_Html[32]);
+            if (antwoord != platform::Antwoord::Ja) return;
+        }
+
+        // Read the chosen days in the order of the list. A day file that
+        // cannot be read is reported and left out of the report.
+        std::vector<rapport::Gekozen_Dag> dagen;
+        QStringList onleesbaar;
+        {
+            platform::Zandloper zandloper;
+            for (QTreeWidgetItem* rij : gekozen) {
+                try {
+                    dagen.push_back({Lees_Record_Of_Fout(rij->text(K_Pad), Dag_Leden), rij->text(K_Datum)});
+                } catch (const Fout& fout) {
+                    onleesbaar.append(rij->text(K_Naam) + QStringLiteral(": ") + fout.omschrijving());
+                }
+            }
+        }
+        for (const QString& reden : onleesbaar) Fout_Rapport(QStringLiteral("#F5-1"), reden);
+        if (dagen.empty()) return;
+
+        const auto keuze = static_cast<rapport::Soort>(soort);
+        QString pad;
+        {
+            platform::Zandloper zandloper;
+            const QString naam = rapport::Rapport_Naam(keuze, static_cast<int>(dagen.size()), dagen.front().datum,
+                                                       dagen.back().datum, Gebruiker);
+            const QString tekst =
+                rapport::Maak_Rapport(keuze, dagen, chk_notities->isChecked(), grafieken, Gebruiker);
+            pad = map + naam;
+            Schrijf_Rapport(pad, tekst);
+        }
+
+        const float sluiten = chk_close->isChecked() ? 1 : 0;
+        if (soort == 2) {
+            platform::Melding(Taal_Export_Html[41] + QStringLiteral(" \r\n") + pad + QStringLiteral("\r\n\r\n")
+                                  + Taal_Export_Html[42],
+                              platform::Knoppen::Ok, platform::Icoon::Informatie);
+            if (sluiten == 1 && zelf) reject();
+        } else {
+            Open_Met(pad, sluiten);
+        }
+    });
 }
 
 } // namespace dv

@@ -1,0 +1,429 @@
+// The export dialog driven headless: the day list, the three reports of the
+// fixture byte for byte, the questions and refusals, the selection rules, the
+// close box, and the files that cannot be read or written.
+
+#include "Rapportfixture.h"
+
+#include "core/Declarations_language_vars.h"
+#include "core/Gebruikersbestanden.h"
+#include "core/Mappen.h"
+#include "core/RecordBestand.h"
+#include "core/Settings.h"
+#include "export/Registreer.h"
+#include "platform/Codec1252.h"
+#include "platform/Openen.h"
+#include "tests/shell/ShellTest.h"
+#include "tests/support/Bytes.h"
+#include "tests/support/ScriptedDialogen.h"
+#include "tests/support/ScriptedMeldingen.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace dv {
+namespace {
+
+using platform::Antwoord;
+using platform::Icoon;
+
+template <class T>
+T* Ctl(const char* naam)
+{
+    T* w = test::Kind<T>(VensterId::Export_Html, naam);
+    EXPECT_NE(w, nullptr) << naam;
+    return w;
+}
+QTreeWidget* Lijst() { return Ctl<QTreeWidget>("LV_user_files"); }
+void Klik(const char* naam) { Ctl<QAbstractButton>(naam)->click(); }
+
+// The texts of one column of the day list, top to bottom.
+QStringList Kolom(int kolom)
+{
+    QStringList uit;
+    for (int i = 0; i < Lijst()->topLevelItemCount(); ++i) uit.append(Lijst()->topLevelItem(i)->text(kolom));
+    return uit;
+}
+int Gekozen() { return static_cast<int>(Lijst()->selectedItems().size()); }
+
+// A mouse click on row `rij` of the day list.
+void Klik_Rij(int rij)
+{
+    QTreeWidget* lijst = Lijst();
+    const QPoint punt = lijst->visualItemRect(lijst->topLevelItem(rij)).center();
+    for (QEvent::Type soort : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(soort, punt, lijst->viewport()->mapToGlobal(punt), Qt::LeftButton,
+                      soort == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(lijst->viewport(), &e);
+    }
+}
+
+QString Golden(const char* naam) { return QStringLiteral(DV_GOLDEN_MAP "/") + QLatin1String(naam); }
+
+class Exportdialoog : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::Programma_Omgeving();
+        test::Rapport_Omgeving();
+        Registreer_Export();
+        Gebruiker = QStringLiteral("Runner");
+        Dag_Map = Gebruikers_Map + QStringLiteral("Runner/Files/");
+        ASSERT_TRUE(Maak_Map(Dag_Map));
+        // Named against their dates: the list follows the dates.
+        Schrijf_Dag(QStringLiteral("a.dvf"), test::Dag_Twee());
+        Schrijf_Dag(QStringLiteral("b.dvf"), test::Dag_Een());
+        platform::openen().openUrl = [this](const QUrl& adres) {
+            geopend.append(adres);
+            return true;
+        };
+    }
+
+    static void Schrijf_Dag(const QString& naam, const test::Dagrecord& dag)
+    {
+        Schrijf_Record(Dag_Map + naam, QStringList(dag.begin(), dag.end()));
+    }
+
+    // Opens the dialog, runs `script` in it; false when it did not open.
+    static bool Open(const std::function<void()>& script)
+    {
+        return test::Modaal(VensterId::Export_Html, [&](QWidget&) { script(); });
+    }
+
+    QList<QUrl> geopend;
+};
+
+// ---- The day list -----------------------------------------------------
+
+TEST_F(Exportdialoog, ListsTheDaysNewestFirstAllSelected)
+{
+    Schrijf_Dag(QStringLiteral("c.dvf"), [] {
+        test::Dagrecord d = test::Dag_Twee();
+        d[2] = test::Details(QStringLiteral("74"), QStringLiteral("13-03-07"), QStringLiteral("Tuesday"));
+        return d;
+    }());
+    Open([] {
+        EXPECT_EQ(Kolom(0), (QStringList{"0", "1", "2"}));
+        EXPECT_EQ(Kolom(1), (QStringList{Dag_Map + "b.dvf", Dag_Map + "c.dvf", Dag_Map + "a.dvf"}));
+        EXPECT_EQ(Kolom(2), (QStringList{"b.dvf", "c.dvf", "a.dvf"}));
+        EXPECT_EQ(Kolom(3), (QStringList{"14-03-07", "13-03-07", "12-03-07"}));
+        EXPECT_EQ(Kolom(4), (QStringList{"Wednesday", "Tuesday", "Monday"}));
+        EXPECT_EQ(Kolom(5), (QStringList{"75.50 KG ", "74.00 KG ", "76.00 KG "}));
+        for (int k = 0; k < 3; ++k) EXPECT_TRUE(Lijst()->isColumnHidden(k));
+        EXPECT_EQ(Gekozen(), 3);
+        // The designer's state: own selection, HTML, notes, graphs, close.
+        EXPECT_TRUE(Ctl<QRadioButton>("opt_seletie(1)")->isChecked());
+        EXPECT_TRUE(Ctl<QRadioButton>("opt_soort(0)")->isChecked());
+        EXPECT_TRUE(Ctl<QCheckBox>("chk_notities")->isChecked());
+        EXPECT_TRUE(Ctl<QCheckBox>("chk_grafieken")->isChecked());
+        EXPECT_TRUE(Ctl<QCheckBox>("chk_close")->isChecked());
+    });
+}
+
+TEST_F(Exportdialoog, TheWeightAndDateColumnsFollowTheUnitSystem)
+{
+    const std::pair<const char*, QStringList> gevallen[] = {
+        {"1", {"03-14-07", "166.45 Lbs"}},
+        {"2", {"14-03-07", "11.9 Stones"}},
+        {"7", {"", ""}},
+    };
+    for (const auto& [systeem, verwacht] : gevallen) {
+        SCOPED_TRACE(systeem);
+        Settings[SettingsLid::Maatsysteem] = QString::fromLatin1(systeem);
+        Open([&] { EXPECT_EQ((QStringList{Kolom(3).value(0), Kolom(5).value(0)}), verwacht); });
+    }
+}
+
+TEST_F(Exportdialoog, ADamagedDayFileIsLeftOutOfTheListAndReported)
+{
+    test::schrijfBytes(Dag_Map + QStringLiteral("0-kapot.dvf"), test::le32(0));
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht();
+    Open([] { EXPECT_EQ(Kolom(2), (QStringList{"b.dvf", "a.dvf"})); });
+    ASSERT_EQ(meldingen.boxen().size(), 1u);
+    EXPECT_TRUE(meldingen.boxen()[0].tekst.contains(QStringLiteral("0-kapot.dvf")));
+    EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(QStringLiteral("Tessvik CODE:#F5-0")));
+}
+
+// ---- The three reports ------------------------------------------------
+
+TEST_F(Exportdialoog, TheFixtureExportsByteForByte)
+{
+    const QString webmap = QDir::homePath() + QStringLiteral("/Web Site");
+    ASSERT_TRUE(Maak_Map(webmap));
+    struct Geval {
+        const char* optie;
+        QString pad;
+        const char* golden;
+    };
+    const Geval gevallen[] = {
+        {"opt_soort(0)", Rapporten_Map + "Runner (2 days from 14-03-07 till 12-03-07).html", "fixture.html"},
+        {"opt_soort(1)", webmap + "/Runner (14-03-07 till 12-03-07).dta", "fixture.dta"},
+        {"opt_soort(2)", Rapporten_Map + "Runner (14-03-07 till 12-03-07).xml", "fixture.xml"},
+    };
+    // An earlier report of the same name is replaced.
+    test::schrijfBytes(gevallen[0].pad, QByteArray(100000, 'x'));
+
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.golden);
+        test::ScriptedDialogen dialogen;
+        test::ScriptedMeldingen meldingen;
+        const bool dta = QLatin1String(g.optie) == QLatin1String("opt_soort(1)");
+        if (dta) {
+            dialogen.verwacht(webmap); // without a trailing "/", its case kept
+            meldingen.verwacht();
+        }
+        geopend.clear();
+        bool open_na_export = true;
+        Open([&] {
+            Klik(g.optie);
+            Klik("cmd_export");
+            open_na_export = test::Widget_Van(VensterId::Export_Html) != nullptr
+                             && test::Widget_Van(VensterId::Export_Html)->isVisible();
+        });
+        const QByteArray bytes = test::leesBytes(g.pad);
+        if (qEnvironmentVariableIsSet("DV_GOLDEN_SCHRIJF")) {
+            QFile uit(Golden(g.golden));
+            ASSERT_TRUE(uit.open(QIODevice::WriteOnly));
+            uit.write(bytes);
+        }
+        EXPECT_EQ(bytes, test::leesBytes(Golden(g.golden)));
+        // The dialog closes after the export (the close box is checked).
+        EXPECT_FALSE(open_na_export);
+        if (dta) {
+            ASSERT_EQ(dialogen.vragen().size(), 1u);
+            EXPECT_EQ(dialogen.vragen()[0].titel, QStringLiteral("Select a folder to save the file."));
+            ASSERT_EQ(meldingen.boxen().size(), 1u);
+            EXPECT_EQ(meldingen.boxen()[0].icoon, Icoon::Informatie);
+            EXPECT_EQ(meldingen.boxen()[0].tekst, QStringLiteral("The exported file has been saved as: \r\n") + g.pad
+                                                      + QStringLiteral("\r\n\r\nYou can submit this file to websites that "
+                                                                       "support DTA files."));
+            EXPECT_TRUE(geopend.isEmpty());
+        } else {
+            EXPECT_EQ(geopend, (QList<QUrl>{QUrl::fromLocalFile(g.pad)}));
+        }
+    }
+}
+
+TEST_F(Exportdialoog, CancellingTheDtaFolderWritesNothing)
+{
+    test::ScriptedDialogen dialogen;
+    dialogen.verwacht(QString());
+    Open([] {
+        Klik("opt_soort(1)");
+        Klik("cmd_export");
+        EXPECT_NE(test::Widget_Van(VensterId::Export_Html), nullptr);
+    });
+    EXPECT_TRUE(geopend.isEmpty());
+}
+
+// ---- Refusals and questions -------------------------------------------
+
+TEST_F(Exportdialoog, WithoutSelectedDaysNothingIsWritten)
+{
+    Gebruiker.clear();
+    Dag_Map.clear();
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht();
+    Open([] {
+        EXPECT_EQ(Lijst()->topLevelItemCount(), 0);
+        Klik("cmd_export");
+    });
+    ASSERT_EQ(meldingen.boxen().size(), 1u);
+    EXPECT_EQ(meldingen.boxen()[0].icoon, Icoon::Kritiek);
+    EXPECT_EQ(meldingen.boxen()[0].tekst,
+              QStringLiteral("You did not select any days!\r\nSelect the days you want to export and try again."));
+    EXPECT_TRUE(QDir(Rapporten_Map).isEmpty());
+}
+
+TEST_F(Exportdialoog, MoreThan92DaysWithGraphsAsksFirst)
+{
+    struct Geval {
+        int dagen;
+        bool grafieken;
+        const char* soort;
+        bool vraag;
+        Antwoord antwoord;
+        bool geschreven;
+    };
+    const Geval gevallen[] = {
+        {92, true, "opt_soort(0)", false, Antwoord::Ok, true},
+        {93, true, "opt_soort(2)", true, Antwoord::Nee, false}, // XML too, though it has no graphs
+        {93, true, "opt_soort(0)", true, Antwoord::Ja, true},
+        {93, false, "opt_soort(0)", false, Antwoord::Ok, true},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(testing::Message() << g.dagen << g.grafieken << g.soort);
+        QDir(Dag_Map).removeRecursively();
+        QDir(Rapporten_Map).removeRecursively();
+        Maak_Map(Dag_Map);
+        Maak_Map(Rapporten_Map);
+        for (int i = 0; i < g.dagen; ++i) {
+            test::Dagrecord d = test::Dag_Twee();
+            const QDate datum = QDate(2007, 1, 1).addDays(i);
+            d[2] = test::Details(QStringLiteral("70"), datum.toString(QStringLiteral("dd-MM-yy")), QStringLiteral("Day"));
+            Schrijf_Dag(QStringLiteral("%1.dvf").arg(i), d);
+        }
+        test::ScriptedMeldingen meldingen;
+        if (g.vraag) meldingen.verwacht(g.antwoord);
+        Open([&] {
+            Ctl<QCheckBox>("chk_grafieken")->setChecked(g.grafieken);
+            Klik(g.soort);
+            Klik("cmd_export");
+        });
+        ASSERT_EQ(meldingen.boxen().size(), g.vraag ? 1u : 0u);
+        if (g.vraag) {
+            const test::Box& box = meldingen.boxen()[0];
+            EXPECT_EQ(box.icoon, Icoon::Vraag);
+            EXPECT_EQ(box.titel, QStringLiteral("Export contains to many days"));
+            EXPECT_EQ(box.tekst, QStringLiteral("You have selected more than 92 days.\r\nThe layout of the graphs will not "
+                                                "be displayed properly\r\n\r\nAre you sure that you want to continue?"));
+        }
+        EXPECT_EQ(QDir(Rapporten_Map).isEmpty(), !g.geschreven);
+    }
+}
+
+// ---- Selection --------------------------------------------------------
+
+TEST_F(Exportdialoog, AClickAfterSelectAllStartsAnOwnSelection)
+{
+    Open([] {
+        Klik("opt_seletie(0)");
+        EXPECT_EQ(Gekozen(), 2);
+        // The click checks the own selection, which clears every row, the
+        // clicked one too.
+        Klik_Rij(1);
+        EXPECT_TRUE(Ctl<QRadioButton>("opt_seletie(1)")->isChecked());
+        EXPECT_EQ(Gekozen(), 0);
+        Klik_Rij(1);
+        EXPECT_EQ(Gekozen(), 1);
+        EXPECT_TRUE(Lijst()->topLevelItem(1)->isSelected());
+        // Ctrl+A selects every row and leaves the options.
+        QKeyEvent ctrlA(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+        QApplication::sendEvent(Lijst(), &ctrlA);
+        EXPECT_EQ(Gekozen(), 2);
+        EXPECT_TRUE(Ctl<QRadioButton>("opt_seletie(1)")->isChecked());
+    });
+}
+
+TEST_F(Exportdialoog, ThreeOfFiveDaysNameTheFileAfterTheFirstAndLastChosen)
+{
+    for (int i = 0; i < 3; ++i) {
+        test::Dagrecord d = test::Dag_Twee();
+        d[2] = test::Details(QStringLiteral("70"), QStringLiteral("0%1-03-07").arg(i + 1), QStringLiteral("Day"));
+        Schrijf_Dag(QStringLiteral("x%1.dvf").arg(i), d);
+    }
+    Open([] {
+        // Rows: 14, 12, 03, 02, 01 March; choose 12, 03 and 01.
+        Lijst()->clearSelection();
+        for (int rij : {1, 2, 4}) Lijst()->topLevelItem(rij)->setSelected(true);
+        Klik("cmd_export");
+    });
+    const QString pad = Rapporten_Map + QStringLiteral("Runner (3 days from 12-03-07 till 01-03-07).html");
+    ASSERT_TRUE(QFile::exists(pad));
+    const QString html = platform::van1252(test::leesBytes(pad));
+    EXPECT_TRUE(html.contains(QStringLiteral("(3 days, starting 12-03-07 till 01-03-07)")));
+    EXPECT_EQ(html.count(QStringLiteral("<a name=\"MyIndex\"></a>Day</td>")), 2);
+    EXPECT_EQ(html.count(QStringLiteral("<a name=\"MyIndex\"></a>Monday</td>")), 1);
+}
+
+// ---- The close box ----------------------------------------------------
+
+TEST_F(Exportdialoog, TheCloseBoxIsSavedAtOnceAndKeptForTheNextOpening)
+{
+    Open([] { Klik("chk_close"); });
+    EXPECT_EQ(Lees_Record(Settings_Pad, Settings_Leden).leden.value(SettingsLid::Export_Sluiten), QStringLiteral("0"));
+    Open([] {
+        EXPECT_FALSE(Ctl<QCheckBox>("chk_close")->isChecked());
+        // Unchecked: the dialog stays open after an export.
+        Klik("cmd_export");
+        EXPECT_NE(test::Widget_Van(VensterId::Export_Html), nullptr);
+        Klik("chk_close");
+    });
+    EXPECT_EQ(geopend.size(), 1);
+    EXPECT_EQ(Settings[SettingsLid::Export_Sluiten], QStringLiteral("1"));
+    EXPECT_EQ(Lees_Record(Settings_Pad, Settings_Leden).leden.value(SettingsLid::Export_Sluiten), QStringLiteral("1"));
+}
+
+// ---- Files that cannot be read or written -------------------------------
+
+TEST_F(Exportdialoog, ADayFileGoneAfterTheListIsReportedAndLeftOut)
+{
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht();
+    Open([] {
+        QFile::remove(Dag_Map + QStringLiteral("a.dvf"));
+        Klik("cmd_export");
+    });
+    ASSERT_EQ(meldingen.boxen().size(), 1u);
+    EXPECT_TRUE(meldingen.boxen()[0].tekst.contains(QStringLiteral("a.dvf")));
+    EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(QStringLiteral("Tessvik CODE:#F5-1")));
+    // The report holds the other day only, never one filled from another file.
+    const QString pad = Rapporten_Map + QStringLiteral("Runner (1 days from 14-03-07 till 14-03-07).html");
+    const QString html = platform::van1252(test::leesBytes(pad));
+    EXPECT_EQ(html.count(QStringLiteral("class=\"tdKop1\"><p align=left>")), 1);
+    EXPECT_FALSE(html.contains(QStringLiteral("Monday")));
+}
+
+TEST_F(Exportdialoog, AFailedWriteIsReportedAndNothingOpens)
+{
+    Rapporten_Map = QDir::homePath() + QStringLiteral("/missing/");
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht();
+    Open([] {
+        Klik("cmd_export");
+        EXPECT_NE(test::Widget_Van(VensterId::Export_Html), nullptr);
+    });
+    ASSERT_EQ(meldingen.boxen().size(), 1u);
+    EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(QStringLiteral("Tessvik CODE:#F5-1")));
+    EXPECT_TRUE(geopend.isEmpty());
+}
+
+TEST_F(Exportdialoog, AFileNameHoldsNoFolderSeparator)
+{
+    Taal_Export_Html[34] = QStringLiteral("till/../..");
+    Open([] { Klik("cmd_export"); });
+    EXPECT_TRUE(QFile::exists(Rapporten_Map + QStringLiteral("Runner (2 days from 14-03-07 till_.._.. 12-03-07).html")));
+}
+
+// ---- Texts ------------------------------------------------------------
+
+TEST_F(Exportdialoog, EveryTextFitsInEnglishAndDutch)
+{
+    QFont lettertype(QStringLiteral("Liberation Sans"));
+    lettertype.setPointSizeF(8.25);
+    for (auto vul : {&Vul_Engelse_Teksten, &Vul_Nederlandse_Teksten}) {
+        vul();
+        Open([&] {
+            QWidget* dialoog = test::Widget_Van(VensterId::Export_Html);
+            const QFontMetrics maat(lettertype);
+            for (QAbstractButton* knop : dialoog->findChildren<QAbstractButton*>()) {
+                if (knop->text().isEmpty()) continue;
+                const int indicator = qobject_cast<QPushButton*>(knop) ? 8 : 20;
+                EXPECT_LE(maat.horizontalAdvance(knop->text()) + indicator, knop->width())
+                    << knop->objectName().toStdString() << ": " << knop->text().toStdString();
+            }
+            for (QGroupBox* kader : dialoog->findChildren<QGroupBox*>())
+                EXPECT_LE(maat.horizontalAdvance(kader->title()) + 16, kader->width()) << kader->title().toStdString();
+            const QLabel* info = dialoog->findChild<QLabel*>(QStringLiteral("lbl_info"));
+            const QRect nodig = maat.boundingRect(QRect(0, 0, info->width(), 10000), Qt::TextWordWrap, info->text());
+            EXPECT_LE(nodig.height(), info->height()) << info->text().toStdString();
+            const QTreeWidget* lijst = Lijst();
+            for (int k = 3; k < 6; ++k)
+                EXPECT_LE(maat.horizontalAdvance(lijst->headerItem()->text(k)) + 12, lijst->columnWidth(k));
+        });
+    }
+}
+
+} // namespace
+} // namespace dv

@@ -1,0 +1,402 @@
+// The report builders: the unit systems and ounces line by line, the bars,
+// the folding of a day's entries, the escaping of hostile texts in the HTML
+// and DTA pages, the XML document read back, and the error reports.
+
+#include "Rapportfixture.h"
+
+#include "core/Declarations_MuIDCRC32.h"
+#include "core/Declarations_language_vars.h"
+#include "core/Eenheden.h"
+#include "export/Declarations_Export_DTA.h"
+#include "export/Declarations_Export_HTML.h"
+#include "export/Declarations_Export_XML.h"
+#include "export/Rapport.h"
+#include "tests/support/ScriptedMeldingen.h"
+
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <ostream>
+
+namespace dv {
+namespace {
+
+namespace H = Declarations_Export_HTML;
+namespace D = Declarations_Export_DTA;
+namespace X = Declarations_Export_XML;
+
+// The one line of `tekst` (lines end in CR LF) that holds `stuk`; "" when
+// none does, "(several)" when more do.
+QString Regel(const QString& tekst, const QString& stuk)
+{
+    QString gevonden;
+    for (const QString& regel : tekst.split(QStringLiteral("\r\n"))) {
+        if (!regel.contains(stuk)) continue;
+        if (!gevonden.isNull()) return QStringLiteral("(several)");
+        gevonden = regel;
+    }
+    return gevonden.isNull() ? QString() : gevonden;
+}
+
+class Rapporten : public testing::Test {
+protected:
+    void SetUp() override { test::Rapport_Omgeving(); }
+
+    // The day page and the summary row of a day record, as the HTML writer
+    // makes them.
+    QString Pagina(test::Dagrecord d, float notities = 1)
+    {
+        return H::Maak_Dagpagina(d[2], d[3], d[4], d[5], d[1], notities);
+    }
+    QString Overzicht(test::Dagrecord d) { return H::Maak_Overzicht_Regel(d[0], d[2], 1); }
+};
+
+// ---- Unit systems and food weights --------------------------------------
+
+TEST_F(Rapporten, BodyWeightAndHeightFollowTheUnitSystem)
+{
+    struct Geval {
+        const char* systeem;
+        const char* overzicht;  // the weight cell of the summary row
+        const char* kop;        // the weight cell of the day page's heading
+        const char* lengte;     // the height value of the profile table
+        const char* gewicht;    // the last weight of the profile table
+    };
+    const Geval gevallen[] = {
+        {"0", "<td class=\"tdO1\">80.00 Kg </td>", "<b>80.00</b> Kg </p>", "1.80 Meter", "80.00 Kg "},
+        {"1", "<td class=\"tdO1\">176.37 Lbs</td>", "<b>176.37</b> Lbs</p>", "5'11'' (Feet, inch)", "176.37 Lbs"},
+        {"2", "<td class=\"tdO1\">12.60 Stones</td>", "<b>12.60</b> Stones</p>", "5'11'' (Feet, inch)", "12.6 Stones"},
+        {"3", "<td class=\"tdO1\">0.00 </td>", "<b>0.00</b> </p>", "", ""},
+    };
+    Profiel[ProfielLid::WeightKG] = QStringLiteral("80");
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.systeem);
+        Settings[SettingsLid::Maatsysteem] = QString::fromLatin1(g.systeem);
+        test::Dagrecord dag = test::Dag_Twee();
+        dag[2] = test::Details(QStringLiteral("80"), QStringLiteral("12-03-07"), QStringLiteral("Monday"));
+        EXPECT_TRUE(Overzicht(dag).contains(QStringLiteral("\t\t") + QString::fromLatin1(g.overzicht) + QStringLiteral("\r\n")));
+        EXPECT_TRUE(Pagina(dag).contains(QString::fromLatin1(g.kop)));
+        const QString profiel = H::Maak_Profiel_Tabel(1);
+        EXPECT_EQ(Regel(profiel, QStringLiteral("Height:")), QStringLiteral("\t\t<td width=\"15%\" class=\" tdO1\">Height:</td>"));
+        const QStringList regels = profiel.split(QStringLiteral("\r\n"));
+        const qsizetype h = regels.indexOf(QStringLiteral("\t\t<td width=\"15%\" class=\" tdO1\">Height:</td>"));
+        ASSERT_GT(h, 0);
+        EXPECT_EQ(regels[h + 1],
+                  QStringLiteral("\t\t<td class=\"tdE2\"><p align=left>") + QString::fromUtf8(g.lengte) + QStringLiteral("</p></td>"));
+        const qsizetype w = regels.indexOf(QStringLiteral("\t\t<td width=\"15%\" class=\" tdO1\">Last weight:</td>"));
+        ASSERT_GT(w, 0);
+        EXPECT_EQ(regels[w + 1],
+                  QStringLiteral("\t\t<td class=\"tdE2\"><p align=left>") + QString::fromUtf8(g.gewicht) + QStringLiteral("</p></td>"));
+    }
+}
+
+TEST_F(Rapporten, FoodWeightsInGramsOuncesOrLeftOut)
+{
+    // 100 g in the morning and 283.5 g in the evening: 3.5 and 10 ounces.
+    test::Dagrecord dag = test::Dag_Twee();
+    dag[0] = QStringLiteral("383.5\u00BD0\u00BD0\u00BD0\u00BD0\u00BD0\u00BD0\u00BD0\u00BD76\u00BD");
+    dag[3] = test::Lijst({test::Voedsel("Rice", "cup", "100", "0", "0", "0", "0", "0", "0", "0")});
+    dag[5] = test::Lijst({test::Voedsel("Pasta", "plate", "283.5", "0", "0", "0", "0", "0", "0", "0")});
+
+    Settings[SettingsLid::Gewichtseenheid] = QStringLiteral("1");
+    EXPECT_EQ(Regel(H::Maak_Overzicht_Kop(), QStringLiteral("oz")), QStringLiteral("\t\t<td class=\"tdKop3\">oz </td>"));
+    EXPECT_EQ(Regel(Overzicht(dag), QStringLiteral("tdE2\">13")), QStringLiteral("\t\t<td class=\"tdE2\">13.5</td>"));
+    const QString pagina = Pagina(dag);
+    EXPECT_EQ(Regel(pagina, QStringLiteral("oz:")), QStringLiteral("\t\t<td class=\"tdKop3\">oz:</td>"));
+    EXPECT_EQ(Regel(pagina, QStringLiteral("tdOR\">3")), QStringLiteral("\t\t<td class=\"tdOR\">3.5</td>"));
+    EXPECT_EQ(Regel(pagina, QStringLiteral("tdAR\">1")), QStringLiteral("\t\t<td class=\"tdAR\">10</td>"));
+    EXPECT_EQ(Regel(pagina, QStringLiteral("tdKop5\">1")), QStringLiteral("\t\t<td class=\"tdKop5\">13.5</td>"));
+
+    // Grams: the same cells in whole grams.
+    Settings[SettingsLid::Gewichtseenheid] = QStringLiteral("0");
+    EXPECT_EQ(Regel(H::Maak_Overzicht_Kop(), QStringLiteral("Gram")), QStringLiteral("\t\t<td class=\"tdKop3\">Gram:</td>"));
+    EXPECT_EQ(Regel(Overzicht(dag), QStringLiteral("tdE2\">38")), QStringLiteral("\t\t<td class=\"tdE2\">384</td>"));
+    EXPECT_EQ(Regel(Pagina(dag), QStringLiteral("tdAR\">28")), QStringLiteral("\t\t<td class=\"tdAR\">284</td>"));
+
+    // Any other choice leaves the food weight's head and cells out.
+    Settings[SettingsLid::Gewichtseenheid] = QStringLiteral("2");
+    EXPECT_EQ(H::Maak_Overzicht_Kop().count(QStringLiteral("<td")), 10);
+    EXPECT_EQ(Overzicht(dag).count(QStringLiteral("<td")), 10);
+    const QString zonder = Pagina(dag);
+    EXPECT_EQ(zonder.count(QStringLiteral("tdKop3")), 10);
+    EXPECT_EQ(zonder.count(QStringLiteral("tdOR")), 7);
+    EXPECT_EQ(zonder.count(QStringLiteral("tdKop5")), 7);
+}
+
+TEST_F(Rapporten, NumbersShowTheLocalesSeparatorWhileLinksKeepTheStoredText)
+{
+    platform::systeem().decimaalTeken = [] { return QStringLiteral(","); };
+    Settings[SettingsLid::Maatsysteem] = QStringLiteral("1");
+    const QString regel = Overzicht(test::Dag_Een());
+    EXPECT_TRUE(regel.contains(QStringLiteral("<a href=\"#14-03-0775.5\">03-14-07</a>")));
+    EXPECT_TRUE(regel.contains(QStringLiteral("<td class=\"tdO1\">166,45 Lbs</td>")));
+    EXPECT_TRUE(regel.contains(QStringLiteral("<td class=\"tdE2\">1,250</td>")));
+    const QString pagina = Pagina(test::Dag_Een());
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<a name=\"14-03-0775.5\">")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<b>166,45</b> Lbs")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<td class=\"tdKop5\">0,986</td>")));
+    test::Dagrecord dag = test::Dag_Een();
+    const QString xml = Declarations_Export_XML::Maak_XML_Dag(dag[2], dag[3], dag[4], dag[5], dag[1], 0);
+    EXPECT_TRUE(xml.contains(QStringLiteral("<KG>75,50</KG>\r\n<LBS>166,45</LBS>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<FatU>0,6</FatU>")));
+}
+
+// ---- Bars -------------------------------------------------------------
+
+TEST_F(Rapporten, BarHeightsRoundHalvesToEven)
+{
+    struct Geval {
+        int soort;
+        const char* gewicht;
+        const char* totalen;
+        const char* hoogte;
+        const char* kleur;
+    };
+    const Geval gevallen[] = {
+        {1, "70", "0\u00BD0\u00BD2000\u00BD0\u00BD0\u00BD0\u00BD0\u00BD0\u00BD", "36", "#ABD9AD"},
+        {2, "70", "0\u00BD0\u00BD0\u00BD82,5\u00BD0\u00BD0\u00BD0\u00BD0\u00BD", "41", "#E8A2A2"},
+        {0, "74.5", "", "74", "#6887B6"},
+        {0, "75,5", "", "76", "#6887B6"},
+        {5, "70", "0\u00BD0\u00BD0\u00BD0\u00BD0\u00BD120\u00BD0\u00BD0\u00BD", "15", "#FF7C3B"},
+        {4, "70", "", "0", "#FFD695"}, // an empty totals text draws nothing
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.hoogte);
+        QString totalen = QString::fromUtf8(g.totalen);
+        QString details = test::Details(QString::fromLatin1(g.gewicht), QStringLiteral("12-03-07"), QStringLiteral("Monday"));
+        EXPECT_EQ(H::Maak_Grafiek_Staaf(totalen, details, static_cast<float>(g.soort)),
+                  QStringLiteral("\t\t<td><table border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td class=\"tdG1\" "
+                                 "bgcolor=\"%1\"><table border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"5\" "
+                                 "height=\"%2\"></td></tr></table></td></tr></table></td>\r\n")
+                      .arg(QLatin1String(g.kleur), QLatin1String(g.hoogte)));
+    }
+}
+
+// ---- Day pages --------------------------------------------------------
+
+TEST_F(Rapporten, EqualEntriesFoldPerMealWithTheirMealsColours)
+{
+    test::Dagrecord dag = test::Dag_Een();
+    const QString pagina = H::Maak_Dagpagina(dag[2], dag[3], dag[4], dag[5], dag[1], 1);
+    // Two apples in the morning, one in the evening: two rows.
+    EXPECT_TRUE(pagina.contains(QStringLiteral("\t\t<td class=\"tdOL\">Apple</td>\r\n\t\t<td class=\"tdOL\">2x</td>\r\n"
+                                               "\t\t<td class=\"tdOL\">piece</td>\r\n\t\t<td class=\"tdOR\">240</td>\r\n"
+                                               "\t\t<td class=\"tdOR\">500</td>\r\n")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("\t\t<td class=\"tdAL\">Apple</td>\r\n\t\t<td class=\"tdAL\">1x</td>\r\n")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("\t\t<td class=\"tdML\">Tomato soup</td>\r\n\t\t<td class=\"tdML\">1x</td>")));
+    // A comma of a name is written as "." and rewritten in the caller's text.
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<td class=\"tdOL\">Bread. brown</td>")));
+    EXPECT_FALSE(dag[3].contains(u','));
+    // Each row ends without a line end: the next row follows on its line.
+    EXPECT_EQ(pagina.count(QStringLiteral("\t</tr>\t<tr>\r\n")), 4);
+    // Notes: escaped, each CR a line break of the page.
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<td class=\"tdNOT\">Ran 5 km.<br>\nFelt good.</td>")));
+    EXPECT_FALSE(Pagina(test::Dag_Een(), 0).contains(QStringLiteral("tdNOT")));
+}
+
+TEST_F(Rapporten, ADayWithoutEntriesHasATotalsRowOfZeros)
+{
+    test::Dagrecord dag = test::Dag_Twee();
+    dag[3].clear();
+    const QString pagina = Pagina(dag);
+    EXPECT_TRUE(pagina.contains(
+        QStringLiteral("\t</tr>\r\n\t<tr>\r\n\t\t<td class=\"tdKop4\">Total nutritional values:</td>\r\n"
+                       "\t\t<td class=\"tdKop4\"></td>\r\n\t\t<td class=\"tdKop4\"></td>\r\n"
+                       "\t\t<td class=\"tdKop5\">0</td>\r\n\t\t<td class=\"tdKop5\">0</td>\r\n\t\t<td class=\"tdKop5\">0</td>\r\n"
+                       "\t\t<td class=\"tdKop5\">0</td>\r\n\t\t<td class=\"tdKop5\">0</td>\r\n\t\t<td class=\"tdKop5\">0</td>\r\n"
+                       "\t\t<td class=\"tdKop5\">0.000</td>\r\n\t\t<td class=\"tdKop5\">0</td>\r\n\t</tr>\r\n</table>\r\n")));
+    // Notes asked for but empty: the notes table with an empty cell.
+    EXPECT_TRUE(pagina.endsWith(QStringLiteral("<td class=\"tdNOT\"></td>\r\n\t</tr>\r\n\t</table>\r\n<br>\r\n")));
+}
+
+TEST_F(Rapporten, AValueBeyondRangeInARowIsLeftOutSilently)
+{
+    test::Dagrecord dag = test::Dag_Twee();
+    dag[3] = test::Lijst({test::Voedsel("Huge", "x", "1", "1e39", "1", "1", "1", "1", "1", "1")});
+    const QString pagina = Pagina(dag); // no message box
+    EXPECT_EQ(pagina.count(QStringLiteral("tdOR")), 7);
+    EXPECT_TRUE(pagina.endsWith(QStringLiteral("<br>\r\n")));
+}
+
+// ---- The DTA page -------------------------------------------------------
+
+TEST_F(Rapporten, DtaIsTheHtmlBodyWithWiderTables)
+{
+    for (bool grafieken : {true, false}) {
+        SCOPED_TRACE(grafieken);
+        const auto maak = [&](rapport::Soort soort) {
+            std::vector<rapport::Gekozen_Dag> dagen;
+            for (const test::Dagrecord& d : {test::Dag_Een(), test::Dag_Twee()})
+                dagen.push_back({QStringList(d.begin(), d.end()), Maak_Datum(d[2].split(Item_Einde).value(9))});
+            return rapport::Maak_Rapport(soort, dagen, true, grafieken, QStringLiteral("Runner"));
+        };
+        const QString html = maak(rapport::Soort::Html);
+        const QString dta = maak(rapport::Soort::Dta);
+        // Without head, title and profile tables (up to their "<br>") and footer.
+        const qsizetype begin = html.indexOf(QStringLiteral("</table>\r\n<br>\r\n")) + 16;
+        const qsizetype eind = html.indexOf(QStringLiteral("<table width=\"650\" cellspacing=\"0\" cellpadding=\"0\" bgcolor"));
+        ASSERT_GT(eind, begin);
+        EXPECT_EQ(dta, html.mid(begin, eind - begin).replace(QStringLiteral("width=\"650\""), QStringLiteral("width=\"750\"")));
+        EXPECT_TRUE(dta.startsWith(QStringLiteral("<table width=\"750\" cellspacing=\"1\"")));
+        EXPECT_EQ(dta.contains(QStringLiteral("tdG1")), grafieken);
+    }
+}
+
+// ---- Escaping ---------------------------------------------------------
+
+TEST_F(Rapporten, HostileTextsAreEscapedInHtmlAndDta)
+{
+    test::ScriptedMeldingen meldingen; // the date that is no date is reported
+    meldingen.antwoordAltijd(platform::Antwoord::Ok);
+    Profiel[ProfielLid::Name] = QStringLiteral("<script>alert(\"x\")</script> & co");
+    Taal_Core[98] = QStringLiteral("javascript:alert(1)");
+    test::Dagrecord dag = test::Dag_Twee();
+    dag[1] = QStringLiteral("a<b>\r\nc & d");
+    dag[2] = test::Details(QStringLiteral("80"), QStringLiteral("12-03-07\"><script>"), QStringLiteral("<i>Monday</i>"));
+    dag[3] = test::Lijst({test::Voedsel("<b>Cake & \"Cream\"</b>", "<u>", "1", "1", "1", "1", "1", "1", "1", "1")});
+
+    QString html = H::Maak_Kop(QStringLiteral("a"), QStringLiteral("b"), 1, QStringLiteral("<img src=x>")) + H::Maak_Profiel_Tabel(1);
+    {
+        test::Dagrecord d = dag;
+        html += Overzicht(d) + Pagina(d) + H::Maak_Voet();
+    }
+    test::Dagrecord d = dag;
+    const QString dta = D::Maak_Overzicht_Regel(d[0], d[2], 1) + D::Maak_Dagpagina(d[2], d[3], d[4], d[5], d[1], 1);
+
+    for (const QString& tekst : {html, dta}) {
+        EXPECT_FALSE(tekst.contains(QStringLiteral("<script"))) << tekst.toStdString();
+        EXPECT_FALSE(tekst.contains(QStringLiteral("<b>Cake")));
+        EXPECT_FALSE(tekst.contains(QStringLiteral("<i>Monday")));
+        EXPECT_TRUE(tekst.contains(QStringLiteral("<td class=\"tdOL\">&lt;b&gt;Cake &amp; \"Cream\"&lt;/b&gt;</td>")));
+        EXPECT_TRUE(tekst.contains(QStringLiteral("<td class=\"tdOL\">&lt;u&gt;</td>")));
+        EXPECT_TRUE(tekst.contains(QStringLiteral("<a href=\"#12-03-07&quot;&gt;&lt;script&gt;80\">")));
+        EXPECT_TRUE(tekst.contains(QStringLiteral("<a name=\"12-03-07&quot;&gt;&lt;script&gt;80\">")));
+        EXPECT_TRUE(tekst.contains(QStringLiteral("<td class=\"tdNOT\">a&lt;b&gt;<br>\nc &amp; d</td>")));
+    }
+    EXPECT_TRUE(html.contains(QStringLiteral("<title>Dorvane FOOD summary of &lt;img src=x&gt; (1 days, starting a till b)</title>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<p align=left>&lt;script&gt;alert(\"x\")&lt;/script&gt; &amp; co</p>")));
+    // A link of the footer only ever goes to a web address.
+    EXPECT_FALSE(html.contains(QStringLiteral("javascript")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<a href=\"\" target= \"new\">Dorvane FOOD</a>")));
+}
+
+// ---- XML --------------------------------------------------------------
+
+// The text of every element of a document, by path ("File/Day/FoodItems/..."),
+// in document order.
+std::multimap<QString, QString> Lees_Xml(const QString& tekst, QString* fout)
+{
+    std::multimap<QString, QString> uit;
+    QXmlStreamReader lezer(tekst);
+    QStringList pad;
+    while (!lezer.atEnd()) {
+        lezer.readNext();
+        if (lezer.isStartElement()) {
+            pad.append(lezer.name().toString());
+        } else if (lezer.isEndElement()) {
+            pad.removeLast();
+        } else if (lezer.isCharacters() && !lezer.isWhitespace()) {
+            uit.emplace(pad.join(u'/'), lezer.text().toString());
+        }
+    }
+    if (lezer.hasError()) *fout = lezer.errorString();
+    return uit;
+}
+
+QString Een(const std::multimap<QString, QString>& m, const QString& pad)
+{
+    const auto [van, tot] = m.equal_range(pad);
+    if (van == tot) return QString();
+    if (std::next(van) != tot) return QStringLiteral("(several)");
+    return van->second;
+}
+
+TEST_F(Rapporten, XmlReadsBackWithEveryValueEscapedInPlainAscii)
+{
+    Profiel[ProfielLid::Name] = QStringLiteral("Zo\u00EB <\u00DCnal> & \"Co\"\x01");
+    Profiel[ProfielLid::Notes] = QStringLiteral("Ate (too) much \u20AC5 cake");
+    test::Dagrecord dag = test::Dag_Een();
+    dag[3] = test::Lijst({test::Appel(), test::Appel(), test::Voedsel("Fish & <chips>, large", "plate", "300", "3000",
+                                                                      "720", "30", "20", "10", "60", "0.0015")});
+    const QString tekst = X::Maak_XML_Kop(QStringLiteral("14-03-07"), QStringLiteral("14-03-07"), 1,
+                                          QStringLiteral("J\u00F6rg & Co"))
+                          + X::Maak_XML_Gebruiker() + X::Maak_XML_Dag(dag[2], dag[3], dag[4], dag[5], dag[1], 1)
+                          + X::Maak_XML_Voet();
+
+    for (QChar c : tekst) ASSERT_LT(c.unicode(), 0x80) << "not plain ASCII";
+    EXPECT_TRUE(tekst.startsWith(QStringLiteral("<?xml version=\"1.0\"?>\r\n<?xml-stylesheet type='text/xsl'?>\r\n<File>\r\n")));
+    EXPECT_TRUE(tekst.endsWith(QStringLiteral("</Day>\r\n</File>\r\n")));
+
+    QString fout;
+    const auto xml = Lees_Xml(tekst, &fout);
+    ASSERT_TRUE(fout.isEmpty()) << fout.toStdString();
+    // The head is escaped only; the user and day blocks lose the characters
+    // of the filter first ("ë" becomes "e", "&", "(", ")" and "€" go).
+    EXPECT_EQ(Een(xml, "File/Details/Username"), QStringLiteral("J\u00F6rg & Co"));
+    EXPECT_EQ(Een(xml, "File/Details/Days"), QStringLiteral("1"));
+    EXPECT_EQ(Een(xml, "File/UserDetails/Name"), QStringLiteral("Zoe <\u00DCnal>  \"Co\""));
+    EXPECT_EQ(Een(xml, "File/UserDetails/Notes"), QStringLiteral("Ate too much 5 cake"));
+    EXPECT_EQ(Een(xml, "File/UserDetails/CRCUserID"), CRC32_Hex(Profiel[ProfielLid::Name] + QStringLiteral("1.80R-17")));
+    EXPECT_EQ(Een(xml, "File/Day/Date"), QStringLiteral("14-03-07"));
+    EXPECT_EQ(Een(xml, "File/Day/KG"), QStringLiteral("75.50"));
+    EXPECT_EQ(Een(xml, "File/Day/LBS"), QStringLiteral("166.45"));
+    EXPECT_EQ(Een(xml, "File/Day/Notes"), QStringLiteral("Ran 5 km.\nFelt good."));
+
+    // Food items: morning apples folded (X 2, DB kept), the fish, the soup,
+    // the evening apple apart.
+    const auto lijst = [&](const char* pad) {
+        QStringList w;
+        const auto [van, tot] = xml.equal_range(QString::fromLatin1(pad));
+        for (auto i = van; i != tot; ++i) w.append(i->second);
+        return w;
+    };
+    EXPECT_EQ(lijst("File/Day/FoodItems/FoodItem/Product"),
+              (QStringList{"Apple", "Fish  <chips>. large", "Tomato soup", "Apple"}));
+    EXPECT_EQ(lijst("File/Day/FoodItems/FoodItem/DB"), (QStringList{"Fruit.dat", "Fruit.dat"}));
+    EXPECT_EQ(lijst("File/Day/FoodItems/FoodItem/POD"), (QStringList{"0", "0", "1", "2"}));
+    EXPECT_EQ(lijst("File/Day/FoodItems/FoodItem/X"), (QStringList{"2", "1", "1", "1"}));
+    EXPECT_EQ(lijst("File/Day/FoodItems/FoodItem/Kcal"), (QStringList{"120", "720", "100", "60"}));
+    EXPECT_EQ(lijst("File/Day/FoodItems/FoodItem/FatU"), (QStringList{"0.6", "20", "2", "0.3"}));
+    // Sodium of an item unrounded, of the totals to two decimals.
+    EXPECT_EQ(lijst("File/Day/FoodItems/FoodItem/Sodium"), (QStringList{"0.004", "0.0015", "0.8", "0.002"}));
+    EXPECT_EQ(Een(xml, "File/Day/Totals/Sodium"), QStringLiteral("0.81"));
+    EXPECT_EQ(Een(xml, "File/Day/Totals/Kcal"), QStringLiteral("1000"));
+    EXPECT_EQ(Een(xml, "File/Day/Totals/FatU"), QStringLiteral("23"));
+}
+
+TEST_F(Rapporten, XmlDayWithoutEntriesOrNotes)
+{
+    test::Dagrecord dag = test::Dag_Twee();
+    dag[3].clear();
+    const QString tekst = X::Maak_XML_Dag(dag[2], dag[3], dag[4], dag[5], dag[1], 0);
+    EXPECT_TRUE(tekst.contains(QStringLiteral("<FoodItems>\r\n</FoodItems>\r\n<Totals>\r\n<Gram>0</Gram>\r\n<Kj>0</Kj>\r\n"
+                                              "<Kcal>0</Kcal>\r\n<FatU>0</FatU>\r\n<FatS>0</FatS>\r\n<Protein>0</Protein>\r\n"
+                                              "<Sodium>0</Sodium>\r\n<Carbs>0</Carbs>\r\n</Totals>\r\n</Day>\r\n")));
+    EXPECT_FALSE(tekst.contains(QStringLiteral("<Notes>")));
+}
+
+// ---- Error reports ----------------------------------------------------
+
+TEST_F(Rapporten, ABuilderThatFailsReportsItsWritersCodeAndGivesNothing)
+{
+    struct Geval {
+        QString (*staaf)(QString&, QString&, float);
+        const char* code;
+    };
+    const Geval gevallen[] = {{H::Maak_Grafiek_Staaf, "#FF6-5"}, {D::Maak_Grafiek_Staaf, "#FF5-4"}};
+    for (const Geval& g : gevallen) {
+        test::ScriptedMeldingen meldingen;
+        meldingen.verwacht();
+        QString totalen = QStringLiteral("0\u00BD0\u00BD1e300\u00BD");
+        QString details = test::Details(QStringLiteral("70"), QStringLiteral("12-03-07"), QStringLiteral("Monday"));
+        EXPECT_EQ(g.staaf(totalen, details, 0), QString());
+        ASSERT_EQ(meldingen.boxen().size(), 1u);
+        EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(QStringLiteral("Tessvik CODE:") + QLatin1String(g.code)))
+            << meldingen.boxen()[0].tekst.toStdString();
+    }
+}
+
+} // namespace
+} // namespace dv
