@@ -6,6 +6,7 @@
 #include "core/Variabelen.h"
 #include "platform/Systeem.h"
 #include "platform/Twips.h"
+#include "platform/ui/Lettertypen.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -68,9 +69,10 @@ DV_popup::DV_popup(QWidget* eigenaar) : QDialog(eigenaar)
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setContentsMargins(Rand, Rand, Rand, Rand); // contentsRect() is the inner area
 
-    lbl_type = Label(this, "lbl_type", Twips(880, 720, 5175, 375));
-    QFont titel(QStringLiteral("Arial"));
-    titel.setPointSize(18);
+    // Arial 18 pt bold in the design: its metric twin, and a line high
+    // enough for the face's whole height (the design's 375 twips cut it).
+    lbl_type = Label(this, "lbl_type", Twips(880, 720, 5175, 450));
+    QFont titel = platform::Besturingsletter(18);
     titel.setBold(true);
     lbl_type->setFont(titel);
 
@@ -96,7 +98,8 @@ DV_popup::DV_popup(QWidget* eigenaar) : QDialog(eigenaar)
     lbl_txt6 = Label(this, "lbl_txt6", Twips(900, 4200, 975, 255));
     lbl_nfo_4 = Label(this, "lbl_nfo_4", Twips(2040, 4200, 4005, 255), true);
     lbl_txt4 = Label(this, "lbl_txt4", Twips(880, 4560, 5535, 195));
-    lbl_txt5 = Label(this, "lbl_txt5", Twips(880, 4800, 5415, 195));
+    // As wide as the line above it: the address line ends where that one does.
+    lbl_txt5 = Label(this, "lbl_txt5", Twips(880, 4800, 5535, 195));
     cmd_annuleer = new QPushButton(this);
     cmd_annuleer->setObjectName(QStringLiteral("cmd_annuleer"));
     cmd_annuleer->setGeometry(Twips(4920, 5160, 1300, 375));
