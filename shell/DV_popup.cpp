@@ -98,8 +98,7 @@ DV_popup::DV_popup(QWidget* eigenaar) : QDialog(eigenaar)
     lbl_txt6 = Label(this, "lbl_txt6", Twips(900, 4200, 975, 255));
     lbl_nfo_4 = Label(this, "lbl_nfo_4", Twips(2040, 4200, 4005, 255), true);
     lbl_txt4 = Label(this, "lbl_txt4", Twips(880, 4560, 5535, 195));
-    // As wide as the line above it: the address line ends where that one does.
-    lbl_txt5 = Label(this, "lbl_txt5", Twips(880, 4800, 5535, 195));
+    lbl_txt5 = Label(this, "lbl_txt5", Twips(880, 4800, 5415, 195));
     cmd_annuleer = new QPushButton(this);
     cmd_annuleer->setObjectName(QStringLiteral("cmd_annuleer"));
     cmd_annuleer->setGeometry(Twips(4920, 5160, 1300, 375));
