@@ -242,6 +242,7 @@ TEST_F(StartTest, ChosenLanguageIsLoadedAndApplied)
     EXPECT_EQ(Menu_Actie_Tekst(core, "mnu_bestand"), Taal_Core[0]);
     EXPECT_NE(Taal_Core[0], QStringLiteral("File"));
     EXPECT_EQ(core.windowTitle(), QStringLiteral("Dorvane FOOD"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&No"), QStringLiteral("&Nee")) << "Qt's own texts too";
 }
 
 // ---- Closing -------------------------------------------------------------------

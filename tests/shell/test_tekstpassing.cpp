@@ -12,7 +12,12 @@
 #include "shell/Dialogen.h"
 #include "tests/support/Tekstpassing.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolBar>
 #include <QMdiArea>
 #include <QTabBar>
 
@@ -116,6 +121,44 @@ TEST_P(TekstpassingTest, VersionCheckWithEveryStatus)
         Alles_Past(*venster, "status " + std::to_string(item));
     }
     venster->Unload();
+}
+
+// The check itself: one control of each kind that cuts its text, one that
+// does not, and hidden controls, which are not measured.
+TEST(Tekstpassing, ReportsEveryKindOfCutTextAndOnlyThose)
+{
+    QWidget venster;
+    venster.setObjectName(QStringLiteral("venster"));
+    venster.resize(600, 400);
+    const QString lang = QStringLiteral("A text far too long for a control of eighty pixels");
+    auto maak = [&](auto* w, const char* naam, QRect plaats) {
+        w->setObjectName(QString::fromLatin1(naam));
+        w->setGeometry(plaats);
+        return w;
+    };
+    maak(new QLabel(lang, &venster), "label_cut", {0, 0, 80, 20});
+    maak(new QLabel(QStringLiteral("Short"), &venster), "label_fits", {0, 20, 80, 20});
+    auto* wrap = maak(new QLabel(lang, &venster), "wrap_cut", {0, 40, 80, 30}); // two lines shown
+    wrap->setWordWrap(true);
+    auto* wrapPast = maak(new QLabel(lang, &venster), "wrap_fits", {100, 0, 300, 40});
+    wrapPast->setWordWrap(true);
+    maak(new QPushButton(lang, &venster), "button_cut", {0, 80, 80, 25});
+    maak(new QCheckBox(QStringLiteral("Check box text"), &venster), "check_cut", {0, 110, 80, 20});
+    maak(new QCheckBox(QStringLiteral("Fits"), &venster), "check_fits", {100, 110, 80, 20});
+    maak(new QRadioButton(lang, &venster), "option_cut", {0, 130, 80, 20});
+    maak(new QGroupBox(lang, &venster), "group_cut", {0, 160, 80, 40});
+    auto* verborgen = maak(new QLabel(lang, &venster), "hidden", {0, 210, 10, 10});
+    verborgen->hide();
+    auto* balk = maak(new QToolBar(&venster), "toolbar_cut", {0, 230, 80, 30});
+    for (int i = 0; i < 6; ++i) balk->addAction(QStringLiteral("Button %1").arg(i));
+    venster.show();
+    QCoreApplication::processEvents();
+
+    QStringList gemeld;
+    for (const QString& regel : test::Afgesneden_Teksten(venster)) gemeld << regel.section(u':', 0, 0);
+    gemeld.sort();
+    EXPECT_EQ(gemeld, (QStringList{"venster/button_cut", "venster/check_cut", "venster/group_cut", "venster/label_cut",
+                                   "venster/option_cut", "venster/toolbar_cut", "venster/wrap_cut"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(BeideTalen, TekstpassingTest, testing::Values(Taal::Engels, Taal::Nederlands),
