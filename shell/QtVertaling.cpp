@@ -20,7 +20,8 @@ QLocale::Language Taal_Van_Bestand(const QString& taalbestand)
 {
     const QString naam = QFileInfo(taalbestand).completeBaseName();
     if (naam.isEmpty()) return QLocale::English;
-    const QList<QLocale> alle = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    const QList<QLocale> alle =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
     for (const QLocale& taal : alle) {
         if (taal.language() == QLocale::C) continue;
         if (naam.compare(taal.nativeLanguageName(), Qt::CaseInsensitive) == 0 ||

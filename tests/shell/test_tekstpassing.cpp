@@ -117,7 +117,8 @@ TEST_P(TekstpassingTest, VersionCheckWithEveryStatus)
     ASSERT_NE(status, nullptr);
     versie->setText(QStringLiteral(": ") + Programma_Versie);
     for (int item : {3, 4, 9, 10, 11}) {
-        status->setText(QStringLiteral(": ") + Taal_Internet_Update[item] + (item == 11 ? QStringLiteral(" 12.345") : QString()));
+        const QString versie = item == 11 ? QStringLiteral(" 12.345") : QString(); // the server's version
+        status->setText(QStringLiteral(": ") + Taal_Internet_Update[item] + versie);
         Alles_Past(*venster, "status " + std::to_string(item));
     }
     venster->Unload();

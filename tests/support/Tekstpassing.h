@@ -57,7 +57,11 @@ inline QString Melding(const QWidget* w, const QWidget* venster, const QString& 
 
 inline QString Maat(QSize nodig, QSize ruimte)
 {
-    return QStringLiteral("needs %1 x %2 px, has %3 x %4").arg(nodig.width()).arg(nodig.height()).arg(ruimte.width()).arg(ruimte.height());
+    return QStringLiteral("needs %1 x %2 px, has %3 x %4")
+        .arg(nodig.width())
+        .arg(nodig.height())
+        .arg(ruimte.width())
+        .arg(ruimte.height());
 }
 
 inline void Label(const QLabel* l, const QWidget* venster, QStringList& uit)
@@ -130,7 +134,8 @@ inline void Tabs(const QTabBar* t, const QWidget* venster, QStringList& uit)
     if (nodig > t->width()) {
         QStringList teksten;
         for (int i = 0; i < t->count(); ++i) teksten << t->tabText(i);
-        uit << Melding(t, venster, teksten.join(u'|'), QStringLiteral("need %1 px, have %2").arg(nodig).arg(t->width()));
+        uit << Melding(t, venster, teksten.join(u'|'),
+                       QStringLiteral("need %1 px, have %2").arg(nodig).arg(t->width()));
     }
 }
 
