@@ -7,6 +7,7 @@
 #include "summary/Registreer.h"
 #include "trends/Registreer.h"
 #include "users/Registreer.h"
+#include "platform/ui/Lettertypen.h"
 
 #include <QApplication>
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dorvane Food"));
+    dv::platform::Zet_Lettertypen();
     dv::Registreer_Users();
     dv::Registreer_Foods();
     dv::Registreer_Meals();

@@ -26,7 +26,8 @@ inline constexpr QStringView Maker_Web_NL = u"https://www.example.com/nl/";
 
 // The maker's postal address (street and number, postcode, city, country,
 // joined by " - " like the rest of the About window's address line) and e-mail.
-inline constexpr QStringView Maker_Postadres = u"Postbus 1 - 1000 AA - Voorbeeld - Nederland";
+// The whole line must fit the About window's one line of 361 pixels.
+inline constexpr QStringView Maker_Postadres = u"Postbus 1 - 1000 AA - Voorbeeld - NL";
 inline constexpr QStringView Maker_Email = u"info@example.com";
 
 // Author of the texts in the header of the built-in language files.

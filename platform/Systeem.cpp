@@ -9,6 +9,8 @@
 namespace dv::platform {
 
 namespace {
+Systeem& instantie();
+
 Systeem machine()
 {
     Systeem s;
@@ -26,6 +28,7 @@ Systeem machine()
         lus.exec();
     };
     s.zandloper = [](bool) {};
+    s.beschikbaarGebied = [] { return QRect(QPoint(0, 0), instantie().schermGrootte()); };
     return s;
 }
 

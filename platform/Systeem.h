@@ -4,6 +4,7 @@
 // replaceable function, so that tests can set the answers.
 
 #include <QDateTime>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -25,6 +26,9 @@ struct Systeem {
     std::function<void(int)> wacht;
     // Shows (true) or removes (false) the busy pointer.
     std::function<void(bool)> zandloper;
+    // The part of the desktop that windows may take (the screen without its
+    // panels and task bars), in pixels; by default the whole screen size.
+    std::function<QRect()> beschikbaarGebied;
 };
 
 // The functions in use; tests assign members directly.

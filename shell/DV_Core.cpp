@@ -5,6 +5,7 @@
 #include "Hoofdopdrachten.h"
 #include "Kindvenster.h"
 #include "Plaatjes.h"
+#include "QtVertaling.h"
 #include "core/DV_data.h"
 #include "core/Declarations_language_vars.h"
 #include "core/Fout.h"
@@ -29,6 +30,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -40,11 +43,14 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QThread>
+#include <QBoxLayout>
 #include <QLayout>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cmath>
 #include <limits>
@@ -289,11 +295,9 @@ DV_Core::DV_Core(QWidget* parent) : QMainWindow(parent)
     sluitkanaal_ = new platform::Sluitkanaal(this);
     connect(sluitkanaal_, &platform::Sluitkanaal::sluitGevraagd, this, &QWidget::close, Qt::QueuedConnection);
 
-    // The design size: the screen, but never below the smallest size.
-    const QSize scherm = platform::systeem().schermGrootte();
-    resize(std::max(scherm.width(), Twips_Naar_Pixels_Omhoog(Min_Breedte_Twips)),
-           std::max(scherm.height(), Twips_Naar_Pixels_Omhoog(Min_Hoogte_Twips)));
-    move(0, 0);
+    // The design size: the screen's available area, frame included (the
+    // frame is known once the window is shown, see Form_Load).
+    Pas_In_Scherm();
     Pas_Minimum_Toe();
 
     vensters().registreer(VensterId::Core, this);
@@ -456,9 +460,45 @@ void DV_Core::Maak_Statusbar()
     klok->start();
 }
 
+QMargins DV_Core::Raamrand() const
+{
+    // The window manager's frame around the inner area; none before the
+    // window is shown.
+    const QWindow* raam = windowHandle();
+    return raam && isVisible() ? raam->frameMargins() : QMargins();
+}
+
+QRect DV_Core::Buitenrand() const { return geometry().marginsAdded(Raamrand()); }
+
+void DV_Core::Pas_In_Scherm()
+{
+    // The whole window, frame included, in the screen's available area, but
+    // never below the smallest outer size.
+    const QRect gebied = platform::systeem().beschikbaarGebied();
+    const QMargins rand = Raamrand();
+    const QRect binnen = gebied.marginsRemoved(rand);
+    setGeometry(binnen.left(), binnen.top(),
+                std::max(binnen.width(), Twips_Naar_Pixels_Omhoog(Min_Breedte_Twips) - rand.left() - rand.right()),
+                std::max(binnen.height(), Twips_Naar_Pixels_Omhoog(Min_Hoogte_Twips) - rand.top() - rand.bottom()));
+}
+
+void DV_Core::Wacht_Op_Raamrand()
+{
+    // On X11 the window manager puts its frame around the window after it is
+    // mapped, and only then are the frame's sizes known. The wait is short
+    // and takes no input from the user.
+    if (QGuiApplication::platformName() != u"xcb" || !windowHandle()) return;
+    QElapsedTimer klok;
+    klok.start();
+    while (windowHandle()->frameMargins().isNull() && klok.elapsed() < 1000) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+        QThread::msleep(5);
+    }
+}
+
 void DV_Core::Pas_Minimum_Toe()
 {
-    const QSize rand = frameGeometry().size() - size();
+    const QSize rand = Buitenrand().size() - size();
     setMinimumSize(std::max(0, Twips_Naar_Pixels_Omhoog(Min_Breedte_Twips) - rand.width()),
                    std::max(0, Twips_Naar_Pixels_Omhoog(Min_Hoogte_Twips) - rand.height()));
 }
@@ -504,6 +544,11 @@ void DV_Core::Form_Load()
     vensters().toon(VensterId::Popup, Toon::Modaal);
     // 11-12. The main window and its menu pictures.
     show();
+    // The window, frame included, fits the screen's available area; the
+    // layout of the tool windows is computed from the size it really got.
+    Wacht_Op_Raamrand();
+    Pas_In_Scherm();
+    Pas_Minimum_Toe();
     if (layout()) layout()->activate(); // the toolbars have their places before the layout is computed
     Set_Menu_Iconen();
     // 13-14. The settings (a first start runs its own sequence in here).
@@ -525,6 +570,7 @@ void DV_Core::Form_Load()
     Set_Server_URLs();
     if (Is_Veilige_Naam(Settings[SettingsLid::Taalbestand]))
         Laad_Taalbestand(Taal_Map + Settings[SettingsLid::Taalbestand]);
+    Volg_Taal(Settings[SettingsLid::Taalbestand]);
     Set_Taal();
     // 22-26. Environment checks, commands and status bar.
     Check_Resolutie();
@@ -575,7 +621,7 @@ void DV_Core::resizeEvent(QResizeEvent* event)
     // The frame is known once the window is shown: the smallest size is the
     // outer one.
     Pas_Minimum_Toe();
-    const QSize rand = frameGeometry().size() - size();
+    const QSize rand = Buitenrand().size() - size();
     const int breedte = Twips_Naar_Pixels_Omhoog(Min_Breedte_Twips) - rand.width();
     const int hoogte = Twips_Naar_Pixels_Omhoog(Min_Hoogte_Twips) - rand.height();
     if (width() < breedte || height() < hoogte) resize(std::max(width(), breedte), std::max(height(), hoogte));
@@ -657,9 +703,9 @@ void DV_Core::Zet_Menu_Ingeschakeld(const QString& naam, bool aan)
     if (QAction* actie = menuActies_.value(naam)) actie->setEnabled(aan);
 }
 
-int DV_Core::Buitenbreedte() const { return platform::naarTwips(frameGeometry().width()); }
+int DV_Core::Buitenbreedte() const { return platform::naarTwips(Buitenrand().width()); }
 
-int DV_Core::Buitenhoogte() const { return platform::naarTwips(frameGeometry().height()); }
+int DV_Core::Buitenhoogte() const { return platform::naarTwips(Buitenrand().height()); }
 
 int DV_Core::Snelbalk_Top() const
 {
@@ -668,7 +714,24 @@ int DV_Core::Snelbalk_Top() const
     return platform::naarTwips(Toolbar_quickscreens->geometry().top() - menu);
 }
 
-int DV_Core::Statusbar_Breedte() const { return platform::naarTwips(statusBar()->width()); }
+int DV_Core::Statusbar_Breedte() const
+{
+    // What the four panels share: the status bar's width less the margin
+    // before the first panel, the spaces between the panels and a margin as
+    // wide after the last (the date panel), so that no panel touches the
+    // window's edge.
+    int links = 0;
+    int tussen = 0;
+    const QLayout* buiten = statusBar()->layout();
+    for (int i = 0; buiten && i < buiten->count(); ++i) {
+        if (const auto* rij = qobject_cast<const QBoxLayout*>(buiten->itemAt(i)->layout())) {
+            tussen = std::max(0, rij->spacing());
+            if (rij->count() > 0 && rij->itemAt(0)->spacerItem()) links = rij->itemAt(0)->sizeHint().width();
+            break;
+        }
+    }
+    return platform::naarTwips(statusBar()->contentsRect().width() - 2 * links - 3 * tussen);
+}
 
 void DV_Core::Zet_Statuspaneel_Breedte(int paneel, int twips)
 {

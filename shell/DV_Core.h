@@ -88,6 +88,10 @@ private:
     void Maak_Statusbar();
     void Set_Menu_Iconen();
     void Pas_Minimum_Toe();
+    void Pas_In_Scherm();
+    void Wacht_Op_Raamrand();
+    QMargins Raamrand() const;
+    QRect Buitenrand() const;
     void Menu_Click(const QString& naam);
     bool Bereikbaar(QAction* actie) const;
     void cmd_data_Click();

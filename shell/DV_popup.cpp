@@ -6,6 +6,7 @@
 #include "core/Variabelen.h"
 #include "platform/Systeem.h"
 #include "platform/Twips.h"
+#include "platform/ui/Lettertypen.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -68,9 +69,10 @@ DV_popup::DV_popup(QWidget* eigenaar) : QDialog(eigenaar)
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setContentsMargins(Rand, Rand, Rand, Rand); // contentsRect() is the inner area
 
-    lbl_type = Label(this, "lbl_type", Twips(880, 720, 5175, 375));
-    QFont titel(QStringLiteral("Arial"));
-    titel.setPointSize(18);
+    // Arial 18 pt bold in the design: its metric twin, and a line high
+    // enough for the face's whole height (the design's 375 twips cut it).
+    lbl_type = Label(this, "lbl_type", Twips(880, 720, 5175, 450));
+    QFont titel = platform::Besturingsletter(18);
     titel.setBold(true);
     lbl_type->setFont(titel);
 

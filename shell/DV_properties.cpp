@@ -20,10 +20,12 @@
 #include "platform/Twips.h"
 #include "shell/Dialogen.h"
 #include "shell/Plaatjes.h"
+#include "shell/QtVertaling.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -386,7 +388,12 @@ void DV_properties::chk_map_Click()
 void DV_properties::cmd_browse_Click()
 {
     Vang(QStringLiteral("#F8-3"), [this] {
-        QString pad = platform::dialogen().kiesMap(this, Taal_Properties[47], QString());
+        // The browser opens in the folder chosen now, or else in the home
+        // folder (never in the program's own folder).
+        const QString gekozen = txt_map->text();
+        const QString begin =
+            !gekozen.isEmpty() && QFileInfo(gekozen).isDir() ? QDir(gekozen).absolutePath() : QDir::homePath();
+        QString pad = platform::dialogen().kiesMap(this, Taal_Properties[47], begin);
         if (pad.isEmpty()) return;
         pad = QDir::fromNativeSeparators(pad);
         if (!pad.endsWith(u'/')) pad += u'/';
@@ -420,6 +427,7 @@ void DV_properties::Combo_taal_Click()
     Vang(QStringLiteral("#F8-5"), [&] {
         const QString naam = Combo_taal->currentText();
         if (Is_Veilige_Naam(naam)) Laad_Taalbestand(Taal_Map + naam);
+        Volg_Taal(naam);
         Core_Set_Taal();
         if (!zelf) return;
         Set_Taal();

@@ -50,6 +50,7 @@ DV_tb_internet_update::DV_tb_internet_update()
     // A title, but no close, minimise or maximise button: the window closes itself.
     setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowIcon(QIcon(Teken_Plaatje(Plaatje::Bijwerken, 16)));
+    Zonder_Eigen_Sneltoetsen(this);
 
     auto* inhoud = new QWidget(this);
     inhoud->setObjectName(QStringLiteral("DV_tb_internet_update_inhoud"));
@@ -59,11 +60,13 @@ DV_tb_internet_update::DV_tb_internet_update()
     lbl_2 = Vet(Maak<QLabel>(inhoud, QStringLiteral("lbl_2")));
     Plaats(lbl_2, 840, 240, 735, 195);
     lbl_versie = Maak<QLabel>(inhoud, QStringLiteral("lbl_versie"));
-    Plaats(lbl_versie, 1560, 240, 2655, 195);
+    // The two value lines reach to the window's right margin, so that the
+    // longest status and the server's version show whole.
+    Plaats(lbl_versie, 1560, 240, 2880, 195);
     lbl_1 = Vet(Maak<QLabel>(inhoud, QStringLiteral("lbl_1")));
     Plaats(lbl_1, 840, 520, 735, 195);
     lbl_status = Maak<QLabel>(inhoud, QStringLiteral("lbl_status"));
-    Plaats(lbl_status, 1560, 520, 2655, 195);
+    Plaats(lbl_status, 1560, 520, 2880, 195);
 
     StatusBar = Maak<QStatusBar>(inhoud, QStringLiteral("StatusBar"));
     StatusBar->setSizeGripEnabled(false);

@@ -31,8 +31,10 @@ struct Keuze {
     Plaatje plaatje;
 };
 constexpr Keuze Keuzes[4] = {
-    {360, 360, 2055, 1120, 600, 3255, Plaatje::Nieuw},
-    {1080, 1080, 1935, 1120, 1320, 3255, Plaatje::Openen},
+    // The first two descriptions as wide as the last two: the frame leaves
+    // the room, and the English and Dutch texts need it.
+    {360, 360, 2055, 1120, 600, 3855, Plaatje::Nieuw},
+    {1080, 1080, 1935, 1120, 1320, 3855, Plaatje::Openen},
     {1800, 1800, 1935, 1125, 2040, 3855, Plaatje::Instellingen},
     {2520, 2520, 2175, 1125, 2760, 3855, Plaatje::Help},
 };
@@ -68,7 +70,8 @@ DV_wizzard::DV_wizzard(QWidget* eigenaar) : Dialoogvenster(VensterId::Wizzard, &
         Plaats(lbl[i], k.lblLeft, k.lblTop, k.lblWidth, 255);
     }
     chk_wiz = Maak<QCheckBox>(Frame_0, QStringLiteral("chk_wiz"));
-    Plaats(chk_wiz, 840, 3120, 3855, 375);
+    // Wider than designed, to the frame's right margin: the text needs it.
+    Plaats(chk_wiz, 840, 3120, 4155, 375);
 
     cmd_annuleer = Maak<QPushButton>(this, QStringLiteral("cmd_annuleer"));
     cmd_annuleer->setAutoDefault(false);

@@ -1,6 +1,7 @@
 #include "Hoofdopdrachten.h"
 
 #include "Kindvenster.h"
+#include "QtVertaling.h"
 #include "core/Declarations_language_vars.h"
 #include "core/Fout.h"
 #include "core/Mappen.h"
@@ -66,6 +67,7 @@ void mnu_reset_taal_Click()
         Check_Taal_Bestanden();
         if (Is_Veilige_Naam(Settings[SettingsLid::Taalbestand]))
             Laad_Taalbestand(Taal_Map + Settings[SettingsLid::Taalbestand]);
+        Volg_Taal(Settings[SettingsLid::Taalbestand]);
         Melding(Taal_Core[92], Knoppen::Ok, Icoon::Informatie);
     });
 }

@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPointer>
 
 namespace dv {
@@ -19,12 +20,19 @@ QPointer<QMdiArea>& werkgebied()
 
 QWidget* Hoofdvenster() { return dynamic_cast<QWidget*>(vensters().core()); }
 
+void Zonder_Eigen_Sneltoetsen(QMdiSubWindow* venster)
+{
+    if (QMenu* menu = venster->systemMenu())
+        for (QAction* actie : menu->actions()) actie->setShortcuts({});
+}
+
 // ---- Tool windows ----------------------------------------------------------
 
 Kindvenster::Kindvenster(const Gegevens& gegevens) : gegevens_(gegevens)
 {
     setObjectName(QString::fromLatin1(gegevens.naam));
     setAttribute(Qt::WA_DeleteOnClose);
+    Zonder_Eigen_Sneltoetsen(this);
 }
 
 Kindvenster::~Kindvenster()

@@ -28,6 +28,11 @@ namespace dv {
 // The main window as a widget (owner of the owned modal dialogs), or nullptr.
 QWidget* Hoofdvenster();
 
+// Takes the shortcuts off a tool window's own system menu (Qt gives its Close
+// Ctrl+W and Ctrl+F4): the main window's shortcuts hold while a tool window
+// is active.
+void Zonder_Eigen_Sneltoetsen(QMdiSubWindow* venster);
+
 class Kindvenster : public QMdiSubWindow {
     Q_OBJECT
 public:

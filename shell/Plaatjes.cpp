@@ -2,6 +2,7 @@
 
 #include "platform/ui/Opbouw.h"
 
+#include <QApplication>
 #include <QLabel>
 
 #include <QLinearGradient>
@@ -329,6 +330,50 @@ QIcon Menu_Icoon(Plaatje plaatje)
     icoon.addPixmap(Teken_Plaatje(plaatje, 16, true), QIcon::Normal, QIcon::On);
     return icoon;
 }
+
+QIcon Programma_Icoon()
+{
+    QIcon icoon;
+    for (int grootte : {16, 24, 32, 48, 64}) {
+        QPixmap beeld(grootte, grootte);
+        beeld.fill(Qt::transparent);
+        QPainter p(&beeld);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(grootte / 16.0, grootte / 16.0);
+        // The plate.
+        p.setPen(QPen(Inkt, 0.8));
+        p.setBrush(Papier);
+        p.drawEllipse(QRectF(0.6, 10.2, 14.8, 5));
+        // The apple, its stem and its leaf.
+        QPainterPath appel;
+        appel.moveTo(8, 4.6);
+        appel.cubicTo(10.5, 2.6, 15, 3.6, 14.2, 8.4);
+        appel.cubicTo(13.6, 11.6, 11.2, 13.6, 9.4, 12.8);
+        appel.cubicTo(8.6, 12.5, 7.4, 12.5, 6.6, 12.8);
+        appel.cubicTo(4.8, 13.6, 2.4, 11.6, 1.8, 8.4);
+        appel.cubicTo(1, 3.6, 5.5, 2.6, 8, 4.6);
+        QLinearGradient vulling(0, 3, 0, 13);
+        vulling.setColorAt(0, QColor(120, 200, 90));
+        vulling.setColorAt(1, Groen);
+        p.setPen(QPen(QColor(30, 90, 40), 0.8));
+        p.setBrush(vulling);
+        p.drawPath(appel);
+        p.setPen(QPen(QColor(110, 70, 30), 1.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(8, 4.8), QPointF(8.6, 1.6));
+        p.setPen(QPen(QColor(30, 90, 40), 0.6));
+        p.setBrush(QColor(70, 170, 60));
+        QPainterPath blad;
+        blad.moveTo(8.8, 2.6);
+        blad.quadTo(10.5, 0.2, 13.2, 1.2);
+        blad.quadTo(11.6, 3.6, 8.8, 2.6);
+        p.drawPath(blad);
+        p.end();
+        icoon.addPixmap(beeld);
+    }
+    return icoon;
+}
+
+void Zet_Programma_Icoon() { QApplication::setWindowIcon(Programma_Icoon()); }
 
 QPixmap Teken_Achtergrond(QSize grootte)
 {

@@ -62,6 +62,12 @@ struct Infobalk {
 };
 Infobalk Maak_Infobalk(QWidget* ouder, Plaatje plaatje, const QRect& balk, const QRect& mannetje, const QRect& info);
 
+// The program's own icon: a green apple with a leaf on a plate (16 to 64
+// pixels). `Zet_Programma_Icoon` gives it to the application, so that every
+// window and tool window shows it in its title bar.
+QIcon Programma_Icoon();
+void Zet_Programma_Icoon();
+
 // The background of the splash and About window (426 x 379 pixels).
 QPixmap Teken_Achtergrond(QSize grootte);
 // A step picture of the splash (32 x 32): bereikt = the step reached.

@@ -2,6 +2,7 @@
 
 #include "DV_Core.h"
 #include "Dialogen.h"
+#include "Plaatjes.h"
 #include "platform/ui/QtDialogen.h"
 #include "platform/ui/QtMeldingen.h"
 #include "platform/ui/QtOpenen.h"
@@ -15,6 +16,7 @@ int Start_Programma(QApplication& app)
     platform::installeerWidgetPlatform();
     platform::installeerWidgetDialogen();
     platform::installeerQtOpenen();
+    Zet_Programma_Icoon();
     Registreer_Shell();
     Registreer_Shell_Dialogen();
 

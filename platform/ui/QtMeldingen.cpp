@@ -48,6 +48,10 @@ void installeerWidgetPlatform()
         const QScreen* scherm = QGuiApplication::primaryScreen();
         return scherm ? scherm->size() : QSize(1024, 768);
     };
+    systeem().beschikbaarGebied = [] {
+        const QScreen* scherm = QGuiApplication::primaryScreen();
+        return scherm ? scherm->availableGeometry() : QRect(0, 0, 1024, 768);
+    };
     systeem().zandloper = [](bool aan) {
         if (aan) QApplication::setOverrideCursor(Qt::WaitCursor);
         else if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();

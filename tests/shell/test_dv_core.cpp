@@ -17,6 +17,7 @@
 #include "tests/support/FakeVensters.h"
 #include "tests/support/ScriptedMeldingen.h"
 #include "trends/Registreer.h"
+#include "shell/Plaatjes.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -26,6 +27,8 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QWindow>
+#include <QtTest/QTest>
 
 #include <atomic>
 #include <map>
@@ -239,6 +242,7 @@ TEST_F(StartTest, ChosenLanguageIsLoadedAndApplied)
     EXPECT_EQ(Menu_Actie_Tekst(core, "mnu_bestand"), Taal_Core[0]);
     EXPECT_NE(Taal_Core[0], QStringLiteral("File"));
     EXPECT_EQ(core.windowTitle(), QStringLiteral("Dorvane FOOD"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&No"), QStringLiteral("&Nee")) << "Qt's own texts too";
 }
 
 // ---- Closing -------------------------------------------------------------------
@@ -485,6 +489,103 @@ TEST_F(BouwTest, MainWindowStartsAtTheScreenSize)
     platform::systeem().schermGrootte = [] { return QSize(640, 480); };
     DV_Core klein;
     EXPECT_EQ(klein.size(), QSize(800, 574)) << "never below the smallest size";
+}
+
+// The window's frame as the window system reports it.
+QRect Buiten(const DV_Core& core)
+{
+    return core.geometry().marginsAdded(core.windowHandle() ? core.windowHandle()->frameMargins() : QMargins());
+}
+
+TEST_F(StartTest, MainWindowWithItsFrameFillsTheAvailableAreaAndTheLayoutTakesWhatItGot)
+{
+    // A panel across the top of a 1280 x 1024 screen.
+    const QRect gebied(0, 30, 1280, 994);
+    platform::systeem().schermGrootte = [] { return QSize(1280, 1024); };
+    platform::systeem().beschikbaarGebied = [gebied] { return gebied; };
+    Schrijf_Settings({});
+    test::Modaalwachter wachter;
+    DV_Core core;
+    core.Form_Load();
+    ASSERT_FALSE(core.windowHandle()->frameMargins().isNull()) << "the offscreen platform draws a frame";
+    EXPECT_EQ(Buiten(core), gebied) << "frame included, the window fills the available area";
+    auto* statusbalk = core.findChild<QStatusBar*>(QStringLiteral("StatusBar"));
+    EXPECT_LE(core.mapToGlobal(statusbalk->geometry().bottomLeft()).y(), gebied.bottom()) << "status bar on screen";
+    // The layout is computed from the outer size the window got.
+    EXPECT_EQ(core.Buitenbreedte(), 1280 * 15);
+    EXPECT_EQ(core.Buitenhoogte(), 994 * 15);
+    EXPECT_EQ(Indeling(Scherm::Vochtend).Left, 1280 * 15 - 5900);
+    EXPECT_EQ(Indeling(Scherm::Lijsten).Height, 994 * 15 - core.Snelbalk_Top() - 920 - 740);
+}
+
+TEST_F(BouwTest, MainWindowNeverStartsBelowItsSmallestSize)
+{
+    platform::systeem().beschikbaarGebied = [] { return QRect(0, 0, 640, 480); };
+    DV_Core core;
+    core.show();
+    QCoreApplication::processEvents();
+    EXPECT_GE(Buiten(core).width(), 800);
+    EXPECT_GE(Buiten(core).height(), 574);
+}
+
+TEST_F(BouwTest, DatePanelKeepsTheMarginOfTheOtherPanels)
+{
+    DV_Core core;
+    core.show();
+    for (const int breedte : {800, 1024, 1917}) {
+        core.resize(breedte, 700);
+        QCoreApplication::processEvents();
+        const auto* balk = core.findChild<QStatusBar*>(QStringLiteral("StatusBar"));
+        const QRect eerste = core.findChild<QLabel*>(QStringLiteral("StatusBar_1"))->geometry();
+        const QRect datum = core.findChild<QLabel*>(QStringLiteral("StatusBar_4"))->geometry();
+        // The margin before the first panel, and after the date panel (a
+        // pixel more where the panels' twips round down).
+        const int links = eerste.left() - balk->contentsRect().left();
+        EXPECT_GT(links, 0) << breedte;
+        EXPECT_NEAR(balk->contentsRect().right() - datum.right(), links, 1) << breedte;
+    }
+}
+
+TEST_F(BouwTest, MainWindowShortcutsHoldWhileAToolWindowIsActive)
+{
+    Registreer_Summary();
+    Registreer_Trends();
+    DV_Core core;
+    core.show();
+    core.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&core));
+    vensters().toon(VensterId::Notities);
+    auto* dagboek = dynamic_cast<QMdiSubWindow*>(vensters().venster(VensterId::Notities));
+    ASSERT_NE(dagboek, nullptr);
+    core.Werkgebied()->setActiveSubWindow(dagboek);
+    ASSERT_EQ(core.Werkgebied()->activeSubWindow(), dagboek);
+
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : dagboek;
+    QTest::keyClick(focus, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(Open_Weegschaal, 1) << "Ctrl+W opens the food comparison";
+    EXPECT_EQ(Open_Notities, 1) << "and does not close the active tool window";
+    // No tool window carries a shortcut of its own.
+    for (QMdiSubWindow* venster : core.Werkgebied()->subWindowList())
+        for (QAction* actie : venster->systemMenu()->actions())
+            EXPECT_TRUE(actie->shortcuts().isEmpty()) << venster->objectName().toStdString() << " "
+                                                      << actie->text().toStdString();
+}
+
+TEST_F(BouwTest, WindowsShowTheProgramsOwnIcon)
+{
+    const QIcon oud = QApplication::windowIcon();
+    Zet_Programma_Icoon();
+    Registreer_Summary();
+    DV_Core core;
+    core.show();
+    vensters().toon(VensterId::Notities);
+    auto* dagboek = dynamic_cast<QMdiSubWindow*>(vensters().venster(VensterId::Notities));
+    ASSERT_NE(dagboek, nullptr);
+    const QImage eigen = Programma_Icoon().pixmap(16).toImage();
+    EXPECT_FALSE(eigen.isNull());
+    EXPECT_EQ(core.windowIcon().pixmap(16).toImage(), eigen);
+    EXPECT_EQ(dagboek->windowIcon().pixmap(16).toImage(), eigen) << "not Qt's logo";
+    QApplication::setWindowIcon(oud);
 }
 
 // ---- States ----------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // printer lists, the live language switch and the controls that act at once.
 
 #include "shell/Dialogen.h"
+#include "shell/QtVertaling.h"
 #include "ShellTest.h"
 
 #include "core/DV_data.h"
@@ -15,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
 #include <QLineEdit>
@@ -355,6 +357,59 @@ TEST_F(DV_propertiesTest, PickingALanguageRetextsEveryOpenWindowAndCancelKeepsTh
     EXPECT_EQ(Settings[Taalbestand], QStringLiteral("default.dvt"));
     EXPECT_EQ(Taal_Properties[12], QStringLiteral("Opslaan")) << "the switched language stays for the run";
     EXPECT_FALSE(QFile::exists(Settings_Pad));
+}
+
+TEST_F(DV_propertiesTest, FolderBrowserOpensInTheChosenFolderOrElseTheHomeFolder)
+{
+    const QString thuis = QDir::homePath();
+    const QString bestaand = thuis + QStringLiteral("/Gegevens");
+    QDir().mkpath(bestaand);
+    struct Geval {
+        QString map_pad; // the folder in the settings
+        QString begin;   // where the browser opens
+    };
+    const Geval gevallen[] = {
+        {QString(), thuis},
+        {bestaand + u'/', bestaand},
+        {thuis + QStringLiteral("/weg/"), thuis}, // a folder that is gone
+    };
+    for (const Geval& g : gevallen) {
+        Settings[Eigen_Map] = QStringLiteral("1");
+        Settings[Map_Pad] = g.map_pad;
+        test::ScriptedDialogen dialogen;
+        dialogen.verwacht(QString());
+        test::Modaal(VensterId::Properties, [&](QWidget&) { Klik("cmd_browse"); });
+        ASSERT_EQ(dialogen.vragen().size(), 1u);
+        EXPECT_EQ(dialogen.vragen()[0].begin, g.begin) << g.map_pad.toStdString();
+    }
+}
+
+TEST(QtVertaling, TheLanguageOfALanguageFileIsFoundFromItsName)
+{
+    const std::pair<const char*, QLocale::Language> gevallen[] = {
+        {"Nederlands.dvt", QLocale::Dutch}, {"English.dvt", QLocale::English},  {"default.dvt", QLocale::English},
+        {"/x/y/Deutsch.dvt", QLocale::German}, {"dutch.dvt", QLocale::Dutch}, {"Mijn taal.dvt", QLocale::English},
+        {"", QLocale::English},
+    };
+    for (const auto& [naam, taal] : gevallen) EXPECT_EQ(Taal_Van_Bestand(QString::fromUtf8(naam)), taal) << naam;
+}
+
+TEST_F(DV_propertiesTest, QtsOwnTextsFollowTheLanguageAsItIsPicked)
+{
+    auto ja = [] { return QCoreApplication::translate("QPlatformTheme", "&Yes"); };
+    Volg_Taal(QStringLiteral("default.dvt"));
+    ASSERT_EQ(ja(), QStringLiteral("&Yes"));
+    test::Modaal(VensterId::Properties, [&](QWidget&) {
+        auto* taal = Ctl<QComboBox>("Combo_taal");
+        for (const auto& [bestand, tekst] : {std::pair{"Nederlands.dvt", "&Ja"}, std::pair{"English.dvt", "&Yes"}}) {
+            const int i = taal->findText(QString::fromLatin1(bestand));
+            ASSERT_GE(i, 0);
+            taal->setCurrentIndex(i);
+            emit taal->activated(i);
+            EXPECT_EQ(ja(), QString::fromLatin1(tekst)) << bestand;
+        }
+        Klik("cmd_annuleer");
+    });
 }
 
 TEST_F(DV_propertiesTest, HelpAndWizardBoxesActAtOnce)

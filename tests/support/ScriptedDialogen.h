@@ -21,6 +21,7 @@ public:
     struct Vraag {
         Soort soort;
         QString titel;
+        QString begin = {}; // the folder or path the choice opens in
     };
 
     ScriptedDialogen() { platform::setDialogService(this); }
@@ -40,7 +41,10 @@ public:
     }
     const std::vector<Vraag>& vragen() const { return vragen_; }
 
-    QString kiesMap(QWidget*, const QString& titel, const QString&) override { return antwoord(Soort::Map, titel); }
+    QString kiesMap(QWidget*, const QString& titel, const QString& begin) override
+    {
+        return antwoord(Soort::Map, titel, begin);
+    }
     QString kiesBestandOpenen(QWidget*, const QString& titel, const QString&, const QString&) override
     {
         return antwoord(Soort::Openen, titel);
@@ -52,9 +56,9 @@ public:
     QString kiesPrinter(QWidget*, const QString&) override { return antwoord(Soort::Printer, QString()); }
 
 private:
-    QString antwoord(Soort soort, const QString& titel)
+    QString antwoord(Soort soort, const QString& titel, const QString& begin = {})
     {
-        vragen_.push_back({soort, titel});
+        vragen_.push_back({soort, titel, begin});
         if (antwoorden_.empty()) {
             ADD_FAILURE() << "dialog nobody expected: " << titel.toStdString();
             return {};

@@ -18,6 +18,8 @@
 #include <memory>
 
 #ifdef DV_TEST_GUI
+#include "platform/ui/Lettertypen.h"
+
 #include <QApplication>
 using TestApp = QApplication;
 #else
@@ -65,6 +67,10 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
     TestApp app(argc, argv);
+#ifdef DV_TEST_GUI
+    // The windows are measured with the program's own fonts.
+    dv::platform::Zet_Lettertypen();
+#endif
     testing::UnitTest::GetInstance()->listeners().Append(new EigenThuis);
     return RUN_ALL_TESTS();
 }

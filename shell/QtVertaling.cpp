@@ -1,0 +1,55 @@
+#include "QtVertaling.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
+
+namespace dv {
+
+namespace {
+QPointer<QTranslator>& vertaler()
+{
+    static QPointer<QTranslator> v;
+    return v;
+}
+} // namespace
+
+QLocale::Language Taal_Van_Bestand(const QString& taalbestand)
+{
+    const QString naam = QFileInfo(taalbestand).completeBaseName();
+    if (naam.isEmpty()) return QLocale::English;
+    const QList<QLocale> alle =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    for (const QLocale& taal : alle) {
+        if (taal.language() == QLocale::C) continue;
+        if (naam.compare(taal.nativeLanguageName(), Qt::CaseInsensitive) == 0 ||
+            naam.compare(QLocale::languageToString(taal.language()), Qt::CaseInsensitive) == 0)
+            return taal.language();
+    }
+    return QLocale::English;
+}
+
+void Volg_Taal(const QString& taalbestand)
+{
+    QCoreApplication* toepassing = QCoreApplication::instance();
+    if (!toepassing) return;
+    const QLocale::Language taal = Taal_Van_Bestand(taalbestand);
+    if (QTranslator* oud = vertaler()) {
+        if (QLocale(oud->language()).language() == taal) return;
+        QCoreApplication::removeTranslator(oud);
+        delete oud;
+    }
+    if (taal == QLocale::English) return; // Qt's own texts are English
+    auto* nieuw = new QTranslator(toepassing);
+    if (nieuw->load(QLocale(taal), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(nieuw);
+        vertaler() = nieuw;
+    } else {
+        delete nieuw; // no translation of Qt into this language: Qt's English stays
+    }
+}
+
+} // namespace dv

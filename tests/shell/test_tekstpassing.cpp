@@ -1,0 +1,169 @@
+// Every window of the program shows its texts whole, in English and in Dutch,
+// with the program's own fonts: no label, button, check box, option button,
+// group title, tab, toolbar or menu text is cut by its control. A window of a
+// later subsystem joins this test with a case of its own.
+
+#include "HoofdvensterTest.h"
+
+#include "core/Declarations_language_creation.h"
+#include "core/Declarations_language_vars.h"
+#include "core/Menustatus.h"
+#include "shell/DV_tb_internet_update.h"
+#include "shell/Dialogen.h"
+#include "tests/support/Tekstpassing.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QMdiArea>
+#include <QTabBar>
+
+namespace dv {
+namespace {
+
+enum class Taal { Engels, Nederlands };
+
+std::string Naam(Taal taal) { return taal == Taal::Engels ? "English" : "Dutch"; }
+
+class TekstpassingTest : public test::HoofdvensterTest, public testing::WithParamInterface<Taal> {
+protected:
+    void SetUp() override
+    {
+        HoofdvensterTest::SetUp();
+        test::Programma_Omgeving();
+        Registreer_Shell_Dialogen();
+        if (GetParam() == Taal::Nederlands) Vul_Nederlandse_Teksten();
+        else Vul_Engelse_Teksten();
+        Settings[SettingsLid::Toon_Help] = QStringLiteral("1"); // the toolbar's captions shown
+    }
+
+    // Every cut text of `venster` fails the test, named with `wat`.
+    static void Alles_Past(const QWidget& venster, const std::string& wat = {})
+    {
+        const QStringList cut = test::Afgesneden_Teksten(venster);
+        EXPECT_TRUE(cut.isEmpty()) << wat << (wat.empty() ? "" : ": ") << cut.join(u'\n').toStdString();
+    }
+};
+
+// At the smallest screen the program supports (1024 pixels wide, a panel
+// taking some of its height) and at larger ones. (Below that, at the window's
+// smallest size of 800 pixels, the main toolbar folds its last buttons behind
+// its arrow; no text is cut.)
+TEST_P(TekstpassingTest, MainWindowAtEveryScreenSize)
+{
+    Gebruiker = QStringLiteral("Margaretha Vandenberghe");
+    for (const QRect gebied : {QRect(0, 28, 1024, 740), QRect(0, 0, 1280, 1024), QRect(0, 0, 1920, 1080)}) {
+        platform::systeem().beschikbaarGebied = [gebied] { return gebied; };
+        DV_Core core;
+        core.show();
+        core.Set_Taal();
+        Set_Statusbar();
+        QCoreApplication::processEvents();
+        Alles_Past(core, std::to_string(gebied.width()) + " wide");
+    }
+}
+
+TEST_P(TekstpassingTest, SplashAtEveryStepAndAbout)
+{
+    {
+        DV_popup splash(nullptr);
+        splash.show();
+        for (int tik = 0; tik < 10; ++tik) {
+            splash.Timer2_Timer();
+            Alles_Past(splash, "splash after tick " + std::to_string(tik + 1));
+        }
+    }
+    Popup_Modus = QStringLiteral("ok");
+    Settings[SettingsLid::Startups] = QStringLiteral("65535");
+    Settings[SettingsLid::Toevoegingen] = QStringLiteral("9999");
+    Settings[SettingsLid::Opdrachten] = QStringLiteral("99999");
+    DV_popup over(nullptr);
+    over.show();
+    Alles_Past(over, "About");
+}
+
+TEST_P(TekstpassingTest, SettingsDialogOnEachTab)
+{
+    test::Modaal(VensterId::Properties, [](QWidget& venster) {
+        auto* tabs = venster.findChild<QTabBar*>(QStringLiteral("TabStrip1"));
+        ASSERT_NE(tabs, nullptr);
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            QCoreApplication::processEvents();
+            Alles_Past(venster, "tab " + std::to_string(tab + 1));
+        }
+    });
+}
+
+TEST_P(TekstpassingTest, Wizard)
+{
+    test::Modaal(VensterId::Wizzard, [](QWidget& venster) { Alles_Past(venster); });
+}
+
+TEST_P(TekstpassingTest, VersionCheckWithEveryStatus)
+{
+    QMdiArea gebied;
+    gebied.resize(1024, 600);
+    auto* venster = new DV_tb_internet_update;
+    gebied.addSubWindow(venster);
+    venster->Laad();
+    gebied.show();
+    auto* versie = venster->findChild<QLabel*>(QStringLiteral("lbl_versie"));
+    auto* status = venster->findChild<QLabel*>(QStringLiteral("lbl_status"));
+    ASSERT_NE(versie, nullptr);
+    ASSERT_NE(status, nullptr);
+    versie->setText(QStringLiteral(": ") + Programma_Versie);
+    for (int item : {3, 4, 9, 10, 11}) {
+        const QString versie = item == 11 ? QStringLiteral(" 12.345") : QString(); // the server's version
+        status->setText(QStringLiteral(": ") + Taal_Internet_Update[item] + versie);
+        Alles_Past(*venster, "status " + std::to_string(item));
+    }
+    venster->Unload();
+}
+
+// The check itself: one control of each kind that cuts its text, one that
+// does not, and hidden controls, which are not measured.
+TEST(Tekstpassing, ReportsEveryKindOfCutTextAndOnlyThose)
+{
+    QWidget venster;
+    venster.setObjectName(QStringLiteral("venster"));
+    venster.resize(600, 400);
+    const QString lang = QStringLiteral("A text far too long for a control of eighty pixels");
+    auto maak = [&](auto* w, const char* naam, QRect plaats) {
+        w->setObjectName(QString::fromLatin1(naam));
+        w->setGeometry(plaats);
+        return w;
+    };
+    maak(new QLabel(lang, &venster), "label_cut", {0, 0, 80, 20});
+    maak(new QLabel(QStringLiteral("Short"), &venster), "label_fits", {0, 20, 80, 20});
+    auto* wrap = maak(new QLabel(lang, &venster), "wrap_cut", {0, 40, 80, 30}); // two lines shown
+    wrap->setWordWrap(true);
+    auto* wrapPast = maak(new QLabel(lang, &venster), "wrap_fits", {100, 0, 300, 40});
+    wrapPast->setWordWrap(true);
+    maak(new QPushButton(lang, &venster), "button_cut", {0, 80, 80, 25});
+    maak(new QCheckBox(QStringLiteral("Check box text"), &venster), "check_cut", {0, 110, 80, 20});
+    maak(new QCheckBox(QStringLiteral("Fits"), &venster), "check_fits", {100, 110, 80, 20});
+    maak(new QRadioButton(lang, &venster), "option_cut", {0, 130, 80, 20});
+    maak(new QGroupBox(lang, &venster), "group_cut", {0, 160, 80, 40});
+    auto* verborgen = maak(new QLabel(lang, &venster), "hidden", {0, 210, 10, 10});
+    verborgen->hide();
+    auto* balk = maak(new QToolBar(&venster), "toolbar_cut", {0, 230, 80, 30});
+    for (int i = 0; i < 6; ++i) balk->addAction(QStringLiteral("Button %1").arg(i));
+    venster.show();
+    QCoreApplication::processEvents();
+
+    QStringList gemeld;
+    for (const QString& regel : test::Afgesneden_Teksten(venster)) gemeld << regel.section(u':', 0, 0);
+    gemeld.sort();
+    EXPECT_EQ(gemeld, (QStringList{"venster/button_cut", "venster/check_cut", "venster/group_cut", "venster/label_cut",
+                                   "venster/option_cut", "venster/toolbar_cut", "venster/wrap_cut"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(BeideTalen, TekstpassingTest, testing::Values(Taal::Engels, Taal::Nederlands),
+                         [](const testing::TestParamInfo<Taal>& info) { return Naam(info.param); });
+
+} // namespace
+} // namespace dv

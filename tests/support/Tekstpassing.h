@@ -1,0 +1,188 @@
+#pragma once
+// Whether a window's texts fit their controls. `Afgesneden_Teksten(venster)`
+// walks the window and every control in it that is not hidden (a control on a
+// hidden tab is skipped: show that tab and walk again) and reports each text
+// that its control cuts, measured with QFontMetrics in the control's own font
+// and with the style's own room for the text:
+//
+// - a label: wider than the label, or, for a word-wrapping label, more lines
+//   than the label shows (and any word wider than the label);
+// - a push button, check box or option button: wider than the style's
+//   content rectangle beside the box or circle and the icon;
+// - a group box title: running past the right edge of the frame;
+// - a tab bar: its tabs wider than the bar (the last ones would scroll away);
+// - a toolbar or a menu bar: a button or menu pushed into the overflow arrow;
+// - a menu: wider than the screen's available area.
+//
+// Each report names the control (its objectName path in the window), the text
+// and the room it needs and has. Header-only; needs a QApplication.
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidget>
+
+namespace dv::test {
+
+namespace tekstpassing {
+
+inline QString Naam(const QWidget* w, const QWidget* venster)
+{
+    QStringList delen;
+    for (const QWidget* d = w; d && d != venster; d = d->parentWidget())
+        if (!d->objectName().isEmpty() && !d->objectName().startsWith(u"qt_")) delen.prepend(d->objectName());
+    delen.prepend(venster->objectName());
+    return delen.join(u'/');
+}
+
+inline QString Melding(const QWidget* w, const QWidget* venster, const QString& tekst, const QString& wat)
+{
+    return QStringLiteral("%1: \"%2\" %3").arg(Naam(w, venster), tekst, wat);
+}
+
+inline QString Maat(QSize nodig, QSize ruimte)
+{
+    return QStringLiteral("needs %1 x %2 px, has %3 x %4")
+        .arg(nodig.width())
+        .arg(nodig.height())
+        .arg(ruimte.width())
+        .arg(ruimte.height());
+}
+
+inline void Label(const QLabel* l, const QWidget* venster, QStringList& uit)
+{
+    if (l->text().isEmpty() || l->textFormat() == Qt::RichText ||
+        (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
+        return;
+    const int marge = l->margin();
+    const QRect ruimte = l->contentsRect().adjusted(marge, marge, -marge, -marge);
+    const QFontMetrics fm(l->font());
+    QSize nodig;
+    if (l->wordWrap()) {
+        // As the label lays its text out: the lines it needs at its width.
+        nodig = fm.boundingRect(QRect(0, 0, ruimte.width(), 100000), Qt::TextWordWrap | Qt::TextExpandTabs, l->text())
+                    .size();
+        // A word wider than the label is cut even where the lines fit.
+        for (const QString& woord : l->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            nodig.setWidth(std::max(nodig.width(), fm.horizontalAdvance(woord)));
+    } else {
+        nodig = fm.size(Qt::TextExpandTabs, l->text());
+    }
+    if (nodig.width() > ruimte.width() || nodig.height() > ruimte.height())
+        uit << Melding(l, venster, l->text(), Maat(nodig, ruimte.size()));
+}
+
+inline void Knop(const QAbstractButton* b, const QWidget* venster, QStringList& uit)
+{
+    if (b->text().isEmpty() || qobject_cast<const QToolButton*>(b)) return;
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    opt.icon = b->icon();
+    opt.iconSize = b->iconSize();
+    QStyle::SubElement element = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox*>(b)) element = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton*>(b)) element = QStyle::SE_RadioButtonContents;
+    else if (const auto* p = qobject_cast<const QPushButton*>(b)) {
+        if (p->isFlat()) opt.features |= QStyleOptionButton::Flat;
+        if (p->isDefault()) opt.features |= QStyleOptionButton::DefaultButton;
+    }
+    const QRect ruimte = b->style()->subElementRect(element, &opt, b);
+    const QFontMetrics fm(b->font());
+    QSize nodig = fm.size(Qt::TextShowMnemonic, b->text());
+    if (!b->icon().isNull()) nodig.rwidth() += b->iconSize().width() + 4;
+    if (nodig.width() > ruimte.width() || nodig.height() > ruimte.height())
+        uit << Melding(b, venster, b->text(), Maat(nodig, ruimte.size()));
+}
+
+inline void Groep(const QGroupBox* g, const QWidget* venster, QStringList& uit)
+{
+    if (g->title().isEmpty()) return;
+    QStyleOptionGroupBox opt;
+    opt.initFrom(g);
+    opt.text = g->title();
+    opt.lineWidth = 1;
+    opt.midLineWidth = 0;
+    opt.textAlignment = g->alignment();
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (g->isFlat()) opt.features |= QStyleOptionFrame::Flat;
+    const QRect titel = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+    if (titel.right() > g->rect().right())
+        uit << Melding(g, venster, g->title(),
+                       QStringLiteral("ends at %1 px, the frame at %2").arg(titel.right()).arg(g->rect().right()));
+}
+
+inline void Tabs(const QTabBar* t, const QWidget* venster, QStringList& uit)
+{
+    // The bar's size hint holds every tab at the width its text needs.
+    const int nodig = t->sizeHint().width();
+    if (nodig > t->width()) {
+        QStringList teksten;
+        for (int i = 0; i < t->count(); ++i) teksten << t->tabText(i);
+        uit << Melding(t, venster, teksten.join(u'|'),
+                       QStringLiteral("need %1 px, have %2").arg(nodig).arg(t->width()));
+    }
+}
+
+// A toolbar or menu bar shows its overflow arrow when it cannot show all its
+// buttons or menus.
+inline void Overloop(const QWidget* balk, const char* pijl, const QWidget* venster, QStringList& uit)
+{
+    const auto* knop = balk->findChild<QWidget*>(QString::fromLatin1(pijl), Qt::FindDirectChildrenOnly);
+    if (knop && knop->isVisibleTo(balk))
+        uit << Melding(balk, venster, QString(),
+                       QStringLiteral("cannot show all its items: needs %1 px, has %2")
+                           .arg(balk->sizeHint().width())
+                           .arg(balk->width()));
+}
+
+inline void Menu(const QMenu* m, const QWidget* venster, QStringList& uit)
+{
+    const QScreen* scherm = QGuiApplication::primaryScreen();
+    const int breedte = scherm ? scherm->availableGeometry().width() : 1024;
+    if (m->sizeHint().width() > breedte)
+        uit << Melding(m, venster, m->title(),
+                       QStringLiteral("is %1 px wide, the screen %2").arg(m->sizeHint().width()).arg(breedte));
+}
+
+} // namespace tekstpassing
+
+// Every text of `venster` that its control cuts; empty when all fit.
+inline QStringList Afgesneden_Teksten(const QWidget& venster)
+{
+    using namespace tekstpassing;
+    QStringList uit;
+    QList<QWidget*> controls = venster.findChildren<QWidget*>();
+    for (const QWidget* w : std::as_const(controls)) {
+        // Menus are windows of their own: they are measured whether shown or not.
+        if (const auto* m = qobject_cast<const QMenu*>(w)) {
+            Menu(m, &venster, uit);
+            continue;
+        }
+        if (!w->isVisibleTo(&venster)) continue;
+        if (const auto* l = qobject_cast<const QLabel*>(w)) Label(l, &venster, uit);
+        else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) Knop(b, &venster, uit);
+        else if (const auto* g = qobject_cast<const QGroupBox*>(w)) Groep(g, &venster, uit);
+        else if (const auto* t = qobject_cast<const QTabBar*>(w)) Tabs(t, &venster, uit);
+        else if (qobject_cast<const QToolBar*>(w)) Overloop(w, "qt_toolbar_ext_button", &venster, uit);
+        else if (qobject_cast<const QMenuBar*>(w)) Overloop(w, "qt_menubar_ext_button", &venster, uit);
+    }
+    return uit;
+}
+
+} // namespace dv::test
