@@ -61,6 +61,9 @@ namespace {
 using platform::naarPixels;
 using platform::naarTwips;
 
+// Whole pixels that hold at least `twips`.
+int Pixels_Omhoog(int twips) { return (twips + platform::Twips_Per_Pixel - 1) / platform::Twips_Per_Pixel; }
+
 const Maaltijdgegevens Maaltijden[] = {
     {"DV_tb_vochtend", VensterId::Vochtend, Scherm::Vochtend, 1, &DV_data_t::L_ochtend, &Open_Vochtend,
      &Info_Ochtend, &Selectie_Ochtend, 18, 15, 23, 38, "#F15-"},
@@ -237,7 +240,7 @@ DV_tb_maaltijd::DV_tb_maaltijd(Maaltijd maaltijd) : Toolvenster(Kindgegevens(maa
     using platform::Plaats;
 
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    setMinimumSize(naarPixels(5000), naarPixels(2800));
+    setMinimumSize(Pixels_Omhoog(5000), Pixels_Omhoog(2800));
 
     inhoud_ = new QWidget;
     inhoud_->setObjectName(QStringLiteral("inhoud"));
@@ -371,7 +374,7 @@ void DV_tb_maaltijd::Interface_Draw()
         if (W < 5000 || H < 2800) {
             W = std::max(W, 5000);
             H = std::max(H, 2800);
-            resize(naarPixels(W), naarPixels(H));
+            resize(Pixels_Omhoog(W), Pixels_Omhoog(H));
         }
         const float& samenstellen = Toon_Samenstellen[static_cast<int>(maaltijd_)];
         const int binnenBreedte = inhoud_->width();
