@@ -311,7 +311,7 @@ DV_tb_maaltijd::DV_tb_maaltijd(Maaltijd maaltijd) : Toolvenster(Kindgegevens(maa
     txt_nfo_8->setValidator(new Tekst1252_Validator(txt_nfo_8));
     cmd_opslaan = Maak<QPushButton>(Pic_SP, QStringLiteral("cmd_opslaan"));
     cmd_opslaan->setAutoDefault(false);
-    Plaats(cmd_opslaan, 4080, 360, 1095, 300);
+    Plaats(cmd_opslaan, 4080, 360, 1095, 285);
     connect(cmd_opslaan, &QPushButton::clicked, this, [this] { cmd_opslaan_Click(); });
 
     // The totals texts that the combined item is made of; never shown.
@@ -396,7 +396,7 @@ void DV_tb_maaltijd::Interface_Draw()
         Plaats(Info_bar, 0, naarTwips(Info_bar->y()), W - 120, infoH);
         Plaats(Pic_SP, 0, naarTwips(Pic_SP->y()), W - 120, samenstelH);
         const int knopBreedte = 1095;
-        Plaats(cmd_opslaan, W - 120 - knopBreedte - 60, 360, knopBreedte, 300);
+        Plaats(cmd_opslaan, W - 120 - knopBreedte - 60, 360, knopBreedte, 285);
         Plaats(txt_nfo_8, 1140, 360, std::max(0, W - 1140 - knopBreedte - 240), 300);
 
         auto lijst = [&](int hoogte) { Plaats(LV_consumpties, 0, toolbarH, W - 120, std::max(0, hoogte)); };
