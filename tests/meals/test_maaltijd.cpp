@@ -503,6 +503,8 @@ TEST_F(SamenstellenTest, NameAndUnitTakeOnlyCharactersTheFileCanHold)
 TEST_F(MaaltijdTest, ThePanelsHaveFourStatesAndTheInfoFlagOutlivesTheWindow)
 {
     Indeling(Scherm::Vmiddag) = {3000, 2000, 0, 0};
+    DV_data.L_middag = {Koffie};
+    Selectie_Middag = QStringLiteral("Coffee");
     DV_tb_maaltijd* w = Open(VensterId::Vmiddag);
     EXPECT_GE(w->width() * 15, 5000);
     EXPECT_GE(w->height() * 15, 2800);
@@ -529,6 +531,11 @@ TEST_F(MaaltijdTest, ThePanelsHaveFourStatesAndTheInfoFlagOutlivesTheWindow)
         if (s.info && !s.samen) EXPECT_GT(info->y(), lv->geometry().bottom());
         if (s.samen) EXPECT_GT(samen->y(), lv->geometry().bottom() + info->height() - 2);
         if (!s.info && s.samen) EXPECT_EQ(lv->height(), hoogte) << "the list keeps its height";
+        // The portion buttons act on the current row in every state.
+        Klik(w, "Toolbar_control_1");
+        EXPECT_EQ(DV_data.L_middag.size(), 2) << s.knop;
+        Klik(w, "Toolbar_control_2");
+        EXPECT_EQ(DV_data.L_middag.size(), 1) << s.knop;
         hoogte = lv->height();
     }
     vensters().sluit(VensterId::Vmiddag);
