@@ -1,100 +1,480 @@
 #include "DV_tb_maaltijd.h"
 
+#include "core/DV_data.h"
 #include "core/Declarations_language_vars.h"
+#include "core/Eenheden.h"
+#include "core/Fout.h"
+#include "core/Gebruikersbestanden.h"
 #include "core/Getallen.h"
+#include "core/OpenDag.h"
+#include "core/Sleeptekst.h"
 #include "core/Totalen.h"
 #include "core/Variabelen.h"
+#include "platform/Codec1252.h"
+#include "platform/Meldingen.h"
+#include "platform/ui/Opbouw.h"
+#include "shell/Plaatjes.h"
 
-#include <QGridLayout>
+#include <QAction>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
 #include <QStatusBar>
-#include <QVBoxLayout>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QValidator>
+
+#include <cmath>
 
 namespace dv {
 
+// What differs between the three meal windows.
+struct Maaltijdgegevens {
+    const char* naam;             // control name of the window
+    VensterId id;
+    Scherm scherm;                // entry of Scherm_Indeling
+    int dagdeel;                  // meal number: drag source and move target
+    QStringList DV_data_t::*lijst; // the meal list
+    float* open;                  // window-open flag
+    float* info;                  // info-panel flag kept while the window is closed
+    QString* selectie;            // the name last worked with
+    int sectie;                   // language section of texts, tooltips and messages
+    int kop;                      // caption text of Taal_Core
+    int dropMelding;              // first text of the drop's limit message
+    int samenstellen;             // first text of the compose messages
+    const char* code;             // error code prefix
+};
+
 namespace {
-Kindvenster::Gegevens Gegevens_Van(Maaltijd m)
+
+using platform::naarPixels;
+using platform::naarTwips;
+
+// Whole pixels that hold at least `twips`.
+int Pixels_Omhoog(int twips) { return (twips + platform::Twips_Per_Pixel - 1) / platform::Twips_Per_Pixel; }
+
+const Maaltijdgegevens Maaltijden[] = {
+    {"DV_tb_vochtend", VensterId::Vochtend, Scherm::Vochtend, 1, &DV_data_t::L_ochtend, &Open_Vochtend,
+     &Info_Ochtend, &Selectie_Ochtend, 18, 15, 23, 38, "#F15-"},
+    {"DV_tb_vmiddag", VensterId::Vmiddag, Scherm::Vmiddag, 2, &DV_data_t::L_middag, &Open_Vmiddag, &Info_Middag,
+     &Selectie_Middag, 17, 16, 23, 38, "#F14-"},
+    {"DV_tb_vavond", VensterId::Vavond, Scherm::Vavond, 3, &DV_data_t::L_avond, &Open_Vavond, &Info_Avond,
+     &Selectie_Avond, 16, 17, 47, 35, "#F14-"},
+};
+
+// Whether each window shows its compose panel; kept for the program run,
+// also while the window is closed.
+float Toon_Samenstellen[3] = {0, 0, 0};
+
+const Maaltijdgegevens& Gegevens_Van(Maaltijd m) { return Maaltijden[static_cast<int>(m)]; }
+
+const QString CRLF = QStringLiteral("\r\n");
+const QChar Half(0x00BD);
+const QChar Driekwart(0x00BE);
+
+// Column of the list: the name that finds a row's lines again.
+constexpr int Kolom_Aantal = 1;
+constexpr int Kolom_Naam = 2;
+
+Kindvenster::Gegevens Kindgegevens(Maaltijd m)
 {
-    switch (m) {
-    case Maaltijd::Ochtend: return {VensterId::Vochtend, Scherm::Vochtend, &Open_Vochtend, 10, "DV_tb_vochtend"};
-    case Maaltijd::Middag: return {VensterId::Vmiddag, Scherm::Vmiddag, &Open_Vmiddag, 10, "DV_tb_vmiddag"};
-    case Maaltijd::Avond: break;
-    }
-    return {VensterId::Vavond, Scherm::Vavond, &Open_Vavond, 10, "DV_tb_vavond"};
+    const Maaltijdgegevens& g = Gegevens_Van(m);
+    return {g.id, g.scherm, g.open, 10, g.naam};
 }
+
+// The name and unit of a combined item are stored in the own list's file:
+// a character its code page cannot hold cannot be typed.
+class Tekst1252_Validator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& tekst, int&) const override
+    {
+        return platform::isIn1252(tekst) ? Acceptable : Invalid;
+    }
+};
+
+// A minus, the picture of "a portion less".
+QIcon Min_Icoon()
+{
+    QIcon icoon;
+    for (int grootte : {16, 24, 32}) {
+        QPixmap beeld(grootte, grootte);
+        beeld.fill(Qt::transparent);
+        QPainter p(&beeld);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(grootte / 16.0, grootte / 16.0);
+        p.setPen(QPen(QColor(40, 60, 100), 1.2));
+        p.setBrush(QColor(190, 50, 50));
+        p.drawRoundedRect(QRectF(2.5, 6.5, 11, 3), 1, 1);
+        p.end();
+        icoon.addPixmap(beeld);
+    }
+    return icoon;
+}
+
+// The small coloured square before a caption of the info panel.
+QPixmap Kleurblokje(QColor kleur)
+{
+    QPixmap beeld(11, 11);
+    beeld.fill(kleur);
+    QPainter p(&beeld);
+    p.setPen(QColor(40, 60, 100));
+    p.drawRect(0, 0, 10, 10);
+    return beeld;
+}
+
+// Runs a step that may fail without a report: the rest goes on.
+template <class F>
+void Stil(F&& stap)
+{
+    try {
+        stap();
+    } catch (...) {
+    }
+}
+
 } // namespace
+
+// The list of a meal window: it starts drags of its rows, takes drops and
+// keys, and hands them to the window.
+class Consumptielijst final : public QTreeWidget {
+public:
+    Consumptielijst(DV_tb_maaltijd* venster, QWidget* ouder) : QTreeWidget(ouder), venster_(venster)
+    {
+        setRootIsDecorated(false);
+        setSelectionMode(QAbstractItemView::ExtendedSelection);
+        setSelectionBehavior(QAbstractItemView::SelectRows);
+        setAllColumnsShowFocus(true);
+        setUniformRowHeights(true);
+        setSortingEnabled(false);
+        setDragEnabled(true);
+        setAcceptDrops(true);
+        setDragDropMode(QAbstractItemView::DragDrop);
+        setDefaultDropAction(Qt::CopyAction);
+        header()->setMinimumSectionSize(0);
+        header()->setStretchLastSection(false);
+        header()->setSectionsMovable(false);
+    }
+
+protected:
+    void startDrag(Qt::DropActions) override
+    {
+        const QString tekst = venster_->LV_consumpties_OLEStartDrag();
+        if (tekst.isEmpty()) return;
+        auto* data = new QMimeData;
+        data->setText(tekst);
+        auto* drag = new QDrag(this);
+        drag->setMimeData(data);
+        drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+        // Once the drag has ended, a "kill-" text dropped later is no longer
+        // one of ours.
+        Sleep_Dagdeel = 0;
+    }
+
+    void dragEnterEvent(QDragEnterEvent* event) override
+    {
+        if (event->mimeData()->hasText()) event->acceptProposedAction();
+        else event->ignore();
+    }
+
+    void dragMoveEvent(QDragMoveEvent* event) override
+    {
+        if (event->mimeData()->hasText()) event->acceptProposedAction();
+        else event->ignore();
+    }
+
+    void dropEvent(QDropEvent* event) override
+    {
+        if (!event->mimeData()->hasText()) {
+            event->ignore();
+            return;
+        }
+        // The source keeps what it dragged: a drop only copies.
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        const QString tekst = event->mimeData()->text();
+        venster_->LV_consumpties_OLEDragDrop(tekst, event->source() == nullptr);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        venster_->LV_consumpties_KeyDown(event->key(), event->modifiers());
+        if (event->key() == Qt::Key_A && (event->modifiers() & Qt::ControlModifier)) venster_->LV_consumpties_KeyPress(1);
+        QTreeWidget::keyPressEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        QTreeWidget::mouseReleaseEvent(event);
+        venster_->LV_consumpties_Click();
+    }
+
+private:
+    DV_tb_maaltijd* venster_;
+};
 
 VensterId DV_tb_maaltijd::Id(Maaltijd maaltijd) { return Gegevens_Van(maaltijd).id; }
 
-DV_tb_maaltijd::DV_tb_maaltijd(Maaltijd maaltijd) : Toolvenster(Gegevens_Van(maaltijd)), maaltijd_(maaltijd)
-{
-    auto* inhoud = new QWidget;
-    auto* kolom = new QVBoxLayout(inhoud);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->addStretch(1);
+const Maaltijdgegevens& DV_tb_maaltijd::g() const { return Gegevens_Van(maaltijd_); }
 
-    Info_bar = new QWidget(inhoud);
-    Info_bar->setObjectName(QStringLiteral("Info_bar"));
-    auto* rooster = new QGridLayout(Info_bar);
-    for (int n = 1; n <= 7; ++n) {
-        lbl_nfo[n] = new QLabel(Info_bar);
-        lbl_nfo[n]->setObjectName(QStringLiteral("lbl_nfo_") + Geheel(n));
-        rooster->addWidget(lbl_nfo[n], n - 1, 0);
+QStringList& DV_tb_maaltijd::Lijst() const { return DV_data.*(g().lijst); }
+
+QString DV_tb_maaltijd::Code(int nummer) const { return QString::fromLatin1(g().code) + Geheel(nummer); }
+
+const QString& DV_tb_maaltijd::Tekst(int index) const { return Taal[g().sectie][index]; }
+
+DV_tb_maaltijd::DV_tb_maaltijd(Maaltijd maaltijd) : Toolvenster(Kindgegevens(maaltijd)), maaltijd_(maaltijd)
+{
+    using platform::Maak;
+    using platform::Plaats;
+
+    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    setMinimumSize(Pixels_Omhoog(5000), Pixels_Omhoog(2800));
+
+    inhoud_ = new QWidget;
+    inhoud_->setObjectName(QStringLiteral("inhoud"));
+
+    Toolbar = Maak<QToolBar>(inhoud_, QStringLiteral("Toolbar"));
+    Toolbar->setIconSize(QSize(16, 16));
+    Toolbar->setMovable(false);
+    Toolbar->setFloatable(false);
+    const Plaatje balk[] = {Plaatje::Uittreksel, Plaatje::Consumpties};
+    for (int i = 0; i < 2; ++i) {
+        QAction* actie = Toolbar->addAction(Knop_Icoon(balk[i]), QString());
+        actie->setObjectName(QStringLiteral("Toolbar_") + Geheel(i + 1));
+        Toolbar->widgetForAction(actie)->setObjectName(QStringLiteral("Toolbar_") + Geheel(i + 1));
+        connect(actie, &QAction::triggered, this, [this, i] { Toolbar_ButtonClick(i + 1); });
     }
+
+    Toolbar_control = Maak<QToolBar>(inhoud_, QStringLiteral("Toolbar_control"));
+    Toolbar_control->setIconSize(QSize(16, 16));
+    Toolbar_control->setMovable(false);
+    Toolbar_control->setFloatable(false);
+    const QIcon controle[] = {Knop_Icoon(Plaatje::Toevoegen), Min_Icoon(), QIcon(), Knop_Icoon(Plaatje::Verwijderen)};
+    for (int i = 0; i < 4; ++i) {
+        QAction* actie = Toolbar_control->addAction(controle[i], QString());
+        const QString naam = QStringLiteral("Toolbar_control_") + Geheel(i + 1);
+        actie->setObjectName(naam);
+        Toolbar_control->widgetForAction(actie)->setObjectName(naam);
+        if (i == 2) actie->setEnabled(false); // a spacer: no action
+        connect(actie, &QAction::triggered, this, [this, i] { Toolbar_control_ButtonClick(i + 1); });
+    }
+
+    LV_consumpties = new Consumptielijst(this, inhoud_);
+    LV_consumpties->setObjectName(QStringLiteral("LV_consumpties"));
+
+    // The info panel: six captions with their values in two columns.
+    Info_bar = Maak<QFrame>(inhoud_, QStringLiteral("Info_bar"));
+    const QColor kleuren[] = {QColor(235, 180, 30), QColor(60, 150, 70), QColor(190, 50, 50),
+                              QColor(70, 120, 200), QColor(150, 90, 170), QColor(120, 120, 120)};
+    for (int n = 1; n <= 6; ++n) {
+        const int rij = (n - 1) % 3;
+        const int top = 60 + rij * 240;
+        const bool rechts = n > 3;
+        auto* kleur = Maak<QLabel>(Info_bar, QStringLiteral("Bar_kleur(") + Geheel(n - 1) + QStringLiteral(")"));
+        kleur->setPixmap(Kleurblokje(kleuren[n - 1]));
+        Plaats(kleur, rechts ? 2760 : 120, top + 30, 180, 180);
+        txt[n] = Maak<QLabel>(Info_bar, QStringLiteral("txt_") + Geheel(n));
+        Plaats(txt[n], rechts ? 3000 : 360, top, rechts ? 1080 : 840, 240);
+        lbl_nfo[n] = Maak<QLabel>(Info_bar, QStringLiteral("lbl_nfo_") + Geheel(n));
+        Plaats(lbl_nfo[n], rechts ? 4080 : 1200, top, rechts ? 1080 : 1800, 240);
+    }
+
+    // The compose panel: unit, the meal's weight, name and Save.
+    Pic_SP = Maak<QFrame>(inhoud_, QStringLiteral("Pic_SP"));
+    txt[7] = Maak<QLabel>(Pic_SP, QStringLiteral("txt_7"));
+    Plaats(txt[7], 360, 15, 780, 255);
+    txt_nfo_7 = Maak<QLineEdit>(Pic_SP, QStringLiteral("txt_nfo_7"));
+    Plaats(txt_nfo_7, 1140, 0, 1455, 300);
+    txt_nfo_7->setMaxLength(14);
+    txt_nfo_7->setValidator(new Tekst1252_Validator(txt_nfo_7));
+    txt[9] = Maak<QLabel>(Pic_SP, QStringLiteral("txt_9"));
+    Plaats(txt[9], 3000, 15, 1080, 255);
+    lbl_nfo[7] = Maak<QLabel>(Pic_SP, QStringLiteral("lbl_nfo_7"));
+    Plaats(lbl_nfo[7], 4080, 15, 1080, 255);
+    txt[8] = Maak<QLabel>(Pic_SP, QStringLiteral("txt_8"));
+    Plaats(txt[8], 360, 375, 780, 255);
+    txt_nfo_8 = Maak<QLineEdit>(Pic_SP, QStringLiteral("txt_nfo_8"));
+    Plaats(txt_nfo_8, 1140, 360, 2775, 300);
+    txt_nfo_8->setMaxLength(35);
+    txt_nfo_8->setValidator(new Tekst1252_Validator(txt_nfo_8));
+    cmd_opslaan = Maak<QPushButton>(Pic_SP, QStringLiteral("cmd_opslaan"));
+    cmd_opslaan->setAutoDefault(false);
+    Plaats(cmd_opslaan, 4080, 360, 1095, 285);
+    connect(cmd_opslaan, &QPushButton::clicked, this, [this] { cmd_opslaan_Click(); });
+
+    // The totals texts that the combined item is made of; never shown.
     for (int i = 0; i <= 7; ++i) {
-        var[i] = new QLineEdit(Info_bar);
-        var[i]->setObjectName(QStringLiteral("var(") + Geheel(i) + QStringLiteral(")"));
-        var[i]->setReadOnly(true);
-        rooster->addWidget(var[i], i, 1);
+        var[i] = Maak<QLineEdit>(inhoud_, QStringLiteral("var(") + Geheel(i) + QStringLiteral(")"));
+        var[i]->setVisible(false);
     }
-    kolom->addWidget(Info_bar);
 
-    StatusBar = new QStatusBar(inhoud);
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar = Maak<QStatusBar>(inhoud_, QStringLiteral("StatusBar"));
     StatusBar->setSizeGripEnabled(false);
-    for (int p = 1; p <= 2; ++p) {
-        panelen_[p] = new QLabel(StatusBar);
-        panelen_[p]->setObjectName(QStringLiteral("StatusBar_") + Geheel(p));
-        StatusBar->addWidget(panelen_[p], p == 2 ? 1 : 0);
+    for (int p = 1; p <= 3; ++p) {
+        panelen_[p] = Maak<QLabel>(StatusBar, QStringLiteral("StatusBar_") + Geheel(p));
+        panelen_[p]->setFrameShape(QFrame::Panel);
+        panelen_[p]->setFrameShadow(QFrame::Sunken);
+        StatusBar->addWidget(panelen_[p]);
     }
-    kolom->addWidget(StatusBar);
-    setWidget(inhoud);
+
+    setWidget(inhoud_);
+    gebouwd_ = true;
 }
 
-float& DV_tb_maaltijd::Info_Vlag() const
-{
-    switch (maaltijd_) {
-    case Maaltijd::Ochtend: return Info_Ochtend;
-    case Maaltijd::Middag: return Info_Middag;
-    case Maaltijd::Avond: break;
-    }
-    return Info_Avond;
-}
+// ---- Load, layout, unload --------------------------------------------------
 
 void DV_tb_maaltijd::Form_Load()
 {
-    Info_bar->setVisible(Info_Vlag() == 1);
-    Set_Taal();
-    Refresh_Consumpties();
-    Bereken_Totalen();
+    Vang(Code(0), [&] {
+        Toon_Info = *g().info;
+        Interface_Draw();
+        Set_Taal();
+        Refresh_Consumpties();
+        Bereken_Totalen();
+    });
 }
 
-void DV_tb_maaltijd::Form_Unload()
-{
-    // The info flag goes back to the layout table with the window's place.
-    Info_Vlag() = Info_bar->isHidden() ? 0.0f : 1.0f;
-}
+void DV_tb_maaltijd::Form_Unload() { *g().info = Toon_Info; }
 
 bool DV_tb_maaltijd::Knop_Loslaten() const
 {
+    // This window's flag is 0 already: the button stays pressed while
+    // another meal window is open.
     return Open_Vochtend != 1 && Open_Vmiddag != 1 && Open_Vavond != 1;
 }
 
+void DV_tb_maaltijd::resizeEvent(QResizeEvent* event)
+{
+    Toolvenster::resizeEvent(event);
+    if (!gebouwd_ || tekent_) return;
+    Interface_Draw();
+    Zet_Kolombreedtes();
+}
+
+void DV_tb_maaltijd::Interface_Draw()
+{
+    if (tekent_) return;
+    tekent_ = true;
+    Vang(Code(1), [&] {
+        using platform::Plaats;
+        int W = naarTwips(width());
+        int H = naarTwips(height());
+        if (W < 5000 || H < 2800) {
+            W = std::max(W, 5000);
+            H = std::max(H, 2800);
+            resize(Pixels_Omhoog(W), Pixels_Omhoog(H));
+        }
+        const float& samenstellen = Toon_Samenstellen[static_cast<int>(maaltijd_)];
+        const int binnenBreedte = inhoud_->width();
+        const int binnenHoogte = inhoud_->height();
+
+        const int balkHoogte = Toolbar->sizeHint().height();
+        Toolbar->setGeometry(0, 0, binnenBreedte, balkHoogte);
+        const int statusHoogte = StatusBar->sizeHint().height();
+        StatusBar->setGeometry(0, binnenHoogte - statusHoogte, binnenBreedte, statusHoogte);
+        const int toolbarH = naarTwips(balkHoogte);
+        const int statusH = naarTwips(statusHoogte);
+
+        const QSize controle = Toolbar_control->sizeHint();
+        Toolbar_control->setGeometry(naarPixels(W - naarTwips(controle.width()) - 160), naarPixels(20),
+                                     controle.width(), controle.height());
+
+        const int infoH = 820;
+        const int samenstelH = 705;
+        Plaats(Info_bar, 0, naarTwips(Info_bar->y()), W - 120, infoH);
+        Plaats(Pic_SP, 0, naarTwips(Pic_SP->y()), W - 120, samenstelH);
+        const int knopBreedte = 1095;
+        Plaats(cmd_opslaan, W - 120 - knopBreedte - 60, 360, knopBreedte, 285);
+        Plaats(txt_nfo_8, 1140, 360, std::max(0, W - 1140 - knopBreedte - 240), 300);
+
+        auto lijst = [&](int hoogte) { Plaats(LV_consumpties, 0, toolbarH, W - 120, std::max(0, hoogte)); };
+        lijst(H - statusH + toolbarH - 1120);
+        Info_bar->hide();
+        if (Toon_Info == 1) {
+            lijst(H - statusH - toolbarH - 600 - infoH);
+            Plaats(Info_bar, 0, naarTwips(LV_consumpties->geometry().bottom() + 1) + 120, W - 120, infoH);
+            Info_bar->show();
+        }
+        if (samenstellen == 1) {
+            lijst(H - statusH - toolbarH - 380 - samenstelH - infoH);
+            const int infoTop = naarTwips(LV_consumpties->geometry().bottom() + 1);
+            Plaats(Info_bar, 0, infoTop, W - 120, infoH);
+            Plaats(Pic_SP, 0, infoTop + infoH, W - 120, samenstelH);
+            Pic_SP->show();
+            LV_consumpties->setEnabled(false);
+        } else {
+            Pic_SP->hide();
+            LV_consumpties->setEnabled(true);
+        }
+        Toolbar_control->raise();
+        StatusBar->raise();
+
+        panelen_[1]->setFixedWidth(naarPixels(1000));
+        panelen_[2]->setFixedWidth(naarPixels(3000));
+        panelen_[3]->setFixedWidth(std::max(0, naarPixels(W - 4000)));
+    });
+    tekent_ = false;
+}
+
+void DV_tb_maaltijd::Toolbar_ButtonClick(int index)
+{
+    Vang(Code(3), [&] {
+        float& samenstellen = Toon_Samenstellen[static_cast<int>(maaltijd_)];
+        if (index == 1) {
+            Toon_Info = Toon_Info == 1 ? 0 : 1;
+        } else if (index == 2) {
+            samenstellen = Toon_Info = samenstellen == 1 ? 0 : 1;
+        } else {
+            return;
+        }
+        Interface_Draw();
+    });
+}
+
+void DV_tb_maaltijd::Toolbar_control_ButtonClick(int index)
+{
+    Vang(Code(6), [&] {
+        if (index == 1) Consumptie_Plus();
+        else if (index == 2) Consumptie_Min();
+        else if (index == 4) Verwijder_Consumpties();
+    });
+}
+
+void DV_tb_maaltijd::LV_consumpties_Click()
+{
+    Vang(Code(2), [&] {
+        // A list with rows but none current keeps the remembered name.
+        if (LV_consumpties->topLevelItemCount() == 0) return;
+        if (QTreeWidgetItem* rij = LV_consumpties->currentItem()) *g().selectie = rij->text(Kolom_Naam);
+    });
+}
+
+// ---- Language and the values the totals write -----------------------------
+
 void DV_tb_maaltijd::Set_Taal()
 {
-    static constexpr int Secties[] = {18, 17, 16}; // Taal_Vochtend, Taal_Vmiddag, Taal_Vavond
-    setWindowTitle(Taal_Secties[Secties[static_cast<int>(maaltijd_)]]);
+    const QList<QAction*> balk = Toolbar->actions();
+    balk[0]->setToolTip(Tekst(2));
+    balk[1]->setToolTip(Tekst(3));
+    const QList<QAction*> controle = Toolbar_control->actions();
+    controle[0]->setToolTip(Tekst(5));
+    controle[1]->setToolTip(Tekst(6));
+    controle[3]->setToolTip(Tekst(1));
+    for (int n = 1; n <= 9; ++n) txt[n]->setText(Tekst(6 + n));
+    cmd_opslaan->setText(Tekst(16));
+    panelen_[1]->setText(Tekst(17));
 }
 
 void DV_tb_maaltijd::Zet_Lbl_Nfo(int n, const QString& tekst)
@@ -111,10 +491,393 @@ void DV_tb_maaltijd::Zet_Var(int i, const QString& tekst)
 
 void DV_tb_maaltijd::Zet_Statuspaneel(int paneel, const QString& tekst)
 {
-    if (paneel >= 1 && paneel <= 2) panelen_[paneel]->setText(tekst);
+    if (paneel >= 1 && paneel <= 3) panelen_[paneel]->setText(tekst);
 }
 
-// The window has no consumption list yet.
-void DV_tb_maaltijd::Refresh_Consumpties() {}
+// ---- The list ----------------------------------------------------------------
+
+void DV_tb_maaltijd::Refresh_Consumpties()
+{
+    QTreeWidget* lv = LV_consumpties;
+    const QStringList& lijst = Lijst();
+    int gewichtKolom = -1;
+    int stofKolom = -1;
+    bool gevuld = false;
+    Vang(Code(9), [&] {
+        const QString spatie = QStringLiteral(" ");
+        setWindowTitle(Taal_Core[g().kop] + spatie + DV_data.L_gegevens.value(Daggegevens::Weekdag) + spatie +
+                       Maak_Datum(DV_data.L_gegevens.value(Daggegevens::Date)));
+
+        lv->clear();
+        QStringList koppen = {QStringLiteral("#"), Taal_Vochtend[27], Taal_Vochtend[28], Taal_Vochtend[29]};
+        const double eenheid = Lees_Getal(Settings[SettingsLid::Gewichtseenheid]);
+        if (eenheid == 0) koppen << Taal_Vochtend[30];
+        else if (eenheid == 1) koppen << Taal_Vochtend[50];
+        if (koppen.size() == 5) gewichtKolom = 4;
+        const QString& prioriteit = Profiel[ProfielLid::Priority];
+        static const char* const Prioriteiten[] = {"0", "1", "2", "3", "4", "5"};
+        for (int p = 0; p < 6; ++p) {
+            if (prioriteit == QLatin1String(Prioriteiten[p])) {
+                stofKolom = static_cast<int>(koppen.size());
+                koppen << Taal_Vochtend[31 + p];
+            }
+        }
+        lv->setColumnCount(static_cast<int>(koppen.size()));
+        lv->setHeaderLabels(koppen);
+        for (int k = 0; k < koppen.size(); ++k) {
+            lv->setColumnWidth(k, 0);
+            lv->headerItem()->setTextAlignment(k, Qt::AlignLeft | Qt::AlignVCenter);
+        }
+
+        // Fold: one row per distinct line, with the number of its lines.
+        DV_data.Dupe_list.clear();
+        DV_data.Dupe_list_teller.clear();
+        for (const QString& regel : lijst) {
+            if (DV_data.Dupe_list.contains(regel)) continue;
+            DV_data.Dupe_list_teller.append(Geheel(lijst.count(regel)));
+            DV_data.Dupe_list.append(regel);
+        }
+        if (lijst.isEmpty()) {
+            // A meal emptied by its last removal or move changes the day
+            // summary's list as much as any other change.
+            if (Open_Daguittreksel == 1)
+                if (DaguittrekselVenster* uittreksel = vensters().daguittreksel()) uittreksel->Refresh_Daguittreksel();
+            return;
+        }
+        DV_data.temp_filter = Velden(DV_data.Dupe_list[0]);
+        gevuld = true;
+    });
+    if (!gevuld) return;
+
+    // From the first row on, a step that fails is passed over silently.
+    const double eenheid = Lees_Getal(Settings[SettingsLid::Gewichtseenheid]);
+    const QString prioriteit = Profiel[ProfielLid::Priority];
+    QList<QTreeWidgetItem*> rijen;
+    for (qsizetype k = 0; k < DV_data.Dupe_list.size(); ++k) {
+        Stil([&] {
+            DV_data.temp_filter = Velden(DV_data.Dupe_list[k]);
+            const QStringList& velden = DV_data.temp_filter;
+            const QString telling = DV_data.Dupe_list_teller.value(k);
+            const double aantal = Lees_Getal(telling);
+            auto* rij = new QTreeWidgetItem;
+            rijen << rij;
+            rij->setText(0, Geheel(k + 1));
+            rij->setText(Kolom_Aantal, telling);
+            rij->setText(Kolom_Naam, velden.value(Veld::Product));
+            rij->setText(3, velden.value(Veld::Eenheid));
+            if (gewichtKolom >= 0) {
+                Stil([&] {
+                    const double portie = eenheid == 1 ? Lees_Getal(Gram_Naar_Oz(velden.value(Veld::Gram)))
+                                                       : Lees_Getal(velden.value(Veld::Gram));
+                    rij->setText(gewichtKolom, Algemeen(aantal * portie));
+                });
+            }
+            if (stofKolom >= 0) {
+                Stil([&] {
+                    static constexpr int Velden_Van[] = {Veld::Kj, Veld::Kcal, Veld::FatU,
+                                                         Veld::FatS, Veld::Carbs, Veld::Protein};
+                    static const char16_t* const Formaten[] = {u"#####0", u"####0", u"###0",
+                                                               u"###0", u"###0", u"###0"};
+                    const int p = prioriteit.at(0).unicode() - u'0';
+                    const double stof = Lees_Getal(velden.value(Velden_Van[p])) * aantal;
+                    rij->setText(stofKolom, Formatteer(stof, Formaten[p]));
+                });
+            }
+        });
+    }
+    lv->addTopLevelItems(rijen);
+
+    Stil([&] {
+        const Qt::Alignment rechts = Qt::AlignRight | Qt::AlignVCenter;
+        for (int kolom : {Kolom_Aantal, gewichtKolom, stofKolom}) {
+            if (kolom < 0) continue;
+            lv->headerItem()->setTextAlignment(kolom, rechts);
+            for (QTreeWidgetItem* rij : rijen) rij->setTextAlignment(kolom, rechts);
+        }
+    });
+
+    // The selection follows the name last worked with.
+    Stil([&] {
+        lv->clearSelection();
+        lv->setCurrentItem(nullptr, 0, QItemSelectionModel::NoUpdate);
+        const QString& naam = *g().selectie;
+        for (QTreeWidgetItem* rij : rijen) {
+            if (rij->text(Kolom_Naam) != naam) continue;
+            rij->setSelected(true);
+            lv->setCurrentItem(rij, 0, QItemSelectionModel::NoUpdate);
+            lv->scrollToItem(rij);
+        }
+    });
+
+    Stil([&] {
+        if (Open_Daguittreksel == 1)
+            if (DaguittrekselVenster* uittreksel = vensters().daguittreksel()) uittreksel->Refresh_Daguittreksel();
+    });
+    Zet_Kolombreedtes();
+}
+
+void DV_tb_maaltijd::Zet_Kolombreedtes()
+{
+    Stil([&] {
+        QTreeWidget* lv = LV_consumpties;
+        if (lv->topLevelItemCount() > 0) {
+            static constexpr double Delen[] = {0, 0.09, 0.4, 0.22, 0.12, 0.1};
+            const double breedte = lv->width();
+            for (int k = 0; k < lv->columnCount() && k < 6; ++k)
+                lv->setColumnWidth(k, static_cast<int>(static_cast<float>(Delen[k] * breedte)));
+        }
+    });
+    LV_consumpties->setFrameShape(QFrame::NoFrame);
+}
+
+// ---- Portions ----------------------------------------------------------------
+
+QString DV_tb_maaltijd::Huidige_Naam() const
+{
+    QTreeWidgetItem* rij = LV_consumpties->currentItem();
+    return rij ? rij->text(Kolom_Naam) : QString();
+}
+
+void DV_tb_maaltijd::Markeer_Gewijzigd()
+{
+    Dag_Gewijzigd = 1;
+    if (CoreVenster* core = vensters().core()) core->Zet_Knop_Ingeschakeld(4, true);
+}
+
+void DV_tb_maaltijd::Limiet_Melding(int eerste)
+{
+    platform::Melding(Tekst(eerste) + CRLF + Tekst(eerste + 1) + CRLF + CRLF + Tekst(eerste + 2), platform::Knoppen::Ok,
+                      platform::Icoon::Kritiek);
+}
+
+void DV_tb_maaltijd::Consumptie_Plus()
+{
+    Vang(Code(4), [&] {
+        QStringList& lijst = Lijst();
+        if (lijst.size() >= Max_Consumpties) {
+            Limiet_Melding(18);
+            return;
+        }
+        Markeer_Gewijzigd();
+        if (LV_consumpties->topLevelItemCount() == 0 || !LV_consumpties->currentItem()) return;
+        const QString naam = Huidige_Naam();
+        *g().selectie = naam;
+        const QString sleutel = naam + Half;
+        for (const QString& regel : lijst) {
+            if (!regel.startsWith(sleutel)) continue;
+            lijst.append(QString(regel));
+            Refresh_Consumpties();
+            Bereken_Totalen();
+            return;
+        }
+    });
+}
+
+void DV_tb_maaltijd::Consumptie_Min()
+{
+    Vang(Code(5), [&] {
+        QStringList& lijst = Lijst();
+        Markeer_Gewijzigd();
+        if (LV_consumpties->topLevelItemCount() > 0 && LV_consumpties->currentItem()) {
+            const QString naam = Huidige_Naam();
+            *g().selectie = naam;
+            const QString sleutel = naam + Half;
+            for (qsizetype j = lijst.size() - 1; j >= 0; --j) {
+                if (!lijst[j].startsWith(sleutel)) continue;
+                lijst.removeAt(j);
+                break;
+            }
+        }
+        Refresh_Consumpties();
+        Bereken_Totalen();
+    });
+}
+
+void DV_tb_maaltijd::Verwijder_Consumpties()
+{
+    Vang(Code(12), [&] {
+        Markeer_Gewijzigd();
+        QTreeWidget* lv = LV_consumpties;
+        if (lv->topLevelItemCount() == 0) return;
+        QStringList& lijst = Lijst();
+        for (int r = 0; r < lv->topLevelItemCount(); ++r) {
+            QTreeWidgetItem* rij = lv->topLevelItem(r);
+            if (!rij->isSelected()) continue;
+            const QString sleutel = rij->text(Kolom_Naam) + Half;
+            lijst.removeIf([&](const QString& regel) { return regel.startsWith(sleutel); });
+        }
+        Refresh_Consumpties();
+        Bereken_Totalen();
+    });
+}
+
+// ---- Keys and drag and drop ----------------------------------------------------
+
+void DV_tb_maaltijd::LV_consumpties_KeyDown(int toets, Qt::KeyboardModifiers modifiers)
+{
+    // The modifiers are not read, except that + and - count only on the
+    // numeric keypad.
+    if (toets == Qt::Key_Delete) Verwijder_Consumpties();
+    else if (toets == Qt::Key_Plus && (modifiers & Qt::KeypadModifier)) Consumptie_Plus();
+    else if (toets == Qt::Key_Minus && (modifiers & Qt::KeypadModifier)) Consumptie_Min();
+}
+
+void DV_tb_maaltijd::LV_consumpties_KeyPress(int teken)
+{
+    Vang(Code(11), [&] {
+        if (teken == 1) LV_consumpties->selectAll();
+    });
+}
+
+QString DV_tb_maaltijd::LV_consumpties_OLEStartDrag()
+{
+    QString tekst;
+    Vang(Code(8), [&] {
+        Sleep_Dagdeel = static_cast<float>(g().dagdeel);
+        tekst = QStringLiteral("kill-");
+        QTreeWidget* lv = LV_consumpties;
+        for (int r = 0; r < lv->topLevelItemCount(); ++r) {
+            QTreeWidgetItem* rij = lv->topLevelItem(r);
+            if (rij->isSelected()) tekst += rij->text(Kolom_Naam) + Half + Driekwart;
+        }
+    });
+    return tekst;
+}
+
+void DV_tb_maaltijd::LV_consumpties_OLEDragDrop(const QString& tekst, bool vanBuiten)
+{
+    Vang(Code(7), [&] {
+        QStringList& lijst = Lijst();
+        if (lijst.size() >= Max_Consumpties) {
+            Limiet_Melding(g().dropMelding);
+            return;
+        }
+        Markeer_Gewijzigd();
+
+        // One kind per text, told by the prefix of the text as dropped.
+        if (tekst.startsWith(QLatin1String("add-"))) {
+            const QStringView body = QStringView(tekst).mid(4);
+            // Records from another program are data only: taken whole or
+            // not at all.
+            QStringList regels;
+            if (vanBuiten) regels = Sleepregels(body.toString());
+            else Lijst_Splitsen(body, regels);
+            lijst.append(regels);
+        } else if (tekst.startsWith(QLatin1String("PMITEM-"))) {
+            const QString regel = tekst.mid(7);
+            if (Is_Geldige_Sleepregel(regel)) lijst.append(regel + QStringLiteral("Pondimo.exe") + Half);
+        } else if (tekst.startsWith(QLatin1String("kill-")) && !vanBuiten) {
+            // Rows of a meal window: one portion of each moves here. Outside
+            // a drag of a meal window Sleep_Dagdeel is 0 and nothing moves.
+            const int bron = static_cast<int>(Sleep_Dagdeel);
+            if (Sleep_Dagdeel == bron && bron >= 1 && bron <= 3) {
+                QStringList stukken;
+                Lijst_Splitsen(QStringView(tekst).mid(5), stukken);
+                const QString bronCode = Geheel(bron);
+                const QString doelCode = Geheel(g().dagdeel);
+                for (const QString& stuk : stukken) Verplaats_Consumptie(bronCode, stuk, doelCode);
+                if (MaaltijdVenster* bronVenster = vensters().maaltijd(Maaltijden[bron - 1].id))
+                    bronVenster->Refresh_Consumpties();
+            }
+        }
+
+        *g().selectie = QString();
+        Refresh_Consumpties();
+        Bereken_Totalen();
+        QTreeWidget* lv = LV_consumpties;
+        if (const int rijen = lv->topLevelItemCount(); rijen > 0) {
+            QTreeWidgetItem* laatste = lv->topLevelItem(rijen - 1);
+            laatste->setSelected(true);
+            lv->setCurrentItem(laatste, 0, QItemSelectionModel::NoUpdate);
+            lv->scrollToItem(laatste);
+        }
+    });
+}
+
+// ---- Combining the meal into one food item ------------------------------------
+
+void DV_tb_maaltijd::cmd_opslaan_Click()
+{
+    Vang(Code(10), [&] {
+        using platform::Icoon;
+        using platform::Knoppen;
+        const int s = g().samenstellen;
+        QTreeWidget* lv = LV_consumpties;
+        if (lv->topLevelItemCount() < 2) {
+            platform::Melding(Tekst(s) + CRLF + Tekst(s + 1), Knoppen::Ok, Icoon::Uitroep);
+            return;
+        }
+        // A name of blanks only is no name.
+        const QString naam = txt_nfo_8->text().trimmed();
+        if (naam.isEmpty()) {
+            platform::Melding(Tekst(s + 2) + CRLF + Tekst(s + 3), Knoppen::Ok, Icoon::Uitroep);
+            return;
+        }
+        const QString eenheid = txt_nfo_7->text().trimmed();
+
+        QString opmerkingen;
+        for (int r = 0; r < lv->topLevelItemCount(); ++r) {
+            const QTreeWidgetItem* rij = lv->topLevelItem(r);
+            opmerkingen += rij->text(Kolom_Aantal) + QStringLiteral("x ") + rij->text(Kolom_Naam) + CRLF;
+        }
+
+        QStringList teksten = {naam, eenheid, opmerkingen};
+        for (const QLineEdit* v : var) teksten << v->text();
+        for (const QString& t : teksten) {
+            if (t.contains(Half) || t.contains(Driekwart)) {
+                platform::Melding(Tekst(s + 4) + CRLF + Tekst(s + 5) + CRLF + Tekst(s + 6), Knoppen::Ok,
+                                  Icoon::Kritiek);
+                return;
+            }
+        }
+
+        const QString sleutel = naam + Half;
+        for (const QString& item : DV_data.Custom_list) {
+            if (item.startsWith(sleutel)) {
+                platform::Melding(Tekst(s + 7) + CRLF + Tekst(s + 8), Knoppen::Ok, Icoon::Kritiek);
+                return;
+            }
+        }
+
+        auto totaal = [&](int i, const char16_t* formaat) { return Formatteer(Lees_Getal(var[i]->text()), formaat); };
+        const QStringList velden = {naam,
+                                    eenheid,
+                                    totaal(7, u"#####0"),
+                                    totaal(0, u"#####0"),
+                                    totaal(1, u"#####0"),
+                                    totaal(4, u"###0"),
+                                    totaal(2, u"####0"),
+                                    totaal(3, u"###0"),
+                                    totaal(5, u"###0"),
+                                    totaal(6, u"##0.000"),
+                                    QStringLiteral("0"),
+                                    opmerkingen};
+        QString record;
+        for (const QString& veld : velden) record += veld + Half;
+
+        // The meal becomes the new item only once the own list holds it on
+        // disk; a failed write (already reported) takes it out again.
+        DV_data.Custom_list.append(record);
+        if (!Bewaar_Custom_List(Gebruikers_Map + Gebruiker + QStringLiteral("/Databases/Custom.dat"))) {
+            DV_data.Custom_list.removeLast();
+            return;
+        }
+        if (LijstenVenster* lijsten = vensters().lijsten_geladen()) lijsten->Populate_Food_List_Custom();
+
+        QStringList& lijst = Lijst();
+        lijst.clear();
+        lijst.append(record);
+        Refresh_Consumpties();
+        Bereken_Totalen();
+
+        platform::Melding(naam + QStringLiteral(" ") + Tekst(s + 9), Knoppen::Ok, Icoon::Informatie);
+
+        txt_nfo_7->clear();
+        txt_nfo_8->clear();
+        Toon_Samenstellen[static_cast<int>(maaltijd_)] = 0;
+        Toon_Info = 0;
+        Interface_Draw();
+    });
+}
 
 } // namespace dv

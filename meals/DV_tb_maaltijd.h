@@ -1,22 +1,41 @@
 #pragma once
 // The meal windows: one class for the three of them, `DV_tb_vochtend`
-// (morning), `DV_tb_vmiddag` (afternoon) and `DV_tb_vavond` (evening). They
-// share button 10 of the main toolbar, which stays pressed while any of them
-// is open. The info panel `Info_bar` carries the meal's totals in
-// `lbl_nfo_1` to `lbl_nfo_7` and `var(0)` to `var(7)`, which only the totals
-// calculation writes.
+// (morning), `DV_tb_vmiddag` (afternoon) and `DV_tb_vavond` (evening), set up
+// from one table of what differs per meal (meal list, flags, layout entry,
+// language section, message texts, error codes).
+//
+// A window shows its meal of the open day folded into one row per distinct
+// line with its number of portions (`LV_consumpties`), adds and takes away
+// portions, removes rows, takes food items dropped from the food lists, moves
+// rows between meals by drag and drop, and combines the meal into one new
+// food item of the own list. The meal itself lives in `DV_data`; every change
+// marks the day changed, rebuilds the list and has the totals computed again,
+// which fill the info panel (`lbl_nfo_1` to `lbl_nfo_7`), the hidden totals
+// texts `var(0)` to `var(7)` and status bar panel 2.
+//
+// The event handlers are public so that tests drive them as the widgets do;
+// a drop is handled by `OLEDragDrop` with the dropped text.
 
 #include "shell/Kindvenster.h"
 
+#include <QString>
+
 #include <array>
 
+class QFrame;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QStatusBar;
+class QToolBar;
+class QTreeWidget;
 
 namespace dv {
 
 enum class Maaltijd { Ochtend, Middag, Avond };
+
+struct Maaltijdgegevens;
+class Consumptielijst;
 
 class DV_tb_maaltijd final : public Toolvenster<MaaltijdVenster> {
     Q_OBJECT
@@ -24,30 +43,78 @@ public:
     explicit DV_tb_maaltijd(Maaltijd maaltijd);
 
     Maaltijd maaltijd() const { return maaltijd_; }
+    static VensterId Id(Maaltijd maaltijd);
 
+    // ---- What the rest of the program calls ----
     void Set_Taal() override;
     void Zet_Lbl_Nfo(int n, const QString& tekst) override;
     void Herteken_Info_bar() override;
     void Zet_Var(int i, const QString& tekst) override;
     void Zet_Statuspaneel(int paneel, const QString& tekst) override;
+    // Rebuilds the caption and the list from the meal list.
     void Refresh_Consumpties() override;
 
-    static VensterId Id(Maaltijd maaltijd);
+    // ---- Events ----
+    // Toolbar: 1 the info panel, 2 the compose panel.
+    void Toolbar_ButtonClick(int index);
+    // Toolbar_control: 1 a portion more, 2 a portion less, 4 remove.
+    void Toolbar_control_ButtonClick(int index);
+    void LV_consumpties_Click();
+    // A key on the list (Qt key and modifiers; the keypad's + and - carry
+    // Qt::KeypadModifier). Returns nothing; the key goes on to the list.
+    void LV_consumpties_KeyDown(int toets, Qt::KeyboardModifiers modifiers);
+    // Ctrl+A: every row selected.
+    void LV_consumpties_KeyPress(int teken);
+    // The text a drag of the selected rows carries; records this meal as the
+    // drag's source meal.
+    QString LV_consumpties_OLEStartDrag();
+    // A dropped text. `vanBuiten`: the drag came from another program.
+    void LV_consumpties_OLEDragDrop(const QString& tekst, bool vanBuiten);
+    // Combines the meal into one food item of the own list.
+    void cmd_opslaan_Click();
 
 protected:
     void Form_Load() override;
     void Form_Unload() override;
     bool Knop_Loslaten() const override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    float& Info_Vlag() const;
+    friend class Consumptielijst;
+
+    const Maaltijdgegevens& g() const;
+    QStringList& Lijst() const;
+    QString Code(int nummer) const;
+    const QString& Tekst(int index) const;
+    QString Huidige_Naam() const;
+    void Markeer_Gewijzigd();
+    void Limiet_Melding(int eerste);
+
+    void Interface_Draw();
+    void Zet_Kolombreedtes();
+    void Consumptie_Plus();
+    void Consumptie_Min();
+    void Verwijder_Consumpties();
 
     Maaltijd maaltijd_;
-    QWidget* Info_bar;
-    std::array<QLabel*, 8> lbl_nfo{}; // 1..7
-    std::array<QLineEdit*, 8> var{};  // 0..7
+    float Toon_Info = 0;
+    bool gebouwd_ = false;
+    bool tekent_ = false;
+
+    QWidget* inhoud_;
+    QToolBar* Toolbar;
+    QToolBar* Toolbar_control;
+    Consumptielijst* LV_consumpties;
+    QFrame* Info_bar;
+    QFrame* Pic_SP;
     QStatusBar* StatusBar;
-    std::array<QLabel*, 3> panelen_{}; // 1..2
+    std::array<QLabel*, 10> txt{};     // txt_1 .. txt_9
+    std::array<QLabel*, 8> lbl_nfo{};  // lbl_nfo_1 .. lbl_nfo_7
+    std::array<QLineEdit*, 8> var{};   // var(0) .. var(7)
+    std::array<QLabel*, 4> panelen_{}; // StatusBar panels 1 .. 3
+    QLineEdit* txt_nfo_7;
+    QLineEdit* txt_nfo_8;
+    QPushButton* cmd_opslaan;
 };
 
 } // namespace dv

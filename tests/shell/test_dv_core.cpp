@@ -716,15 +716,15 @@ TEST_F(ToolvensterTest, WindowComesBackWhereItWasClosedUntilTheLayoutIsReset)
     ASSERT_NE(ochtend, nullptr);
     EXPECT_EQ(ochtend->geometry(), QRect(platform::naarPixels(standaard.Left), platform::naarPixels(standaard.Top),
                                          platform::naarPixels(standaard.Width), platform::naarPixels(standaard.Height)));
-    ochtend->setGeometry(30, 45, 310, 200);
+    ochtend->setGeometry(30, 45, 340, 200);
     test::Menu_Actie(*core, "mnu_in_ochtend")->trigger();
     const Schermpositie opgeslagen = Indeling(Scherm::Vochtend);
     EXPECT_EQ(opgeslagen.Left, 450);
     EXPECT_EQ(opgeslagen.Top, 675);
-    EXPECT_EQ(opgeslagen.Width, 4650);
+    EXPECT_EQ(opgeslagen.Width, 5100);
     EXPECT_EQ(opgeslagen.Height, 3000);
     test::Menu_Actie(*core, "mnu_in_ochtend")->trigger();
-    EXPECT_EQ(Venster("DV_tb_vochtend")->geometry(), QRect(30, 45, 310, 200));
+    EXPECT_EQ(Venster("DV_tb_vochtend")->geometry(), QRect(30, 45, 340, 200));
 
     test::Knop(*core, 5, "Toolbar_quickscreens")->click();
     EXPECT_EQ(Open_Vensters(), 0);

@@ -1,0 +1,548 @@
+// The three meal windows, driven through their real widgets.
+
+#include "../support/FakeVensters.h"
+#include "../support/ScriptedMeldingen.h"
+
+#include "core/DV_data.h"
+#include "core/Declarations_language_creation.h"
+#include "core/Declarations_language_vars.h"
+#include "core/Gebruikersbestanden.h"
+#include "core/Mappen.h"
+#include "core/Schermindeling.h"
+#include "core/Variabelen.h"
+#include "meals/DV_tb_maaltijd.h"
+#include "meals/Registreer.h"
+#include "platform/Systeem.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace dv {
+namespace {
+
+using platform::Icoon;
+using test::Regel;
+
+const QString Brood = Regel({"Bread", "slice", "35", "350", "84", "3", "1", "0.5", "15", "0.2", "1", ""});
+const QString Brood_DB = Regel({"Bread", "slice", "35", "350", "84", "3", "1", "0.5", "15", "0.2", "1", "", "Bakery.dat"});
+const QString Boter = Regel({"Butter", "knob", "10", "300", "72", "0", "2", "6", "0", "0.01", "2", ""});
+const QString Koffie = Regel({"Coffee", "cup", "150", "10", "2.4", "0.3", "0", "0", "0.4", "0.005", "4", ""});
+
+class MaaltijdTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Vul_Engelse_Teksten();
+        platform::systeem().decimaalTeken = [] { return QStringLiteral("."); };
+        Decimaal_Teken_Start = QStringLiteral(".");
+        Max_Consumpties = 50;
+        Gram_Oz_Factor = 0.035273962f;
+        Settings[SettingsLid::Gewichtseenheid] = QStringLiteral("0");
+        Settings[SettingsLid::Maatsysteem] = QStringLiteral("0");
+        Profiel[ProfielLid::Priority] = QStringLiteral("1");
+        for (Scherm s : {Scherm::Vochtend, Scherm::Vmiddag, Scherm::Vavond}) Indeling(s) = {7500, 5400, 0, 0};
+        Registreer_Meals();
+    }
+    void TearDown() override
+    {
+        for (VensterId id : {VensterId::Vochtend, VensterId::Vmiddag, VensterId::Vavond}) vensters().sluit(id);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static DV_tb_maaltijd* Open(VensterId id)
+    {
+        vensters().toon(id);
+        return dynamic_cast<DV_tb_maaltijd*>(vensters().venster(id));
+    }
+    static QTreeWidget* Lijst(DV_tb_maaltijd* w) { return w->findChild<QTreeWidget*>(QStringLiteral("LV_consumpties")); }
+    template <class T>
+    static T* Kind(DV_tb_maaltijd* w, const QString& naam)
+    {
+        return w->findChild<T*>(naam);
+    }
+    static void Klik(DV_tb_maaltijd* w, const char* knop)
+    {
+        Kind<QToolButton>(w, QString::fromLatin1(knop))->click();
+    }
+    static void Toets(DV_tb_maaltijd* w, int toets, Qt::KeyboardModifiers mod = Qt::NoModifier,
+                      const QString& tekst = {})
+    {
+        QKeyEvent druk(QEvent::KeyPress, toets, mod, tekst);
+        QApplication::sendEvent(Lijst(w), &druk);
+    }
+    // The rows as "count name unit weight nutrient".
+    static QStringList Rijen(DV_tb_maaltijd* w)
+    {
+        QStringList rijen;
+        QTreeWidget* lv = Lijst(w);
+        for (int r = 0; r < lv->topLevelItemCount(); ++r) {
+            QStringList cellen;
+            for (int k = 0; k < lv->columnCount(); ++k) cellen << lv->topLevelItem(r)->text(k);
+            rijen << cellen.join(u'|');
+        }
+        return rijen;
+    }
+    static void Kies_Rij(DV_tb_maaltijd* w, int rij)
+    {
+        QTreeWidget* lv = Lijst(w);
+        lv->clearSelection();
+        lv->setCurrentItem(lv->topLevelItem(rij));
+        w->LV_consumpties_Click();
+    }
+    static QString Melding(std::initializer_list<QString> teksten, const char* tussen = "\r\n")
+    {
+        QStringList delen(teksten);
+        return delen.join(QString::fromLatin1(tussen));
+    }
+
+    test::FakeCore core;
+    test::ScriptedMeldingen meldingen;
+};
+
+// ---- The list --------------------------------------------------------------------
+
+TEST_F(MaaltijdTest, EqualLinesFoldIntoOneRowInTheOrderTheyFirstCame)
+{
+    DV_data.L_gegevens = QStringList(Daggegevens::Aantal, QString());
+    DV_data.L_gegevens[Daggegevens::Weekdag] = QStringLiteral("Sunday");
+    DV_data.L_ochtend = {Brood, Boter, Brood, Brood, Brood_DB};
+    Selectie_Ochtend = QStringLiteral("Bread");
+    DV_tb_maaltijd* w = Open(VensterId::Vochtend);
+
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Morning consumptions Sunday "));
+    EXPECT_EQ(Rijen(w), (QStringList{"1|3|Bread|slice|105|252", "2|1|Butter|knob|10|72", "3|1|Bread|slice|35|84"}));
+    EXPECT_EQ(DV_data.Dupe_list, (QStringList{Brood, Boter, Brood_DB}));
+    EXPECT_EQ(DV_data.Dupe_list_teller, (QStringList{"3", "1", "1"}));
+    // Both rows of the remembered name are selected again.
+    QTreeWidget* lv = Lijst(w);
+    EXPECT_TRUE(lv->topLevelItem(0)->isSelected());
+    EXPECT_FALSE(lv->topLevelItem(1)->isSelected());
+    EXPECT_TRUE(lv->topLevelItem(2)->isSelected());
+    EXPECT_EQ(lv->headerItem()->text(1), QStringLiteral(" X "));
+    EXPECT_EQ(lv->columnWidth(0), 0);
+    EXPECT_GT(lv->columnWidth(2), lv->columnWidth(1));
+    // The totals of the meal fill the info panel and the status bar.
+    EXPECT_EQ(Kind<QLabel>(w, QStringLiteral("lbl_nfo_1"))->text(), QStringLiteral(": 1700 Kj/408 Kcal"));
+    EXPECT_EQ(Kind<QLineEdit>(w, QStringLiteral("var(7)"))->text(), QStringLiteral("150"));
+    EXPECT_EQ(Kind<QLabel>(w, QStringLiteral("StatusBar_1"))->text(), QStringLiteral("Morning"));
+}
+
+TEST_F(MaaltijdTest, WeightAndPriorityColumnsFollowTheSettings)
+{
+    struct Geval {
+        VensterId venster;
+        const char* eenheid;
+        const char* prioriteit;
+        QString regel;
+        int portie;
+        QStringList koppen;
+        QString gewicht;
+        QString stof;
+    };
+    const QString zwaar = Regel({"Soup", "bowl", "150", "500", "45.5", "7", "1", "2", "20", "1", "0", ""});
+    const QString licht = Regel({"Jam", "spoon", "12,5", "100", "24", "0", "0", "0", "6", "0", "1", ""});
+    const Geval gevallen[] = {
+        {VensterId::Vochtend, "0", "1", zwaar, 2, {"Gram", "Kcal"}, "300", "91"},
+        {VensterId::Vmiddag, "1", "1", zwaar, 2, {"oz:", "Kcal"}, "10.6", "91"},
+        {VensterId::Vavond, "0", "5", zwaar, 1, {"Gram", "Prt."}, "150", "7"},
+        {VensterId::Vochtend, "0", "4", licht, 3, {"Gram", "Carbs."}, "37.5", "18"},
+        {VensterId::Vmiddag, "0", "0", zwaar, 1, {"Gram", "Kj "}, "150", "500"},
+        // No setting: no column.
+        {VensterId::Vavond, "7", "", licht, 1, {}, "", ""},
+    };
+    for (const Geval& g : gevallen) {
+        Settings[SettingsLid::Gewichtseenheid] = QString::fromLatin1(g.eenheid);
+        Profiel[ProfielLid::Priority] = QString::fromLatin1(g.prioriteit);
+        DV_data.L_ochtend = DV_data.L_middag = DV_data.L_avond = QStringList(g.portie, g.regel);
+        DV_tb_maaltijd* w = Open(g.venster);
+        QTreeWidget* lv = Lijst(w);
+        ASSERT_EQ(lv->columnCount(), 4 + g.koppen.size()) << g.eenheid << g.prioriteit;
+        for (int k = 0; k < g.koppen.size(); ++k) {
+            EXPECT_EQ(lv->headerItem()->text(4 + k), g.koppen[k]) << g.eenheid << g.prioriteit;
+            EXPECT_EQ(lv->topLevelItem(0)->text(4 + k), k == 0 && g.eenheid != QLatin1String("7") ? g.gewicht : g.stof)
+                << g.eenheid << g.prioriteit;
+        }
+        vensters().sluit(g.venster);
+    }
+}
+
+// ---- Portions --------------------------------------------------------------------
+
+TEST_F(MaaltijdTest, PlusCopiesTheFirstLineOfTheNameAndMinusTakesTheLast)
+{
+    DV_data.L_ochtend = {Brood_DB, Boter, Brood};
+    DV_tb_maaltijd* w = Open(VensterId::Vochtend);
+    ASSERT_EQ(Rijen(w).size(), 3);
+
+    Kies_Rij(w, 2); // the own-list bread
+    Klik(w, "Toolbar_control_1");
+    EXPECT_EQ(DV_data.L_ochtend, (QStringList{Brood_DB, Boter, Brood, Brood_DB}));
+    EXPECT_EQ(Selectie_Ochtend, QStringLiteral("Bread"));
+    EXPECT_EQ(Dag_Gewijzigd, 1);
+    EXPECT_TRUE(core.knoppen[4]);
+    EXPECT_EQ(Kind<QLineEdit>(w, QStringLiteral("var(0)"))->text(), QStringLiteral("1350"));
+
+    // The keypad's minus takes the last bread line; the main keyboard's plus does nothing.
+    Toets(w, Qt::Key_Minus, Qt::KeypadModifier | Qt::ShiftModifier);
+    EXPECT_EQ(DV_data.L_ochtend, (QStringList{Brood_DB, Boter, Brood}));
+    Toets(w, Qt::Key_Plus);
+    EXPECT_EQ(DV_data.L_ochtend.size(), 3);
+    Toets(w, Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_EQ(DV_data.L_ochtend.size(), 4);
+    EXPECT_EQ(Kind<QLineEdit>(w, QStringLiteral("var(0)"))->text(), QStringLiteral("1350"));
+
+    // The last portion of a row takes the row away.
+    Kies_Rij(w, 1);
+    Klik(w, "Toolbar_control_2");
+    EXPECT_EQ(Rijen(w), (QStringList{"1|2|Bread|slice|70|168", "2|1|Bread|slice|35|84"}));
+    EXPECT_EQ(Kind<QLineEdit>(w, QStringLiteral("var(0)"))->text(), QStringLiteral("1050"));
+}
+
+TEST_F(MaaltijdTest, DeleteRemovesEveryLineOfTheSelectedNamesAndAnEmptiedMealRefreshesTheSummary)
+{
+    test::FakeDaguittreksel uittreksel;
+    DV_data.L_avond = {Brood, Boter, Brood_DB, Koffie, Boter};
+    DV_tb_maaltijd* w = Open(VensterId::Vavond);
+    const int refreshes = uittreksel.refreshes;
+
+    Kies_Rij(w, 0);
+    Lijst(w)->topLevelItem(1)->setSelected(true);
+    Toets(w, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(DV_data.L_avond, (QStringList{Koffie}));
+    EXPECT_EQ(uittreksel.refreshes, refreshes + 1);
+
+    Toets(w, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    Klik(w, "Toolbar_control_4");
+    EXPECT_TRUE(DV_data.L_avond.isEmpty());
+    EXPECT_EQ(Lijst(w)->topLevelItemCount(), 0);
+    EXPECT_EQ(uittreksel.refreshes, refreshes + 2) << "the emptied meal leaves the summary's list";
+    EXPECT_EQ(Kind<QLineEdit>(w, QStringLiteral("var(1)"))->text(), QStringLiteral("0"));
+}
+
+TEST_F(MaaltijdTest, FiftyLinesIsTheLimitOfAPortionMoreAndOfADrop)
+{
+    DV_data.L_middag = QStringList(48, Koffie) << Brood;
+    DV_tb_maaltijd* w = Open(VensterId::Vmiddag);
+    Kies_Rij(w, 1);
+    Klik(w, "Toolbar_control_1");
+    EXPECT_EQ(DV_data.L_middag.size(), 50);
+
+    Dag_Gewijzigd = 0;
+    core.knoppen.clear();
+    meldingen.verwacht().verwacht();
+    Klik(w, "Toolbar_control_1");
+    w->LV_consumpties_OLEDragDrop(QStringLiteral("add-") + Boter + QStringLiteral("\u00BE"), false);
+    EXPECT_EQ(DV_data.L_middag.size(), 50);
+    EXPECT_EQ(Dag_Gewijzigd, 0);
+    EXPECT_TRUE(core.knoppen.empty());
+    const QString tekst = Melding({"You can not add more food items.",
+                                   "You have reached the maximum of 50 food items in the afternoon.", "",
+                                   "You have to remove some food items and try again."});
+    ASSERT_EQ(meldingen.boxen().size(), 2u);
+    for (const test::Box& box : meldingen.boxen()) {
+        EXPECT_EQ(box.icoon, Icoon::Kritiek);
+        EXPECT_EQ(box.tekst, tekst);
+    }
+}
+
+TEST_F(MaaltijdTest, ADropIsTestedOnceAndTheEveningUsesItsOwnLimitTexts)
+{
+    Taal_Vavond[47] = QStringLiteral("evening 47");
+    DV_data.L_avond = QStringList(45, Koffie);
+    DV_tb_maaltijd* w = Open(VensterId::Vavond);
+    QString tien = QStringLiteral("add-");
+    for (int i = 0; i < 10; ++i) tien += Boter + QStringLiteral("\u00BE");
+    w->LV_consumpties_OLEDragDrop(tien, false);
+    EXPECT_EQ(DV_data.L_avond.size(), 55);
+    meldingen.verwacht();
+    w->LV_consumpties_OLEDragDrop(tien, false);
+    EXPECT_EQ(DV_data.L_avond.size(), 55);
+    ASSERT_EQ(meldingen.boxen().size(), 1u);
+    EXPECT_TRUE(meldingen.boxen()[0].tekst.startsWith(QStringLiteral("evening 47\r\n")));
+}
+
+// ---- Drops -------------------------------------------------------------------
+
+TEST_F(MaaltijdTest, EachDroppedTextIsHandledByTheOnePrefixItBeginsWith)
+{
+    const QString E = QStringLiteral("\u00BE");
+    const QString pm = Regel({"PMITEM-Cake", "piece", "80", "1200", "286", "4", "6", "8", "35", "0.3", "3", ""});
+    struct Geval {
+        const char* wat;
+        QString tekst;
+        bool vanBuiten;
+        QStringList erbij;
+    };
+    const Geval gevallen[] = {
+        {"two records, a rest without its end", QStringLiteral("add-") + Brood + E + Boter + E + Koffie, false,
+         {Brood, Boter}},
+        {"a record named like a calorie program item", QStringLiteral("add-") + pm + E, false, {pm}},
+        {"a record named like a move", QStringLiteral("add-kill-") + Koffie + E, false,
+         {QStringLiteral("kill-") + Koffie}},
+        {"an outside record list with one bad record", QStringLiteral("add-") + Brood + E + QStringLiteral("Bad\r\n\u00BD") + E,
+         true, {}},
+        {"good outside records", QStringLiteral("add-") + Brood + E + Boter + E, true, {Brood, Boter}},
+        {"a calorie program item", QStringLiteral("PMITEM-") + Koffie, true,
+         {Koffie + QStringLiteral("Pondimo.exe\u00BD")}},
+        {"a calorie program item that is no record", QStringLiteral("PMITEM-Cake") + E + QStringLiteral("\u00BD"), true, {}},
+        {"a move from another program", QStringLiteral("kill-Coffee\u00BD") + E, true, {}},
+        {"no known kind", QStringLiteral("Add-") + Brood + E, false, {}},
+    };
+    DV_tb_maaltijd* w = Open(VensterId::Vochtend);
+    Sleep_Dagdeel = 2;
+    DV_data.L_middag = {Koffie};
+    for (const Geval& g : gevallen) {
+        DV_data.L_ochtend = {Koffie};
+        Dag_Gewijzigd = 0;
+        w->LV_consumpties_OLEDragDrop(g.tekst, g.vanBuiten);
+        EXPECT_EQ(DV_data.L_ochtend, QStringList{Koffie} + g.erbij) << g.wat;
+        EXPECT_EQ(DV_data.L_middag, QStringList{Koffie}) << g.wat;
+        EXPECT_EQ(Dag_Gewijzigd, 1) << g.wat;
+        // The last row is selected after every drop.
+        QTreeWidget* lv = Lijst(w);
+        EXPECT_TRUE(lv->topLevelItem(lv->topLevelItemCount() - 1)->isSelected()) << g.wat;
+    }
+}
+
+TEST_F(MaaltijdTest, ATextDroppedFromAnotherProgramReachesTheWindowAsOutsideInput)
+{
+    DV_tb_maaltijd* w = Open(VensterId::Vochtend);
+    // A drag with no source in this program, as another program's is.
+    auto laat_vallen = [&](const QString& tekst) {
+        QMimeData data;
+        data.setText(tekst);
+        QDragEnterEvent binnen(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Lijst(w)->viewport(), &binnen);
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Lijst(w)->viewport(), &drop);
+    };
+    laat_vallen(QStringLiteral("add-") + Brood + QStringLiteral("\u00BE") + QStringLiteral("Name\u00BE\u00BD\u00BE"));
+    EXPECT_TRUE(DV_data.L_ochtend.isEmpty());
+    laat_vallen(QStringLiteral("add-") + Brood + QStringLiteral("\u00BE"));
+    EXPECT_EQ(DV_data.L_ochtend, QStringList{Brood});
+}
+
+TEST_F(MaaltijdTest, RowsDraggedToAnotherMealMoveOnePortionEach)
+{
+    DV_data.L_ochtend = {Brood, Boter, Brood, Koffie};
+    DV_data.L_middag = {Koffie};
+    DV_tb_maaltijd* ochtend = Open(VensterId::Vochtend);
+    DV_tb_maaltijd* middag = Open(VensterId::Vmiddag);
+
+    Kies_Rij(ochtend, 0);
+    Lijst(ochtend)->topLevelItem(1)->setSelected(true);
+    const QString tekst = ochtend->LV_consumpties_OLEStartDrag();
+    EXPECT_EQ(tekst, QStringLiteral("kill-Bread\u00BD\u00BEButter\u00BD\u00BE"));
+    EXPECT_EQ(Sleep_Dagdeel, 1);
+
+    middag->LV_consumpties_OLEDragDrop(tekst, false);
+    EXPECT_EQ(DV_data.L_ochtend, (QStringList{Brood, Koffie}));
+    EXPECT_EQ(DV_data.L_middag, (QStringList{Koffie, Brood, Boter}));
+    EXPECT_EQ(Rijen(ochtend), (QStringList{"1|1|Bread|slice|35|84", "2|1|Coffee|cup|150|2"}));
+    QTreeWidget* lv = Lijst(middag);
+    EXPECT_TRUE(lv->topLevelItem(2)->isSelected());
+    EXPECT_EQ(lv->currentItem(), lv->topLevelItem(2));
+    EXPECT_EQ(Kind<QLineEdit>(ochtend, QStringLiteral("var(7)"))->text(), QStringLiteral("185"));
+
+    // Dropped on its own window a row moves to the end of its list.
+    Kies_Rij(ochtend, 0);
+    ochtend->LV_consumpties_OLEDragDrop(ochtend->LV_consumpties_OLEStartDrag(), false);
+    EXPECT_EQ(DV_data.L_ochtend, (QStringList{Koffie, Brood}));
+
+    // Once no meal drag is on, a "kill-" text moves nothing.
+    Sleep_Dagdeel = 0;
+    middag->LV_consumpties_OLEDragDrop(tekst, false);
+    EXPECT_EQ(DV_data.L_ochtend, (QStringList{Koffie, Brood}));
+}
+
+// ---- Combining a meal -----------------------------------------------------------
+
+class SamenstellenTest : public MaaltijdTest {
+protected:
+    void SetUp() override
+    {
+        MaaltijdTest::SetUp();
+        Gebruikers_Map = QDir::homePath() + QStringLiteral("/My Users/");
+        Gebruiker = QStringLiteral("Anna");
+        Maak_Map(Gebruikers_Map + QStringLiteral("Anna/Databases/"));
+    }
+    static void Typ(QLineEdit* box, const QString& tekst)
+    {
+        box->setFocus();
+        for (QChar c : tekst) {
+            QKeyEvent druk(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &druk);
+        }
+    }
+    static void Samenstellen(DV_tb_maaltijd* w, const QString& naam, const QString& eenheid = {})
+    {
+        Kind<QLineEdit>(w, QStringLiteral("txt_nfo_8"))->setText(naam);
+        Kind<QLineEdit>(w, QStringLiteral("txt_nfo_7"))->setText(eenheid);
+        Kind<QPushButton>(w, QStringLiteral("cmd_opslaan"))->click();
+    }
+    test::FakeLijsten lijsten;
+};
+
+TEST_F(SamenstellenTest, TheMealBecomesOneItemOfTheOwnList)
+{
+    DV_data.Custom_list = {Koffie};
+    DV_data.L_ochtend = {Brood, Boter, Brood};
+    DV_tb_maaltijd* w = Open(VensterId::Vochtend);
+    Klik(w, "Toolbar_2");
+    EXPECT_FALSE(Lijst(w)->isEnabled());
+
+    meldingen.verwacht();
+    Samenstellen(w, QStringLiteral("  Breakfast "), QStringLiteral(" plate"));
+    const QString record = Regel({"Breakfast", "plate", "80", "1000", "240", "6", "4", "7", "30", "0.410", "0",
+                                  "2x Bread\r\n1x Butter\r\n"});
+    EXPECT_EQ(DV_data.Custom_list, (QStringList{Koffie, record}));
+    EXPECT_EQ(DV_data.L_ochtend, QStringList{record});
+    EXPECT_EQ(lijsten.populate_custom, 1);
+    ASSERT_EQ(meldingen.boxen().size(), 1u);
+    EXPECT_EQ(meldingen.boxen()[0].icoon, Icoon::Informatie);
+    EXPECT_EQ(meldingen.boxen()[0].tekst,
+              QStringLiteral("Breakfast has been saved in the 'own list' and saved in the moring consumption list."));
+    EXPECT_EQ(Rijen(w), QStringList{"1|1|Breakfast|plate|80|240"});
+    EXPECT_EQ(Dag_Gewijzigd, 0);
+    EXPECT_TRUE(Kind<QLineEdit>(w, QStringLiteral("txt_nfo_8"))->text().isEmpty());
+    EXPECT_TRUE(Lijst(w)->isEnabled());
+    EXPECT_TRUE(Kind<QWidget>(w, QStringLiteral("Pic_SP"))->isHidden());
+
+    // The file holds what the list holds.
+    DV_data.Custom_list.clear();
+    Laad_Custom_List(Gebruikers_Map + QStringLiteral("Anna/Databases/Custom.dat"));
+    EXPECT_EQ(DV_data.Custom_list, (QStringList{Koffie, record}));
+}
+
+TEST_F(SamenstellenTest, RefusalsChangeNothing)
+{
+    Taal_Vavond[35] = QStringLiteral("evening 35");
+    struct Geval {
+        VensterId venster;
+        QStringList maaltijd;
+        QString naam;
+        QString eenheid;
+        Icoon icoon;
+        QString tekst;
+    };
+    const QString zelfde = Regel({"Lunch", "x"});
+    const Geval gevallen[] = {
+        {VensterId::Vochtend, {Brood, Brood, Brood}, "Meal", "", Icoon::Uitroep,
+         "You need at least 2 food items.\r\nAdd more food items and try again."},
+        {VensterId::Vavond, {Boter}, "Meal", "", Icoon::Uitroep,
+         "evening 35\r\nAdd more food items and try again."},
+        {VensterId::Vmiddag, {Brood, Boter}, "   ", "", Icoon::Uitroep,
+         "Please enter a name for the new food item.\r\nEnter a name for the food item."},
+        {VensterId::Vmiddag, {Brood, Boter}, "Meal", "1\u00BD", Icoon::Kritiek,
+         "Some fields contain illegal characters.\r\nThe characters half and three-quarters can not be used.\r\n"
+         "Remove the illegal characters and try again."},
+        {VensterId::Vmiddag, {Brood, Boter}, " Lunch", "", Icoon::Kritiek,
+         "The name for the food item already exists in the list.\r\n"
+         "Please change the name of the food item and try again."},
+    };
+    for (const Geval& g : gevallen) {
+        DV_data.Custom_list = {zelfde};
+        DV_data.L_ochtend = DV_data.L_middag = DV_data.L_avond = g.maaltijd;
+        DV_tb_maaltijd* w = Open(g.venster);
+        meldingen.verwacht();
+        Samenstellen(w, g.naam, g.eenheid);
+        ASSERT_FALSE(meldingen.boxen().empty()) << g.tekst.toStdString();
+        EXPECT_EQ(meldingen.boxen().back().icoon, g.icoon);
+        EXPECT_EQ(meldingen.boxen().back().tekst, g.tekst);
+        EXPECT_EQ(DV_data.Custom_list, QStringList{zelfde});
+        EXPECT_EQ(lijsten.populate_custom, 0);
+        EXPECT_EQ(Kind<QLineEdit>(w, QStringLiteral("txt_nfo_8"))->text(), g.naam);
+        vensters().sluit(g.venster);
+    }
+    // Another case is another name.
+    DV_data.L_ochtend = {Brood, Boter};
+    DV_tb_maaltijd* w = Open(VensterId::Vochtend);
+    meldingen.verwacht();
+    Samenstellen(w, QStringLiteral("lunch"));
+    EXPECT_EQ(DV_data.Custom_list.size(), 2);
+}
+
+TEST_F(SamenstellenTest, AnOwnListThatCannotBeWrittenLeavesTheMealAsItWas)
+{
+    Gebruiker = QStringLiteral("Nobody"); // no Databases folder
+    DV_data.Custom_list = {Koffie};
+    DV_data.L_ochtend = {Brood, Boter};
+    DV_tb_maaltijd* w = Open(VensterId::Vochtend);
+    meldingen.verwacht();
+    Samenstellen(w, QStringLiteral("Breakfast"));
+    ASSERT_EQ(meldingen.boxen().size(), 1u) << "the write's own report, no success";
+    EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(QStringLiteral("Tessvik CODE:#FF1-5")));
+    EXPECT_EQ(DV_data.Custom_list, QStringList{Koffie});
+    EXPECT_EQ(DV_data.L_ochtend, (QStringList{Brood, Boter}));
+    EXPECT_EQ(lijsten.populate_custom, 0);
+    EXPECT_EQ(Kind<QLineEdit>(w, QStringLiteral("txt_nfo_8"))->text(), QStringLiteral("Breakfast"));
+}
+
+TEST_F(SamenstellenTest, NameAndUnitTakeOnlyCharactersTheFileCanHold)
+{
+    DV_tb_maaltijd* w = Open(VensterId::Vochtend);
+    for (const char* naam : {"txt_nfo_8", "txt_nfo_7"}) {
+        QLineEdit* box = Kind<QLineEdit>(w, QString::fromLatin1(naam));
+        Typ(box, QStringLiteral("Caf\u00E9 \u20AC\u03A9\u4E2D1"));
+        EXPECT_EQ(box->text(), QStringLiteral("Caf\u00E9 \u20AC1")) << naam;
+    }
+}
+
+// ---- Panels and size ------------------------------------------------------------
+
+TEST_F(MaaltijdTest, ThePanelsHaveFourStatesAndTheInfoFlagOutlivesTheWindow)
+{
+    Indeling(Scherm::Vmiddag) = {3000, 2000, 0, 0};
+    DV_data.L_middag = {Koffie};
+    Selectie_Middag = QStringLiteral("Coffee");
+    DV_tb_maaltijd* w = Open(VensterId::Vmiddag);
+    EXPECT_GE(w->width() * 15, 5000);
+    EXPECT_GE(w->height() * 15, 2800);
+    QWidget* info = Kind<QWidget>(w, QStringLiteral("Info_bar"));
+    QWidget* samen = Kind<QWidget>(w, QStringLiteral("Pic_SP"));
+    QTreeWidget* lv = Lijst(w);
+
+    struct Stap {
+        const char* knop;
+        bool info, samen, lijst;
+    };
+    const Stap stappen[] = {
+        {"Toolbar_2", true, true, false},  // both
+        {"Toolbar_1", false, true, false}, // compose below an empty band
+        {"Toolbar_2", false, false, true}, // both closed
+        {"Toolbar_1", true, false, true},  // info alone
+    };
+    int hoogte = lv->height();
+    for (const Stap& s : stappen) {
+        Klik(w, s.knop);
+        EXPECT_EQ(info->isVisible(), s.info) << s.knop;
+        EXPECT_EQ(samen->isVisible(), s.samen) << s.knop;
+        EXPECT_EQ(lv->isEnabled(), s.lijst) << s.knop;
+        if (s.info && !s.samen) EXPECT_GT(info->y(), lv->geometry().bottom());
+        if (s.samen) EXPECT_GT(samen->y(), lv->geometry().bottom() + info->height() - 2);
+        if (!s.info && s.samen) EXPECT_EQ(lv->height(), hoogte) << "the list keeps its height";
+        // The portion buttons act on the current row in every state.
+        Klik(w, "Toolbar_control_1");
+        EXPECT_EQ(DV_data.L_middag.size(), 2) << s.knop;
+        Klik(w, "Toolbar_control_2");
+        EXPECT_EQ(DV_data.L_middag.size(), 1) << s.knop;
+        hoogte = lv->height();
+    }
+    vensters().sluit(VensterId::Vmiddag);
+    EXPECT_EQ(Info_Middag, 1);
+    w = Open(VensterId::Vmiddag);
+    EXPECT_TRUE(Kind<QWidget>(w, QStringLiteral("Info_bar"))->isVisible());
+}
+
+} // namespace
+} // namespace dv
