@@ -575,16 +575,17 @@ TEST_F(BouwTest, WindowsShowTheProgramsOwnIcon)
 {
     const QIcon oud = QApplication::windowIcon();
     Zet_Programma_Icoon();
-    Registreer_Summary();
+    Registreer_Trends();
     DV_Core core;
     core.show();
-    vensters().toon(VensterId::Notities);
-    auto* dagboek = dynamic_cast<QMdiSubWindow*>(vensters().venster(VensterId::Notities));
-    ASSERT_NE(dagboek, nullptr);
+    // A tool window without a picture of its own.
+    vensters().toon(VensterId::Meerdaags);
+    auto* venster = dynamic_cast<QMdiSubWindow*>(vensters().venster(VensterId::Meerdaags));
+    ASSERT_NE(venster, nullptr);
     const QImage eigen = Programma_Icoon().pixmap(16).toImage();
     EXPECT_FALSE(eigen.isNull());
     EXPECT_EQ(core.windowIcon().pixmap(16).toImage(), eigen);
-    EXPECT_EQ(dagboek->windowIcon().pixmap(16).toImage(), eigen) << "not Qt's logo";
+    EXPECT_EQ(venster->windowIcon().pixmap(16).toImage(), eigen) << "not Qt's logo";
     QApplication::setWindowIcon(oud);
 }
 
