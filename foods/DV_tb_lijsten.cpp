@@ -27,6 +27,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -34,10 +35,12 @@
 #include <QSaveFile>
 #include <QStatusBar>
 #include <QHBoxLayout>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace dv {
 
@@ -331,7 +334,23 @@ bool DV_tb_lijsten::eventFilter(QObject* object, QEvent* event)
 {
     if (object == txt_zoeken && event->type() == QEvent::KeyRelease) {
         const int toets = static_cast<QKeyEvent*>(event)->key();
-        txt_zoeken_KeyUp(toets == Qt::Key_Return || toets == Qt::Key_Enter ? 13 : toets);
+        if (toets == Qt::Key_Return || toets == Qt::Key_Enter) {
+            // Enter searches the box as it stands: a prefix search still
+            // waiting would be replaced at once.
+            wachtendeToets_.reset();
+            txt_zoeken_KeyUp(13);
+        } else {
+            // Key releases that pile up while a long list is being filled
+            // are answered by one search of the box as it then stands, which
+            // is what the last of them would show: typing never waits for
+            // the rows of a text already typed past.
+            if (!wachtendeToets_)
+                QTimer::singleShot(0, this, [this] {
+                    if (const std::optional<int> t = std::exchange(wachtendeToets_, std::nullopt))
+                        txt_zoeken_KeyUp(*t);
+                });
+            wachtendeToets_ = toets;
+        }
     }
     return Toolvenster::eventFilter(object, event);
 }
@@ -389,12 +408,18 @@ void DV_tb_lijsten::Interface_Draw()
         // Inside the two search panels.
         const int label = naarTwips(txt_zoekuitleg->sizeHint().height());
         const int comboH = naarTwips(combo_cat->sizeHint().height());
-        const int comboB = 2535;
+        // The search box takes what the category list leaves; where its
+        // caption would not fit, the list gives way down to its own caption.
+        const int paneel = W - 120;
+        int comboB = 2535;
+        const int nodigZoek = naarTwips(txt_zoekuitleg->fontMetrics().horizontalAdvance(txt_zoekuitleg->text()) + 4);
+        const int nodigCat = naarTwips(txt_catuitleg->fontMetrics().horizontalAdvance(txt_catuitleg->text()) + 4);
+        if (paneel - comboB - 180 < nodigZoek) comboB = std::max(nodigCat, paneel - 180 - nodigZoek);
         const int serverB = 2175;
         Plaats(txt_internetzoektext, 60, 60, std::max(0, W - serverB - 240), label);
         Plaats(txt_server, W - serverB - 180, 60, serverB, label);
         const int zoekTop = 60 + label - 20;
-        const int zoekB = std::max(0, (W - 120) - comboB - 180);
+        const int zoekB = std::max(0, paneel - comboB - 180);
         Plaats(txt_zoeken, 60, zoekTop, zoekB, comboH);
         Plaats(txt_zoekuitleg, 60, 60, zoekB, label);
         Plaats(combo_cat, 60 + zoekB + 60, zoekTop, comboB, comboH);
@@ -671,6 +696,8 @@ void DV_tb_lijsten::Populate_Food_List_Default()
         vult_combo_ = false;
         combo_cat->setCurrentIndex(0);
         combo_cat->setEditText(combo_cat->itemText(0));
+        // The list shows each category whole, however narrow the box.
+        combo_cat->view()->setMinimumWidth(combo_cat->view()->sizeHintForColumn(0) + 24);
         combo_cat_Click();
         panelen_[1]->setText(T(35));
         panelen_[2]->setText(Geheel(DV_data.Default_list.size()) + u' ' + T(34));
@@ -683,6 +710,9 @@ void DV_tb_lijsten::Populate_Food_List_Default()
 void DV_tb_lijsten::combo_cat_Click()
 {
     Vang(QStringLiteral("#F11-2"), [this] {
+        // A long category name shows from its beginning.
+        combo_cat->lineEdit()->setCursorPosition(0);
+        combo_cat->setToolTip(combo_cat->currentText());
         txt_zoeken->setText(combo_cat->currentText() + QStringLiteral(".dat"));
         Zoek_Voedingsmiddelen();
     });

@@ -149,6 +149,7 @@ private:
     int voor_ = Zoeken;
     bool geladen_ = false;
     bool vult_combo_ = false;
+    std::optional<int> wachtendeToets_; // a key release whose search is still to run
 
     // Per view: the sort key column, its direction and whether the view
     // keeps its rows sorted.

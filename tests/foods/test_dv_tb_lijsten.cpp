@@ -21,6 +21,8 @@
 #include "platform/Twips.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
@@ -212,6 +214,32 @@ TEST_F(LijstenTest, TypingFindsNameBeginningsAndEnterFindsAnythingInTheLine)
     EXPECT_EQ(Kind<QComboBox>("combo_cat")->currentText(), QStringLiteral("Fruit"));
     EXPECT_EQ(Paneel(2), QStringLiteral("7 food items available"));
     EXPECT_EQ(Kind<QLineEdit>("txt_zoeken")->maxLength(), 25);
+}
+
+TEST_F(LijstenTest, KeyReleasesInTheBoxSearchAsTheBoxStands)
+{
+    DV_tb_lijsten& v = Open();
+    auto* box = Kind<QLineEdit>("txt_zoeken");
+    auto loslaten = [box](int toets) {
+        QKeyEvent los(QEvent::KeyRelease, toets, Qt::NoModifier);
+        QApplication::sendEvent(box, &los);
+    };
+    // Releases that arrive together give the search of the last text.
+    box->setText(QStringLiteral("a"));
+    loslaten(Qt::Key_A);
+    box->setText(QStringLiteral("ap"));
+    loslaten(Qt::Key_P);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v.temp_zoeken.size(), 4);
+    EXPECT_EQ(Paneel(2), QStringLiteral("4 results found"));
+    // Enter searches at once; a prefix search still waiting does not follow it.
+    box->setText(QStringLiteral("gra"));
+    loslaten(Qt::Key_A);
+    loslaten(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Kolom(v.View(DV_tb_lijsten::Zoeken), 1), QStringList{"Grape"});
+    EXPECT_TRUE(box->text().isEmpty());
+    EXPECT_EQ(Kind<QComboBox>("combo_cat")->currentText(), QString());
 }
 
 TEST_F(LijstenTest, WithoutStandardDatabasesTypingStillFindsOwnItems)
