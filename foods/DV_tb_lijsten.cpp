@@ -34,6 +34,7 @@
 #include <QProgressBar>
 #include <QSaveFile>
 #include <QStatusBar>
+#include <QStringMatcher>
 #include <QHBoxLayout>
 #include <QTimer>
 #include <QToolButton>
@@ -764,15 +765,46 @@ void DV_tb_lijsten::Zoek(const QString& tekst, bool begin)
     panelen_[2]->setText(Geheel(temp_zoeken.size()) + u' ' + T(41));
 }
 
+namespace {
+
+// A list with each line in lower case, made again only when the list has
+// changed. The cache keeps a shared copy of the list: as long as it does, the
+// list cannot change in place without detaching, so equal data means an
+// unchanged list.
+class Kleine_Letters {
+public:
+    const QStringList& van(const QStringList& lijst)
+    {
+        if (lijst.constData() != bron_.constData() || lijst.size() != bron_.size() || klein_.size() != lijst.size()) {
+            bron_ = lijst;
+            klein_.clear();
+            klein_.reserve(lijst.size());
+            for (const QString& regel : lijst) klein_.append(regel.toLower());
+        }
+        return klein_;
+    }
+
+private:
+    QStringList bron_;
+    QStringList klein_;
+};
+
+} // namespace
+
 QStringList Zoek_Regels(const QString& tekst, bool begin)
 {
+    static Kleine_Letters standaard, eigen;
     QStringList gevonden;
-    for (const QStringList* lijst : {&DV_data.Default_list, &DV_data.Custom_list})
-        for (const QString& regel : *lijst) {
-            const bool past =
-                begin ? regel.startsWith(tekst, Qt::CaseInsensitive) : regel.contains(tekst, Qt::CaseInsensitive);
-            if (past) gevonden.append(regel);
+    const std::pair<const QStringList*, Kleine_Letters*> lijsten[] = {{&DV_data.Default_list, &standaard},
+                                                                     {&DV_data.Custom_list, &eigen}};
+    const QStringMatcher zoeker(tekst);
+    for (const auto& [lijst, cache] : lijsten) {
+        const QStringList& klein = cache->van(*lijst);
+        for (qsizetype i = 0; i < klein.size(); ++i) {
+            const bool past = begin ? klein[i].startsWith(tekst) : zoeker.indexIn(klein[i]) >= 0;
+            if (past) gevonden.append(lijst->at(i));
         }
+    }
     return gevonden;
 }
 

@@ -161,9 +161,8 @@ private:
     std::array<Sortering, 5> sortering_{};
 };
 
-// The lines of the standard list and then of the own list that begin with
-// (`begin`) or contain `tekst` (already in lower case), compared without
-// regard to case.
+// The lines of the standard list and then of the own list whose lower-case
+// form begins with (`begin`) or contains `tekst` (already in lower case).
 QStringList Zoek_Regels(const QString& tekst, bool begin);
 
 // The sort state shared by every opening of the window while the program

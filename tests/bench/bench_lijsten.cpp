@@ -58,6 +58,7 @@ void BM_Zoeken_Matching(benchmark::State& state)
     const QString tekst = QString::fromLatin1(Zoekteksten[state.range(1)]);
     const bool begin = state.range(1) < 2;
     qsizetype gevonden = 0;
+    dv::Zoek_Regels(tekst, begin); // the lower-case copy is made by the first search after a load
     for (auto _ : state) {
         const QStringList r = dv::Zoek_Regels(tekst, begin);
         gevonden = r.size();
@@ -74,6 +75,7 @@ void BM_Zoeken_Met_View(benchmark::State& state)
     auto* box = venster->findChild<QLineEdit*>(QStringLiteral("txt_zoeken"));
     const QString tekst = QString::fromLatin1(Zoekteksten[state.range(1)]);
     const bool begin = state.range(1) < 2;
+    dv::Zoek_Regels(tekst, begin);
     for (auto _ : state) {
         box->setText(tekst);
         venster->txt_zoeken_KeyUp(begin ? int(tekst.back().unicode()) : 13);
@@ -90,6 +92,19 @@ void Argumenten(benchmark::internal::Benchmark* b)
     b->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(BM_Zoeken_Matching)->Apply(Argumenten);
+
+// The first search after the standard list was loaded also makes its
+// lower-case copy.
+void BM_Eerste_Zoeken(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Vul_Standaardlijst(int(state.range(0)));
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(dv::Zoek_Regels(QStringLiteral("bro"), true).size());
+    }
+}
+BENCHMARK(BM_Eerste_Zoeken)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Zoeken_Met_View)->Apply(Argumenten);
 
 void BM_Start_Met_USDA(benchmark::State& state)
@@ -133,9 +148,11 @@ int main(int argc, char** argv)
     for (const QString& naam : bron.entryList({QStringLiteral("*.dat")}, QDir::Files))
         QFile::copy(bron.filePath(naam), programma + QStringLiteral("Databases/") + naam);
     dv::Zet_Programmamap(programma);
+    dv::Programma_Map = programma;
     dv::Laad_Databases();
     usda = dv::DV_data.Default_list;
     std::fprintf(stderr, "%d USDA foods\n", int(usda.size()));
+    if (usda.isEmpty()) return 1;
 
     // Settings of an earlier start (no first-start dialog, no wizard).
     QStringList settings(dv::Settings_Leden, QString());
