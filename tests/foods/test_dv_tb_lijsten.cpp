@@ -20,7 +20,9 @@
 #include "tests/support/ScriptedMeldingen.h"
 #include "platform/Twips.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
+#include <QMimeData>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QComboBox>
@@ -416,6 +418,29 @@ TEST_F(DropTest, KillTextsFromOutsideTheMealListsAndOtherTextsTakeNothing)
     v.Drop(DV_tb_lijsten::Zoeken, QStringLiteral("kill-Apple\u00BD\u00BE"), true);
     EXPECT_EQ(DV_data.L_avond, voor);
     EXPECT_EQ(Dag_Gewijzigd, 0);
+}
+
+// A real drop on a view: the program cannot name a source for it, as for
+// any drop from another program, so its "kill-" text takes nothing while a
+// sound "PMITEM-" record is taken.
+TEST_F(DropTest, ADropFromOutsideTheProgramCannotTakeMealEntries)
+{
+    DV_tb_lijsten& v = Open();
+    auto laat_vallen = [&](int weergave, const QString& tekst) {
+        QMimeData data;
+        data.setText(tekst);
+        QWidget* vlak = static_cast<QAbstractScrollArea*>(v.View(weergave))->viewport();
+        QDragEnterEvent binnen(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(vlak, &binnen);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(vlak, &drop);
+    };
+    const QStringList voor = DV_data.L_avond;
+    laat_vallen(DV_tb_lijsten::Zoeken, QStringLiteral("kill-Apple\u00BD\u00BE"));
+    EXPECT_EQ(DV_data.L_avond, voor);
+    EXPECT_EQ(Dag_Gewijzigd, 0);
+    laat_vallen(DV_tb_lijsten::Eigen, QStringLiteral("PMITEM-Pondimo bar\u00BD1\u00BD40\u00BD"));
+    EXPECT_EQ(DV_data.Custom_list.last(), QStringLiteral("Pondimo bar\u00BD1\u00BD40\u00BD"));
 }
 
 TEST_F(DropTest, CalorieProgramRecordsJoinTheOwnListOnlyWhenSound)
