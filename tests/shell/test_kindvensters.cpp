@@ -80,7 +80,7 @@ TEST_F(KindvensterTest, ToolWindowsLoadAndUnloadByTheContract)
         {VensterId::Vavond, "DV_tb_vavond", Scherm::Vavond, &Open_Vavond, 10},
     };
     for (const Toolvensterdef& v : vensters_) {
-        Indeling(v.scherm) = Schermpositie{4500, 3000, 600, 300};
+        Indeling(v.scherm) = Schermpositie{7500, 3000, 600, 300};
         vensters().toon(v.id);
         QMdiSubWindow* venster = Geladen(v.id);
         ASSERT_NE(venster, nullptr) << v.naam;
@@ -88,14 +88,14 @@ TEST_F(KindvensterTest, ToolWindowsLoadAndUnloadByTheContract)
         EXPECT_EQ(venster->mdiArea(), &gebied);
         EXPECT_EQ(*v.vlag, 1) << v.naam;
         EXPECT_TRUE(core.knoppen_ingedrukt[v.knop]) << v.naam;
-        EXPECT_EQ(venster->geometry(), QRect(40, 20, 300, 200)) << v.naam;
+        EXPECT_EQ(venster->geometry(), QRect(40, 20, 500, 200)) << v.naam;
 
         // A second opening while loaded brings the same window forward.
         vensters().toon(v.id);
         EXPECT_EQ(Geladen(v.id), venster);
         EXPECT_EQ(gebied.subWindowList().size(), 1);
 
-        venster->setGeometry(41, 22, 317, 201);
+        venster->setGeometry(41, 22, 517, 201);
         vensters().sluit(v.id);
         EXPECT_EQ(*v.vlag, 0) << v.naam;
         EXPECT_EQ(vensters().venster(v.id), nullptr) << v.naam;
@@ -103,7 +103,7 @@ TEST_F(KindvensterTest, ToolWindowsLoadAndUnloadByTheContract)
         const Schermpositie p = Indeling(v.scherm);
         EXPECT_EQ(p.Left, 615);
         EXPECT_EQ(p.Top, 330);
-        EXPECT_EQ(p.Width, 4755);
+        EXPECT_EQ(p.Width, 7755);
         EXPECT_EQ(p.Height, 3015);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(gebied.subWindowList().isEmpty()) << v.naam;
