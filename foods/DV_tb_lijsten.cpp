@@ -1,25 +1,964 @@
 #include "DV_tb_lijsten.h"
 
+#include "core/DV_data.h"
 #include "core/Declarations_language_vars.h"
+#include "core/Eenheden.h"
+#include "core/Fout.h"
+#include "core/Gebruikersbestanden.h"
+#include "core/Getallen.h"
+#include "core/Mappen.h"
+#include "core/OpenDag.h"
+#include "core/Settings.h"
+#include "core/Shell.h"
+#include "core/Sleeptekst.h"
+#include "core/Totalen.h"
 #include "core/Variabelen.h"
+#include "platform/Meldingen.h"
+#include "platform/Systeem.h"
+#include "platform/ui/Opbouw.h"
+#include "platform/ui/Sorteer_Lijst.h"
+#include "shell/DV_Core.h"
+#include "shell/Plaatjes.h"
+
+#include <QComboBox>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QSaveFile>
+#include <QStatusBar>
+#include <QStringMatcher>
+#include <QHBoxLayout>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <climits>
+#include <utility>
 
 namespace dv {
+
+using platform::Maak;
+using platform::naarPixels;
+using platform::naarTwips;
+using platform::Plaats;
+
+namespace {
+
+const QString& T(int item) { return Taal_Lijsten[item]; }
+
+const QString Regeleinde = QStringLiteral("\r\n");
+
+// Column widths in twips: "#", the name (the view's width less the rest),
+// the unit, the weight and the nutrient.
+constexpr int Breedte_Eenheid = 1500;
+constexpr int Breedte_Gewicht = 1000;
+constexpr int Breedte_Nutrient = 1000;
+constexpr int Breedte_Rest = 3860;
+
+// The smallest outer size of the window.
+constexpr int Min_Breedte = 7400;
+constexpr int Min_Hoogte = 1500;
+
+constexpr int Max_Sleep = 10;
+
+// The nutrient column by the profile's priority: header item and field.
+struct Nutrient {
+    int item;
+    int veld;
+};
+std::optional<Nutrient> Nutrient_Kolom()
+{
+    const QString& p = Profiel[ProfielLid::Priority];
+    if (p == u"0") return Nutrient{45, Veld::Kj};
+    if (p == u"1") return Nutrient{46, Veld::Kcal};
+    if (p == u"2") return Nutrient{47, Veld::FatU};
+    if (p == u"3") return Nutrient{48, Veld::FatS};
+    if (p == u"4") return Nutrient{49, Veld::Carbs};
+    if (p == u"5") return Nutrient{50, Veld::Protein};
+    return std::nullopt;
+}
+
+// The weight column: 0 grams, 1 ounces, none otherwise.
+std::optional<int> Gewicht_Kolom()
+{
+    const QString& g = Settings[SettingsLid::Gewichtseenheid];
+    if (g == u"0") return 0;
+    if (g == u"1") return 1;
+    return std::nullopt;
+}
+
+// The first `n` fields of a record; text after the last "½" is no field and
+// a missing field reads as empty.
+std::array<QStringView, 9> Eerste_Velden(QStringView regel)
+{
+    std::array<QStringView, 9> velden{};
+    qsizetype begin = 0;
+    for (std::size_t i = 0; i < velden.size(); ++i) {
+        const qsizetype eind = regel.indexOf(QChar(0x00BD), begin);
+        if (eind < 0) break;
+        velden[i] = regel.mid(begin, eind - begin);
+        begin = eind + 1;
+    }
+    return velden;
+}
+
+// The progress bar moves in at most about a hundred steps: a repaint per
+// row would cost more than the row.
+int Stap(qsizetype aantal) { return int(std::max<qsizetype>(1, aantal / 100)); }
+
+} // namespace
+
+// ---- The views -----------------------------------------------------------------
+
+Lijstweergave::Lijstweergave(DV_tb_lijsten* venster, int nummer, QWidget* ouder)
+    : QTreeWidget(ouder), venster_(venster), nummer_(nummer)
+{
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setAllColumnsShowFocus(true);
+    header()->setSectionsClickable(true);
+    header()->setSortIndicatorShown(true);
+    header()->setStretchLastSection(false);
+    connect(header(), &QHeaderView::sectionClicked, this,
+            [this](int kolom) { venster_->ColumnClick(nummer_, kolom + 1); });
+}
+
+void Lijstweergave::startDrag(Qt::DropActions)
+{
+    const std::optional<QString> tekst = venster_->Sleep_Tekst_Maken(nummer_);
+    if (!tekst) return;
+    auto* data = new QMimeData;
+    data->setText(*tekst);
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction);
+}
+
+void Lijstweergave::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasText()) event->acceptProposedAction();
+    else event->ignore();
+}
+
+void Lijstweergave::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData()->hasText()) event->acceptProposedAction();
+    else event->ignore();
+}
+
+void Lijstweergave::dropEvent(QDropEvent* event)
+{
+    // Only a drag from one of this program's own meal lists may take
+    // portions out of the day: Qt names the source widget only for drags
+    // inside the program.
+    bool uitMaaltijd = false;
+    if (auto* bron = qobject_cast<QWidget*>(event->source()))
+        for (VensterId id : {VensterId::Vochtend, VensterId::Vmiddag, VensterId::Vavond})
+            if (auto* maaltijd = dynamic_cast<QWidget*>(vensters().venster(id)))
+                if (maaltijd->isAncestorOf(bron)) uitMaaltijd = true;
+    const QString tekst = event->mimeData()->text();
+    event->acceptProposedAction();
+    venster_->Drop(nummer_, tekst, uitMaaltijd);
+}
+
+void Lijstweergave::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        // The click first selects the row under the mouse when it is not
+        // selected yet, as a right click in a list does.
+        if (QTreeWidgetItem* rij = itemAt(event->position().toPoint()); rij && !rij->isSelected()) {
+            clearSelection();
+            rij->setSelected(true);
+            setCurrentItem(rij);
+        }
+        venster_->MouseDown(nummer_, Qt::RightButton, event->globalPosition().toPoint());
+        return;
+    }
+    QTreeWidget::mousePressEvent(event);
+}
+
+// ---- The window ----------------------------------------------------------------
 
 DV_tb_lijsten::DV_tb_lijsten()
     : Toolvenster({VensterId::Lijsten, Scherm::Lijsten, &Open_Lijsten, 8, "DV_tb_lijsten"})
 {
-    setWidget(new QWidget);
+    vlak_ = new QWidget;
+    setWidget(vlak_);
+    setMinimumSize(naarPixels(Min_Breedte), naarPixels(Min_Hoogte));
+
+    // The toolbar: a row of buttons that never folds one away.
+    Toolbar = Maak<QWidget>(vlak_, QStringLiteral("Toolbar"));
+    auto* rij = new QHBoxLayout(Toolbar);
+    rij->setContentsMargins(2, 2, 2, 2);
+    rij->setSpacing(1);
+    const Plaatje plaatjes[] = {Plaatje::Lijsten, Plaatje::Profiel, Plaatje::Favoriet, Plaatje::Rapport};
+    for (int i = 1; i <= 4; ++i) {
+        auto* knop = Maak<QToolButton>(Toolbar, QStringLiteral("Toolbar_") + Geheel(i));
+        knop->setIcon(Knop_Icoon(plaatjes[i - 1]));
+        knop->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        knop->setCheckable(true);
+        knop->setAutoRaise(true);
+        knop->setIconSize(QSize(16, 16));
+        connect(knop, &QToolButton::clicked, this, [this, i] { Toolbar_ButtonClick(i); });
+        knoppen_[i] = knop;
+        rij->addWidget(knop);
+    }
+    rij->addStretch(1);
+    auto menuEntry = [this](QMenu* menu, int knop, int positie, const char* sleutel) {
+        QAction* actie = menu->addAction(QString());
+        actie->setObjectName(QString::fromLatin1(sleutel));
+        connect(actie, &QAction::triggered, this, [this, knop, positie, sleutel] {
+            Toolbar_ButtonMenuClick(knop, positie, QString::fromLatin1(sleutel));
+        });
+    };
+    menu2_ = new QMenu(this);
+    menu2_->setObjectName(QStringLiteral("Toolbar_2_menu"));
+    menuEntry(menu2_, 2, 1, "ADD");
+    menu2_->addSeparator();
+    menuEntry(menu2_, 2, 3, "COPY");
+    knoppen_[2]->setMenu(menu2_);
+    knoppen_[2]->setPopupMode(QToolButton::MenuButtonPopup);
+    menu4_ = new QMenu(this);
+    menu4_->setObjectName(QStringLiteral("Toolbar_4_menu"));
+    menuEntry(menu4_, 4, 1, "NL");
+    menuEntry(menu4_, 4, 2, "UK");
+    knoppen_[4]->setMenu(menu4_);
+    knoppen_[4]->setPopupMode(QToolButton::MenuButtonPopup);
+
+    Pic_toevoegen = Maak<QToolButton>(vlak_, QStringLiteral("Pic_toevoegen"));
+    Pic_toevoegen->setIcon(Knop_Icoon(Plaatje::Toevoegen));
+    Pic_toevoegen->setAutoRaise(true);
+    connect(Pic_toevoegen, &QToolButton::clicked, this, [this] { Pic_toevoegen_Click(); });
+    Pic_opties = Maak<QToolButton>(vlak_, QStringLiteral("Pic_opties"));
+    Pic_opties->setIcon(Knop_Icoon(Plaatje::Info));
+    Pic_opties->setAutoRaise(true);
+    connect(Pic_opties, &QToolButton::clicked, this, [this] { Pic_opties_Click(); });
+
+    Pic_zoek = Maak<QWidget>(vlak_, QStringLiteral("Pic_zoek"));
+    txt_zoekuitleg = Maak<QLabel>(Pic_zoek, QStringLiteral("txt_zoekuitleg"));
+    txt_zoeken = Maak<QLineEdit>(Pic_zoek, QStringLiteral("txt_zoeken"));
+    txt_zoeken->setMaxLength(25);
+    txt_zoeken->installEventFilter(this);
+    txt_catuitleg = Maak<QLabel>(Pic_zoek, QStringLiteral("txt_catuitleg"));
+    combo_cat = Maak<QComboBox>(Pic_zoek, QStringLiteral("combo_cat"));
+    // Editable so that it shows a text of its own (emptied by typing in the
+    // search box), but nothing can be typed into it.
+    combo_cat->setEditable(true);
+    combo_cat->lineEdit()->setReadOnly(true);
+    combo_cat->setInsertPolicy(QComboBox::NoInsert);
+    connect(combo_cat, &QComboBox::activated, this, [this] {
+        if (!vult_combo_) combo_cat_Click();
+    });
+
+    Pic_internet = Maak<QWidget>(vlak_, QStringLiteral("Pic_internet"));
+    txt_internetzoektext = Maak<QLabel>(Pic_internet, QStringLiteral("txt_internetzoektext"));
+    txt_internet = Maak<QLineEdit>(Pic_internet, QStringLiteral("txt_internet"));
+    txt_server = Maak<QLabel>(Pic_internet, QStringLiteral("txt_server"));
+    txt_server->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    const char* namen[] = {"", "LV_browse_zoeken", "LV_browse_eigen", "LV_browse_favo", "LV_browse_internet"};
+    for (int i = 1; i <= 4; ++i) {
+        views_[i] = new Lijstweergave(this, i, vlak_);
+        views_[i]->setObjectName(QString::fromLatin1(namen[i]));
+    }
+
+    StatusBar = Maak<QStatusBar>(vlak_, QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(false);
+    for (int p = 1; p <= 3; ++p) {
+        auto* paneel = new QLabel(StatusBar);
+        paneel->setObjectName(QStringLiteral("StatusBar_") + Geheel(p));
+        paneel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        paneel->setTextFormat(Qt::PlainText);
+        StatusBar->addWidget(paneel);
+        panelen_[p] = paneel;
+    }
+    ProgressBar = Maak<QProgressBar>(StatusBar, QStringLiteral("ProgressBar"));
+    ProgressBar->setTextVisible(false);
+    ProgressBar->hide();
+
     Set_Taal();
 }
 
-void DV_tb_lijsten::Set_Taal() { setWindowTitle(Taal_Secties[11]); }
+void DV_tb_lijsten::Form_Load()
+{
+    Vang(QStringLiteral("#F11-0"), [this] {
+        Set_Taal();
+        geladen_ = true;
+        Interface_Draw();
+        show();
+        Pic_toevoegen->hide();
+        Pic_internet->hide();
+        const std::optional<double> internet = Lees_Strikt(Settings[SettingsLid::Internet_Zoeken]);
+        if (!internet) throw Fout(Foutomschrijving::Type_Fout);
+        if (*internet == 0) knoppen_[Internet]->hide();
+        Set_Server_Keuze();
+        for (int i = 1; i <= 4; ++i) knoppen_[i]->setChecked(i == Zoeken);
+        for (QAction* a : menu2_->actions()) a->setEnabled(false);
+        for (int i = 1; i <= 4; ++i) views_[i]->setVisible(i == Zoeken);
+        Pic_zoek->show();
+        voor_ = Zoeken;
+        Populate_Food_List_Custom();
+        Populate_Food_List_Favo();
+        Populate_Food_List_Default();
+        Populate_Food_List_Internet();
+        for (int v : {Zoeken, Eigen, Favo, Internet}) {
+            sortering_[v] = Sortering{};
+            Houd_Gesorteerd(views_[v]);
+        }
+    });
+}
 
-// The window has no list views yet: there is nothing to refill and no
-// selection to act on.
-void DV_tb_lijsten::Populate_Food_List_Custom() {}
-void DV_tb_lijsten::Populate_Food_List_Favo() {}
+void DV_tb_lijsten::Form_Unload() { geladen_ = false; }
+
+void DV_tb_lijsten::resizeEvent(QResizeEvent* event)
+{
+    Toolvenster::resizeEvent(event);
+    if (!geladen_) return;
+    Interface_Draw();
+    Set_Kolombreedtes();
+}
+
+bool DV_tb_lijsten::eventFilter(QObject* object, QEvent* event)
+{
+    if (object == txt_zoeken && event->type() == QEvent::KeyRelease) {
+        const int toets = static_cast<QKeyEvent*>(event)->key();
+        if (toets == Qt::Key_Return || toets == Qt::Key_Enter) {
+            // Enter searches the box as it stands: a prefix search still
+            // waiting would be replaced at once.
+            wachtendeToets_.reset();
+            txt_zoeken_KeyUp(13);
+        } else {
+            // Key releases that pile up while a long list is being filled
+            // are answered by one search of the box as it then stands, which
+            // is what the last of them would show: typing never waits for
+            // the rows of a text already typed past.
+            if (!wachtendeToets_)
+                QTimer::singleShot(0, this, [this] {
+                    if (const std::optional<int> t = std::exchange(wachtendeToets_, std::nullopt))
+                        txt_zoeken_KeyUp(*t);
+                });
+            wachtendeToets_ = toets;
+        }
+    }
+    return Toolvenster::eventFilter(object, event);
+}
+
+QTreeWidget* DV_tb_lijsten::View(int weergave) const
+{
+    return weergave >= 1 && weergave <= 4 ? views_[weergave] : nullptr;
+}
+
+const QStringList& DV_tb_lijsten::Backing_List(int weergave) const
+{
+    switch (weergave) {
+    case Eigen: return DV_data.Custom_list;
+    case Favo: return DV_data.Favorites_list;
+    case Internet: return temp_internet;
+    default: return temp_zoeken;
+    }
+}
+
+// ---- Layout --------------------------------------------------------------------
+
+void DV_tb_lijsten::Interface_Draw()
+{
+    Vang(QStringLiteral("#F11-1"), [this] {
+        int W = naarTwips(width());
+        int H = naarTwips(height());
+        if (W < Min_Breedte) resize(naarPixels(Min_Breedte), height()), W = naarTwips(width());
+        if (H < Min_Hoogte) resize(width(), naarPixels(Min_Hoogte)), H = naarTwips(height());
+
+        const int pic = 255;
+        const int optiesLeft = W - pic - 220;
+        Plaats(Pic_opties, optiesLeft, 60, pic, pic);
+        Plaats(Pic_toevoegen, optiesLeft - pic - 60, 60, pic, pic);
+        const int toolHoogte = naarTwips(Toolbar->sizeHint().height());
+        Plaats(Toolbar, 0, 0, std::max(0, optiesLeft - pic - 120), toolHoogte);
+        const int toolBodem = toolHoogte;
+        const int picHoogte = 640;
+        Plaats(Pic_zoek, 0, toolBodem, W - 120, picHoogte);
+        Plaats(Pic_internet, 0, toolBodem, W - 120, picHoogte);
+
+        // The status bar along the bottom of the window's inside; no view
+        // reaches under it.
+        const int binnenB = naarTwips(vlak_->width());
+        const int binnenH = naarTwips(vlak_->height());
+        const int balkH = naarTwips(StatusBar->sizeHint().height());
+        Plaats(StatusBar, 0, binnenH - balkH, binnenB, balkH);
+        const int balkTop = binnenH - balkH;
+        auto hoogte = [balkTop](int top, int h) { return std::max(0, std::min(h, balkTop - top)); };
+        const int lvTop = toolBodem + picHoogte;
+        Plaats(views_[Zoeken], 0, lvTop, W - 120, hoogte(lvTop, H - 1000 - picHoogte));
+        Plaats(views_[Eigen], 0, toolBodem, W - 120, hoogte(toolBodem, H - 960));
+        Plaats(views_[Favo], 0, toolBodem, W - 120, hoogte(toolBodem, H - 960));
+        Plaats(views_[Internet], 0, lvTop, W - 120, hoogte(lvTop, H - 1000 - picHoogte));
+
+        // Inside the two search panels.
+        const int label = naarTwips(txt_zoekuitleg->sizeHint().height());
+        const int comboH = naarTwips(combo_cat->sizeHint().height());
+        // The search box takes what the category list leaves; where its
+        // caption would not fit, the list gives way down to its own caption.
+        const int paneel = W - 120;
+        int comboB = 2535;
+        const int nodigZoek = naarTwips(txt_zoekuitleg->fontMetrics().horizontalAdvance(txt_zoekuitleg->text()) + 4);
+        const int nodigCat = naarTwips(txt_catuitleg->fontMetrics().horizontalAdvance(txt_catuitleg->text()) + 4);
+        if (paneel - comboB - 180 < nodigZoek) comboB = std::max(nodigCat, paneel - 180 - nodigZoek);
+        const int serverB = 2175;
+        Plaats(txt_internetzoektext, 60, 60, std::max(0, W - serverB - 240), label);
+        Plaats(txt_server, W - serverB - 180, 60, serverB, label);
+        const int zoekTop = 60 + label - 20;
+        const int zoekB = std::max(0, paneel - comboB - 180);
+        Plaats(txt_zoeken, 60, zoekTop, zoekB, comboH);
+        Plaats(txt_zoekuitleg, 60, 60, zoekB, label);
+        Plaats(combo_cat, 60 + zoekB + 60, zoekTop, comboB, comboH);
+        Plaats(txt_catuitleg, 60 + zoekB + 60, 60, comboB, label);
+        Plaats(txt_internet, 60, zoekTop, std::max(0, W - 240 - 120), comboH);
+
+        // Status panels: 1500, the rest less 2500, 1000.
+        panelen_[1]->setFixedWidth(naarPixels(1500));
+        panelen_[2]->setFixedWidth(naarPixels(std::max(0, W - 2500)));
+        panelen_[3]->setFixedWidth(naarPixels(1000));
+        const QRect p2 = panelen_[2]->geometry();
+        ProgressBar->setGeometry(p2.x() + naarPixels(40), naarPixels(40), std::max(0, p2.width() - naarPixels(80)),
+                                 std::max(0, StatusBar->height() - naarPixels(60)));
+        ProgressBar->raise();
+    });
+}
+
+void DV_tb_lijsten::Set_Kolombreedtes()
+{
+    Vang(QStringLiteral("#F11-3"), [this] {
+        for (int v : {Eigen, Favo, Zoeken, Internet}) {
+            QTreeWidget* view = views_[v];
+            if (view->columnCount() < 1) continue;
+            const int breedtes[] = {0, naarTwips(view->width()) - Breedte_Rest, Breedte_Eenheid, Breedte_Gewicht,
+                                    Breedte_Nutrient};
+            for (int k = 0; k < 5 && k < view->columnCount(); ++k)
+                view->setColumnWidth(k, naarPixels(std::max(0, breedtes[k])));
+        }
+    });
+}
+
+// ---- Language, server, toolbar -------------------------------------------------
+
+void DV_tb_lijsten::Set_Taal()
+{
+    setWindowTitle(T(0));
+    const int tips[] = {0, 1, 2, 3, 51};
+    const int teksten[] = {0, 4, 5, 6, 52};
+    for (int i = 1; i <= 4; ++i) {
+        knoppen_[i]->setToolTip(T(tips[i]));
+        knoppen_[i]->setText(T(teksten[i]));
+    }
+    menu2_->actions().at(0)->setText(T(7));
+    menu2_->actions().at(2)->setText(T(8));
+    menu4_->actions().at(0)->setText(T(66));
+    menu4_->actions().at(1)->setText(T(67));
+    Pic_opties->setToolTip(T(9));
+    Pic_toevoegen->setToolTip(T(13));
+    txt_zoekuitleg->setText(T(10));
+    txt_catuitleg->setText(T(12));
+    txt_internetzoektext->setText(T(54));
+}
+
+void DV_tb_lijsten::Set_Server_Keuze()
+{
+    Vang(QStringLiteral("#F11-20"), [this] {
+        const std::optional<double> server = Lees_Strikt(Settings[SettingsLid::Voedingsserver]);
+        if (!server) throw Fout(Foutomschrijving::Type_Fout);
+        if (*server == 0) {
+            menu4_->actions().at(0)->setEnabled(false);
+            menu4_->actions().at(1)->setEnabled(true);
+            txt_server->setText(T(64));
+        } else if (*server == 1) {
+            menu4_->actions().at(0)->setEnabled(true);
+            menu4_->actions().at(1)->setEnabled(false);
+            txt_server->setText(T(65));
+        }
+    });
+}
+
+void DV_tb_lijsten::Toolbar_ButtonClick(int knop)
+{
+    Vang(QStringLiteral("#F11-18"), [this, knop] {
+        if (knop < 1 || knop > 4) return;
+        for (int v : {Eigen, Favo, Zoeken, Internet}) views_[v]->setVisible(v == knop);
+        Pic_zoek->setVisible(knop == Zoeken);
+        Pic_internet->setVisible(knop == Internet);
+        Pic_toevoegen->setVisible(knop == Eigen || knop == Internet);
+        for (int i = 1; i <= 4; ++i) knoppen_[i]->setChecked(i == knop);
+        for (QAction* a : menu2_->actions()) a->setEnabled(knop == Eigen);
+        voor_ = knop;
+        struct Status {
+            int naam;
+            qsizetype aantal;
+            int tekst;
+        };
+        const Status s = knop == Zoeken  ? Status{22, DV_data.Default_list.size(), 23}
+                         : knop == Eigen ? Status{24, DV_data.Custom_list.size(), 23}
+                         : knop == Favo  ? Status{25, DV_data.Favorites_list.size(), 23}
+                                         : Status{14, temp_internet.size(), 55};
+        panelen_[1]->setText(T(s.naam));
+        panelen_[2]->setText(Geheel(s.aantal) + u' ' + T(s.tekst));
+    });
+}
+
+void DV_tb_lijsten::Toolbar_ButtonMenuClick(int knop, int positie, const QString& sleutel)
+{
+    Vang(QStringLiteral("#F11-19"), [&] {
+        if (positie == 1 && sleutel == u"ADD") {
+            CORE_New_Item();
+        } else if ((positie == 1 && sleutel == u"NL") || (positie == 2 && sleutel == u"UK")) {
+            Settings[SettingsLid::Voedingsserver] = sleutel == u"NL" ? QStringLiteral("0") : QStringLiteral("1");
+            Set_Server_Keuze();
+            Set_Server_URLs();
+            Bewaar_Settings();
+        } else if (positie == 3 && sleutel == u"COPY") {
+            Kopieer_Eigen_Lijst();
+        }
+        (void)knop;
+    });
+}
+
+void DV_tb_lijsten::Kopieer_Eigen_Lijst()
+{
+    Vang(QStringLiteral("#F11-21"), [this] {
+        const QString vraag = T(26) + Regeleinde + T(27) + Regeleinde + T(28) + Regeleinde + Regeleinde + T(29);
+        if (platform::Melding(vraag, platform::Knoppen::JaNeeAnnuleren, platform::Icoon::Vraag, T(30)) !=
+            platform::Antwoord::Ja)
+            return;
+        // The user's name becomes a file name in the program folder: it must
+        // be one plain name.
+        if (!Is_Veilige_Naam(Gebruiker)) throw Fout(Foutomschrijving::Ongeldige_Naam);
+        const QString doel = Programma_Map + QStringLiteral("Databases/") + Gebruiker + QStringLiteral(".dat");
+        const QString bron = Gebruikers_Map + Gebruiker + QStringLiteral("/Databases/Custom.dat");
+        QFile in(bron);
+        if (!in.open(QIODevice::ReadOnly)) throw Fout(QStringLiteral("File not found: ") + bron);
+        const QByteArray bytes = in.readAll();
+        if (in.error() != QFileDevice::NoError) throw Fout(in.errorString());
+        // Written whole or not at all: the earlier copy stays until the new
+        // one is complete.
+        QSaveFile uit(doel);
+        if (!uit.open(QIODevice::WriteOnly) || uit.write(bytes) != bytes.size() || !uit.commit())
+            throw Fout(QStringLiteral("Path/File access error: ") + doel);
+        Laad_Databases();
+        Populate_Food_List_Custom();
+        Populate_Food_List_Favo();
+        Populate_Food_List_Default();
+    });
+}
+
+void DV_tb_lijsten::Pic_opties_Click()
+{
+    Vang(QStringLiteral("#F11-16"), [this] {
+        for (int i = 1; i <= 4; ++i)
+            if (knoppen_[i]->isChecked())
+                MouseDown(i, Qt::RightButton, Pic_opties->mapToGlobal(QPoint(0, 0)));
+    });
+}
+
+void DV_tb_lijsten::Pic_toevoegen_Click()
+{
+    Vang(QStringLiteral("#F11-17"), [this] { CORE_New_Item(); });
+}
+
+// ---- Filling the views ---------------------------------------------------------
+
+void DV_tb_lijsten::Maak_Kolommen(QTreeWidget* view)
+{
+    view->clear();
+    QStringList koppen{QStringLiteral("#"), T(31), T(32)};
+    if (const auto g = Gewicht_Kolom()) koppen << (*g == 0 ? T(33) : T(53));
+    if (const auto n = Nutrient_Kolom()) koppen << T(n->item);
+    view->setColumnCount(int(koppen.size()));
+    view->setHeaderLabels(koppen);
+    for (int k = 0; k < koppen.size(); ++k)
+        view->headerItem()->setTextAlignment(k, Qt::AlignLeft | Qt::AlignVCenter);
+    const int breedtes[] = {0, naarTwips(view->width()) - Breedte_Rest, Breedte_Eenheid, Breedte_Gewicht,
+                            Breedte_Nutrient};
+    for (int k = 0; k < koppen.size(); ++k) view->setColumnWidth(k, naarPixels(std::max(0, breedtes[k])));
+}
+
+void DV_tb_lijsten::Rechts_Uitlijnen(QTreeWidget* view)
+{
+    for (int k = 3; k < view->columnCount(); ++k)
+        view->headerItem()->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void DV_tb_lijsten::Vul_Rijen(QTreeWidget* view, const QStringList& lijst)
+{
+    if (lijst.isEmpty()) return;
+    platform::Zandloper zandloper;
+    const int stap = Stap(lijst.size());
+    ProgressBar->setRange(0, int(std::min<qsizetype>(lijst.size(), INT_MAX)));
+    ProgressBar->setValue(0);
+    ProgressBar->show();
+    const auto gewicht = Gewicht_Kolom();
+    const auto nutrient = Nutrient_Kolom();
+    const int kolommen = 3 + (gewicht ? 1 : 0) + (nutrient ? 1 : 0);
+    QList<QTreeWidgetItem*> rijen;
+    rijen.reserve(lijst.size());
+    for (qsizetype i = 0; i < lijst.size(); ++i) {
+        if (i % stap == 0) ProgressBar->setValue(int(i));
+        const auto velden = Eerste_Velden(lijst[i]);
+        QStringList cellen;
+        cellen.reserve(kolommen);
+        cellen << Geheel(i + 1) << velden[Veld::Product].toString() << velden[Veld::Eenheid].toString();
+        if (gewicht) {
+            if (*gewicht == 0) cellen << velden[Veld::Gram].toString();
+            else cellen << Gram_Naar_Oz(velden[Veld::Gram].toString());
+        }
+        if (nutrient) {
+            const double waarde = Lees_Getal(velden[std::size_t(nutrient->veld)]);
+            cellen << Formatteer(Naar_Enkel(waarde), u"#####0");
+        }
+        auto* rij = new QTreeWidgetItem(cellen);
+        for (int k = 3; k < kolommen; ++k) rij->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
+        rijen.append(rij);
+    }
+    view->addTopLevelItems(rijen);
+    ProgressBar->setValue(0);
+    ProgressBar->hide();
+}
+
+void DV_tb_lijsten::Houd_Gesorteerd(QTreeWidget* view)
+{
+    const auto* lv = static_cast<Lijstweergave*>(view);
+    const Sortering& s = sortering_[lv->nummer()];
+    if (!s.houden) return;
+    view->header()->setSortIndicator(s.kolom, s.richting);
+    view->sortItems(s.kolom, s.richting);
+}
+
+void DV_tb_lijsten::Vul_View(int weergave)
+{
+    QTreeWidget* view = views_[weergave];
+    Maak_Kolommen(view);
+    Vul_Rijen(view, Backing_List(weergave));
+    Rechts_Uitlijnen(view);
+    Houd_Gesorteerd(view);
+}
+
+void DV_tb_lijsten::Populate_Food_List_Custom()
+{
+    Vang(QStringLiteral("#F11-23"), [this] {
+        Vul_View(Eigen);
+        QTreeWidget* view = views_[Eigen];
+        QTreeWidgetItem* eerste = nullptr;
+        for (int r = 0; r < view->topLevelItemCount(); ++r) {
+            QTreeWidgetItem* rij = view->topLevelItem(r);
+            const bool kies = !Selectie_Eigen.isEmpty() && rij->text(1) == Selectie_Eigen;
+            rij->setSelected(kies);
+            if (kies && !eerste) eerste = rij;
+        }
+        if (eerste) view->scrollToItem(eerste);
+    });
+}
+
+void DV_tb_lijsten::Populate_Food_List_Favo()
+{
+    Vang(QStringLiteral("#F11-25"), [this] { Vul_View(Favo); });
+}
+
+void DV_tb_lijsten::Populate_Food_List_Internet()
+{
+    Vang(QStringLiteral("#F11-24"), [this] { Vul_View(Internet); });
+}
+
+// ---- Standard list: categories and search --------------------------------------
+
+void DV_tb_lijsten::Populate_Food_List_Default()
+{
+    Vang(QStringLiteral("#F11-22"), [this] {
+        temp_zoeken.clear();
+        vult_combo_ = true;
+        combo_cat->clear();
+        vult_combo_ = false;
+        Maak_Kolommen(views_[Zoeken]);
+        if (DV_data.Default_list.isEmpty()) return;
+        platform::Zandloper zandloper;
+        ProgressBar->setRange(0, int(std::min<qsizetype>(DV_data.Default_list.size(), INT_MAX)));
+        ProgressBar->show();
+        vult_combo_ = true;
+        for (const QString& categorie : DV_data.lst_categorien) combo_cat->addItem(categorie.chopped(std::min<qsizetype>(4, categorie.size())));
+        vult_combo_ = false;
+        combo_cat->setCurrentIndex(0);
+        combo_cat->setEditText(combo_cat->itemText(0));
+        // The list shows each category whole, however narrow the box.
+        combo_cat->view()->setMinimumWidth(combo_cat->view()->sizeHintForColumn(0) + 24);
+        combo_cat_Click();
+        panelen_[1]->setText(T(35));
+        panelen_[2]->setText(Geheel(DV_data.Default_list.size()) + u' ' + T(34));
+        Rechts_Uitlijnen(views_[Zoeken]);
+        ProgressBar->setValue(0);
+        ProgressBar->hide();
+    });
+}
+
+void DV_tb_lijsten::combo_cat_Click()
+{
+    Vang(QStringLiteral("#F11-2"), [this] {
+        // A long category name shows from its beginning.
+        combo_cat->lineEdit()->setCursorPosition(0);
+        combo_cat->setToolTip(combo_cat->currentText());
+        txt_zoeken->setText(combo_cat->currentText() + QStringLiteral(".dat"));
+        Zoek_Voedingsmiddelen();
+    });
+}
+
+void DV_tb_lijsten::Zoek_Voedingsmiddelen()
+{
+    Vang(QStringLiteral("#F11-42"), [this] {
+        if (txt_zoeken->text().isEmpty()) return;
+        const QString tekst = txt_zoeken->text().toLower();
+        txt_zoeken->clear();
+        Zoek(tekst, false);
+    });
+}
+
+void DV_tb_lijsten::txt_zoeken_KeyUp(int toets)
+{
+    Vang(QStringLiteral("#F11-44"), [this, toets] {
+        if (toets == 13) {
+            Zoek_Voedingsmiddelen();
+            return;
+        }
+        temp_zoeken.clear();
+        combo_cat->setEditText(QString());
+        Maak_Kolommen(views_[Zoeken]);
+        if (txt_zoeken->text().isEmpty()) {
+            Populate_Food_List_Default();
+            return;
+        }
+        Zoek(txt_zoeken->text().toLower(), true);
+    });
+}
+
+// Both searches: the standard list first, then the own list; every matching
+// line whole into temp_zoeken, then the rows. `begin`: the line begins with
+// the text (typing), otherwise it contains it (Enter, category).
+void DV_tb_lijsten::Zoek(const QString& tekst, bool begin)
+{
+    temp_zoeken.clear();
+    QTreeWidget* view = views_[Zoeken];
+    Maak_Kolommen(view);
+    {
+        platform::Zandloper zandloper;
+        temp_zoeken = Zoek_Regels(tekst, begin);
+        Vul_Rijen(view, temp_zoeken);
+        if (!begin || !temp_zoeken.isEmpty()) Rechts_Uitlijnen(view);
+        Houd_Gesorteerd(view);
+    }
+    panelen_[2]->setText(Geheel(temp_zoeken.size()) + u' ' + T(41));
+}
+
+namespace {
+
+// A list with each line in lower case, made again only when the list has
+// changed. The cache keeps a shared copy of the list: as long as it does, the
+// list cannot change in place without detaching, so equal data means an
+// unchanged list.
+class Kleine_Letters {
+public:
+    const QStringList& van(const QStringList& lijst)
+    {
+        if (lijst.constData() != bron_.constData() || lijst.size() != bron_.size() || klein_.size() != lijst.size()) {
+            bron_ = lijst;
+            klein_.clear();
+            klein_.reserve(lijst.size());
+            for (const QString& regel : lijst) klein_.append(regel.toLower());
+        }
+        return klein_;
+    }
+
+private:
+    QStringList bron_;
+    QStringList klein_;
+};
+
+} // namespace
+
+QStringList Zoek_Regels(const QString& tekst, bool begin)
+{
+    static Kleine_Letters standaard, eigen;
+    QStringList gevonden;
+    const std::pair<const QStringList*, Kleine_Letters*> lijsten[] = {{&DV_data.Default_list, &standaard},
+                                                                     {&DV_data.Custom_list, &eigen}};
+    const QStringMatcher zoeker(tekst);
+    for (const auto& [lijst, cache] : lijsten) {
+        const QStringList& klein = cache->van(*lijst);
+        for (qsizetype i = 0; i < klein.size(); ++i) {
+            const bool past = begin ? klein[i].startsWith(tekst) : zoeker.indexIn(klein[i]) >= 0;
+            if (past) gevonden.append(lijst->at(i));
+        }
+    }
+    return gevonden;
+}
+
+// ---- Sorting -------------------------------------------------------------------
+
+void DV_tb_lijsten::ColumnClick(int weergave, int kolom)
+{
+    const char* codes[] = {"", "#F11-35", "#F11-36", "#F11-37", "#F11-7"};
+    if (weergave < 1 || weergave > 4) return;
+    Vang(QString::fromLatin1(codes[weergave]), [this, weergave, kolom] {
+        QTreeWidget* view = views_[weergave];
+        Sortering& s = sortering_[weergave];
+        const int c = kolom - 1;
+        if (c <= 0 || c >= view->columnCount()) return;
+        if (c == 3 || c == 4) {
+            platform::Sorteer_Lijst(view, c, !Sorteer_Omgekeerd);
+            Sorteer_Omgekeerd = !Sorteer_Omgekeerd;
+            s.houden = false;
+            s.richting = Qt::DescendingOrder;
+            return;
+        }
+        if (c == Sorteer_Kolom[weergave])
+            s.richting = s.richting == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+        else
+            s.richting = Qt::DescendingOrder;
+        s.kolom = c;
+        s.houden = true;
+        Sorteer_Kolom[weergave] = c;
+        Houd_Gesorteerd(view);
+    });
+}
+
+// ---- Drag and drop -------------------------------------------------------------
+
+std::optional<QString> DV_tb_lijsten::Sleep_Tekst_Maken(int weergave)
+{
+    const char* codes[] = {"", "#F11-13", "#F11-34", "#F11-41", "#F11-14"};
+    if (weergave < 1 || weergave > 4) return std::nullopt;
+    std::optional<QString> resultaat;
+    Vang(QString::fromLatin1(codes[weergave]), [&] {
+        QTreeWidget* view = views_[weergave];
+        const QStringList& lijst = Backing_List(weergave);
+        const int tekstItem = weergave == Eigen ? 39 : 19;
+        int aantal = 0;
+        QString body;
+        for (int r = 0; r < view->topLevelItemCount(); ++r) {
+            QTreeWidgetItem* rij = view->topLevelItem(r);
+            if (rij->isSelected()) {
+                ++aantal;
+                const qint64 nummer = Lees_Cijfers(rij->text(0));
+                // A row outside its list (the list changed since the view
+                // was filled) carries nothing rather than another record.
+                if (nummer < 1 || nummer > lijst.size()) throw Fout(Foutomschrijving::Geen_Record);
+                body += lijst[nummer - 1] + Item_Einde;
+            }
+            if (aantal > Max_Sleep) {
+                platform::Melding(T(tekstItem) + Regeleinde + T(tekstItem + 1), platform::Knoppen::Ok,
+                                  platform::Icoon::Uitroep);
+                return;
+            }
+        }
+        resultaat = QStringLiteral("add-") + body;
+    });
+    return resultaat;
+}
+
+void DV_tb_lijsten::Drop(int weergave, const QString& tekst, bool uitMaaltijd)
+{
+    const char* codes[] = {"", "#F11-12", "#F11-33", "#F11-40", "#F11-15"};
+    if (weergave < 1 || weergave > 4) return;
+    Vang(QString::fromLatin1(codes[weergave]), [&] {
+        const bool kill = tekst.startsWith(u"kill-") && uitMaaltijd && Sleep_Dagdeel >= 1 && Sleep_Dagdeel <= 3;
+        // The pieces of a "kill-" text: names each ended by "½"; text after
+        // the last "¾" is no piece.
+        QStringList namen;
+        if (kill) {
+            Lijst_Splitsen(QStringView(tekst).mid(5), namen);
+            namen.removeAll(QString());
+        }
+        // The own list and the favourites are a user's files: without a
+        // chosen user there is nowhere to write them.
+        const bool gebruiker = !Gebruiker.isEmpty() && Is_Veilige_Naam(Gebruiker);
+
+        if (weergave == Favo) {
+            if (kill && tekst.size() - 5 > 6 && gebruiker)
+                for (const QString& naam : namen) Voeg_Toe_Aan_Favo(naam);
+            return;
+        }
+        if (kill) {
+            const QString bron = Geheel(qint64(Sleep_Dagdeel));
+            for (const QString& naam : namen) Verplaats_Consumptie(bron, naam, QStringLiteral("0"));
+            Dag_Gewijzigd = 1;
+            if (CoreVenster* core = vensters().core()) core->Zet_Knop_Ingeschakeld(4, true);
+        } else if (weergave == Eigen && tekst.startsWith(u"PMITEM-")) {
+            // A record from another program is data only.
+            const QString record = tekst.mid(7);
+            if (gebruiker && Is_Geldige_Sleepregel(record)) {
+                DV_data.Custom_list.append(record);
+                Bewaar_Custom_List(Gebruikers_Map + Gebruiker + QStringLiteral("/Databases/Custom.dat"));
+                Populate_Food_List_Custom();
+            }
+        }
+        // The meal window of the latest meal drag and the totals, when that
+        // window is open (a closed one shows its list when it opens).
+        const VensterId maaltijden[] = {VensterId::Vochtend, VensterId::Vmiddag, VensterId::Vavond};
+        if (Sleep_Dagdeel >= 1 && Sleep_Dagdeel <= 3)
+            if (MaaltijdVenster* m = vensters().maaltijd(maaltijden[int(Sleep_Dagdeel) - 1])) m->Refresh_Consumpties();
+        Bereken_Totalen();
+    });
+}
+
+void DV_tb_lijsten::MouseDown(int weergave, Qt::MouseButton knop, const QPoint& plaats)
+{
+    const char* codes[] = {"", "#F11-10", "#F11-32", "#F11-39", "#F11-11"};
+    if (weergave < 1 || weergave > 4 || knop != Qt::RightButton) return;
+    Vang(QString::fromLatin1(codes[weergave]), [&] {
+        QTreeWidget* view = views_[weergave];
+        int aantal = 0;
+        for (int r = 0; r < view->topLevelItemCount(); ++r) {
+            if (view->topLevelItem(r)->isSelected()) ++aantal;
+            if (aantal > 1) {
+                platform::Melding(T(15) + Regeleinde + T(16), platform::Knoppen::Ok, platform::Icoon::Uitroep);
+                return;
+            }
+        }
+        const bool een = aantal == 1;
+        // Details, new item, remove, favourites by the view.
+        bool aan[4] = {};
+        switch (weergave) {
+        case Zoeken: aan[0] = een, aan[3] = een; break;
+        case Eigen: aan[0] = een, aan[1] = true, aan[2] = een, aan[3] = een; break;
+        case Favo: aan[0] = een, aan[2] = een; break;
+        case Internet: aan[0] = een, aan[1] = een; break;
+        }
+        const char* entries[] = {"mnu_item_info", "mnu_item_voegtoe", "mnu_item_del", "mnu_item_favo"};
+        CoreVenster* core = vensters().core();
+        if (!core) return;
+        for (int i = 0; i < 4; ++i) core->Zet_Menu_Ingeschakeld(QString::fromLatin1(entries[i]), aan[i]);
+        if (auto* hoofd = dynamic_cast<DV_Core*>(core))
+            if (QMenu* menu = hoofd->mnu_opties()) menu->popup(plaats);
+    });
+}
+
+// ---- Item commands -------------------------------------------------------------
+
+// The commands on a selected item (details, favourites, removal) come with
+// the details window; until then they do nothing.
 void DV_tb_lijsten::CORE_show_info_mnu() {}
 void DV_tb_lijsten::CORE_Add_To_Favo() {}
 void DV_tb_lijsten::CORE_Del_Item() {}
+
+void DV_tb_lijsten::CORE_New_Item()
+{
+    if (voor_ == Eigen || voor_ == Internet) vensters().toon(VensterId::Add_Voedingsmiddel, Toon::Modaal);
+}
 
 } // namespace dv

@@ -1,21 +1,174 @@
 #pragma once
 // DV_tb_lijsten: the food lists tool window (button 8 of the main toolbar).
+//
+// Four views of food records, one in front at a time, chosen with the
+// window's toolbar: the standard list (by category or by search), the user's
+// own list, the favourites and the last internet search. Column 0 of every
+// row ("#", never seen) holds the 1-based position of its line in the view's
+// backing list, so sorting the rows never breaks the link to the record.
+// The views are the source of food item drags ("add-" texts) and take drops
+// of meal rows ("kill-") and of the calorie program's records ("PMITEM-").
 
 #include "shell/Kindvenster.h"
 
+#include <QStringList>
+#include <QTreeWidget>
+
+#include <array>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QStatusBar;
+class QToolButton;
+class QWidget;
+
 namespace dv {
+
+class DV_tb_lijsten;
+
+// One of the four views: a list view that starts drags of its selected rows
+// and hands dropped texts and right clicks to its window.
+class Lijstweergave final : public QTreeWidget {
+    Q_OBJECT
+public:
+    Lijstweergave(DV_tb_lijsten* venster, int nummer, QWidget* ouder);
+    int nummer() const { return nummer_; }
+
+protected:
+    void startDrag(Qt::DropActions acties) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    DV_tb_lijsten* venster_;
+    int nummer_;
+};
 
 class DV_tb_lijsten final : public Toolvenster<LijstenVenster> {
     Q_OBJECT
 public:
+    // The views by their toolbar button.
+    enum Weergave : int { Zoeken = 1, Eigen = 2, Favo = 3, Internet = 4 };
+
     DV_tb_lijsten();
 
-    void Set_Taal() override;
+    // Public procedures.
+    void Interface_Draw();
     void Populate_Food_List_Custom() override;
+    void Populate_Food_List_Internet();
     void Populate_Food_List_Favo() override;
     void CORE_show_info_mnu() override;
     void CORE_Add_To_Favo() override;
+    void CORE_New_Item();
     void CORE_Del_Item() override;
+    void Set_Taal() override;
+
+    // The standard view: reset, category pick and the two searches.
+    void Populate_Food_List_Default();
+    void combo_cat_Click();
+    void txt_zoeken_KeyUp(int toets);
+    void Zoek_Voedingsmiddelen();
+
+    // The toolbar: a button by its index, a drop-down entry by its button,
+    // position and key.
+    void Toolbar_ButtonClick(int knop);
+    void Toolbar_ButtonMenuClick(int knop, int positie, const QString& sleutel);
+    void Pic_opties_Click();
+    void Pic_toevoegen_Click();
+
+    // Sorting by a column header (1-based index).
+    void ColumnClick(int weergave, int kolom);
+
+    // The "add-" text of the selected rows of a view, in the order the rows
+    // stand; nothing (after the message) when more than 10 are selected.
+    std::optional<QString> Sleep_Tekst_Maken(int weergave);
+    // A text dropped on a view. `uitMaaltijd` says that the drag came from
+    // one of this program's own meal lists; a "kill-" text from anywhere
+    // else is ignored.
+    void Drop(int weergave, const QString& tekst, bool uitMaaltijd);
+    // A mouse press on a view; only the right button opens the item options
+    // menu at `plaats` (global position).
+    void MouseDown(int weergave, Qt::MouseButton knop, const QPoint& plaats);
+
+    // The view of a number and its backing list.
+    QTreeWidget* View(int weergave) const;
+    const QStringList& Backing_List(int weergave) const;
+    int Weergave_Voor() const { return voor_; }
+
+    // The backing lists of this window.
+    QStringList temp_zoeken;
+    QStringList temp_internet;
+
+protected:
+    void Form_Load() override;
+    void Form_Unload() override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    void Set_Kolombreedtes();
+    void Set_Server_Keuze();
+    void Kopieer_Eigen_Lijst();
+
+    // Rebuilds a view's columns (and empties it); fills its rows from a list.
+    void Maak_Kolommen(QTreeWidget* view);
+    void Vul_Rijen(QTreeWidget* view, const QStringList& lijst);
+    void Vul_View(int weergave);
+    void Rechts_Uitlijnen(QTreeWidget* view);
+    void Zoek(const QString& tekst, bool begin);
+    void Houd_Gesorteerd(QTreeWidget* view);
+
+    // Controls.
+    QWidget* vlak_ = nullptr;
+    QWidget* Toolbar = nullptr;
+    std::array<QToolButton*, 5> knoppen_{}; // 1..4
+    QMenu* menu2_ = nullptr;
+    QMenu* menu4_ = nullptr;
+    QWidget* Pic_zoek = nullptr;
+    QLabel* txt_zoekuitleg = nullptr;
+    QLineEdit* txt_zoeken = nullptr;
+    QLabel* txt_catuitleg = nullptr;
+    QComboBox* combo_cat = nullptr;
+    QWidget* Pic_internet = nullptr;
+    QLabel* txt_internetzoektext = nullptr;
+    QLineEdit* txt_internet = nullptr;
+    QLabel* txt_server = nullptr;
+    QToolButton* Pic_toevoegen = nullptr;
+    QToolButton* Pic_opties = nullptr;
+    std::array<Lijstweergave*, 5> views_{}; // 1..4
+    QStatusBar* StatusBar = nullptr;
+    std::array<QLabel*, 4> panelen_{}; // 1..3
+    QProgressBar* ProgressBar = nullptr;
+
+    int voor_ = Zoeken;
+    bool geladen_ = false;
+    bool vult_combo_ = false;
+    std::optional<int> wachtendeToets_; // a key release whose search is still to run
+
+    // Per view: the sort key column, its direction and whether the view
+    // keeps its rows sorted.
+    struct Sortering {
+        int kolom = 1;
+        Qt::SortOrder richting = Qt::AscendingOrder;
+        bool houden = true;
+    };
+    std::array<Sortering, 5> sortering_{};
 };
+
+// The lines of the standard list and then of the own list whose lower-case
+// form begins with (`begin`) or contains `tekst` (already in lower case).
+QStringList Zoek_Regels(const QString& tekst, bool begin);
+
+// The sort state shared by every opening of the window while the program
+// runs: the direction toggle of the numeric sort and, per view, the column it
+// was last sorted by as text (0 none).
+inline bool Sorteer_Omgekeerd = false;
+inline std::array<int, 5> Sorteer_Kolom{}; // Zoeken, Eigen, Favo, Internet at 1..4
 
 } // namespace dv

@@ -237,9 +237,10 @@ TEST_F(GebruikersbestandenTest, ShippedDatabasesLoadWithTwelveFieldsAndTheirCate
     if (programma.isEmpty()) GTEST_SKIP() << "DV_PROGRAM_DIR is not set";
     Programma_Map = programma + u'/';
     Laad_Databases();
-    for (const char* categorie : {"Bread and cereals.dat", "Dairy.dat", "Fruit.dat", "Vegetables.dat"})
+    for (const char* categorie : {"Dairy and Egg Products.dat", "Fruits and Fruit Juices.dat",
+                                  "Vegetables and Vegetable Products 1.dat", "Vegetables and Vegetable Products 2.dat"})
         EXPECT_TRUE(DV_data.lst_categorien.contains(QString::fromLatin1(categorie))) << categorie;
-    EXPECT_GE(DV_data.Default_list.size(), 40);
+    EXPECT_GE(DV_data.Default_list.size(), 7000);
     for (const QString& record : DV_data.Default_list) {
         const QStringList velden = Velden(record);
         ASSERT_EQ(velden.size(), 13) << record.toStdString();
