@@ -787,6 +787,8 @@ void DV_bestand::DrawCoversionsText()
         const QString h = QString(pg_5->text()).replace(u',', u'.');
         const QString g = QString(pg_10->text()).replace(u',', u'.');
         const QString w = QString(pg_6->text()).replace(u',', u'.');
+        // A measure beyond single precision has no hint: one report, here.
+        for (const QString* maat : {&h, &g, &w}) Naar_Enkel(Getal(*maat));
         const QString meter = Formatteer(Getal(h), u"0.00") + u' ' + t[96];
         const auto kg = [&](const QString& x) { return Formatteer(Getal(x), u"##0.00") + u' ' + t[97]; };
         const auto pond = [&](const QString& x) { return Kg_Naar_Pond(x) + u' ' + t[98]; };
