@@ -142,8 +142,8 @@ DV_bestand::DV_bestand() : Dialoogvenster(VensterId::Bestand, &Open_Bestand, "DV
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    const Infobalk balk = Maak_Infobalk(this, Plaatje::Profiel, {-120, -120, 8460, 975}, {240, 240, 495, 495},
-                                        {960, 200, 7200, 660});
+    const Infobalk balk = Maak_Infobalk(this, Plaatje::Profiel, {-120, -120, 9060, 975}, {240, 240, 495, 495},
+                                        {960, 200, 7800, 660});
     Pic_XP_infobar = balk.Pic_XP_infobar;
     pic_mannetje = balk.pic_mannetje;
     lbl_info = balk.lbl_info;
@@ -154,14 +154,14 @@ DV_bestand::DV_bestand() : Dialoogvenster(VensterId::Bestand, &Open_Bestand, "DV
     TabStrip1 = Maak<QTabBar>(this, QStringLiteral("TabStrip1"));
     for (int i = 0; i < 3; ++i) TabStrip1->addTab(QString());
     TabStrip1->setExpanding(false);
-    Plaats(TabStrip1, 60, 960, 7980, 420);
+    Plaats(TabStrip1, 60, 960, 8580, 420);
     auto* tabRand = Maak<QFrame>(this, QStringLiteral("TabStrip1_rand"));
     tabRand->setFrameShape(QFrame::StyledPanel);
-    Plaats(tabRand, 60, 1320, 7980, 4740);
+    Plaats(tabRand, 60, 1320, 8580, 4740);
     tabRand->lower();
     for (int i = 0; i < 3; ++i) {
         ChoiceFrame[i] = Maak<QFrame>(this, QStringLiteral("ChoiceFrame(%1)").arg(i));
-        Plaats(ChoiceFrame[i], 120, 1400, 7860, 4600);
+        Plaats(ChoiceFrame[i], 120, 1400, 8460, 4600);
     }
     const auto Label = [this](QWidget* ouder, int n, int left, int top, int width) {
         lbl[n] = Maak<QLabel>(ouder, QStringLiteral("lbl_%1").arg(n));
@@ -187,8 +187,8 @@ DV_bestand::DV_bestand() : Dialoogvenster(VensterId::Bestand, &Open_Bestand, "DV
     Plaats(Toolbar_knop_3, 450, 0, 420, 420);
 
     Frame_1 = Maak<QGroupBox>(pagina, QStringLiteral("Frame_1"));
-    Plaats(Frame_1, 2280, 0, 5580, 2460);
-    constexpr int veld = 1560, eenheid = 2340, hint = 3180, hintBreedte = 2340;
+    Plaats(Frame_1, 2280, 0, 6180, 2460);
+    constexpr int veld = 1560, eenheid = 2340, hint = 3180, hintBreedte = 2940;
     Label(Frame_1, 1, 180, 330, 1350);
     pg_0 = Tekstvak(Frame_1, "pg_0", 30);
     Plaats(pg_0, veld, 300, 2700, 300);
@@ -224,18 +224,19 @@ DV_bestand::DV_bestand() : Dialoogvenster(VensterId::Bestand, &Open_Bestand, "DV
     for (QLineEdit* verborgen : {pg_5, pg_10, pg_6}) verborgen->hide();
 
     Frame_2 = Maak<QGroupBox>(pagina, QStringLiteral("Frame_2"));
-    Plaats(Frame_2, 2280, 2580, 5580, 1980);
+    Plaats(Frame_2, 2280, 2580, 6180, 1980);
     Label(Frame_2, 8, 180, 630, 1260);
     pg_9_a = Getalvak(Frame_2, "pg_9_a", 2, Toetsen::Cijfers);
     pg_9_b = Getalvak(Frame_2, "pg_9_b", 2, Toetsen::Cijfers);
     pg_9_c = Getalvak(Frame_2, "pg_9_c", 2, Toetsen::Cijfers);
     for (QLineEdit* datum : {pg_9_a, pg_9_b, pg_9_c}) datum->setAlignment(Qt::AlignCenter);
-    Plaats(pg_9_c, 2400, 600, 420, 300);
-    Label(Frame_2, 9, 1440, 330, 480)->setAlignment(Qt::AlignCenter);
-    Label(Frame_2, 10, 1920, 330, 480)->setAlignment(Qt::AlignCenter);
-    Label(Frame_2, 11, 2400, 330, 480)->setAlignment(Qt::AlignCenter);
+    Plaats(pg_9_c, 2520, 600, 420, 300);
+    // The words above the date boxes, each centred over its box.
+    Label(Frame_2, 9, 1440 + 210 - 330, 330, 660)->setAlignment(Qt::AlignCenter);
+    Label(Frame_2, 10, 1980 + 210 - 330, 330, 660)->setAlignment(Qt::AlignCenter);
+    Label(Frame_2, 11, 2520 + 210 - 330, 330, 660)->setAlignment(Qt::AlignCenter);
     lbl_datuminfo = Maak<QLabel>(Frame_2, QStringLiteral("lbl_datuminfo"));
-    Plaats(lbl_datuminfo, 2940, 630, 2580, 255);
+    Plaats(lbl_datuminfo, 3060, 630, 3060, 255);
     Label(Frame_2, 12, 180, 1050, 1260);
     pg_11 = Tekstvak(Frame_2, "pg_11", 9);
     Plaats(pg_11, 1440, 1020, 1380, 300);
@@ -244,14 +245,14 @@ DV_bestand::DV_bestand() : Dialoogvenster(VensterId::Bestand, &Open_Bestand, "DV
     Plaats(txt_gewicht, 1440, 1440, 660, 300);
     Label(Frame_2, 14, 2160, 1470, 720);
     lbl_gewichtinfo = Maak<QLabel>(Frame_2, QStringLiteral("lbl_gewichtinfo"));
-    Plaats(lbl_gewichtinfo, 2940, 1470, 2580, 255);
+    Plaats(lbl_gewichtinfo, 3060, 1470, 3060, 255);
     for (QLabel* info : {lbl_lengteinfo, lbl_streefgewichtinfo, lbl_gewichtinfo, lbl_datuminfo})
         info->setText(QStringLiteral("(xx = xx)"));
 
     // Page 1: address and notes.
     pagina = ChoiceFrame[1];
     Frame_3 = Maak<QGroupBox>(pagina, QStringLiteral("Frame_3"));
-    Plaats(Frame_3, 0, 0, 7860, 2940);
+    Plaats(Frame_3, 0, 0, 8460, 2940);
     struct Adresveld {
         QLineEdit** vak;
         const char* naam;
@@ -267,19 +268,19 @@ DV_bestand::DV_bestand() : Dialoogvenster(VensterId::Bestand, &Open_Bestand, "DV
         Plaats(*adres[i].vak, 2400, top, adres[i].breedte, 300);
     }
     Frame_4 = Maak<QGroupBox>(pagina, QStringLiteral("Frame_4"));
-    Plaats(Frame_4, 0, 3060, 7860, 1500);
+    Plaats(Frame_4, 0, 3060, 8460, 1500);
     pg_14 = Maak<QPlainTextEdit>(Frame_4, QStringLiteral("pg_14"));
     pg_14->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Zet_Typlimiet(pg_14, 500);
-    Plaats(pg_14, 120, 300, 7620, 1080);
+    Plaats(pg_14, 120, 300, 8220, 1080);
 
     // Page 2: nutrition.
     pagina = ChoiceFrame[2];
     Frame_5 = Maak<QGroupBox>(pagina, QStringLiteral("Frame_5"));
-    Plaats(Frame_5, 0, 0, 7860, 1680);
+    Plaats(Frame_5, 0, 0, 8460, 1680);
     lbl[22] = Maak<QLabel>(Frame_5, QStringLiteral("lbl_22"));
     lbl[22]->setWordWrap(true);
-    Plaats(lbl[22], 240, 270, 7440, 510);
+    Plaats(lbl[22], 240, 270, 8040, 510);
     constexpr int optieLeft[6] = {480, 480, 480, 2880, 2880, 2880};
     constexpr int optieTop[6] = {840, 1080, 1320, 840, 1080, 1320};
     constexpr int optieKleur[6] = {0, 1, 2, 3, 4, 5};
@@ -289,7 +290,7 @@ DV_bestand::DV_bestand() : Dialoogvenster(VensterId::Bestand, &Open_Bestand, "DV
         Kleurvak(Frame_5, i, Kleuren[optieKleur[i]], optieLeft[i] - 240, optieTop[i] + 40);
     }
     Frame_6 = Maak<QGroupBox>(pagina, QStringLiteral("Frame_6"));
-    Plaats(Frame_6, 0, 1800, 7860, 2760);
+    Plaats(Frame_6, 0, 1800, 8460, 2760);
     Label(Frame_6, 23, 480, 390, 2700);
     Combo_default = Maak<QComboBox>(Frame_6, QStringLiteral("Combo_default"));
     Plaats(Combo_default, 3240, 345, 1800, 330);
@@ -322,20 +323,20 @@ DV_bestand::DV_bestand() : Dialoogvenster(VensterId::Bestand, &Open_Bestand, "DV
         s->setRange(r.min, r.max);
         s->setSingleStep(r.klein);
         s->setPageStep(r.groot);
-        Plaats(s, 4440, top, 3240, 225);
+        Plaats(s, 4440, top, 3840, 225);
         const int index = slider;
         connect(s, &QSlider::valueChanged, this, [this, index] { Slider_Scroll(index); });
         Slider[slider++] = s;
     }
 
     chk_apply = Maak<QCheckBox>(this, QStringLiteral("chk_apply"));
-    Plaats(chk_apply, 120, 6180, 5160, 255);
+    Plaats(chk_apply, 120, 6180, 5760, 255);
     cmd_annuleer = Maak<QPushButton>(this, QStringLiteral("cmd_annuleer"));
     cmd_annuleer->setAutoDefault(false);
-    Plaats(cmd_annuleer, 5340, 6120, 1300, 375);
+    Plaats(cmd_annuleer, 5940, 6120, 1300, 375);
     cmd_opslaan = Maak<QPushButton>(this, QStringLiteral("cmd_opslaan"));
     cmd_opslaan->setAutoDefault(false);
-    Plaats(cmd_opslaan, 6720, 6120, 1335, 375);
+    Plaats(cmd_opslaan, 7320, 6120, 1335, 375);
 
     connect(TabStrip1, &QTabBar::currentChanged, this, [this] { TabStrip1_Click(); });
     connect(lst_users, &QListWidget::currentRowChanged, this, [this](int rij) {
@@ -405,7 +406,7 @@ void DV_bestand::Set_Indeling()
 {
     // The dialog's outer size follows the Save button; the controls need the
     // inner area.
-    const int breedte = 6720 + 1335 + 220;
+    const int breedte = 7320 + 1335 + 220;
     const int hoogte = 6120 + 375 + 580;
     setFixedSize(naarPixels(breedte - 120), naarPixels(hoogte - 480));
     const int systeem = Systeem();
@@ -420,13 +421,14 @@ void DV_bestand::Set_Indeling()
         txt_lengte_i2->hide();
     }
     // The day box and the month box change places in the United States
-    // system; each keeps its meaning.
-    const int dagLeft = systeem == 1 ? 1920 : 1440;
-    const int maandLeft = systeem == 1 ? 1440 : 1920;
+    // system; each keeps its meaning. The boxes stand 540 twips apart, so
+    // that the words above them ("Maand") keep a gap.
+    const int dagLeft = systeem == 1 ? 1980 : 1440;
+    const int maandLeft = systeem == 1 ? 1440 : 1980;
     Plaats(pg_9_a, dagLeft, 600, 420, 300);
     Plaats(pg_9_b, maandLeft, 600, 420, 300);
-    lbl[9]->move(naarPixels(dagLeft), lbl[9]->y());
-    lbl[10]->move(naarPixels(maandLeft), lbl[10]->y());
+    lbl[9]->move(naarPixels(dagLeft + 210 - 330), lbl[9]->y());
+    lbl[10]->move(naarPixels(maandLeft + 210 - 330), lbl[10]->y());
     pic_new->setVisible(Bestand_Modus == 0);
     pic_mannetje->setVisible(Bestand_Modus != 0);
 }

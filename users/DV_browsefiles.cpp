@@ -113,8 +113,8 @@ DV_browsefiles::DV_browsefiles()
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    const Infobalk balk = Maak_Infobalk(this, Plaatje::Openen, {-120, -120, 8490, 975}, {360, 240, 495, 495},
-                                        {1080, 160, 7200, 720});
+    const Infobalk balk = Maak_Infobalk(this, Plaatje::Openen, {-120, -120, 9090, 975}, {360, 240, 495, 495},
+                                        {1080, 160, 7800, 720});
     Pic_XP_infobar = balk.Pic_XP_infobar;
     lbl_info = balk.lbl_info;
     pic_mannetje[0] = balk.pic_mannetje;
@@ -126,25 +126,28 @@ DV_browsefiles::DV_browsefiles()
     Plaats(lst_users, 60, 240, 2415, 3960);
 
     Frame_1 = Maak<QGroupBox>(this, QStringLiteral("Frame_1"));
-    Plaats(Frame_1, 2700, 960, 5415, 1020);
+    Plaats(Frame_1, 2700, 960, 6015, 1020);
     pic_mannetje[1] = Maak<QLabel>(Frame_1, QStringLiteral("pic_mannetje(1)"));
     pic_mannetje[1]->setPixmap(Teken_Plaatje(Plaatje::Profiel, 32));
-    Plaats(pic_mannetje[1], 240, 300, 495, 495);
+    Plaats(pic_mannetje[1], 180, 300, 495, 495);
+    // The dialog is 600 twips wider than the design and the captions and
+    // values stand apart further, so that the Dutch captions ("Laatste
+    // gewicht") and the longest values (": 12.6 Stones") fit.
     for (int i = 0; i < 3; ++i) {
         const int top = 240 + 240 * i;
         lbl[1 + i] = Maak<QLabel>(Frame_1, QStringLiteral("lbl_%1").arg(1 + i));
-        Plaats(lbl[1 + i], 960, top, 1300, 240);
+        Plaats(lbl[1 + i], 840, top, 1500, 240);
         lbl_pr[i] = Maak<QLabel>(Frame_1, QStringLiteral("lbl_pr_%1").arg(i));
-        Plaats(lbl_pr[i], 2280, top, 1180, 240);
+        Plaats(lbl_pr[i], 2340, top, 1380, 240);
         lbl[4 + i] = Maak<QLabel>(Frame_1, QStringLiteral("lbl_%1").arg(4 + i));
-        Plaats(lbl[4 + i], 3480, top, 840, 240);
+        Plaats(lbl[4 + i], 3720, top, 960, 240);
         lbl_pr[3 + i] = Maak<QLabel>(Frame_1, QStringLiteral("lbl_pr_%1").arg(3 + i));
-        Plaats(lbl_pr[3 + i], 4320, top, 1060, 240);
+        Plaats(lbl_pr[3 + i], 4680, top, 1300, 240);
     }
     for (QLabel* waarde : lbl_pr) waarde->setText(QStringLiteral(":-"));
 
     Frame_2 = Maak<QGroupBox>(this, QStringLiteral("Frame_2"));
-    Plaats(Frame_2, 2700, 2040, 5415, 3180);
+    Plaats(Frame_2, 2700, 2040, 6015, 3180);
     LV_browse_files = Maak<QTreeWidget>(Frame_2, QStringLiteral("LV_browse_files"));
     LV_browse_files->setRootIsDecorated(false);
     LV_browse_files->setUniformRowHeights(true);
@@ -155,16 +158,16 @@ DV_browsefiles::DV_browsefiles()
     LV_browse_files->header()->setSectionsClickable(true);
     LV_browse_files->header()->setMinimumSectionSize(0);
     LV_browse_files->installEventFilter(this);
-    Plaats(LV_browse_files, 60, 240, 5280, 2895);
+    Plaats(LV_browse_files, 60, 240, 5880, 2895);
 
     chk_profiel = Maak<QCheckBox>(this, QStringLiteral("chk_profiel"));
     Plaats(chk_profiel, 180, 5340, 5055, 255);
     cmd_annuleer = Maak<QPushButton>(this, QStringLiteral("cmd_annuleer"));
     cmd_annuleer->setAutoDefault(false);
-    Plaats(cmd_annuleer, 5340, 5280, 1300, 375);
+    Plaats(cmd_annuleer, 5940, 5280, 1300, 375);
     cmd_openen = Maak<QPushButton>(this, QStringLiteral("cmd_openen"));
     cmd_openen->setAutoDefault(false);
-    Plaats(cmd_openen, 6720, 5280, 1395, 375);
+    Plaats(cmd_openen, 7320, 5280, 1395, 375);
 
     mnu_opties = new QMenu(this);
     mnu_opties->setObjectName(QStringLiteral("mnu_opties"));
@@ -230,18 +233,18 @@ void DV_browsefiles::Set_Taal()
 
 void DV_browsefiles::Set_Profielpaneel()
 {
-    setFixedSize(naarPixels(6720 + 1395 + 220 - 120), naarPixels(5280 + 375 + 580 - 480));
+    setFixedSize(naarPixels(7320 + 1395 + 220 - 120), naarPixels(5280 + 375 + 580 - 480));
     const QSignalBlocker stil(chk_profiel);
     const QString& toon = Settings[SettingsLid::Toon_Profiel];
     if (toon == u"0") {
         Frame_1->hide();
-        Plaats(Frame_2, 2700, 960, 5415, 4260);
-        Plaats(LV_browse_files, 60, 240, 5280, 3960);
+        Plaats(Frame_2, 2700, 960, 6015, 4260);
+        Plaats(LV_browse_files, 60, 240, 5880, 3960);
         chk_profiel->setChecked(false);
     } else if (toon == u"1") {
         Frame_1->show();
-        Plaats(Frame_2, 2700, 2040, 5415, 3180);
-        Plaats(LV_browse_files, 60, 240, 5280, 2895);
+        Plaats(Frame_2, 2700, 2040, 6015, 3180);
+        Plaats(LV_browse_files, 60, 240, 5880, 2895);
         chk_profiel->setChecked(true);
     }
 }
@@ -428,8 +431,10 @@ void DV_browsefiles::Refresh_Files()
 void DV_browsefiles::Set_Kolommen()
 {
     if (LV_browse_files->topLevelItemCount() == 0) return;
-    const int rest = naarTwips(LV_browse_files->width()) - 850 - 1000 - 1000 - 1000 - 360;
-    const int breedtes[8] = {0, 0, 0, 850, 1000, rest, 1000, 1000};
+    // Wider date and weekday columns than the design's 850 and 1000 twips,
+    // so that "14-12-26" and "Wednesday" show whole; the weight takes the rest.
+    const int rest = naarTwips(LV_browse_files->width()) - 1020 - 1260 - 900 - 900 - 360;
+    const int breedtes[8] = {0, 0, 0, 1020, 1260, rest, 900, 900};
     for (int k = 0; k < LV_browse_files->columnCount() && k < 8; ++k)
         LV_browse_files->setColumnWidth(k, naarPixels(std::max(breedtes[k], 0)));
     for (int k : {Datum, Gewicht, BMI, Voedingsstof})

@@ -102,7 +102,7 @@ TEST_F(DV_browsefilesTest, DaysNewestFirstByTheTwoDigitYearWithTheDamagedFileEmp
         EXPECT_EQ(Dagen()->headerItem()->text(7), u"Kj ");
         // The data columns only are shown.
         for (int k = 0; k < 3; ++k) EXPECT_EQ(Dagen()->columnWidth(k), 0) << k;
-        EXPECT_EQ(Dagen()->columnWidth(3), platform::naarPixels(850));
+        EXPECT_EQ(Dagen()->columnWidth(3), platform::naarPixels(1020));
         EXPECT_TRUE(Dagen()->selectedItems().isEmpty());
         EXPECT_FALSE(Ctl<QPushButton>("cmd_openen")->isEnabled());
         EXPECT_EQ(Ctl<QGroupBox>("Frame_1")->title(), u"Profile of Anna:");
