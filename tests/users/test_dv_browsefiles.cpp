@@ -110,6 +110,29 @@ TEST_F(DV_browsefilesTest, DaysNewestFirstByTheTwoDigitYearWithTheDamagedFileEmp
     });
 }
 
+TEST_F(DV_browsefilesTest, ManyDaysReadTogetherEachKeepTheirOwnRow)
+{
+    // Enough days for the files to be read by several threads.
+    const QDate begin(2023, 1, 1);
+    for (int d = 0; d < 300; ++d) {
+        const QDate dag = begin.addDays(d);
+        Maak_Dag("Bert", dag.toString("yyyyMMdd") + ".dvf",
+                 Daggegevens_Voor("Bert", dag.toString("dd-MM-yy"), QString::number(60 + d % 40)));
+    }
+    Kies_Als_Gebruiker(QStringLiteral("Bert"));
+    Open([&] {
+        ASSERT_EQ(Dagen()->topLevelItemCount(), 301);
+        EXPECT_EQ(Kolom(2).first(), u"x.dvf"); // 01-02-24
+        for (int i = 1; i < 301; ++i) {
+            const QDate dag = begin.addDays(300 - i);
+            const QTreeWidgetItem* rij = Dagen()->topLevelItem(i);
+            EXPECT_EQ(rij->text(2), dag.toString("yyyyMMdd") + ".dvf");
+            EXPECT_EQ(rij->text(3), dag.toString("dd-MM-yy"));
+            EXPECT_EQ(rij->text(5), QString::number(60 + (300 - i) % 40) + ".00");
+        }
+    });
+}
+
 TEST_F(DV_browsefilesTest, WithoutAUserNothingIsChosenOrListed)
 {
     Gebruiker.clear();
