@@ -10,6 +10,7 @@
 #include "platform/Twips.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -404,7 +405,29 @@ TEST_F(DV_bestandTest, KeyFiltersOfTheBoxes)
         // Typing stops at the box's limit.
         Typ(Ctl("pg_4"), QStringLiteral("12345678901"));
         EXPECT_EQ(Tekst("pg_4"), u"1234567890");
+        // Pasted text passes no key filter, but is converted as typing is.
+        QApplication::clipboard()->setText(QStringLiteral("176"));
+        Ctl("txt_gewicht")->clear();
+        Ctl("txt_gewicht")->paste();
+        EXPECT_EQ(Tekst("pg_6"), u"176");
     });
+}
+
+TEST_F(DV_bestandTest, UserFoldersThatCannotBeMadeStopTheSave)
+{
+    QFile(Gebruikers_Map + "Anna").open(QIODevice::WriteOnly); // a file where the folder would go
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht();
+    Open(0, [&] {
+        Vul_Goed();
+        Ctl<QPushButton>("cmd_opslaan")->click();
+        EXPECT_EQ(Open_Bestand, 1);
+    });
+    ASSERT_EQ(meldingen.boxen().size(), 1u);
+    EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(u"Tessvik CODE:#F2-6"));
+    EXPECT_TRUE(Gebruiker.isEmpty());
+    EXPECT_TRUE(DV_data.DV_bestand.isEmpty());
+    EXPECT_EQ(Dag_Gewijzigd, 0);
 }
 
 // ---- The open day ------------------------------------------------------------------
