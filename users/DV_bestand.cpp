@@ -188,7 +188,7 @@ DV_bestand::DV_bestand() : Dialoogvenster(VensterId::Bestand, &Open_Bestand, "DV
 
     Frame_1 = Maak<QGroupBox>(pagina, QStringLiteral("Frame_1"));
     Plaats(Frame_1, 2280, 0, 6180, 2460);
-    constexpr int veld = 1560, eenheid = 2340, hint = 3180, hintBreedte = 2940;
+    constexpr int veld = 1560, eenheid = 2460, hint = 3420, hintBreedte = 2700;
     Label(Frame_1, 1, 180, 330, 1350);
     pg_0 = Tekstvak(Frame_1, "pg_0", 30);
     Plaats(pg_0, veld, 300, 2700, 300);
@@ -203,18 +203,18 @@ DV_bestand::DV_bestand() : Dialoogvenster(VensterId::Bestand, &Open_Bestand, "DV
     Plaats(pg_8, veld, 1140, 420, 300);
     Label(Frame_1, 4, 180, 1590, 1350);
     txt_lengte_m = Getalvak(Frame_1, "txt_lengte_m", 4, Toetsen::Decimaal);
-    Plaats(txt_lengte_m, veld, 1560, 660, 300);
+    Plaats(txt_lengte_m, veld, 1560, 780, 300);
     txt_lengte_i1 = Getalvak(Frame_1, "txt_lengte_i1", 1, Toetsen::Cijfers);
     txt_lengte_i2 = Getalvak(Frame_1, "txt_lengte_i2", 2, Toetsen::Cijfers);
     Plaats(txt_lengte_i1, veld, 1560, 300, 300);
     Plaats(txt_lengte_i2, veld + 320, 1560, 340, 300);
-    Label(Frame_1, 5, eenheid, 1590, 840);
+    Label(Frame_1, 5, eenheid, 1590, 960);
     lbl_lengteinfo = Maak<QLabel>(Frame_1, QStringLiteral("lbl_lengteinfo"));
     Plaats(lbl_lengteinfo, hint, 1590, hintBreedte, 255);
     Label(Frame_1, 6, 180, 2010, 1350);
     txt_streefgewicht = Getalvak(Frame_1, "txt_streefgewicht", 6, Toetsen::Decimaal);
-    Plaats(txt_streefgewicht, veld, 1980, 660, 300);
-    Label(Frame_1, 7, eenheid, 2010, 840);
+    Plaats(txt_streefgewicht, veld, 1980, 780, 300);
+    Label(Frame_1, 7, eenheid, 2010, 960);
     lbl_streefgewichtinfo = Maak<QLabel>(Frame_1, QStringLiteral("lbl_streefgewichtinfo"));
     Plaats(lbl_streefgewichtinfo, hint, 2010, hintBreedte, 255);
     // The stored metric values, kept up to date from the visible boxes.
@@ -242,8 +242,8 @@ DV_bestand::DV_bestand() : Dialoogvenster(VensterId::Bestand, &Open_Bestand, "DV
     Plaats(pg_11, 1440, 1020, 1380, 300);
     Label(Frame_2, 13, 180, 1470, 1260);
     txt_gewicht = Getalvak(Frame_2, "txt_gewicht", 6, Toetsen::Decimaal);
-    Plaats(txt_gewicht, 1440, 1440, 660, 300);
-    Label(Frame_2, 14, 2160, 1470, 720);
+    Plaats(txt_gewicht, 1440, 1440, 780, 300);
+    Label(Frame_2, 14, 2340, 1470, 720);
     lbl_gewichtinfo = Maak<QLabel>(Frame_2, QStringLiteral("lbl_gewichtinfo"));
     Plaats(lbl_gewichtinfo, 3060, 1470, 3060, 255);
     for (QLabel* info : {lbl_lengteinfo, lbl_streefgewichtinfo, lbl_gewichtinfo, lbl_datuminfo})

@@ -238,7 +238,8 @@ DV_browsefiles::DV_browsefiles()
     connect(LV_browse_files, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (!LV_browse_files->selectedItems().isEmpty()) LV_browse_files_Click();
     });
-    connect(LV_browse_files, &QTreeWidget::itemDoubleClicked, this, [this] { mnu_open_Click(); });
+    // A double click, or Enter on a row, opens it.
+    connect(LV_browse_files, &QTreeWidget::itemActivated, this, [this] { mnu_open_Click(); });
     connect(LV_browse_files->header(), &QHeaderView::sectionClicked, this,
             [this](int kolom) { LV_browse_files_ColumnClick(kolom); });
     connect(LV_browse_files, &QWidget::customContextMenuRequested, this, [this](const QPoint& punt) {
