@@ -1,5 +1,9 @@
 #include "DV_data.h"
 
+#include "Mappen.h"
+
+#include <QDir>
+
 namespace dv {
 
 namespace {
@@ -46,6 +50,18 @@ QString Veld_Van(QStringView record, int index)
         if (i == index) return record.mid(begin, eind - begin).toString();
         begin = eind + 1;
     }
+}
+
+void DV_data_t::Mappenlijst::Refresh()
+{
+    lijst.clear();
+    if (Path.isEmpty()) return;
+    QString map = Path;
+    if (!map.endsWith(u'/')) map += u'/';
+    const QStringList namen =
+        QDir(map).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString& naam : namen)
+        if (Is_Veilige_Naam(naam)) lijst.append(map + naam);
 }
 
 void DV_data_Leegmaken() { DV_data = DV_data_t{}; }

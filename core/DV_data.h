@@ -37,6 +37,16 @@ struct DV_data_t {
     QStringList Dupe_list;
     QStringList Dupe_list_teller;
 
+    // The folder list: the subfolders of `Path` after `Refresh()`.
+    struct Mappenlijst {
+        QString Path;
+        // Full paths ("/" between folder and name, none at the end), in
+        // alphabetical order (case ignored); hidden folders and names that
+        // cannot stand as one plain path component are left out.
+        QStringList lijst;
+        void Refresh();
+    } lst_data_dir;
+
     QString txt_internetzoekdata; // raw reply of the last internet food search
     QString txt_testdata;         // scratch of the start-up character check
 };

@@ -145,9 +145,10 @@ void Bewaar_Profiel(const QString& pad)
     });
 }
 
-void Laad_Dag(const QString& pad, const QString& bestandsnaam)
+bool Laad_Dag(const QString& pad, const QString& bestandsnaam)
 {
-    if (!Bestand_Bestaat(pad)) return;
+    if (!Bestand_Bestaat(pad)) return false;
+    bool geladen = false;
     Vang(QStringLiteral("#FF1-8"), [&] {
         Zandloper zandloper;
         if (Dag_Gewijzigd == 1) {
@@ -175,7 +176,9 @@ void Laad_Dag(const QString& pad, const QString& bestandsnaam)
         DV_data.L_avond.append(std::move(avond));
         Dag_Buffer.fill(QString());
         DV_data.DV_bestand = bestandsnaam;
+        geladen = true;
     });
+    return geladen;
 }
 
 void Bewaar_Dag()

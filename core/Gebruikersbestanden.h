@@ -33,8 +33,10 @@ void Laad_Profiel(const QString& pad);
 void Bewaar_Profiel(const QString& pad);
 
 // Opens the day file at `pad` (asking first when the open day has unsaved
-// changes); `bestandsnaam` becomes DV_data.DV_bestand.
-void Laad_Dag(const QString& pad, const QString& bestandsnaam);
+// changes); `bestandsnaam` becomes DV_data.DV_bestand. True when the day was
+// loaded; false when the file is missing, the answer was No or the read failed
+// (and was reported).
+bool Laad_Dag(const QString& pad, const QString& bestandsnaam);
 // Saves the open day into the folder of the user named in its day details.
 void Bewaar_Dag();
 

@@ -1,22 +1,937 @@
 #include "DV_bestand.h"
 
+#include "Gebruikers.h"
+#include "Invoer.h"
+
+#include "core/DV_data.h"
 #include "core/Declarations_language_vars.h"
+#include "core/Eenheden.h"
+#include "core/Fout.h"
+#include "core/Gebruikersbestanden.h"
+#include "core/Getallen.h"
+#include "core/Mappen.h"
 #include "core/Menustatus.h"
+#include "core/Omgeving.h"
+#include "core/Schermindeling.h"
+#include "core/Settings.h"
+#include "core/Shell.h"
+#include "core/Totalen.h"
 #include "core/Variabelen.h"
+#include "platform/Meldingen.h"
+#include "platform/Systeem.h"
+#include "platform/Twips.h"
+#include "platform/ui/Opbouw.h"
+#include "shell/Plaatjes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <cmath>
+#include <limits>
 
 namespace dv {
 
-DV_bestand::DV_bestand() : Dialoogvenster(VensterId::Bestand, &Open_Bestand, "DV_bestand", nullptr)
+namespace {
+using platform::Maak;
+using platform::Plaats;
+using platform::naarPixels;
+
+const QString CRLF = QStringLiteral("\r\n");
+const QString Profielbestand = QStringLiteral("/Profile/Profile.usr");
+
+// The sliders of the own daily targets, row by row: minimum, maximum, small
+// and large step, and the profile member the row shows.
+struct Sliderrij {
+    const char* naam;
+    int min, max, klein, groot;
+    int lid;
+};
+constexpr Sliderrij Rijen[6] = {
+    {"Slider_kj", 20, 300, 1, 10, ProfielLid::Behoefte_Kj},
+    {"Slider_ovet", 1, 600, 1, 5, ProfielLid::Behoefte_FatU},
+    {"Slider_vvet", 1, 600, 1, 5, ProfielLid::Behoefte_FatS},
+    {"Slider_nat", 1, 20, 1, 5, ProfielLid::Behoefte_Sodium},
+    {"Slider_ew", 1, 1500, 1, 10, ProfielLid::Behoefte_Protein},
+    {"Slider_kdr", 10, 3000, 1, 5, ProfielLid::Behoefte_Carbs},
+};
+
+// The targets of the six age groups, in slider units, rows as above.
+constexpr int Leeftijdsgroepen[6][6] = {
+    {105, 60, 30, 1, 70, 350}, {115, 62, 30, 1, 75, 400}, {100, 70, 32, 1, 70, 350},
+    {90, 80, 27, 1, 60, 300},  {85, 79, 26, 1, 55, 290},  {80, 47, 22, 1, 54, 270},
+};
+
+// The colours of the swatches beside the priority options and the rows.
+const QColor Kleuren[7] = {QColor(255, 128, 0), QColor(255, 192, 0),  QColor(0, 160, 0),  QColor(192, 0, 0),
+                           QColor(0, 96, 192),  QColor(128, 64, 160), QColor(96, 96, 96)};
+
+QLabel* Kleurvak(QWidget* ouder, int index, const QColor& kleur, int left, int top)
 {
-    setWindowTitle(Taal_Secties[6]);
+    auto* vak = Maak<QLabel>(ouder, QStringLiteral("Bar_kleur(%1)").arg(index));
+    QPixmap p(naarPixels(165), naarPixels(165));
+    p.fill(kleur);
+    {
+        QPainter schilder(&p);
+        schilder.setPen(Qt::black);
+        schilder.drawRect(p.rect().adjusted(0, 0, -1, -1));
+    }
+    vak->setPixmap(p);
+    Plaats(vak, left, top, 165, 165);
+    return vak;
 }
+
+QLineEdit* Tekstvak(QWidget* ouder, const char* naam, int limiet)
+{
+    auto* vak = Maak<QLineEdit>(ouder, QString::fromLatin1(naam));
+    Zet_Typlimiet(vak, limiet);
+    return vak;
+}
+
+QLineEdit* Getalvak(QWidget* ouder, const char* naam, int limiet, Toetsen soort)
+{
+    QLineEdit* vak = Tekstvak(ouder, naam, limiet);
+    Zet_Toetsfilter(vak, soort);
+    return vak;
+}
+
+// The value of a number text ("," read as ".").
+double Getal(const QString& tekst) { return Lees_Getal(tekst); }
+
+// The slider position for a stored target: the value divided by `deler`,
+// rounded to a whole number with halves to even. A value beyond the range of
+// a whole number is an overflow.
+int Sliderwaarde(const QString& lid, double deler)
+{
+    const double v = std::nearbyint(Getal(lid) / deler);
+    if (!Is_Eindig(v) || std::fabs(v) > 32767) throw Fout(Foutomschrijving::Overloop);
+    return static_cast<int>(v);
+}
+
+void Refresh_Als_Open(float open, VensterId id)
+{
+    if (open != 1) return;
+    if (MaaltijdVenster* maaltijd = vensters().maaltijd(id)) maaltijd->Refresh_Consumpties();
+}
+
+void Refresh_Browser()
+{
+    if (Open_Browsefiles != 1) return;
+    if (BrowsefilesVenster* browser = vensters().browsefiles()) {
+        browser->Refresh_GebruikersLijst();
+        browser->Refresh_Files();
+    }
+}
+} // namespace
+
+DV_bestand::DV_bestand() : Dialoogvenster(VensterId::Bestand, &Open_Bestand, "DV_bestand", Hoofdvenster())
+{
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    const Infobalk balk = Maak_Infobalk(this, Plaatje::Profiel, {-120, -120, 9060, 975}, {240, 240, 495, 495},
+                                        {960, 200, 7800, 660});
+    Pic_XP_infobar = balk.Pic_XP_infobar;
+    pic_mannetje = balk.pic_mannetje;
+    lbl_info = balk.lbl_info;
+    pic_new = Maak<QLabel>(Pic_XP_infobar, QStringLiteral("pic_new"));
+    pic_new->setPixmap(Teken_Plaatje(Plaatje::Nieuw, 32));
+    Plaats(pic_new, 240, 240, 495, 495);
+
+    TabStrip1 = Maak<QTabBar>(this, QStringLiteral("TabStrip1"));
+    for (int i = 0; i < 3; ++i) TabStrip1->addTab(QString());
+    TabStrip1->setExpanding(false);
+    Plaats(TabStrip1, 60, 960, 8580, 420);
+    auto* tabRand = Maak<QFrame>(this, QStringLiteral("TabStrip1_rand"));
+    tabRand->setFrameShape(QFrame::StyledPanel);
+    Plaats(tabRand, 60, 1320, 8580, 4740);
+    tabRand->lower();
+    for (int i = 0; i < 3; ++i) {
+        ChoiceFrame[i] = Maak<QFrame>(this, QStringLiteral("ChoiceFrame(%1)").arg(i));
+        Plaats(ChoiceFrame[i], 120, 1400, 8460, 4600);
+    }
+    const auto Label = [this](QWidget* ouder, int n, int left, int top, int width) {
+        lbl[n] = Maak<QLabel>(ouder, QStringLiteral("lbl_%1").arg(n));
+        Plaats(lbl[n], left, top, width, 255);
+        return lbl[n];
+    };
+
+    // Page 0: the user list, the user and the day.
+    QWidget* pagina = ChoiceFrame[0];
+    Frame_0 = Maak<QGroupBox>(pagina, QStringLiteral("Frame_0"));
+    Plaats(Frame_0, 0, 0, 2175, 4560);
+    lst_users = Maak<QListWidget>(Frame_0, QStringLiteral("lst_users"));
+    Plaats(lst_users, 120, 300, 1935, 3660);
+    Toolbar_control = Maak<QWidget>(Frame_0, QStringLiteral("Toolbar_control"));
+    Plaats(Toolbar_control, 120, 4020, 1935, 420);
+    Toolbar_knop_2 = Maak<QToolButton>(Toolbar_control, QStringLiteral("Toolbar_control_2"));
+    Toolbar_knop_2->setIcon(Knop_Icoon(Plaatje::Toevoegen));
+    Toolbar_knop_2->setAutoRaise(true);
+    Plaats(Toolbar_knop_2, 0, 0, 420, 420);
+    Toolbar_knop_3 = Maak<QToolButton>(Toolbar_control, QStringLiteral("Toolbar_control_3"));
+    Toolbar_knop_3->setIcon(Knop_Icoon(Plaatje::Verwijderen));
+    Toolbar_knop_3->setAutoRaise(true);
+    Plaats(Toolbar_knop_3, 450, 0, 420, 420);
+
+    Frame_1 = Maak<QGroupBox>(pagina, QStringLiteral("Frame_1"));
+    Plaats(Frame_1, 2280, 0, 6180, 2460);
+    constexpr int veld = 1560, eenheid = 2460, hint = 3420, hintBreedte = 2700;
+    Label(Frame_1, 1, 180, 330, 1350);
+    pg_0 = Tekstvak(Frame_1, "pg_0", 30);
+    Plaats(pg_0, veld, 300, 2700, 300);
+    Label(Frame_1, 2, 180, 750, 1350);
+    pg_7 = Maak<QComboBox>(Frame_1, QStringLiteral("pg_7"));
+    pg_7->setEditable(true);
+    pg_7->setInsertPolicy(QComboBox::NoInsert);
+    pg_7->lineEdit()->setReadOnly(true); // the gender is only picked from the list
+    Plaats(pg_7, veld, 700, 1440, 330);
+    Label(Frame_1, 3, 180, 1170, 1350);
+    pg_8 = Getalvak(Frame_1, "pg_8", 2, Toetsen::Cijfers);
+    Plaats(pg_8, veld, 1140, 420, 300);
+    Label(Frame_1, 4, 180, 1590, 1350);
+    txt_lengte_m = Getalvak(Frame_1, "txt_lengte_m", 4, Toetsen::Decimaal);
+    Plaats(txt_lengte_m, veld, 1560, 780, 300);
+    txt_lengte_i1 = Getalvak(Frame_1, "txt_lengte_i1", 1, Toetsen::Cijfers);
+    txt_lengte_i2 = Getalvak(Frame_1, "txt_lengte_i2", 2, Toetsen::Cijfers);
+    Plaats(txt_lengte_i1, veld, 1560, 300, 300);
+    Plaats(txt_lengte_i2, veld + 320, 1560, 340, 300);
+    Label(Frame_1, 5, eenheid, 1590, 960);
+    lbl_lengteinfo = Maak<QLabel>(Frame_1, QStringLiteral("lbl_lengteinfo"));
+    Plaats(lbl_lengteinfo, hint, 1590, hintBreedte, 255);
+    Label(Frame_1, 6, 180, 2010, 1350);
+    txt_streefgewicht = Getalvak(Frame_1, "txt_streefgewicht", 6, Toetsen::Decimaal);
+    Plaats(txt_streefgewicht, veld, 1980, 780, 300);
+    Label(Frame_1, 7, eenheid, 2010, 960);
+    lbl_streefgewichtinfo = Maak<QLabel>(Frame_1, QStringLiteral("lbl_streefgewichtinfo"));
+    Plaats(lbl_streefgewichtinfo, hint, 2010, hintBreedte, 255);
+    // The stored metric values, kept up to date from the visible boxes.
+    pg_5 = Maak<QLineEdit>(Frame_1, QStringLiteral("pg_5"));
+    pg_10 = Maak<QLineEdit>(Frame_1, QStringLiteral("pg_10"));
+    pg_6 = Maak<QLineEdit>(Frame_1, QStringLiteral("pg_6"));
+    for (QLineEdit* verborgen : {pg_5, pg_10, pg_6}) verborgen->hide();
+
+    Frame_2 = Maak<QGroupBox>(pagina, QStringLiteral("Frame_2"));
+    Plaats(Frame_2, 2280, 2580, 6180, 1980);
+    Label(Frame_2, 8, 180, 630, 1260);
+    pg_9_a = Getalvak(Frame_2, "pg_9_a", 2, Toetsen::Cijfers);
+    pg_9_b = Getalvak(Frame_2, "pg_9_b", 2, Toetsen::Cijfers);
+    pg_9_c = Getalvak(Frame_2, "pg_9_c", 2, Toetsen::Cijfers);
+    for (QLineEdit* datum : {pg_9_a, pg_9_b, pg_9_c}) datum->setAlignment(Qt::AlignCenter);
+    Plaats(pg_9_c, 2520, 600, 420, 300);
+    // The words above the date boxes, each centred over its box.
+    Label(Frame_2, 9, 1440 + 210 - 330, 330, 660)->setAlignment(Qt::AlignCenter);
+    Label(Frame_2, 10, 1980 + 210 - 330, 330, 660)->setAlignment(Qt::AlignCenter);
+    Label(Frame_2, 11, 2520 + 210 - 330, 330, 660)->setAlignment(Qt::AlignCenter);
+    lbl_datuminfo = Maak<QLabel>(Frame_2, QStringLiteral("lbl_datuminfo"));
+    Plaats(lbl_datuminfo, 3060, 630, 3060, 255);
+    Label(Frame_2, 12, 180, 1050, 1260);
+    pg_11 = Tekstvak(Frame_2, "pg_11", 9);
+    Plaats(pg_11, 1440, 1020, 1380, 300);
+    Label(Frame_2, 13, 180, 1470, 1260);
+    txt_gewicht = Getalvak(Frame_2, "txt_gewicht", 6, Toetsen::Decimaal);
+    Plaats(txt_gewicht, 1440, 1440, 780, 300);
+    Label(Frame_2, 14, 2340, 1470, 720);
+    lbl_gewichtinfo = Maak<QLabel>(Frame_2, QStringLiteral("lbl_gewichtinfo"));
+    Plaats(lbl_gewichtinfo, 3060, 1470, 3060, 255);
+    for (QLabel* info : {lbl_lengteinfo, lbl_streefgewichtinfo, lbl_gewichtinfo, lbl_datuminfo})
+        info->setText(QStringLiteral("(xx = xx)"));
+
+    // Page 1: address and notes.
+    pagina = ChoiceFrame[1];
+    Frame_3 = Maak<QGroupBox>(pagina, QStringLiteral("Frame_3"));
+    Plaats(Frame_3, 0, 0, 8460, 2940);
+    struct Adresveld {
+        QLineEdit** vak;
+        const char* naam;
+        int limiet, breedte;
+    };
+    const Adresveld adres[7] = {{&pg_1, "pg_1", 30, 4200}, {&pg_2, "pg_2", 30, 4200}, {&pg_3, "pg_3", 30, 4200},
+                                {&pg_4, "pg_4", 10, 1500}, {&pg_15, "pg_15", 30, 4200}, {&pg_12, "pg_12", 30, 4200},
+                                {&pg_13, "pg_13", 10, 1500}};
+    for (int i = 0; i < 7; ++i) {
+        const int top = 300 + i * 360;
+        Label(Frame_3, 15 + i, 180, top + 30, 2100);
+        *adres[i].vak = Tekstvak(Frame_3, adres[i].naam, adres[i].limiet);
+        Plaats(*adres[i].vak, 2400, top, adres[i].breedte, 300);
+    }
+    Frame_4 = Maak<QGroupBox>(pagina, QStringLiteral("Frame_4"));
+    Plaats(Frame_4, 0, 3060, 8460, 1500);
+    pg_14 = Maak<QPlainTextEdit>(Frame_4, QStringLiteral("pg_14"));
+    pg_14->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Zet_Typlimiet(pg_14, 500);
+    Plaats(pg_14, 120, 300, 8220, 1080);
+
+    // Page 2: nutrition.
+    pagina = ChoiceFrame[2];
+    Frame_5 = Maak<QGroupBox>(pagina, QStringLiteral("Frame_5"));
+    Plaats(Frame_5, 0, 0, 8460, 1680);
+    lbl[22] = Maak<QLabel>(Frame_5, QStringLiteral("lbl_22"));
+    lbl[22]->setWordWrap(true);
+    Plaats(lbl[22], 240, 270, 8040, 510);
+    constexpr int optieLeft[6] = {480, 480, 480, 2880, 2880, 2880};
+    constexpr int optieTop[6] = {840, 1080, 1320, 840, 1080, 1320};
+    constexpr int optieKleur[6] = {0, 1, 2, 3, 4, 5};
+    for (int i = 0; i < 6; ++i) {
+        type_prioriteit[i] = Maak<QRadioButton>(Frame_5, QStringLiteral("type_prioriteit(%1)").arg(i));
+        Plaats(type_prioriteit[i], optieLeft[i], optieTop[i], 2340, 240);
+        Kleurvak(Frame_5, i, Kleuren[optieKleur[i]], optieLeft[i] - 240, optieTop[i] + 40);
+    }
+    Frame_6 = Maak<QGroupBox>(pagina, QStringLiteral("Frame_6"));
+    Plaats(Frame_6, 0, 1800, 8460, 2760);
+    Label(Frame_6, 23, 480, 390, 2700);
+    Combo_default = Maak<QComboBox>(Frame_6, QStringLiteral("Combo_default"));
+    Plaats(Combo_default, 3240, 345, 1800, 330);
+    const std::array<QLineEdit**, 7> doelen = {&txt_kj, &txt_kcal, &txt_ovet, &txt_vvet, &txt_nat, &txt_ew, &txt_kdr};
+    constexpr const char* doelNamen[7] = {"txt_kj", "txt_kcal", "txt_ovet", "txt_vvet", "txt_nat", "txt_ew", "txt_kdr"};
+    constexpr int rijKleur[7] = {0, 1, 2, 3, 6, 5, 4};
+    int slider = 0;
+    for (int rij = 0; rij < 7; ++rij) {
+        const int top = 840 + rij * 240;
+        Label(Frame_6, 24 + rij, 480, top, 2700);
+        Kleurvak(Frame_6, 6 + rij, Kleuren[rijKleur[rij]], 240, top + 40);
+        QLineEdit* doel = Maak<QLineEdit>(Frame_6, QString::fromLatin1(doelNamen[rij]));
+        doel->setReadOnly(true);
+        doel->setAlignment(Qt::AlignRight);
+        doel->setMaxLength(9);
+        doel->setStyleSheet(QStringLiteral("QLineEdit { background-color: palette(button); }"));
+        *doelen[rij] = doel;
+        if (rij == 1) {
+            // The kilocalories follow the energy slider; they have none of their own.
+            lbl[25]->setStyleSheet(QStringLiteral("color: grey;"));
+            doel->setStyleSheet(QStringLiteral("QLineEdit { background-color: palette(button); color: grey; }"));
+            Plaats(doel, 3240, top, 900, 225);
+            continue;
+        }
+        Plaats(doel, 3240, top, 1080, 225);
+        const Sliderrij& r = Rijen[slider];
+        QSlider* s = Maak<QSlider>(Frame_6, QString::fromLatin1(r.naam));
+        s->setOrientation(Qt::Horizontal);
+        s->setTickPosition(QSlider::NoTicks);
+        s->setRange(r.min, r.max);
+        s->setSingleStep(r.klein);
+        s->setPageStep(r.groot);
+        Plaats(s, 4440, top, 3840, 225);
+        const int index = slider;
+        connect(s, &QSlider::valueChanged, this, [this, index] { Slider_Scroll(index); });
+        Slider[slider++] = s;
+    }
+
+    chk_apply = Maak<QCheckBox>(this, QStringLiteral("chk_apply"));
+    Plaats(chk_apply, 120, 6180, 5760, 255);
+    cmd_annuleer = Maak<QPushButton>(this, QStringLiteral("cmd_annuleer"));
+    cmd_annuleer->setAutoDefault(false);
+    Plaats(cmd_annuleer, 5940, 6120, 1300, 375);
+    cmd_opslaan = Maak<QPushButton>(this, QStringLiteral("cmd_opslaan"));
+    cmd_opslaan->setAutoDefault(false);
+    Plaats(cmd_opslaan, 7320, 6120, 1335, 375);
+
+    connect(TabStrip1, &QTabBar::currentChanged, this, [this] { TabStrip1_Click(); });
+    connect(lst_users, &QListWidget::currentRowChanged, this, [this](int rij) {
+        if (rij >= 0) lst_users_Click();
+    });
+    connect(Toolbar_knop_2, &QToolButton::clicked, this, [this] { Toolbar_control_ButtonClick(2); });
+    connect(Toolbar_knop_3, &QToolButton::clicked, this, [this] { Toolbar_control_ButtonClick(3); });
+    connect(cmd_annuleer, &QPushButton::clicked, this, [this] { cmd_annuleer_Click(); });
+    connect(cmd_opslaan, &QPushButton::clicked, this, [this] { cmd_opslaan_Click(); });
+    connect(Combo_default, &QComboBox::activated, this, [this] { Combo_default_Click(); });
+    for (QRadioButton* optie : type_prioriteit)
+        connect(optie, &QRadioButton::clicked, this, [this] { type_prioriteit_Click(); });
+    // Setting the check box from the program has the effect of a click.
+    connect(chk_apply, &QCheckBox::toggled, this, [this] { chk_apply_Click(); });
+    connect(pg_7, &QComboBox::activated, this, [this](int i) { pg_7->setEditText(pg_7->itemText(i)); });
+
+    // Each edit of a visible box converts it into its stored metric field;
+    // every change of a stored field redraws the hints.
+    connect(txt_lengte_m, &QLineEdit::textEdited, this, [this] { txt_lengte_m_KeyUp(); });
+    connect(txt_lengte_i1, &QLineEdit::textEdited, this, [this] { txt_lengte_i_KeyUp(false); });
+    connect(txt_lengte_i2, &QLineEdit::textEdited, this, [this] { txt_lengte_i_KeyUp(true); });
+    connect(txt_streefgewicht, &QLineEdit::textEdited, this, [this] { txt_streefgewicht_KeyUp(); });
+    connect(txt_gewicht, &QLineEdit::textEdited, this, [this] { txt_gewicht_KeyUp(); });
+    for (QLineEdit* datum : {pg_9_a, pg_9_b, pg_9_c})
+        connect(datum, &QLineEdit::textEdited, this, [this] { DrawCoversionsText(); });
+    for (QLineEdit* opgeslagen : {pg_5, pg_6, pg_10})
+        connect(opgeslagen, &QLineEdit::textChanged, this, [this] { DrawCoversionsText(); });
+}
+
+int DV_bestand::Systeem() const
+{
+    const auto systeem = Lees_Strikt(Settings[SettingsLid::Maatsysteem]);
+    if (!systeem || (*systeem != 0 && *systeem != 1 && *systeem != 2)) return -1;
+    return static_cast<int>(*systeem);
+}
+
+// ---- Load and unload -----------------------------------------------------------
 
 void DV_bestand::Form_Load()
 {
-    // Opening this dialog ends the start-up wizard.
     if (Open_Wizzard == 1) vensters().sluit(VensterId::Wizzard);
+    Set_Indeling();
+    Set_Taal();
+    for (int i = 1; i < 3; ++i) {
+        ChoiceFrame[i]->setGeometry(ChoiceFrame[0]->geometry());
+        ChoiceFrame[i]->hide();
+    }
+    Actieve_Tab = 1;
+    {
+        const QSignalBlocker stil(TabStrip1);
+        TabStrip1->setCurrentIndex(0);
+    }
+    ChoiceFrame[0]->show();
+    Vul_Gebruikerslijst();
+    if (Bestand_Modus == 0) Zet_Info_Tekst();
+    Initialize_Window();
+    for (int i = 56; i <= 61; ++i) Combo_default->addItem(Taal_Daginstellingen[i]);
+    Combo_default->setCurrentIndex(-1);
+    if (Settings[SettingsLid::Direct_Toepassen] == u"1") chk_apply->setChecked(true);
+    else if (Settings[SettingsLid::Direct_Toepassen] == u"0") chk_apply->setChecked(false);
+    DrawCoversionsText();
 }
 
 void DV_bestand::Form_Unload() { Set_Menu_Status(); }
+
+void DV_bestand::Set_Indeling()
+{
+    // The dialog's outer size follows the Save button; the controls need the
+    // inner area.
+    const int breedte = 7320 + 1335 + 220;
+    const int hoogte = 6120 + 375 + 580;
+    setFixedSize(naarPixels(breedte - 120), naarPixels(hoogte - 480));
+    const int systeem = Systeem();
+    const bool metrisch = Settings[SettingsLid::Maatsysteem] == u"0";
+    const bool imperiaal = Settings[SettingsLid::Maatsysteem] == u"1" || Settings[SettingsLid::Maatsysteem] == u"2";
+    if (metrisch || imperiaal) {
+        txt_lengte_m->setVisible(metrisch);
+        txt_lengte_i1->setVisible(imperiaal);
+        txt_lengte_i2->setVisible(imperiaal);
+    } else {
+        txt_lengte_i1->hide();
+        txt_lengte_i2->hide();
+    }
+    // The day box and the month box change places in the United States
+    // system; each keeps its meaning. The boxes stand 540 twips apart, so
+    // that the words above them ("Maand") keep a gap.
+    const int dagLeft = systeem == 1 ? 1980 : 1440;
+    const int maandLeft = systeem == 1 ? 1440 : 1980;
+    Plaats(pg_9_a, dagLeft, 600, 420, 300);
+    Plaats(pg_9_b, maandLeft, 600, 420, 300);
+    lbl[9]->move(naarPixels(dagLeft + 210 - 330), lbl[9]->y());
+    lbl[10]->move(naarPixels(maandLeft + 210 - 330), lbl[10]->y());
+    pic_new->setVisible(Bestand_Modus == 0);
+    pic_mannetje->setVisible(Bestand_Modus != 0);
+}
+
+void DV_bestand::Set_Taal()
+{
+    const TaalSectie& t = Taal_Daginstellingen;
+    if (Bestand_Modus == 1) {
+        setWindowTitle(t[4]);
+        lbl_info->setText(t[5]);
+    } else {
+        setWindowTitle(t[0]);
+    }
+    Frame_0->setTitle(t[6]);
+    Frame_1->setTitle(t[7]);
+    Frame_2->setTitle(t[8]);
+    Frame_3->setTitle(t[106]);
+    Frame_4->setTitle(t[107]);
+    Frame_5->setTitle(t[9]);
+    Frame_6->setTitle(t[10]);
+    const bool metrisch = Systeem() == 0;
+    const bool imperiaal = Systeem() == 1 || Systeem() == 2;
+    // Items of lbl_1 to lbl_14; the unit words (lbl_5, lbl_7, lbl_14) take
+    // the next item in the imperial systems.
+    constexpr int item[15] = {0, 11, 12, 13, 14, 15, 17, 18, 20, 21, 22, 23, 24, 25, 26};
+    for (int n = 1; n <= 14; ++n) {
+        if (n == 5 || n == 7 || n == 14) {
+            if (metrisch) lbl[n]->setText(t[item[n]]);
+            else if (imperiaal) lbl[n]->setText(t[item[n] + 1]);
+        } else {
+            lbl[n]->setText(t[item[n]]);
+        }
+    }
+    for (int n = 15; n <= 21; ++n) lbl[n]->setText(t[n + 13]);
+    for (int n = 22; n <= 30; ++n) lbl[n]->setText(t[n + 13]);
+    for (int i = 0; i < 6; ++i) type_prioriteit[i]->setText(t[44 + i]);
+    Toolbar_knop_2->setToolTip(t[50]);
+    Toolbar_knop_3->setToolTip(t[51]);
+    for (int i = 0; i < 3; ++i) {
+        TabStrip1->setTabText(i, t[52 + i]);
+        TabStrip1->setTabToolTip(i, t[52 + i]);
+    }
+    cmd_annuleer->setText(t[55]);
+    chk_apply->setText(t[68]);
+}
+
+void DV_bestand::Zet_Info_Tekst()
+{
+    const int aantal = lst_users->count();
+    lbl_info->setText(Taal_Daginstellingen[aantal == 0 ? 1 : aantal == 1 ? 2 : 3]);
+}
+
+void DV_bestand::Initialize_Window()
+{
+    Vang(QStringLiteral("#F2-0"), [this] {
+        if (Bestand_Modus == 1) {
+            pg_0->setEnabled(false);
+            lst_users->setEnabled(false);
+            Toolbar_knop_2->setEnabled(false);
+            Toolbar_knop_3->setEnabled(false);
+            if (Is_Veilige_Naam(Gebruiker)) Laad_Profiel(Gebruikers_Map + Gebruiker + Profielbestand);
+            Vul_Profielvelden();
+            const QStringList& dag = DV_data.L_gegevens;
+            pg_6->setText(dag.value(Daggegevens::WeightKG));
+            pg_8->setText(dag.value(Daggegevens::Age));
+            pg_11->setText(dag.value(Daggegevens::Weekdag));
+            const QString datum = dag.value(Daggegevens::Date);
+            pg_9_a->setText(datum.left(2));
+            pg_9_b->setText(datum.mid(std::max<qsizetype>(datum.size() - 5, 0), 2));
+            pg_9_c->setText(datum.right(2));
+            txt_gewicht->setText(Systeem() == 0 ? pg_6->text() : Kg_Naar_Pond(pg_6->text()));
+            cmd_opslaan->setText(Taal_Daginstellingen[63]);
+        } else {
+            Toolbar_knop_2->setEnabled(true);
+            Toolbar_knop_3->setEnabled(false);
+            cmd_opslaan->setText(Taal_Daginstellingen[62]);
+        }
+        // The entries go in without changing the shown gender.
+        const QString geslacht = pg_7->currentText();
+        pg_7->addItem(Taal_Daginstellingen[64]);
+        pg_7->addItem(Taal_Daginstellingen[65]);
+        pg_7->setCurrentIndex(pg_7->findText(geslacht, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        if (pg_7->currentIndex() < 0) pg_7->setEditText(geslacht);
+    });
+}
+
+// ---- The user list ------------------------------------------------------------
+
+void DV_bestand::Vul_Gebruikerslijst()
+{
+    Vang(QStringLiteral("#F2-8"), [this] {
+        const QStringList namen = Lees_Gebruikers(QStringLiteral("#F2-8"));
+        {
+            const QSignalBlocker stil(lst_users);
+            lst_users->clear();
+        }
+        if (namen.isEmpty()) {
+            Nieuwe_Gebruiker();
+            setTabOrder(pg_0, lst_users);
+            pg_0->setFocus();
+            return;
+        }
+        {
+            const QSignalBlocker stil(lst_users);
+            lst_users->addItems(namen);
+            lst_users->setCurrentRow(-1);
+        }
+        for (int i = 0; i < lst_users->count(); ++i)
+            if (lst_users->item(i)->text() == Gebruiker) {
+                lst_users->setCurrentRow(i);
+                if (lst_users->currentRow() == i) lst_users->item(i)->setSelected(true);
+                Vul_Profielvelden();
+            }
+    });
+}
+
+void DV_bestand::Vandaag_In_Dagvelden()
+{
+    const QDate vandaag = platform::systeem().nu().date();
+    pg_9_a->setText(vandaag.toString(QStringLiteral("dd")));
+    pg_9_b->setText(vandaag.toString(QStringLiteral("MM")));
+    pg_9_c->setText(vandaag.toString(QStringLiteral("yy")));
+    pg_11->setText(Weekdag_Vandaag());
+}
+
+void DV_bestand::lst_users_Click()
+{
+    Vang(QStringLiteral("#F2-5"), [this] {
+        const QListWidgetItem* gekozen = lst_users->currentItem();
+        if (!gekozen) return;
+        Kies_Gebruiker(gekozen->text());
+        pg_0->setEnabled(false);
+        Vandaag_In_Dagvelden();
+        Vul_Profielvelden();
+        Toolbar_knop_3->setEnabled(true);
+    });
+}
+
+void DV_bestand::Vul_Profielvelden()
+{
+    Vang(QStringLiteral("#F2-4"), [this] {
+        using namespace ProfielLid;
+        pg_0->setText(Profiel[Name]);
+        pg_1->setText(Profiel[Address1]);
+        pg_2->setText(Profiel[Address2]);
+        pg_3->setText(Profiel[City]);
+        pg_4->setText(Profiel[Postcode]);
+        pg_5->setText(QString(Profiel[HeightMeter]).replace(u',', u'.'));
+        pg_6->setText(Profiel[WeightKG]);
+        const int index = pg_7->findText(Profiel[Gender], Qt::MatchExactly | Qt::MatchCaseSensitive);
+        pg_7->setCurrentIndex(index);
+        if (index < 0) pg_7->setEditText(Profiel[Gender]);
+        pg_8->setText(Profiel[Age]);
+        pg_10->setText(Profiel[GoalWeightKG]);
+        pg_12->setText(Profiel[Country]);
+        pg_13->setText(Profiel[ReferenceID]);
+        pg_14->setPlainText(Profiel[Notes]);
+        pg_15->setText(Profiel[Province]);
+
+        // The sliders from the targets, without the reaction of a move: the
+        // rows are written once they all stand.
+        std::array<int, 6> stand{};
+        for (int i = 0; i < 6; ++i) stand[i] = Sliderwaarde(Profiel[Rijen[i].lid], i == 0 ? 100.0 : 1.0);
+        for (int i = 0; i < 6; ++i) {
+            const QSignalBlocker stil(Slider[i]);
+            Slider[i]->setValue(stand[i]);
+        }
+        const QString& prioriteit = Profiel[Priority];
+        for (int i = 0; i < 6; ++i)
+            if (prioriteit == QString::number(i)) type_prioriteit[i]->setChecked(true);
+        for (int i = 0; i < 6; ++i) Slider_Scroll(i);
+
+        const int systeem = Systeem();
+        txt_lengte_m->setText(pg_5->text());
+        if (systeem == 0) {
+            txt_streefgewicht->setText(pg_10->text());
+            txt_gewicht->setText(pg_6->text());
+        } else if (systeem == 1 || systeem == 2) {
+            txt_streefgewicht->setText(Kg_Naar_Pond(pg_10->text()));
+            txt_gewicht->setText(Kg_Naar_Pond(pg_6->text()));
+        }
+        txt_lengte_i1->setText(Meter_Naar_Voet_Inch(pg_5->text(), 0));
+        txt_lengte_i2->setText(Meter_Naar_Voet_Inch(pg_5->text(), 1));
+        DrawCoversionsText();
+    });
+}
+
+void DV_bestand::TabStrip1_Click()
+{
+    ChoiceFrame[Actieve_Tab - 1]->hide();
+    Actieve_Tab = static_cast<std::int16_t>(TabStrip1->currentIndex() + 1);
+    ChoiceFrame[Actieve_Tab - 1]->show();
+}
+
+void DV_bestand::Toolbar_control_ButtonClick(int index)
+{
+    QPointer<DV_bestand> zelf(this);
+    Vang(QStringLiteral("#F2-11"), [&] {
+        if (index == 2) {
+            Nieuwe_Gebruiker();
+            pg_0->setEnabled(true);
+            pg_0->setFocus();
+            return;
+        }
+        if (index != 3) return;
+        const QListWidgetItem* gekozen = lst_users->currentItem();
+        if (!gekozen) return;
+        const QString naam = gekozen->text();
+        const TaalSectie& t = Taal_Daginstellingen;
+        const QString titel = t[103] + u' ' + naam + u'?';
+        const QString vraag = t[100] + u' ' + naam + u' ' + t[101] + CRLF + t[102];
+        if (platform::Melding(vraag, platform::Knoppen::JaNee, platform::Icoon::Vraag, titel) !=
+            platform::Antwoord::Ja)
+            return;
+        // Only a folder of the users folder named by one plain name is deleted.
+        if (Is_Veilige_Naam(naam)) Verwijder_Map(Gebruikers_Map + naam);
+        // A deleted current user is forgotten with everything of theirs.
+        if (naam == Gebruiker) Vergeet_Gebruiker();
+        if (!zelf) return;
+        Nieuwe_Gebruiker();
+        Toolbar_knop_3->setEnabled(false);
+        Vul_Gebruikerslijst();
+        Refresh_Browser();
+    });
+}
+
+void DV_bestand::cmd_annuleer_Click() { reject(); }
+
+// ---- Daily targets and priority -------------------------------------------------
+
+void DV_bestand::Slider_Scroll(int rij)
+{
+    const auto Scroll = [&] {
+        const int v = Slider[rij]->value();
+        switch (rij) {
+        case 0:
+            txt_kj->setText(Geheel(v * 100));
+            txt_kcal->setText(Formatteer(Naar_Enkel(v * 100 / 4.2), u"####"));
+            break;
+        case 1: txt_ovet->setText(Geheel(v)); break;
+        case 2: txt_vvet->setText(Geheel(v)); break;
+        case 3: txt_nat->setText(Geheel(v)); break;
+        case 4: txt_ew->setText(Geheel(v)); break;
+        case 5: txt_kdr->setText(Geheel(v)); break;
+        }
+        if (chk_apply->isChecked()) Profiel_Toepassen();
+    };
+    if (rij == 0) Vang(QStringLiteral("#F2-3"), Scroll);
+    else Scroll();
+}
+
+void DV_bestand::Combo_default_Click()
+{
+    Vang(QStringLiteral("#F2-2"), [this] {
+        const int groep = Combo_default->currentIndex();
+        if (groep >= 0 && groep < 6)
+            for (int i = 0; i < 6; ++i) {
+                const QSignalBlocker stil(Slider[i]);
+                Slider[i]->setValue(Leeftijdsgroepen[groep][i]);
+            }
+        for (int i = 0; i < 6; ++i) Slider_Scroll(i);
+    });
+}
+
+void DV_bestand::type_prioriteit_Click()
+{
+    if (chk_apply->isChecked()) Profiel_Toepassen();
+}
+
+void DV_bestand::chk_apply_Click()
+{
+    Settings[SettingsLid::Direct_Toepassen] = chk_apply->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    Bewaar_Settings();
+}
+
+void DV_bestand::Profiel_Toepassen()
+{
+    Vang(QStringLiteral("#F2-1"), [this] {
+        using namespace ProfielLid;
+        QString prioriteit = QStringLiteral("0");
+        for (int i = 0; i < 6; ++i)
+            if (type_prioriteit[i]->isChecked()) prioriteit = QString::number(i);
+        Profiel[Name] = pg_0->text();
+        Profiel[Address1] = pg_1->text();
+        Profiel[Address2] = pg_2->text();
+        Profiel[City] = pg_3->text();
+        Profiel[Postcode] = pg_4->text();
+        Profiel[HeightMeter] = pg_5->text();
+        Profiel[Gender] = pg_7->currentText();
+        Profiel[Age] = pg_8->text();
+        Profiel[WeightKG] = pg_6->text();
+        Profiel[GoalWeightKG] = pg_10->text();
+        Profiel[Country] = pg_12->text();
+        Profiel[ReferenceID] = pg_13->text();
+        Profiel[Notes] = pg_14->toPlainText();
+        Profiel[Province] = pg_15->text();
+        Profiel[Priority] = prioriteit;
+        Profiel[Behoefte_Kj] = txt_kj->text();
+        Profiel[Behoefte_Kcal] = txt_kcal->text();
+        Profiel[Behoefte_FatU] = txt_ovet->text();
+        Profiel[Behoefte_FatS] = txt_vvet->text();
+        Profiel[Behoefte_Sodium] = txt_nat->text();
+        Profiel[Behoefte_Protein] = txt_ew->text();
+        Profiel[Behoefte_Carbs] = txt_kdr->text();
+
+        if (Open_Daguittreksel == 1)
+            if (DaguittrekselVenster* dag = vensters().daguittreksel()) dag->Refresh_Daguittreksel();
+        if (Open_Meerdaags == 1)
+            if (MeerdaagsVenster* meerdaags = vensters().meerdaags()) meerdaags->Refresh_Meerdaagsuittreksel();
+        Refresh_Als_Open(Open_Vochtend, VensterId::Vochtend);
+        Refresh_Als_Open(Open_Vmiddag, VensterId::Vmiddag);
+        Refresh_Als_Open(Open_Vavond, VensterId::Vavond);
+        Bereken_Totalen();
+    });
+}
+
+void DV_bestand::Nieuwe_Gebruiker()
+{
+    Vang(QStringLiteral("#F2-10"), [this] {
+        using namespace ProfielLid;
+        for (int i = Name; i <= Province; ++i) Profiel[i].clear();
+        Profiel[Priority] = QStringLiteral("1");
+        const char* doelen[7] = {"9000", "2143", "80", "27", "1", "60", "300"};
+        for (int i = 0; i < 7; ++i) Profiel[Behoefte_Kj + i] = QString::fromLatin1(doelen[i]);
+        Vul_Profielvelden();
+        pg_5->clear();
+        pg_6->clear();
+        pg_10->clear();
+        Vandaag_In_Dagvelden();
+    });
+}
+
+// ---- Units -------------------------------------------------------------------------
+
+void DV_bestand::txt_lengte_m_KeyUp() { pg_5->setText(txt_lengte_m->text()); }
+
+void DV_bestand::txt_lengte_i_KeyUp(bool inches)
+{
+    if (inches && Getal(txt_lengte_i2->text()) > 12) txt_lengte_i2->clear();
+    pg_5->setText(Voet_Inch_Naar_Meter(txt_lengte_i1->text(), txt_lengte_i2->text()));
+}
+
+void DV_bestand::txt_streefgewicht_KeyUp()
+{
+    pg_10->setText(Systeem() == 0 ? txt_streefgewicht->text() : Pond_Naar_Kg(txt_streefgewicht->text()));
+}
+
+void DV_bestand::txt_gewicht_KeyUp()
+{
+    pg_6->setText(Systeem() == 0 ? txt_gewicht->text() : Pond_Naar_Kg(txt_gewicht->text()));
+}
+
+void DV_bestand::DrawCoversionsText()
+{
+    Vang(QStringLiteral("#F2-9"), [this] {
+        for (QLabel* info : {lbl_lengteinfo, lbl_streefgewichtinfo, lbl_gewichtinfo, lbl_datuminfo}) info->clear();
+        const TaalSectie& t = Taal_Daginstellingen;
+        const QString h = QString(pg_5->text()).replace(u',', u'.');
+        const QString g = QString(pg_10->text()).replace(u',', u'.');
+        const QString w = QString(pg_6->text()).replace(u',', u'.');
+        // A measure beyond single precision has no hint: one report, here.
+        for (const QString* maat : {&h, &g, &w}) Naar_Enkel(Getal(*maat));
+        const QString meter = Formatteer(Getal(h), u"0.00") + u' ' + t[96];
+        const auto kg = [&](const QString& x) { return Formatteer(Getal(x), u"##0.00") + u' ' + t[97]; };
+        const auto pond = [&](const QString& x) { return Kg_Naar_Pond(x) + u' ' + t[98]; };
+        switch (Systeem()) {
+        case 0:
+            lbl_lengteinfo->setText(u'(' + meter + QStringLiteral(" = ") + Meter_Naar_Voet_Inch(h, 0) + u'\'' +
+                                    Meter_Naar_Voet_Inch(h, 1) + QStringLiteral("'')"));
+            lbl_streefgewichtinfo->setText(u'(' + kg(g) + QStringLiteral(" = ") + pond(g) + u')');
+            lbl_gewichtinfo->setText(u'(' + kg(w) + QStringLiteral(" = ") + pond(w) + u')');
+            break;
+        case 1:
+        case 2: {
+            lbl_lengteinfo->setText(u'(' + txt_lengte_i1->text() + u'\'' + txt_lengte_i2->text() +
+                                    QStringLiteral("'' = ") + meter + u')');
+            const auto rechts = [&](const QString& x) {
+                return Systeem() == 1 ? kg(x) : Kg_Naar_Stone(x) + u' ' + t[99];
+            };
+            lbl_streefgewichtinfo->setText(u'(' + pond(g) + QStringLiteral(" = ") + rechts(g) + u')');
+            lbl_gewichtinfo->setText(u'(' + pond(w) + QStringLiteral(" = ") + rechts(w) + u')');
+            break;
+        }
+        default: break;
+        }
+
+        // The date in the locale's long form; a date that does not exist
+        // shows nothing.
+        if (pg_9_a->text().isEmpty() || pg_9_b->text().isEmpty() || pg_9_c->text().isEmpty()) return;
+        const qint64 jaar = Lees_Cijfers(pg_9_c->text());
+        const QDate datum(static_cast<int>(jaar < 30 ? 2000 + jaar : jaar < 100 ? 1900 + jaar : jaar),
+                          static_cast<int>(Lees_Cijfers(pg_9_b->text())), static_cast<int>(Lees_Cijfers(pg_9_a->text())));
+        if (datum.isValid())
+            lbl_datuminfo->setText(QLocale::system().toString(datum, platform::systeem().langeDatumPatroon()));
+    });
+}
+
+// ---- Save ---------------------------------------------------------------------------
+
+bool DV_bestand::Velden_Goed()
+{
+    const TaalSectie& t = Taal_Daginstellingen;
+    const auto Fout_Melding = [&](int a, int b) {
+        platform::Melding(t[a] + CRLF + t[b], platform::Knoppen::Ok, platform::Icoon::Kritiek);
+        return false;
+    };
+
+    // 1. The separators of the files.
+    QString alles;
+    for (const QLineEdit* vak : {pg_0, pg_1, pg_2, pg_3, pg_4, pg_5, pg_6}) alles += vak->text();
+    alles += pg_7->currentText() + pg_8->text() + pg_10->text() + pg_11->text() + pg_12->text() + pg_13->text() +
+             pg_14->toPlainText() + pg_15->text();
+    if (alles.contains(Veld_Einde) || alles.contains(Item_Einde)) {
+        platform::Melding(t[71] + CRLF + t[72] + CRLF + CRLF + t[73], platform::Knoppen::Ok, platform::Icoon::Kritiek);
+        return false;
+    }
+
+    // 2. The name, which names the user's folder too.
+    if (!Is_Geldige_Gebruikersnaam(pg_0->text())) return Fout_Melding(74, 75);
+
+    // 3. The height.
+    const QString h = pg_5->text();
+    const auto begintOfEindigtMetTeken = [](const QString& x) {
+        return x.startsWith(u',') || x.startsWith(u'.') || x.endsWith(u',') || x.endsWith(u'.');
+    };
+    if (h.size() < 4 || begintOfEindigtMetTeken(h) || h.startsWith(u'0') ||
+        (!h.contains(u',') && !h.contains(u'.')) || h.contains(QStringLiteral(",,")) ||
+        h.contains(QStringLiteral("..")))
+        return Fout_Melding(76, 77);
+
+    // 4. The weight and the goal weight.
+    const auto gewichtFout = [&](const QString& x) {
+        return x.size() < 2 || x.indexOf(u',') == 1 || x.indexOf(u'.') == 1 || begintOfEindigtMetTeken(x) ||
+               x.startsWith(u'0') || x.contains(QStringLiteral(",,")) || x.contains(QStringLiteral(".."));
+    };
+    if (gewichtFout(pg_6->text()) || gewichtFout(pg_10->text())) return Fout_Melding(78, 79);
+
+    // 5. The gender.
+    if (pg_7->currentText().isEmpty()) return Fout_Melding(80, 81);
+
+    // 6. The age.
+    if (pg_8->text().isEmpty() || Getal(pg_8->text()) < 13) return Fout_Melding(82, 83);
+
+    // 7. The date.
+    const auto deelFout = [](const QLineEdit* vak, double max) {
+        return vak->text().isEmpty() || Lees_Getal(vak->text()) > max || vak->text().size() < 2;
+    };
+    if (deelFout(pg_9_a, 31) || deelFout(pg_9_b, 12) || pg_9_c->text().isEmpty() || pg_9_c->text().size() < 2)
+        return Fout_Melding(84, 85);
+    return true;
+}
+
+void DV_bestand::cmd_opslaan_Click()
+{
+    QPointer<DV_bestand> zelf(this);
+    Vang(QStringLiteral("#F2-6"), [&] {
+        if (!Velden_Goed()) return;
+        // A measure beyond single precision is no number to keep.
+        for (const QLineEdit* maat : {pg_5, pg_6, pg_10}) Naar_Enkel(Getal(maat->text()));
+
+        const QString naam = pg_0->text();
+        if (Bestand_Modus == 0) {
+            for (const char* deel : {"/Profile", "/Files", "/Databases"})
+                if (!Maak_Map(Gebruikers_Map + naam + QString::fromLatin1(deel)))
+                    throw Fout(QStringLiteral("Path not found"));
+            Gebruiker = naam;
+            Dag_Map = Gebruikers_Map + naam + QStringLiteral("/Files/");
+            DV_data.DV_bestand = Nieuwe_Dagbestandsnaam(platform::systeem().nu(), Dag_Map);
+            DV_data.Custom_list.clear();
+            DV_data.Favorites_list.clear();
+            Laad_Custom_List(Gebruikers_Map + naam + QStringLiteral("/Databases/Custom.dat"));
+            Laad_Favo_List(Gebruikers_Map + naam + QStringLiteral("/Databases/Favorites.dat"));
+        }
+        Profiel_Toepassen();
+        Maak_Daggegevens();
+        Dag_Gewijzigd = 1;
+        if (CoreVenster* core = vensters().core()) core->Zet_Knop_Ingeschakeld(4, true);
+        Set_Menu_Status();
+        if (Bestand_Modus == 1) Refresh_Browser();
+        if (!zelf) return;
+        hide();
+        if (Bestand_Modus == 0) {
+            const QString& alle = Settings[SettingsLid::Alle_Schermen];
+            if (alle == u"0") Toon_Vier_Schermen();
+            else if (alle == u"1") Toon_Alle_Schermen();
+        }
+        if (zelf) accept();
+    });
+}
+
+void DV_bestand::Maak_Daggegevens()
+{
+    Vang(QStringLiteral("#F2-7"), [this] {
+        QStringList& dag = DV_data.L_gegevens;
+        dag.clear();
+        for (const QLineEdit* vak : {pg_0, pg_1, pg_2, pg_3, pg_4, pg_5, pg_6}) dag.append(vak->text());
+        dag.append(pg_7->currentText());
+        dag.append(pg_8->text());
+        dag.append(pg_9_a->text() + u'-' + pg_9_b->text() + u'-' + pg_9_c->text());
+        for (const QLineEdit* vak : {pg_10, pg_11, pg_12, pg_13, pg_15}) dag.append(vak->text());
+        Profiel_Toepassen();
+        Bewaar_Profiel(Gebruikers_Map + pg_0->text() + Profielbestand);
+    });
+}
 
 } // namespace dv

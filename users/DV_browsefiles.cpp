@@ -1,22 +1,553 @@
 #include "DV_browsefiles.h"
 
+#include "Gebruikers.h"
+
+#include "core/DV_data.h"
 #include "core/Declarations_language_vars.h"
+#include "core/Eenheden.h"
+#include "core/Fout.h"
+#include "core/Gebruikersbestanden.h"
+#include "core/Mappen.h"
+#include "core/Getallen.h"
+#include "core/Menustatus.h"
+#include "core/OpenDag.h"
+#include "core/RecordBestand.h"
+#include "core/Settings.h"
 #include "core/Variabelen.h"
+#include "platform/Meldingen.h"
+#include "platform/Systeem.h"
+#include "platform/Twips.h"
+#include "platform/ui/Opbouw.h"
+#include "platform/ui/Sorteer_Lijst.h"
+#include "shell/Plaatjes.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <thread>
+#include <cstdint>
+#include <vector>
 
 namespace dv {
+
+namespace {
+using platform::Maak;
+using platform::Plaats;
+using platform::naarPixels;
+using platform::naarTwips;
+
+const QString CRLF = QStringLiteral("\r\n");
+
+// The columns of the day list (zero-based).
+enum Kolom : int { Volgnummer, Pad, Naam, Datum, Dag, Gewicht, BMI, Voedingsstof };
+
+// The sort direction of the next sort by a column, for the whole run.
+bool Volgende_Aflopend = true;
+
+// One day file as the list shows it.
+struct Dagregel {
+    QString naam;
+    qint64 sleutel = 0;
+    QStringList gegevens; // the day details lines
+    QStringList totalen;  // the items of the day totals text
+    bool gelezen = false;
+};
+
+// True when the bytes hold a count of at least 1 and `leden` members that
+// all lie inside them.
+bool Heel_Record(const QByteArray& bytes, int leden)
+{
+    const qsizetype grootte = bytes.size();
+    if (grootte < 4) return false;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const std::int32_t aantal = static_cast<std::int32_t>(static_cast<std::uint32_t>(data[0]) | (data[1] << 8) |
+                                                          (data[2] << 16) | (static_cast<std::uint32_t>(data[3]) << 24));
+    if (aantal < 1) return false;
+    qsizetype pos = 4;
+    for (int i = 0; i < leden; ++i) {
+        if (pos + 2 > grootte) return false;
+        pos += 2 + (data[pos] | (data[pos + 1] << 8));
+        if (pos > grootte) return false;
+    }
+    return true;
+}
+
+// Reads what the list shows of a day file: its day totals and its details.
+// The file is read once and only the two members shown are decoded; a file
+// whose record is not whole is listed without data, so that it can be deleted.
+Dagregel Lees_Dagregel(const QString& map, const QString& naam)
+{
+    Dagregel regel;
+    regel.naam = naam;
+    QFile bestand(map + naam);
+    if (!bestand.open(QIODevice::ReadOnly)) return regel;
+    const QByteArray bytes = bestand.read(4 + static_cast<qint64>(Dag_Leden) * (2 + 65535));
+    if (bestand.error() != QFileDevice::NoError || !Heel_Record(bytes, Dag_Leden)) return regel;
+    const RecordLezing lezing = Lees_Record_Bytes(bytes, 3);
+    if (lezing.status != LeesStatus::Ok || !lezing.heel) return regel;
+    Lijst_Splitsen(lezing.leden[2], regel.gegevens);
+    regel.totalen = Velden(lezing.leden[0]);
+    regel.sleutel = Lees_Cijfers(Datum_Sleutel(regel.gegevens.value(Daggegevens::Date)));
+    regel.gelezen = true;
+    return regel;
+}
+
+// Every day file of `namen` in `map`, in that order. Opening thousands of
+// files is most of the work, so up to four threads read them, each into its
+// own slots of the result; they share nothing else, and the windows are only
+// touched once all have ended.
+std::vector<Dagregel> Lees_Dagregels(const QString& map, const QStringList& namen)
+{
+    const std::size_t aantal = static_cast<std::size_t>(namen.size());
+    std::vector<Dagregel> regels(aantal);
+    const auto Lees = [&](std::size_t van, std::size_t tot) {
+        for (std::size_t i = van; i < tot; ++i) {
+            try {
+                regels[i] = Lees_Dagregel(map, namen[static_cast<qsizetype>(i)]);
+            } catch (...) {
+                regels[i].naam = namen[static_cast<qsizetype>(i)]; // listed without data
+            }
+        }
+    };
+    const std::size_t draden = aantal < 200 ? 1 : std::min<std::size_t>(4, std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> helpers;
+    const std::size_t stuk = (aantal + draden - 1) / draden;
+    for (std::size_t d = 1; d < draden; ++d)
+        helpers.emplace_back(Lees, std::min(aantal, d * stuk), std::min(aantal, (d + 1) * stuk));
+    Lees(0, std::min(aantal, stuk));
+    for (std::thread& t : helpers) t.join();
+    return regels;
+}
+
+// The priority nutrient: its header item, its item of the day totals and its format.
+struct Voedingsstofkolom {
+    int kop, item;
+    const char16_t* formaat;
+};
+constexpr Voedingsstofkolom Voedingsstoffen[6] = {{37, 1, u"#####0"}, {38, 2, u"####0"}, {39, 3, u"###0"},
+                                                   {40, 4, u"###0"},  {41, 5, u"###0"},  {42, 6, u"###0"}};
+
+int Prioriteit()
+{
+    const QString& p = Profiel[ProfielLid::Priority];
+    if (p.size() == 1 && p[0] >= u'0' && p[0] <= u'5') return p[0].unicode() - u'0';
+    return -1;
+}
+
+int Maatsysteem()
+{
+    const auto systeem = Lees_Strikt(Settings[SettingsLid::Maatsysteem]);
+    if (!systeem || (*systeem != 0 && *systeem != 1 && *systeem != 2)) return -1;
+    return static_cast<int>(*systeem);
+}
+
+QString Met_Punt(const QString& tekst) { return QString(tekst).replace(u',', u'.'); }
+} // namespace
 
 DV_browsefiles::DV_browsefiles()
     : Dialoogvenster(VensterId::Browsefiles, &Open_Browsefiles, "DV_browsefiles", Hoofdvenster())
 {
-    Set_Taal();
-}
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-void DV_browsefiles::Set_Taal() { setWindowTitle(Taal_Secties[7]); }
+    const Infobalk balk = Maak_Infobalk(this, Plaatje::Openen, {-120, -120, 9090, 975}, {360, 240, 495, 495},
+                                        {1080, 160, 7800, 720});
+    Pic_XP_infobar = balk.Pic_XP_infobar;
+    lbl_info = balk.lbl_info;
+    pic_mannetje[0] = balk.pic_mannetje;
+    pic_mannetje[0]->setObjectName(QStringLiteral("pic_mannetje(0)"));
+
+    Frame_0 = Maak<QGroupBox>(this, QStringLiteral("Frame_0"));
+    Plaats(Frame_0, 60, 960, 2535, 4260);
+    lst_users = Maak<QListWidget>(Frame_0, QStringLiteral("lst_users"));
+    Plaats(lst_users, 60, 240, 2415, 3960);
+
+    Frame_1 = Maak<QGroupBox>(this, QStringLiteral("Frame_1"));
+    Plaats(Frame_1, 2700, 960, 6015, 1020);
+    pic_mannetje[1] = Maak<QLabel>(Frame_1, QStringLiteral("pic_mannetje(1)"));
+    pic_mannetje[1]->setPixmap(Teken_Plaatje(Plaatje::Profiel, 32));
+    Plaats(pic_mannetje[1], 180, 300, 495, 495);
+    // The dialog is 600 twips wider than the design and the captions and
+    // values stand apart further, so that the Dutch captions ("Laatste
+    // gewicht") and the longest values (": 12.6 Stones") fit.
+    for (int i = 0; i < 3; ++i) {
+        const int top = 240 + 240 * i;
+        lbl[1 + i] = Maak<QLabel>(Frame_1, QStringLiteral("lbl_%1").arg(1 + i));
+        Plaats(lbl[1 + i], 840, top, 1500, 240);
+        lbl_pr[i] = Maak<QLabel>(Frame_1, QStringLiteral("lbl_pr_%1").arg(i));
+        Plaats(lbl_pr[i], 2340, top, 1380, 240);
+        lbl[4 + i] = Maak<QLabel>(Frame_1, QStringLiteral("lbl_%1").arg(4 + i));
+        Plaats(lbl[4 + i], 3720, top, 960, 240);
+        lbl_pr[3 + i] = Maak<QLabel>(Frame_1, QStringLiteral("lbl_pr_%1").arg(3 + i));
+        Plaats(lbl_pr[3 + i], 4680, top, 1300, 240);
+    }
+    for (QLabel* waarde : lbl_pr) waarde->setText(QStringLiteral(":-"));
+
+    Frame_2 = Maak<QGroupBox>(this, QStringLiteral("Frame_2"));
+    Plaats(Frame_2, 2700, 2040, 6015, 3180);
+    LV_browse_files = Maak<QTreeWidget>(Frame_2, QStringLiteral("LV_browse_files"));
+    LV_browse_files->setRootIsDecorated(false);
+    LV_browse_files->setUniformRowHeights(true);
+    LV_browse_files->setSelectionMode(QAbstractItemView::SingleSelection);
+    LV_browse_files->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LV_browse_files->setContextMenuPolicy(Qt::CustomContextMenu);
+    LV_browse_files->header()->setStretchLastSection(false);
+    LV_browse_files->header()->setSectionsClickable(true);
+    LV_browse_files->header()->setMinimumSectionSize(0);
+    LV_browse_files->installEventFilter(this);
+    Plaats(LV_browse_files, 60, 240, 5880, 2895);
+
+    chk_profiel = Maak<QCheckBox>(this, QStringLiteral("chk_profiel"));
+    Plaats(chk_profiel, 180, 5340, 5055, 255);
+    cmd_annuleer = Maak<QPushButton>(this, QStringLiteral("cmd_annuleer"));
+    cmd_annuleer->setAutoDefault(false);
+    Plaats(cmd_annuleer, 5940, 5280, 1300, 375);
+    cmd_openen = Maak<QPushButton>(this, QStringLiteral("cmd_openen"));
+    cmd_openen->setAutoDefault(false);
+    Plaats(cmd_openen, 7320, 5280, 1395, 375);
+
+    mnu_opties = new QMenu(this);
+    mnu_opties->setObjectName(QStringLiteral("mnu_opties"));
+    mnu_open = mnu_opties->addAction(QString());
+    mnu_open->setObjectName(QStringLiteral("mnu_open"));
+    mnu_del_dag = mnu_opties->addAction(QString());
+    mnu_del_dag->setObjectName(QStringLiteral("mnu_del_dag"));
+
+    connect(lst_users, &QListWidget::currentRowChanged, this, [this](int rij) {
+        if (rij >= 0) lst_users_Click();
+    });
+    connect(chk_profiel, &QCheckBox::toggled, this, [this] { chk_profiel_Click(); });
+    connect(cmd_annuleer, &QPushButton::clicked, this, [this] { reject(); });
+    connect(cmd_openen, &QPushButton::clicked, this, [this] { mnu_open_Click(); });
+    connect(mnu_open, &QAction::triggered, this, [this] { mnu_open_Click(); });
+    connect(mnu_del_dag, &QAction::triggered, this, [this] { mnu_del_dag_Click(); });
+    connect(LV_browse_files, &QTreeWidget::itemClicked, this, [this] { LV_browse_files_Click(); });
+    connect(LV_browse_files, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!LV_browse_files->selectedItems().isEmpty()) LV_browse_files_Click();
+    });
+    // A double click, or Enter on a row, opens it.
+    connect(LV_browse_files, &QTreeWidget::itemActivated, this, [this] { mnu_open_Click(); });
+    connect(LV_browse_files->header(), &QHeaderView::sectionClicked, this,
+            [this](int kolom) { LV_browse_files_ColumnClick(kolom); });
+    connect(LV_browse_files, &QWidget::customContextMenuRequested, this, [this](const QPoint& punt) {
+        mnu_opties->popup(LV_browse_files->viewport()->mapToGlobal(punt));
+    });
+}
 
 void DV_browsefiles::Form_Load()
 {
-    // Opening the day browser ends the start-up wizard.
     if (Open_Wizzard == 1) vensters().sluit(VensterId::Wizzard);
+    Set_Taal();
+    Set_Profielpaneel();
+    Refresh_GebruikersLijst();
+    Refresh_Files();
+}
+
+bool DV_browsefiles::eventFilter(QObject* object, QEvent* event)
+{
+    if (object == LV_browse_files && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        mnu_del_dag_Click();
+        return true;
+    }
+    return Dialoogvenster::eventFilter(object, event);
+}
+
+void DV_browsefiles::Set_Taal()
+{
+    const TaalSectie& t = Taal_Browsefiles;
+    setWindowTitle(t[0]);
+    lbl_info->setText(t[1]);
+    for (int i = 1; i <= 6; ++i) lbl[i]->setText(t[1 + i]);
+    cmd_annuleer->setText(t[8]);
+    cmd_openen->setText(t[9]);
+    mnu_open->setText(t[10]);
+    mnu_del_dag->setText(t[11]);
+    chk_profiel->setText(t[12]);
+    Frame_0->setTitle(t[13]);
+    Frame_1->setTitle(t[14]);
+    Frame_2->setTitle(t[15]);
+}
+
+void DV_browsefiles::Set_Profielpaneel()
+{
+    setFixedSize(naarPixels(7320 + 1395 + 220 - 120), naarPixels(5280 + 375 + 580 - 480));
+    const QSignalBlocker stil(chk_profiel);
+    const QString& toon = Settings[SettingsLid::Toon_Profiel];
+    if (toon == u"0") {
+        Frame_1->hide();
+        Plaats(Frame_2, 2700, 960, 6015, 4260);
+        Plaats(LV_browse_files, 60, 240, 5880, 3960);
+        chk_profiel->setChecked(false);
+    } else if (toon == u"1") {
+        Frame_1->show();
+        Plaats(Frame_2, 2700, 2040, 6015, 3180);
+        Plaats(LV_browse_files, 60, 240, 5880, 2895);
+        chk_profiel->setChecked(true);
+    }
+}
+
+// ---- Users ------------------------------------------------------------------------
+
+void DV_browsefiles::Kies_Huidige_Regel()
+{
+    const QSignalBlocker stil(lst_users);
+    lst_users->setCurrentRow(-1);
+    lst_users->clearSelection();
+    for (int i = 0; i < lst_users->count(); ++i)
+        if (lst_users->item(i)->text() == Gebruiker) {
+            lst_users->setCurrentRow(i);
+            Refresh_Profiel();
+        }
+}
+
+void DV_browsefiles::Refresh_GebruikersLijst()
+{
+    Vang(QStringLiteral("#F3-0"), [this] {
+        const QStringList namen = Lees_Gebruikers(QStringLiteral("#F3-0"));
+        {
+            const QSignalBlocker stil(lst_users);
+            lst_users->clear();
+            lst_users->addItems(namen);
+        }
+        Kies_Huidige_Regel();
+    });
+}
+
+void DV_browsefiles::lst_users_Click()
+{
+    QPointer<DV_browsefiles> zelf(this);
+    Vang(QStringLiteral("#F3-2"), [&] {
+        const QListWidgetItem* gekozen = lst_users->currentItem();
+        if (!gekozen) return;
+        const QString naam = gekozen->text();
+        if (naam == Gebruiker) return;
+        if (DV_data.L_gegevens.size() > 1) {
+            const TaalSectie& t = Taal_Browsefiles;
+            const QString vraag = t[25] + CRLF + t[26] + CRLF + CRLF + t[27];
+            if (platform::Melding(vraag, platform::Knoppen::JaNee, platform::Icoon::Vraag, t[28]) !=
+                platform::Antwoord::Ja) {
+                if (zelf) Kies_Huidige_Regel();
+                return;
+            }
+        }
+        Nieuwe_Dag();
+        Kies_Gebruiker(naam);
+        if (!zelf) return;
+        Refresh_Files();
+        Set_Menu_Status();
+        Refresh_Profiel();
+    });
+}
+
+void DV_browsefiles::Refresh_Profiel()
+{
+    Vang(QStringLiteral("#F3-1"), [this] {
+        using namespace ProfielLid;
+        const TaalSectie& t = Taal_Browsefiles;
+        const QString dubbelepunt = QStringLiteral(": ");
+        lbl_pr[0]->setText(dubbelepunt + Profiel[ReferenceID]);
+        lbl_pr[4]->setText(dubbelepunt + Profiel[Gender]);
+        lbl_pr[5]->setText(dubbelepunt + Profiel[Age]);
+        const QString lengte = Met_Punt(Profiel[HeightMeter]);
+        const auto voetInch = [&] {
+            return dubbelepunt + Meter_Naar_Voet_Inch(lengte, 0) + u'\'' + Meter_Naar_Voet_Inch(lengte, 1) +
+                   QStringLiteral("''");
+        };
+        switch (Maatsysteem()) {
+        case 0:
+            lbl_pr[1]->setText(dubbelepunt + Profiel[WeightKG] + u' ' + t[19]);
+            lbl_pr[2]->setText(dubbelepunt + Profiel[GoalWeightKG] + u' ' + t[19]);
+            lbl_pr[3]->setText(dubbelepunt + Formatteer(Lees_Getal(lengte), u"0.00") + u' ' + t[22]);
+            break;
+        case 1:
+            lbl_pr[1]->setText(dubbelepunt + Kg_Naar_Pond(Profiel[WeightKG]) + u' ' + t[20]);
+            lbl_pr[2]->setText(dubbelepunt + Kg_Naar_Pond(Profiel[GoalWeightKG]) + u' ' + t[20]);
+            lbl_pr[3]->setText(voetInch());
+            break;
+        case 2:
+            lbl_pr[1]->setText(dubbelepunt + Kg_Naar_Stone(Profiel[WeightKG]) + u' ' + t[21]);
+            lbl_pr[2]->setText(dubbelepunt + Kg_Naar_Stone(Profiel[GoalWeightKG]) + u' ' + t[21]);
+            lbl_pr[3]->setText(voetInch());
+            break;
+        default: break;
+        }
+        Frame_1->setTitle(t[23] + u' ' + Profiel[Name] + u':');
+        Frame_2->setTitle(t[24] + u' ' + Profiel[Name] + QStringLiteral(" (") +
+                          QString::number(LV_browse_files->topLevelItemCount()) + QStringLiteral("):"));
+    });
+}
+
+void DV_browsefiles::chk_profiel_Click()
+{
+    Vang(QStringLiteral("#F3-8"), [this] {
+        Settings[SettingsLid::Toon_Profiel] = chk_profiel->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        Bewaar_Settings();
+        Set_Profielpaneel();
+    });
+}
+
+// ---- The day list -------------------------------------------------------------------
+
+void DV_browsefiles::Refresh_Files()
+{
+    bool gedaan = false;
+    Vang(QStringLiteral("#F3-5"), [&] {
+        cmd_openen->setEnabled(false);
+        mnu_open->setEnabled(false);
+        mnu_del_dag->setEnabled(false);
+
+        const TaalSectie& t = Taal_Browsefiles;
+        LV_browse_files->clear();
+        QStringList koppen{t[31], t[31], t[32], t[33], t[34], t[35], t[36]};
+        const int prioriteit = Prioriteit();
+        if (prioriteit >= 0) koppen << t[Voedingsstoffen[prioriteit].kop];
+        LV_browse_files->setColumnCount(koppen.size());
+        LV_browse_files->setHeaderLabels(koppen);
+        for (int k = 0; k < koppen.size(); ++k) LV_browse_files->setColumnWidth(k, 0);
+
+        if (Dag_Map.isEmpty()) return;
+        if (!QFileInfo(Dag_Map).isDir()) throw Fout(QStringLiteral("Path not found"));
+        const QStringList namen =
+            QDir(Dag_Map).entryList({QStringLiteral("*.dvf")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+        if (namen.isEmpty()) return;
+
+        platform::Zandloper zandloper;
+        // Every file is read once; the newest day (by its stored date) first,
+        // days of one date in the order of their file names.
+        std::vector<Dagregel> regels = Lees_Dagregels(Dag_Map, namen);
+        std::stable_sort(regels.begin(), regels.end(),
+                         [](const Dagregel& a, const Dagregel& b) { return a.sleutel > b.sleutel; });
+
+        const int systeem = Maatsysteem();
+        QList<QTreeWidgetItem*> rijen;
+        rijen.reserve(static_cast<qsizetype>(regels.size()));
+        for (std::size_t i = 0; i < regels.size(); ++i) {
+            const Dagregel& r = regels[i];
+            auto* rij = new QTreeWidgetItem;
+            rij->setText(Volgnummer, QString::number(i));
+            rij->setText(Pad, Dag_Map + r.naam);
+            rij->setText(Naam, r.naam);
+            for (int k : {Datum, Gewicht, BMI, Voedingsstof}) rij->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
+            if (r.gelezen) {
+                QStringList cellen(koppen.size() - Datum);
+                try {
+                    const QString kg = r.gegevens.value(Daggegevens::WeightKG);
+                    cellen[0] = Maak_Datum(r.gegevens.value(Daggegevens::Date));
+                    cellen[1] = r.gegevens.value(Daggegevens::Weekdag);
+                    switch (systeem) {
+                    case 0: cellen[2] = Formatteer(Lees_Getal(Met_Punt(kg)), u"#0.00"); break;
+                    case 1: cellen[2] = Formatteer(Lees_Getal(Met_Punt(Kg_Naar_Pond(kg))), u"#0.00"); break;
+                    case 2: cellen[2] = Formatteer(Lees_Getal(Met_Punt(Kg_Naar_Stone(kg))), u"#0.0"); break;
+                    default: break;
+                    }
+                    cellen[3] = Bereken_BMI(r.gegevens.value(Daggegevens::HeightMeter), kg);
+                    if (prioriteit >= 0) {
+                        const Voedingsstofkolom& v = Voedingsstoffen[prioriteit];
+                        cellen[4] = Formatteer(Lees_Getal(Met_Punt(r.totalen.value(v.item))), v.formaat);
+                    }
+                    for (qsizetype c = 0; c < cellen.size(); ++c) rij->setText(Datum + static_cast<int>(c), cellen[c]);
+                } catch (const Fout&) {
+                    // A value beyond what a cell can show leaves the row's cells empty.
+                }
+            }
+            rijen.append(rij);
+        }
+        LV_browse_files->addTopLevelItems(rijen);
+        LV_browse_files->clearSelection();
+        LV_browse_files->setCurrentItem(nullptr, 0, QItemSelectionModel::NoUpdate);
+        gedaan = true;
+    });
+    if (gedaan) {
+        Set_Kolommen();
+        Refresh_Profiel();
+    }
+}
+
+void DV_browsefiles::Set_Kolommen()
+{
+    if (LV_browse_files->topLevelItemCount() == 0) return;
+    // Wider date and weekday columns than the design's 850 and 1000 twips,
+    // so that "14-12-26" and "Wednesday" show whole; the weight takes the rest.
+    const int rest = naarTwips(LV_browse_files->width()) - 1020 - 1260 - 900 - 900 - 360;
+    const int breedtes[8] = {0, 0, 0, 1020, 1260, rest, 900, 900};
+    for (int k = 0; k < LV_browse_files->columnCount() && k < 8; ++k)
+        LV_browse_files->setColumnWidth(k, naarPixels(std::max(breedtes[k], 0)));
+    for (int k : {Datum, Gewicht, BMI, Voedingsstof})
+        if (k < LV_browse_files->columnCount())
+            LV_browse_files->headerItem()->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void DV_browsefiles::LV_browse_files_Click()
+{
+    Vang(QStringLiteral("#F3-3"), [this] {
+        if (LV_browse_files->topLevelItemCount() == 0) return;
+        cmd_openen->setEnabled(true);
+        mnu_open->setEnabled(true);
+        mnu_del_dag->setEnabled(true);
+    });
+}
+
+void DV_browsefiles::LV_browse_files_ColumnClick(int kolom)
+{
+    Vang(QStringLiteral("#F3-4"), [this, kolom] {
+        if (kolom != Gewicht && kolom != BMI && kolom != Voedingsstof) return;
+        const bool aflopend = Volgende_Aflopend;
+        Volgende_Aflopend = !aflopend;
+        platform::Sorteer_Lijst(LV_browse_files, kolom, aflopend);
+    });
+}
+
+void DV_browsefiles::mnu_open_Click()
+{
+    QPointer<DV_browsefiles> zelf(this);
+    Vang(QStringLiteral("#F3-7"), [&] {
+        LV_browse_files->viewport()->repaint();
+        if (LV_browse_files->topLevelItemCount() == 0) return;
+        const QList<QTreeWidgetItem*> gekozen = LV_browse_files->selectedItems();
+        const QTreeWidgetItem* rij = !gekozen.isEmpty() ? gekozen.first() : LV_browse_files->currentItem();
+        if (!rij) return;
+        const QString pad = rij->text(Pad), naam = rij->text(Naam);
+        if (Laad_Dag(pad, naam)) Na_Openen_Dag();
+    });
+}
+
+void DV_browsefiles::mnu_del_dag_Click()
+{
+    Vang(QStringLiteral("#F3-6"), [this] {
+        LV_browse_files->viewport()->repaint();
+        const int aantal = LV_browse_files->topLevelItemCount();
+        if (aantal == 0) return;
+        const QTreeWidgetItem* rij = nullptr;
+        for (int i = 0; i < aantal && !rij; ++i)
+            if (LV_browse_files->topLevelItem(i)->isSelected()) rij = LV_browse_files->topLevelItem(i);
+        if (!rij) return;
+        const TaalSectie& t = Taal_Browsefiles;
+        const QString vraag =
+            t[46] + u' ' + rij->text(Datum) + u' ' + t[47] + CRLF + CRLF + t[48] + CRLF + t[49];
+        if (platform::Melding(vraag, platform::Knoppen::JaNee, platform::Icoon::Vraag, t[50]) != platform::Antwoord::Ja)
+            return;
+        // Only a day file of the current user's day folder is deleted.
+        const QString naam = rij->text(Naam);
+        const QString pad = Dag_Map + naam;
+        if (!Is_Veilige_Naam(naam) || rij->text(Pad) != pad || !QFileInfo(pad).isFile())
+            throw Fout(QStringLiteral("File not found"));
+        if (!QFile::remove(pad)) throw Fout(QStringLiteral("Permission denied"));
+        Refresh_Files();
+    });
 }
 
 } // namespace dv

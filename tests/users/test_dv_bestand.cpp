@@ -1,0 +1,543 @@
+// The profile and day dialog driven through its widgets: a new user and day
+// from an empty users folder, the save's refusals, the own targets by age
+// group and by slider, the three unit systems, the open day's settings, and
+// choosing and deleting users.
+
+#include "UsersTest.h"
+
+#include "core/Declarations_language_vars.h"
+#include "core/Eenheden.h"
+#include "platform/Twips.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QToolButton>
+
+#include <functional>
+#include <ostream>
+
+namespace dv {
+namespace {
+
+using platform::Antwoord;
+using platform::Icoon;
+using test::Maak_Gebruiker;
+using test::Profielleden;
+using test::Standaardprofiel;
+using test::Typ;
+
+const QString CRLF = QStringLiteral("\r\n");
+
+template <class T = QLineEdit>
+T* Ctl(const char* naam)
+{
+    T* w = test::Kind<T>(VensterId::Bestand, naam);
+    EXPECT_NE(w, nullptr) << naam;
+    return w;
+}
+QString Tekst(const char* naam) { return Ctl(naam)->text(); }
+QString Label(const char* naam) { return Ctl<QLabel>(naam)->text(); }
+
+// The seven target boxes.
+QStringList Doelen()
+{
+    QStringList uit;
+    for (const char* naam : {"txt_kj", "txt_kcal", "txt_ovet", "txt_vvet", "txt_nat", "txt_ew", "txt_kdr"})
+        uit << Tekst(naam);
+    return uit;
+}
+
+QStringList Profielbestand(const QString& naam)
+{
+    return Lees_Record(Gebruikers_Map + naam + QStringLiteral("/Profile/Profile.usr"), Profiel_Leden).leden;
+}
+
+class DV_bestandTest : public test::UsersTest {
+protected:
+    // Opens the dialog in `modus` and runs `script` in it.
+    void Open(float modus, const std::function<void()>& script)
+    {
+        Bestand_Modus = modus;
+        EXPECT_TRUE(test::Modaal(VensterId::Bestand, [&](QWidget&) { script(); }));
+    }
+
+    // Sound entries for a new user "Anna" (the date is today's).
+    static void Vul_Goed()
+    {
+        Ctl("pg_0")->setText(QStringLiteral("Anna"));
+        Ctl<QComboBox>("pg_7")->setCurrentIndex(0);
+        Ctl("pg_8")->setText(QStringLiteral("40"));
+        Ctl("pg_5")->setText(QStringLiteral("1.80"));
+        Ctl("pg_6")->setText(QStringLiteral("80"));
+        Ctl("pg_10")->setText(QStringLiteral("75"));
+    }
+};
+
+TEST_F(DV_bestandTest, NewUserAndDayFromAnEmptyUsersFolder)
+{
+    int schermen = 0;
+    for (VensterId id : {VensterId::Vochtend, VensterId::Vmiddag, VensterId::Vavond, VensterId::Lijsten})
+        vensters().zet_opener(id, [&](Toon) { ++schermen; });
+    Open(0, [&] {
+        EXPECT_EQ(Ctl<QListWidget>("lst_users")->count(), 0);
+        EXPECT_EQ(Label("lbl_info"), Taal_Daginstellingen[1]);
+        EXPECT_EQ(Ctl<QPushButton>("cmd_opslaan")->text(), u"Start");
+        EXPECT_TRUE(Ctl("pg_0")->isEnabled());
+        EXPECT_FALSE(Ctl<QToolButton>("Toolbar_control_3")->isEnabled());
+        // The defaults of a new user and today in the day fields.
+        EXPECT_EQ(Doelen(), QStringList({"9000", "2143", "80", "27", "1", "60", "300"}));
+        EXPECT_TRUE(Ctl<QRadioButton>("type_prioriteit(1)")->isChecked());
+        EXPECT_EQ(Tekst("pg_9_a") + Tekst("pg_9_b") + Tekst("pg_9_c"), u"150324");
+        EXPECT_EQ(Tekst("pg_11"), QLocale::system().dayName(5, QLocale::LongFormat));
+        EXPECT_EQ(Label("lbl_datuminfo"), u"15 March 2024");
+
+        Typ(Ctl("pg_0"), QStringLiteral("Anna"));
+        Ctl<QComboBox>("pg_7")->setCurrentIndex(1);
+        Typ(Ctl("pg_8"), QStringLiteral("3x4"));
+        Typ(Ctl("txt_lengte_m"), QStringLiteral("1,68"));
+        Typ(Ctl("txt_streefgewicht"), QStringLiteral("60"));
+        Typ(Ctl("txt_gewicht"), QStringLiteral("62.5"));
+        Ctl("pg_1")->setText(QStringLiteral("Dorpsstraat 1"));
+        Ctl<QPlainTextEdit>("pg_14")->setPlainText(QStringLiteral("Runs on Sundays."));
+        Ctl<QPushButton>("cmd_opslaan")->click();
+    });
+
+    EXPECT_EQ(Open_Bestand, 0);
+    EXPECT_EQ(Gebruiker, u"Anna");
+    EXPECT_EQ(Dag_Map, Gebruikers_Map + "Anna/Files/");
+    for (const char* map : {"Profile", "Files", "Databases"})
+        EXPECT_TRUE(QDir(Gebruikers_Map + "Anna/" + map).exists()) << map;
+    EXPECT_EQ(DV_data.DV_bestand, u"1503202409057.dvf");
+    const QString weekdag = QLocale::system().dayName(5, QLocale::LongFormat);
+    EXPECT_EQ(DV_data.L_gegevens, QStringList({"Anna", "Dorpsstraat 1", "", "", "", "1.68", "62.5", "Female", "34",
+                                               "15-03-24", "60", weekdag, "", "", ""}));
+    const QStringList profiel = Profielbestand(QStringLiteral("Anna"));
+    ASSERT_EQ(profiel.size(), Profiel_Leden);
+    EXPECT_EQ(profiel.mid(0, 10), QStringList({"Anna", "Dorpsstraat 1", "", "", "", "1.68", "Female", "34", "62.5", "60"}));
+    EXPECT_EQ(profiel[ProfielLid::Notes], u"Runs on Sundays.");
+    EXPECT_EQ(profiel.mid(ProfielLid::Priority, 8), QStringList({"1", "9000", "2143", "80", "27", "1", "60", "300"}));
+    EXPECT_EQ(Dag_Gewijzigd, 1);
+    EXPECT_TRUE(core.knoppen[4]);
+    EXPECT_EQ(schermen, 4);
+}
+
+// ---- The save's refusals ---------------------------------------------------------
+
+struct Weigering {
+    const char* naam;
+    std::function<void()> wijzig;
+    QString melding; // empty: the save goes through
+};
+void PrintTo(const Weigering& w, std::ostream* uit) { *uit << w.naam; }
+
+std::function<void()> Zet(const char* veld, const char* waarde)
+{
+    return [=] { Ctl(veld)->setText(QString::fromUtf8(waarde)); };
+}
+
+class Weigeringen : public DV_bestandTest, public testing::WithParamInterface<Weigering> {};
+
+TEST_P(Weigeringen, TheFirstFaultIsRefusedWithItsMessageAndNothingIsWritten)
+{
+    const Weigering& w = GetParam();
+    test::ScriptedMeldingen meldingen;
+    if (!w.melding.isEmpty()) meldingen.verwacht();
+    bool open = false;
+    Open(0, [&] {
+        Vul_Goed();
+        w.wijzig();
+        Ctl<QPushButton>("cmd_opslaan")->click();
+        open = Open_Bestand == 1;
+    });
+    if (w.melding.isEmpty()) {
+        EXPECT_TRUE(meldingen.boxen().empty());
+        EXPECT_FALSE(open);
+        EXPECT_EQ(Gebruiker, u"Anna");
+        return;
+    }
+    ASSERT_EQ(meldingen.boxen().size(), 1u);
+    EXPECT_EQ(meldingen.boxen()[0].tekst, w.melding);
+    EXPECT_EQ(meldingen.boxen()[0].icoon, Icoon::Kritiek);
+    EXPECT_TRUE(open);
+    EXPECT_FALSE(QDir(Gebruikers_Map + "Anna").exists());
+    EXPECT_TRUE(Gebruiker.isEmpty());
+    EXPECT_TRUE(DV_data.L_gegevens.isEmpty());
+    EXPECT_EQ(Dag_Gewijzigd, 0);
+}
+
+const QString Scheiding = QStringLiteral("Some fields contain illegal characters.\r\nThe characters half and "
+                                         "three-quarters can not be used.\r\n\r\nRemove these characters and try again.");
+const QString Naam = QStringLiteral("You did not enter a name.\r\nPlease enter a name and try again.");
+const QString Lengte = QStringLiteral("You did not enter your height correctly.\r\nUse 1.80 meter or 5'10'' feet, inch.");
+const QString Gewicht =
+    QStringLiteral("You did not enter your weight or goal weight correctly.\r\nPlease enter your weight and try again.");
+const QString Geslacht = QStringLiteral("You did not select a gender.\r\nSelect MALE or FEMALE");
+const QString Leeftijd = QStringLiteral("You did not enter your age.\r\nPlease enter an age between 13 and 99 years.");
+const QString Datum = QStringLiteral("You did not enter the date correctly.\r\nCheck the date and try again.");
+
+INSTANTIATE_TEST_SUITE_P(
+    Opslaan, Weigeringen,
+    testing::Values(
+        Weigering{"HalfInTheNotesOnTheSecondPage",
+                  [] { Ctl<QPlainTextEdit>("pg_14")->setPlainText(QStringLiteral("1\u00BD cups")); }, Scheiding},
+        Weigering{"ThreeQuartersInTheCityBeforeAnEmptyName",
+                  [] {
+                      Zet("pg_3", "x\u00BE")();
+                      Zet("pg_0", "")();
+                  },
+                  Scheiding},
+        Weigering{"EmptyName", Zet("pg_0", ""), Naam}, Weigering{"DotDot", Zet("pg_0", ".."), Naam},
+        Weigering{"Slash", Zet("pg_0", "a/b"), Naam}, Weigering{"Backslash", Zet("pg_0", "a\\b"), Naam},
+        Weigering{"LeadingBlank", Zet("pg_0", " Anna"), Naam}, Weigering{"TrailingDot", Zet("pg_0", "Anna."), Naam},
+        Weigering{"OnlyBlanks", Zet("pg_0", "   "), Naam},
+        Weigering{"HeightTooShortBeforeAWrongWeight",
+                  [] {
+                      Zet("pg_5", "1.8")();
+                      Zet("pg_6", "9")();
+                  },
+                  Lengte},
+        Weigering{"HeightLeadingZero", Zet("pg_5", "0.90"), Lengte},
+        Weigering{"HeightWithoutSeparator", Zet("pg_5", "180"), Lengte},
+        Weigering{"HeightDoubleSeparator", Zet("pg_5", "1..8"), Lengte},
+        Weigering{"HeightWithComma", Zet("pg_5", "1,80"), {}},
+        Weigering{"WeightOneDigit", Zet("pg_6", "9"), Gewicht},
+        Weigering{"WeightOneDigitBeforeSeparator", Zet("pg_6", "7.5"), Gewicht},
+        Weigering{"WeightLeadingZero", Zet("pg_6", "075"), Gewicht},
+        Weigering{"WeightEndsInSeparator", Zet("pg_6", "80."), Gewicht},
+        Weigering{"GoalWeightOneDigit", Zet("pg_10", "9"), Gewicht},
+        Weigering{"WeightWithDecimal", Zet("pg_6", "75.5"), {}}, Weigering{"WeightHundred", Zet("pg_6", "100"), {}},
+        Weigering{"NoGender", [] { Ctl<QComboBox>("pg_7")->setCurrentIndex(-1); }, Geslacht},
+        Weigering{"NoAge", Zet("pg_8", ""), Leeftijd}, Weigering{"Age12", Zet("pg_8", "12"), Leeftijd},
+        Weigering{"Age13", Zet("pg_8", "13"), {}}, Weigering{"Day32", Zet("pg_9_a", "32"), Datum},
+        Weigering{"OneDigitDay", Zet("pg_9_a", "5"), Datum}, Weigering{"Month13", Zet("pg_9_b", "13"), Datum},
+        Weigering{"OneDigitYear", Zet("pg_9_c", "7"), Datum}, Weigering{"NoDay", Zet("pg_9_a", ""), Datum},
+        Weigering{"Day31Month12",
+                  [] {
+                      Zet("pg_9_a", "31")();
+                      Zet("pg_9_b", "12")();
+                  },
+                  {}}));
+
+TEST_F(DV_bestandTest, AWeightBeyondSinglePrecisionIsReportedNeverStored)
+{
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht().verwacht();
+    Open(0, [&] {
+        Vul_Goed();
+        // Pasted text passes no key filter; its hint is reported at once.
+        Ctl("pg_6")->setText(QStringLiteral("9e9999"));
+        Ctl<QPushButton>("cmd_opslaan")->click();
+        EXPECT_EQ(Open_Bestand, 1);
+    });
+    ASSERT_EQ(meldingen.boxen().size(), 2u);
+    EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(u"Overflow\r\nTessvik CODE:#F2-9"));
+    EXPECT_TRUE(meldingen.boxen()[1].tekst.endsWith(u"Overflow\r\nTessvik CODE:#F2-6"));
+    EXPECT_FALSE(QDir(Gebruikers_Map + "Anna").exists());
+    EXPECT_TRUE(DV_data.L_gegevens.isEmpty());
+}
+
+TEST_F(DV_bestandTest, TwoNewDaysInOneSecondGetTwoFiles)
+{
+    Maak_Gebruiker(QStringLiteral("Anna"), Standaardprofiel(QStringLiteral("Anna")));
+    QFile bezet(Gebruikers_Map + "Anna/Files/1503202409057.dvf");
+    ASSERT_TRUE(bezet.open(QIODevice::WriteOnly));
+    bezet.close();
+    Gebruiker = QStringLiteral("Anna");
+    Open(0, [&] {
+        Ctl("pg_6")->setText(QStringLiteral("80"));
+        Ctl<QPushButton>("cmd_opslaan")->click();
+    });
+    EXPECT_EQ(DV_data.DV_bestand, u"1503202409058.dvf");
+}
+
+// ---- Own targets -----------------------------------------------------------------
+
+struct Groep {
+    int index;
+    QStringList doelen;
+};
+class Leeftijdsgroepen : public DV_bestandTest, public testing::WithParamInterface<Groep> {};
+
+TEST_P(Leeftijdsgroepen, PresetTheSlidersAndApplyAtOnce)
+{
+    Maak_Gebruiker(QStringLiteral("Anna"), Standaardprofiel(QStringLiteral("Anna")));
+    Gebruiker = QStringLiteral("Anna");
+    test::FakeDaguittreksel dag;
+    test::FakeMeerdaags meerdaags;
+    Open(0, [&] {
+        ASSERT_TRUE(Ctl<QCheckBox>("chk_apply")->isChecked());
+        const int voor = dag.refreshes;
+        auto* combo = Ctl<QComboBox>("Combo_default");
+        combo->setCurrentIndex(GetParam().index);
+        emit combo->activated(GetParam().index);
+        EXPECT_EQ(Doelen(), GetParam().doelen);
+        EXPECT_GT(dag.refreshes, voor);
+        EXPECT_GT(meerdaags.refreshes, 0);
+    });
+    EXPECT_EQ(QStringList(Profiel.begin() + ProfielLid::Behoefte_Kj, Profiel.end()), GetParam().doelen);
+    // Applied, not saved: the file keeps the old targets.
+    EXPECT_EQ(Profielbestand(QStringLiteral("Anna"))[ProfielLid::Behoefte_Kj], u"9000");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialoog, Leeftijdsgroepen,
+    testing::Values(Groep{0, {"10500", "2500", "60", "30", "1", "70", "350"}},
+                    Groep{1, {"11500", "2738", "62", "30", "1", "75", "400"}},
+                    Groep{2, {"10000", "2381", "70", "32", "1", "70", "350"}},
+                    Groep{3, {"9000", "2143", "80", "27", "1", "60", "300"}},
+                    Groep{4, {"8500", "2024", "79", "26", "1", "55", "290"}},
+                    Groep{5, {"8000", "1905", "47", "22", "1", "54", "270"}}));
+
+TEST_F(DV_bestandTest, WithoutApplyAtOnceNothingReachesTheProfileBeforeTheSave)
+{
+    Settings[SettingsLid::Direct_Toepassen] = QStringLiteral("0");
+    Profielleden leden = Standaardprofiel(QStringLiteral("Anna"));
+    leden[ProfielLid::Behoefte_Kj] = QStringLiteral("9049");
+    Maak_Gebruiker(QStringLiteral("Anna"), leden);
+    Gebruiker = QStringLiteral("Anna");
+    test::FakeDaguittreksel dag;
+    Open(0, [&] {
+        // A stored energy that is no multiple of 100 shows as the slider stands.
+        EXPECT_EQ(Ctl<QSlider>("Slider_kj")->value(), 90);
+        EXPECT_EQ(Tekst("txt_kj"), u"9000");
+        Ctl<QSlider>("Slider_kj")->setValue(20);
+        EXPECT_EQ(Tekst("txt_kj") + u' ' + Tekst("txt_kcal"), u"2000 476");
+        Ctl<QSlider>("Slider_kj")->setValue(300);
+        EXPECT_EQ(Tekst("txt_kj") + u' ' + Tekst("txt_kcal"), u"30000 7143");
+        Ctl<QRadioButton>("type_prioriteit(4)")->click();
+    });
+    EXPECT_EQ(Profiel[ProfielLid::Behoefte_Kj], u"9049");
+    EXPECT_EQ(Profiel[ProfielLid::Priority], u"1");
+    EXPECT_EQ(dag.refreshes, 0);
+}
+
+TEST_F(DV_bestandTest, TickingApplyAtOnceWritesTheSettingAtOnce)
+{
+    Settings[SettingsLid::Direct_Toepassen] = QStringLiteral("0");
+    Open(0, [&] { Ctl<QCheckBox>("chk_apply")->click(); });
+    EXPECT_EQ(Lees_Record(Settings_Pad, Settings_Leden).leden.value(SettingsLid::Direct_Toepassen), u"1");
+}
+
+// ---- Unit systems ----------------------------------------------------------------
+
+struct Eenhedengeval {
+    const char* naam;
+    const char* systeem;
+    const char* lengte; // metres, or feet and inches separated by a blank
+    const char* streef;
+    const char* gewicht;
+    const char* pg_5;
+    QStringList hints; // height, goal weight, weight
+};
+void PrintTo(const Eenhedengeval& g, std::ostream* uit) { *uit << g.naam; }
+
+class Eenheden : public DV_bestandTest, public testing::WithParamInterface<Eenhedengeval> {};
+
+TEST_P(Eenheden, TypedMeasuresAreKeptMetricAndHinted)
+{
+    const Eenhedengeval& g = GetParam();
+    Settings[SettingsLid::Maatsysteem] = QString::fromLatin1(g.systeem);
+    const bool metrisch = g.systeem[0] == '0';
+    Open(0, [&] {
+        EXPECT_EQ(Ctl("txt_lengte_m")->isVisibleTo(Ctl("txt_lengte_m")->window()), metrisch);
+        EXPECT_EQ(Ctl("txt_lengte_i1")->isVisibleTo(Ctl("txt_lengte_i1")->window()), !metrisch);
+        const QStringList lengte = QString::fromLatin1(g.lengte).split(u' ');
+        if (metrisch) {
+            Typ(Ctl("txt_lengte_m"), lengte[0]);
+        } else {
+            Typ(Ctl("txt_lengte_i1"), lengte[0]);
+            EXPECT_TRUE(Tekst("pg_5").isEmpty()); // until the inches are typed
+            Typ(Ctl("txt_lengte_i2"), QStringLiteral("13"));
+            EXPECT_TRUE(Tekst("txt_lengte_i2").isEmpty());
+            Typ(Ctl("txt_lengte_i2"), lengte[1]);
+        }
+        Typ(Ctl("txt_streefgewicht"), QString::fromLatin1(g.streef));
+        Typ(Ctl("txt_gewicht"), QString::fromLatin1(g.gewicht));
+        EXPECT_EQ(Tekst("pg_5"), QString::fromLatin1(g.pg_5));
+        const QString streef = QString::fromLatin1(g.streef), gewicht = QString::fromLatin1(g.gewicht);
+        EXPECT_EQ(Tekst("pg_10"), metrisch ? streef : Pond_Naar_Kg(streef));
+        EXPECT_EQ(Tekst("pg_6"), metrisch ? gewicht : Pond_Naar_Kg(gewicht));
+        EXPECT_EQ(QStringList({Label("lbl_lengteinfo"), Label("lbl_streefgewichtinfo"), Label("lbl_gewichtinfo")}),
+                  g.hints);
+        // The day box and the month box: month first in the United States.
+        const bool maandEerst = g.systeem[0] == '1';
+        EXPECT_EQ(Ctl("pg_9_b")->x() < Ctl("pg_9_a")->x(), maandEerst);
+        Typ(Ctl("pg_9_a"), QStringLiteral("\b\b12"));
+        Typ(Ctl("pg_9_b"), QStringLiteral("\b\b03"));
+        Typ(Ctl("pg_9_c"), QStringLiteral("\b\b07"));
+        EXPECT_EQ(Label("lbl_datuminfo"), u"12 March 2007");
+        Typ(Ctl("pg_9_c"), QStringLiteral("\b\b"));
+        EXPECT_TRUE(Label("lbl_datuminfo").isEmpty());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialoog, Eenheden,
+    testing::Values(
+        Eenhedengeval{"Metric", "0", "1.80", "80", "82", "1.80",
+                      {"(1.80 Meter = 5'11'')", "(80.00 KG  = 176.37 Lbs)", "(82.00 KG  = 180.78 Lbs)"}},
+        Eenhedengeval{"UnitedStates", "1", "5 11", "176", "180", "1.80",
+                      {"(5'11'' = 1.80 Meter)", "(176.00 Lbs = 79.83 KG )", "(180.00 Lbs = 81.65 KG )"}},
+        Eenhedengeval{"UnitedKingdom", "2", "5 11", "176", "180", "1.80",
+                      {"(5'11'' = 1.80 Meter)", "(176.00 Lbs = 12.6 Stones)", "(180.00 Lbs = 12.9 Stones)"}}));
+
+TEST_F(DV_bestandTest, KeyFiltersOfTheBoxes)
+{
+    platform::systeem().decimaalTeken = [] { return QStringLiteral(","); };
+    Open(0, [&] {
+        Typ(Ctl("txt_lengte_m"), QStringLiteral("1.8a0"));
+        EXPECT_EQ(Tekst("txt_lengte_m"), u"1,80");
+        EXPECT_EQ(Tekst("pg_5"), u"1,80");
+        Typ(Ctl("pg_8"), QStringLiteral("4.,0\r"));
+        EXPECT_EQ(Tekst("pg_8"), u"40");
+        Typ(Ctl("pg_9_c"), QStringLiteral("\b\b2.5"));
+        EXPECT_EQ(Tekst("pg_9_c"), u"25");
+        Typ(Ctl<QComboBox>("pg_7")->lineEdit(), QStringLiteral("Man"));
+        EXPECT_TRUE(Ctl<QComboBox>("pg_7")->currentText().isEmpty());
+        // Typing stops at the box's limit.
+        Typ(Ctl("pg_4"), QStringLiteral("12345678901"));
+        EXPECT_EQ(Tekst("pg_4"), u"1234567890");
+        // Pasted text passes no key filter, but is converted as typing is.
+        QApplication::clipboard()->setText(QStringLiteral("176"));
+        Ctl("txt_gewicht")->clear();
+        Ctl("txt_gewicht")->paste();
+        EXPECT_EQ(Tekst("pg_6"), u"176");
+    });
+}
+
+TEST_F(DV_bestandTest, UserFoldersThatCannotBeMadeStopTheSave)
+{
+    QFile(Gebruikers_Map + "Anna").open(QIODevice::WriteOnly); // a file where the folder would go
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht();
+    Open(0, [&] {
+        Vul_Goed();
+        Ctl<QPushButton>("cmd_opslaan")->click();
+        EXPECT_EQ(Open_Bestand, 1);
+    });
+    ASSERT_EQ(meldingen.boxen().size(), 1u);
+    EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(u"Tessvik CODE:#F2-6"));
+    EXPECT_TRUE(Gebruiker.isEmpty());
+    EXPECT_TRUE(DV_data.DV_bestand.isEmpty());
+    EXPECT_EQ(Dag_Gewijzigd, 0);
+}
+
+// ---- The open day ------------------------------------------------------------------
+
+TEST_F(DV_bestandTest, SettingsOfTheOpenDaySaveItsDetailsAndMarkTheDayChanged)
+{
+    Profielleden leden = Standaardprofiel(QStringLiteral("Anna"));
+    leden[ProfielLid::Gender] = QStringLiteral("Vrouw"); // saved in Dutch
+    Maak_Gebruiker(QStringLiteral("Anna"), leden);
+    Gebruiker = QStringLiteral("Anna");
+    Dag_Map = Gebruikers_Map + "Anna/Files/";
+    DV_data.L_gegevens = test::Daggegevens_Voor(QStringLiteral("Anna"), QStringLiteral("02-01-24"), QStringLiteral("81"),
+                                                QStringLiteral("Tuesday"));
+    DV_data.L_gegevens[Daggegevens::Age] = QStringLiteral("39");
+    DV_data.DV_bestand = QStringLiteral("0201202408001.dvf");
+    Settings[SettingsLid::Maatsysteem] = QStringLiteral("1");
+    test::FakeBrowsefiles browser;
+    Open(1, [&] {
+        EXPECT_EQ(Ctl<QPushButton>("cmd_opslaan")->text(), u"Save");
+        EXPECT_FALSE(Ctl("pg_0")->isEnabled());
+        EXPECT_FALSE(Ctl<QListWidget>("lst_users")->isEnabled());
+        EXPECT_FALSE(Ctl<QToolButton>("Toolbar_control_2")->isEnabled());
+        EXPECT_EQ(Tekst("pg_6"), u"81");
+        EXPECT_EQ(Tekst("txt_gewicht"), u"178.57");
+        EXPECT_EQ(Tekst("pg_8"), u"39");
+        EXPECT_EQ(Tekst("pg_11"), u"Tuesday");
+        EXPECT_EQ(Tekst("pg_9_a") + Tekst("pg_9_b") + Tekst("pg_9_c"), u"020124");
+        EXPECT_EQ(Ctl<QComboBox>("pg_7")->currentText(), u"Vrouw");
+        EXPECT_EQ(Tekst("txt_lengte_i1") + u'\'' + Tekst("txt_lengte_i2"), u"5'11");
+        Ctl<QPushButton>("cmd_opslaan")->click();
+    });
+    EXPECT_EQ(DV_data.DV_bestand, u"0201202408001.dvf");
+    EXPECT_EQ(DV_data.L_gegevens[Daggegevens::Date], u"02-01-24");
+    EXPECT_EQ(DV_data.L_gegevens[Daggegevens::Gender], u"Vrouw");
+    EXPECT_EQ(DV_data.L_gegevens[Daggegevens::WeightKG], u"81");
+    EXPECT_EQ(Dag_Gewijzigd, 1);
+    EXPECT_TRUE(core.knoppen[4]);
+    EXPECT_EQ(browser.gebruikerslijsten, 1);
+    EXPECT_EQ(browser.files, 1);
+}
+
+// ---- Users -------------------------------------------------------------------------
+
+TEST_F(DV_bestandTest, TheCurrentUserIsShownAndAClickChoosesAnother)
+{
+    Maak_Gebruiker(QStringLiteral("Anna"), Standaardprofiel(QStringLiteral("Anna")));
+    Profielleden bert = Standaardprofiel(QStringLiteral("Bert"));
+    bert[ProfielLid::WeightKG] = QStringLiteral("95");
+    Maak_Gebruiker(QStringLiteral("Bert"), bert);
+    Schrijf_Record(Gebruikers_Map + "Anna/Databases/Custom.dat", {test::Regel({"Appel", "stuk"}) + Item_Einde});
+    Gebruiker = QStringLiteral("Anna");
+    DV_data.Favorites_list = QStringList{QStringLiteral("left over")};
+    Open(0, [&] {
+        auto* lijst = Ctl<QListWidget>("lst_users");
+        ASSERT_EQ(lijst->count(), 2);
+        EXPECT_EQ(lijst->currentRow(), 0);
+        EXPECT_EQ(Label("lbl_info"), Taal_Daginstellingen[3]);
+        EXPECT_EQ(Tekst("pg_0"), u"Anna");
+        EXPECT_FALSE(Ctl("pg_0")->isEnabled());
+        EXPECT_EQ(DV_data.Custom_list.size(), 1);
+        EXPECT_TRUE(DV_data.Favorites_list.isEmpty());
+        lijst->setCurrentRow(1);
+        EXPECT_EQ(Tekst("pg_6"), u"95");
+        EXPECT_TRUE(Ctl<QToolButton>("Toolbar_control_3")->isEnabled());
+        // The new-user button empties the fields; the list keeps its choice.
+        Ctl<QToolButton>("Toolbar_control_2")->click();
+        EXPECT_TRUE(Tekst("pg_0").isEmpty());
+        EXPECT_TRUE(Ctl("pg_0")->isEnabled());
+        EXPECT_EQ(lijst->currentRow(), 1);
+    });
+    // The chosen user stays chosen although the dialog was cancelled.
+    EXPECT_EQ(Gebruiker, u"Bert");
+    EXPECT_EQ(Dag_Map, Gebruikers_Map + "Bert/Files/");
+    EXPECT_TRUE(DV_data.Custom_list.isEmpty());
+}
+
+TEST_F(DV_bestandTest, DeletingTheCurrentUserForgetsThem)
+{
+    Maak_Gebruiker(QStringLiteral("Anna"), Standaardprofiel(QStringLiteral("Anna")));
+    Maak_Gebruiker(QStringLiteral("Bert"), Standaardprofiel(QStringLiteral("Bert")));
+    Schrijf_Record(Gebruikers_Map + "Bert/Databases/Favorites.dat", {test::Regel({"Peer", "stuk"}) + Item_Einde});
+    Gebruiker = QStringLiteral("Bert");
+    test::FakeBrowsefiles browser;
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht(Antwoord::Nee).verwacht(Antwoord::Ja);
+    Open(0, [&] {
+        ASSERT_EQ(DV_data.Favorites_list.size(), 1);
+        // Opened with the current user chosen, delete waits for a click.
+        EXPECT_FALSE(Ctl<QToolButton>("Toolbar_control_3")->isEnabled());
+        Ctl<QListWidget>("lst_users")->setCurrentRow(0);
+        Ctl<QListWidget>("lst_users")->setCurrentRow(1);
+        Ctl<QToolButton>("Toolbar_control_3")->click(); // No
+        EXPECT_TRUE(QDir(Gebruikers_Map + "Bert").exists());
+        Ctl<QToolButton>("Toolbar_control_3")->click(); // Yes
+        EXPECT_EQ(Ctl<QListWidget>("lst_users")->count(), 1);
+        EXPECT_FALSE(Ctl<QToolButton>("Toolbar_control_3")->isEnabled());
+    });
+    ASSERT_EQ(meldingen.boxen().size(), 2u);
+    EXPECT_EQ(meldingen.boxen()[0].titel, u"Remove Bert?");
+    EXPECT_EQ(meldingen.boxen()[0].tekst,
+              u"You're going to delete Bert , are you sure?\r\nAll files of this person will be deleted.");
+    EXPECT_FALSE(QDir(Gebruikers_Map + "Bert").exists());
+    EXPECT_TRUE(QDir(Gebruikers_Map + "Anna").exists());
+    EXPECT_TRUE(Gebruiker.isEmpty());
+    EXPECT_TRUE(Dag_Map.isEmpty());
+    EXPECT_TRUE(Profiel[ProfielLid::Name].isEmpty());
+    EXPECT_TRUE(DV_data.Favorites_list.isEmpty());
+    EXPECT_EQ(browser.gebruikerslijsten, 1);
+    EXPECT_EQ(browser.files, 1);
+}
+
+} // namespace
+} // namespace dv

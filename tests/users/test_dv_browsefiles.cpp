@@ -1,0 +1,289 @@
+// The day browser driven through its widgets: users and switching, the
+// profile pane in the three unit systems, the day list's order and cells
+// (a damaged file included), sorting by a column, opening and deleting a day.
+
+#include "UsersTest.h"
+
+#include "core/Declarations_language_vars.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <functional>
+#include <ostream>
+
+namespace dv {
+namespace {
+
+using platform::Antwoord;
+using test::Daggegevens_Voor;
+using test::Maak_Dag;
+using test::Maak_Gebruiker;
+using test::Profielleden;
+using test::Standaardprofiel;
+
+template <class T>
+T* Ctl(const char* naam)
+{
+    T* w = test::Kind<T>(VensterId::Browsefiles, naam);
+    EXPECT_NE(w, nullptr) << naam;
+    return w;
+}
+QTreeWidget* Dagen() { return Ctl<QTreeWidget>("LV_browse_files"); }
+QString Label(const char* naam) { return Ctl<QLabel>(naam)->text(); }
+
+// Column `kolom` of every row, top to bottom.
+QStringList Kolom(int kolom)
+{
+    QStringList uit;
+    for (int i = 0; i < Dagen()->topLevelItemCount(); ++i) uit << Dagen()->topLevelItem(i)->text(kolom);
+    return uit;
+}
+
+void Kies_Rij(const QString& bestand)
+{
+    for (int i = 0; i < Dagen()->topLevelItemCount(); ++i)
+        if (Dagen()->topLevelItem(i)->text(2) == bestand) Dagen()->setCurrentItem(Dagen()->topLevelItem(i));
+}
+
+class DV_browsefilesTest : public test::UsersTest {
+protected:
+    void SetUp() override
+    {
+        UsersTest::SetUp();
+        Profielleden anna = Standaardprofiel(QStringLiteral("Anna"));
+        anna[ProfielLid::Priority] = QStringLiteral("0");
+        Maak_Gebruiker(QStringLiteral("Anna"), anna);
+        Maak_Dag("Anna", "a.dvf", Daggegevens_Voor("Anna", "03-05-07", "80"), "8400");
+        Maak_Dag("Anna", "b.dvf", Daggegevens_Voor("Anna", "12-11-06", "70,5"), "7300.6");
+        Maak_Dag("Anna", "c.dvf", Daggegevens_Voor("Anna", "01-01-99", "90"), "9100");
+        Maak_Dag("Anna", "d.dvf", Daggegevens_Voor("Anna", "03-05-07", "60"), "6000");
+        QFile kapot(Gebruikers_Map + "Anna/Files/e.dvf");
+        EXPECT_TRUE(kapot.open(QIODevice::WriteOnly));
+        kapot.write(QByteArray("\x01\x00\x00\x00\xff\x00" "abc", 9)); // a member past the end
+        kapot.close();
+        Maak_Gebruiker(QStringLiteral("Bert"), Standaardprofiel(QStringLiteral("Bert")));
+        Maak_Dag("Bert", "x.dvf", Daggegevens_Voor("Bert", "01-02-24", "95"));
+        Kies_Als_Gebruiker(QStringLiteral("Anna"));
+    }
+
+    static void Kies_Als_Gebruiker(const QString& naam)
+    {
+        Gebruiker = naam;
+        Dag_Map = Gebruikers_Map + naam + QStringLiteral("/Files/");
+        Laad_Profiel(Gebruikers_Map + naam + QStringLiteral("/Profile/Profile.usr"));
+    }
+
+    static void Open(const std::function<void()>& script)
+    {
+        EXPECT_TRUE(test::Modaal(VensterId::Browsefiles, [&](QWidget&) { script(); }));
+    }
+};
+
+TEST_F(DV_browsefilesTest, DaysNewestFirstByTheTwoDigitYearWithTheDamagedFileEmptyAtTheEnd)
+{
+    Open([] {
+        EXPECT_EQ(Ctl<QListWidget>("lst_users")->currentItem()->text(), u"Anna");
+        EXPECT_EQ(Kolom(2), QStringList({"c.dvf", "a.dvf", "d.dvf", "b.dvf", "e.dvf"}));
+        EXPECT_EQ(Kolom(0), QStringList({"0", "1", "2", "3", "4"}));
+        EXPECT_EQ(Kolom(1).first(), Gebruikers_Map + "Anna/Files/c.dvf");
+        EXPECT_EQ(Kolom(3), QStringList({"01-01-99", "03-05-07", "03-05-07", "12-11-06", ""}));
+        EXPECT_EQ(Kolom(4), QStringList({"Friday", "Friday", "Friday", "Friday", ""}));
+        EXPECT_EQ(Kolom(5), QStringList({"90.00", "80.00", "60.00", "70.50", ""}));
+        EXPECT_EQ(Kolom(6), QStringList({"27.78", "24.69", "18.52", "21.76", ""}));
+        EXPECT_EQ(Kolom(7), QStringList({"9100", "8400", "6000", "7301", ""}));
+        EXPECT_EQ(Dagen()->headerItem()->text(7), u"Kj ");
+        // The data columns only are shown.
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(Dagen()->columnWidth(k), 0) << k;
+        EXPECT_EQ(Dagen()->columnWidth(3), platform::naarPixels(1020));
+        EXPECT_TRUE(Dagen()->selectedItems().isEmpty());
+        EXPECT_FALSE(Ctl<QPushButton>("cmd_openen")->isEnabled());
+        EXPECT_EQ(Ctl<QGroupBox>("Frame_1")->title(), u"Profile of Anna:");
+        EXPECT_EQ(Ctl<QGroupBox>("Frame_2")->title(), u"Files of Anna (5):");
+    });
+}
+
+TEST_F(DV_browsefilesTest, ManyDaysReadTogetherEachKeepTheirOwnRow)
+{
+    // Enough days for the files to be read by several threads.
+    const QDate begin(2023, 1, 1);
+    for (int d = 0; d < 300; ++d) {
+        const QDate dag = begin.addDays(d);
+        Maak_Dag("Bert", dag.toString("yyyyMMdd") + ".dvf",
+                 Daggegevens_Voor("Bert", dag.toString("dd-MM-yy"), QString::number(60 + d % 40)));
+    }
+    Kies_Als_Gebruiker(QStringLiteral("Bert"));
+    Open([&] {
+        ASSERT_EQ(Dagen()->topLevelItemCount(), 301);
+        EXPECT_EQ(Kolom(2).first(), u"x.dvf"); // 01-02-24
+        for (int i = 1; i < 301; ++i) {
+            const QDate dag = begin.addDays(300 - i);
+            const QTreeWidgetItem* rij = Dagen()->topLevelItem(i);
+            EXPECT_EQ(rij->text(2), dag.toString("yyyyMMdd") + ".dvf");
+            EXPECT_EQ(rij->text(3), dag.toString("dd-MM-yy"));
+            EXPECT_EQ(rij->text(5), QString::number(60 + (300 - i) % 40) + ".00");
+        }
+    });
+}
+
+TEST_F(DV_browsefilesTest, WithoutAUserNothingIsChosenOrListed)
+{
+    Gebruiker.clear();
+    Dag_Map.clear();
+    Open([] {
+        EXPECT_EQ(Ctl<QListWidget>("lst_users")->count(), 2);
+        EXPECT_EQ(Ctl<QListWidget>("lst_users")->currentItem(), nullptr);
+        EXPECT_EQ(Dagen()->topLevelItemCount(), 0);
+        for (int k = 0; k < Dagen()->columnCount(); ++k) EXPECT_EQ(Dagen()->columnWidth(k), 0) << k;
+        EXPECT_EQ(Label("lbl_pr_0"), u":-");
+        EXPECT_EQ(Ctl<QGroupBox>("Frame_1")->title(), u"Profile:");
+        EXPECT_EQ(Ctl<QGroupBox>("Frame_2")->title(), u"Files:");
+    });
+}
+
+struct Systeemgeval {
+    const char* systeem;
+    QString gewichtCel, laatsteGewicht, lengte;
+};
+void PrintTo(const Systeemgeval& g, std::ostream* uit) { *uit << "system " << g.systeem; }
+
+class Systemen : public DV_browsefilesTest, public testing::WithParamInterface<Systeemgeval> {};
+
+TEST_P(Systemen, WeightsAndHeightInTheUnitSystem)
+{
+    Settings[SettingsLid::Maatsysteem] = QString::fromLatin1(GetParam().systeem);
+    Open([] {
+        EXPECT_EQ(Kolom(5)[1], GetParam().gewichtCel);
+        EXPECT_EQ(Label("lbl_pr_1"), GetParam().laatsteGewicht);
+        EXPECT_EQ(Label("lbl_pr_3"), GetParam().lengte);
+        EXPECT_EQ(Label("lbl_pr_0") + Label("lbl_pr_4") + Label("lbl_pr_5"), u": R-1: Male: 40");
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Browser, Systemen,
+                         testing::Values(Systeemgeval{"0", "80.00", ": 80 Kg ", ": 1.80 Meter"},
+                                         Systeemgeval{"1", "176.37", ": 176.37 Lbs", ": 5'11''"},
+                                         Systeemgeval{"2", "12.6", ": 12.6 Stones", ": 5'11''"}));
+
+TEST_F(DV_browsefilesTest, WeightSortsHeaviestFirstThenLightestTheDateNot)
+{
+    Open([] {
+        QHeaderView* kop = Dagen()->header();
+        emit kop->sectionClicked(3);
+        EXPECT_EQ(Kolom(2), QStringList({"c.dvf", "a.dvf", "d.dvf", "b.dvf", "e.dvf"}));
+        emit kop->sectionClicked(5);
+        EXPECT_EQ(Kolom(2).mid(0, 4), QStringList({"c.dvf", "a.dvf", "b.dvf", "d.dvf"}));
+        EXPECT_EQ(Kolom(1)[0], Gebruikers_Map + "Anna/Files/c.dvf"); // the path moves with its row
+        emit kop->sectionClicked(5);
+        EXPECT_EQ(Kolom(2).mid(1, 4), QStringList({"d.dvf", "b.dvf", "a.dvf", "c.dvf"}));
+    });
+}
+
+TEST_F(DV_browsefilesTest, OpenLoadsTheChosenDayAndCloses)
+{
+    Open([] {
+        Kies_Rij(QStringLiteral("b.dvf"));
+        ASSERT_TRUE(Ctl<QPushButton>("cmd_openen")->isEnabled());
+        Ctl<QPushButton>("cmd_openen")->click();
+        EXPECT_EQ(Open_Browsefiles, 0);
+    });
+    EXPECT_EQ(DV_data.DV_bestand, u"b.dvf");
+    EXPECT_EQ(DV_data.L_gegevens.value(Daggegevens::Date), u"12-11-06");
+    EXPECT_EQ(Dag_Gewijzigd, 0);
+}
+
+TEST_F(DV_browsefilesTest, NoToTheUnsavedDayKeepsItAndTheBrowser)
+{
+    DV_data.L_gegevens = Daggegevens_Voor("Anna", "15-03-24", "81");
+    DV_data.DV_bestand = QStringLiteral("open.dvf");
+    Dag_Gewijzigd = 1;
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht(Antwoord::Nee);
+    Open([] {
+        Kies_Rij(QStringLiteral("a.dvf"));
+        Ctl<QAction>("mnu_open")->trigger();
+        EXPECT_EQ(Open_Browsefiles, 1);
+    });
+    EXPECT_EQ(DV_data.DV_bestand, u"open.dvf");
+    EXPECT_EQ(Dag_Gewijzigd, 1);
+}
+
+TEST_F(DV_browsefilesTest, DeleteAsksAndRemovesOnlyTheChosenFile)
+{
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht(Antwoord::Nee).verwacht(Antwoord::Ja).verwacht(Antwoord::Ja);
+    Open([] {
+        const auto Delete = [] {
+            QKeyEvent toets(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+            QApplication::sendEvent(Dagen(), &toets);
+        };
+        Delete(); // no row chosen: nothing
+        Kies_Rij(QStringLiteral("a.dvf"));
+        Delete(); // No
+        EXPECT_EQ(Dagen()->topLevelItemCount(), 5);
+        Delete(); // Yes
+        EXPECT_EQ(Kolom(2), QStringList({"c.dvf", "d.dvf", "b.dvf", "e.dvf"}));
+        EXPECT_FALSE(Ctl<QPushButton>("cmd_openen")->isEnabled());
+        // The damaged file can be deleted too.
+        Kies_Rij(QStringLiteral("e.dvf"));
+        Ctl<QAction>("mnu_del_dag")->trigger();
+        EXPECT_EQ(Dagen()->topLevelItemCount(), 3);
+    });
+    ASSERT_EQ(meldingen.boxen().size(), 3u);
+    EXPECT_EQ(meldingen.boxen()[0].titel, u"Delete selected file?");
+    EXPECT_EQ(meldingen.boxen()[0].tekst, u"Are you sure that you want to delete the file 03-05-07  ? \r\n\r\nPress YES "
+                                          u"to delete,\r\nPress NO to cancel.");
+    EXPECT_FALSE(QFile::exists(Gebruikers_Map + "Anna/Files/a.dvf"));
+    EXPECT_FALSE(QFile::exists(Gebruikers_Map + "Anna/Files/e.dvf"));
+    EXPECT_TRUE(QFile::exists(Gebruikers_Map + "Anna/Files/d.dvf"));
+}
+
+TEST_F(DV_browsefilesTest, SwitchingUserWithADayOpenAsksFirst)
+{
+    DV_data.L_gegevens = Daggegevens_Voor("Anna", "15-03-24", "81");
+    DV_data.DV_bestand = QStringLiteral("open.dvf");
+    Schrijf_Record(Gebruikers_Map + "Bert/Databases/Custom.dat", {test::Regel({"Appel", "stuk"}) + Item_Einde});
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht(Antwoord::Nee).verwacht(Antwoord::Ja);
+    Open([] {
+        auto* lijst = Ctl<QListWidget>("lst_users");
+        lijst->setCurrentRow(1); // No
+        EXPECT_EQ(Gebruiker, u"Anna");
+        EXPECT_EQ(lijst->currentRow(), 0);
+        EXPECT_EQ(DV_data.DV_bestand, u"open.dvf");
+        lijst->setCurrentRow(1); // Yes
+        EXPECT_EQ(Gebruiker, u"Bert");
+        EXPECT_TRUE(DV_data.DV_bestand.isEmpty());
+        EXPECT_EQ(Kolom(2), QStringList({"x.dvf"}));
+        EXPECT_EQ(Ctl<QGroupBox>("Frame_1")->title(), u"Profile of Bert:");
+        // Without an open day the switch asks nothing.
+        lijst->setCurrentRow(0);
+        EXPECT_EQ(Gebruiker, u"Anna");
+    });
+    ASSERT_EQ(meldingen.boxen().size(), 2u);
+    EXPECT_EQ(meldingen.boxen()[0].titel, u"Switch to another user.");
+    EXPECT_TRUE(DV_data.Custom_list.isEmpty());
+    EXPECT_EQ(Dag_Map, Gebruikers_Map + "Anna/Files/");
+}
+
+TEST_F(DV_browsefilesTest, HidingTheProfilePaneIsSavedAtOnce)
+{
+    Open([] {
+        ASSERT_TRUE(Ctl<QCheckBox>("chk_profiel")->isChecked());
+        Ctl<QCheckBox>("chk_profiel")->click();
+        EXPECT_FALSE(Ctl<QGroupBox>("Frame_1")->isVisible());
+        EXPECT_EQ(Ctl<QGroupBox>("Frame_2")->y(), platform::naarPixels(960));
+        EXPECT_EQ(Dagen()->height(), platform::naarPixels(3960));
+    });
+    EXPECT_EQ(Lees_Record(Settings_Pad, Settings_Leden).leden.value(SettingsLid::Toon_Profiel), u"0");
+}
+
+} // namespace
+} // namespace dv

@@ -1,0 +1,93 @@
+// What the two users' windows share: the list of users from the users folder,
+// the test of a new user's name, the name of a new day file and the sort key
+// of a stored date.
+
+#include "UsersTest.h"
+
+#include "users/Gebruikers.h"
+
+#include <QFile>
+
+namespace dv {
+namespace {
+
+using test::Maak_Gebruiker;
+using test::Standaardprofiel;
+
+TEST(Gebruikersnaam, RefusesWhatCannotNameOneFolder)
+{
+    const struct {
+        const char* naam;
+        bool goed;
+    } gevallen[] = {
+        {"Anna", true},      {"Jan de Vries", true}, {"J.P. Smit", true}, {"Zoë", true},
+        {"", false},         {"   ", false},         {".", false},        {"..", false},
+        {"a/b", false},      {"a\\b", false},        {"a\tb", false},     {" Anna", false},
+        {"Anna ", false},    {".Anna", false},       {"Anna.", false},    {"\u0100nna", false},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(Is_Geldige_Gebruikersnaam(QString::fromUtf8(g.naam)), g.goed) << g.naam;
+}
+
+TEST(Dagbestandsnaam, DigitsOfTheMomentWithSecondsWithoutLeadingZero)
+{
+    EXPECT_EQ(Dagbestandsnaam(QDateTime(QDate(2024, 3, 15), QTime(9, 5, 7))), u"1503202409057.dvf");
+    EXPECT_EQ(Dagbestandsnaam(QDateTime(QDate(2024, 12, 1), QTime(23, 59, 42))), u"01122024235942.dvf");
+}
+
+TEST(Dagbestandsnaam, ASecondDayInTheSameSecondTakesTheNextFreeSecond)
+{
+    const QString map = QDir::homePath() + QStringLiteral("/Files/");
+    QDir().mkpath(map);
+    const QDateTime moment(QDate(2024, 12, 31), QTime(23, 59, 59));
+    EXPECT_EQ(Nieuwe_Dagbestandsnaam(moment, map), u"311220242359" "59.dvf");
+    for (const char* bezet : {"31122024235959.dvf", "010120250000" "0.dvf"}) {
+        QFile f(map + QString::fromLatin1(bezet));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    // Past midnight and the new year, and past the name already taken there.
+    EXPECT_EQ(Nieuwe_Dagbestandsnaam(moment, map), u"010120250000" "1.dvf");
+}
+
+TEST(Datum_Sleutel, YearMonthDayOfAStoredDate)
+{
+    EXPECT_EQ(Datum_Sleutel(QStringLiteral("03-05-07")), u"070503");
+    EXPECT_EQ(Datum_Sleutel(QStringLiteral("12/11/06")), u"061112");
+    EXPECT_EQ(Datum_Sleutel(QStringLiteral("31 12 99")), u"991231");
+}
+
+class GebruikerslijstTest : public test::UsersTest {};
+
+TEST_F(GebruikerslijstTest, FolderListIsAlphabeticalFullPathsOfPlainNames)
+{
+    for (const char* map : {"bert", "Anna", "carl", ".verborgen", "slecht\x01naam"})
+        QDir().mkpath(Gebruikers_Map + QString::fromLatin1(map));
+    QFile(Gebruikers_Map + QStringLiteral("los.txt")).open(QIODevice::WriteOnly);
+    DV_data.lst_data_dir.Path = Gebruikers_Map;
+    DV_data.lst_data_dir.Refresh();
+    EXPECT_EQ(DV_data.lst_data_dir.lijst,
+              QStringList({Gebruikers_Map + "Anna", Gebruikers_Map + "bert", Gebruikers_Map + "carl"}));
+}
+
+TEST_F(GebruikerslijstTest, UsersAreTheStoredNamesDamagedProfilesReportedAndSkipped)
+{
+    Maak_Gebruiker(QStringLiteral("Anna"), Standaardprofiel(QStringLiteral("Anna")));
+    Maak_Gebruiker(QStringLiteral("Bert"), Standaardprofiel(QStringLiteral("../Bert")));
+    QDir().mkpath(Gebruikers_Map + QStringLiteral("Carl/Profile"));
+    {
+        QFile kapot(Gebruikers_Map + QStringLiteral("Carl/Profile/Profile.usr"));
+        ASSERT_TRUE(kapot.open(QIODevice::WriteOnly));
+        kapot.write(QByteArray("\x01\x00\x00\x00\x10\x00" "Ca", 8)); // cut short
+    }
+    QDir().mkpath(Gebruikers_Map + QStringLiteral("Geen profiel"));
+    Maak_Gebruiker(QStringLiteral("Dirk"), Standaardprofiel(QStringLiteral("Dirk")));
+
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht().verwacht();
+    EXPECT_EQ(Lees_Gebruikers(QStringLiteral("#F2-8")), QStringList({"Anna", "Dirk"}));
+    ASSERT_EQ(meldingen.boxen().size(), 2u);
+    for (const auto& box : meldingen.boxen()) EXPECT_TRUE(box.tekst.endsWith(u"Tessvik CODE:#F2-8")) << box.tekst.toStdString();
+}
+
+} // namespace
+} // namespace dv

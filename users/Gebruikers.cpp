@@ -1,0 +1,106 @@
+#include "Gebruikers.h"
+
+#include "core/DV_data.h"
+#include "core/Fout.h"
+#include "core/Gebruikersbestanden.h"
+#include "core/Mappen.h"
+#include "core/Menustatus.h"
+#include "core/OpenDag.h"
+#include "core/RecordBestand.h"
+#include "core/Variabelen.h"
+#include "platform/Codec1252.h"
+#include "platform/Systeem.h"
+
+#include <QFileInfo>
+#include <QLocale>
+
+namespace dv {
+
+namespace {
+const QString Profielbestand = QStringLiteral("/Profile/Profile.usr");
+}
+
+QStringList Lees_Gebruikers(const QString& code)
+{
+    QStringList namen;
+    DV_data.lst_data_dir.Path = Gebruikers_Map;
+    DV_data.lst_data_dir.Refresh();
+    for (const QString& map : DV_data.lst_data_dir.lijst) {
+        const QString pad = map + Profielbestand;
+        if (!QFileInfo::exists(pad)) continue;
+        Vang(code, [&] {
+            const QStringList leden = Lees_Record_Of_Fout(pad, Profiel_Leden);
+            // The name makes every path of the user: one that cannot name a
+            // folder of the users folder is not offered.
+            if (!Is_Veilige_Naam(leden[0])) throw Fout(Foutomschrijving::Ongeldige_Naam);
+            namen.append(leden[0]);
+        });
+    }
+    return namen;
+}
+
+bool Is_Geldige_Gebruikersnaam(const QString& naam)
+{
+    if (!Is_Veilige_Naam(naam) || naam.trimmed().isEmpty()) return false;
+    const auto randteken = [](QChar c) { return c.isSpace() || c == u'.'; };
+    if (randteken(naam.front()) || randteken(naam.back())) return false;
+    return platform::isIn1252(QStringView(naam));
+}
+
+void Kies_Gebruiker(const QString& naam)
+{
+    Gebruiker = naam;
+    Dag_Map = Gebruikers_Map + naam + QStringLiteral("/Files/");
+    const QString map = Gebruikers_Map + naam;
+    Laad_Profiel(map + Profielbestand);
+    DV_data.Custom_list.clear();
+    DV_data.Favorites_list.clear();
+    Laad_Custom_List(map + QStringLiteral("/Databases/Custom.dat"));
+    Laad_Favo_List(map + QStringLiteral("/Databases/Favorites.dat"));
+}
+
+void Vergeet_Gebruiker()
+{
+    Nieuwe_Dag();
+    Gebruiker.clear();
+    Dag_Map.clear();
+    Profiel.fill(QString());
+    DV_data.Custom_list.clear();
+    DV_data.Favorites_list.clear();
+    Set_Menu_Status();
+    Set_Statusbar();
+}
+
+QString Dagbestandsnaam(const QDateTime& moment)
+{
+    return moment.toString(QStringLiteral("ddMMyyyyHHmm")) + QString::number(moment.time().second()) +
+           QStringLiteral(".dvf");
+}
+
+QString Nieuwe_Dagbestandsnaam(const QDateTime& moment, const QString& map)
+{
+    // Two days begun in the same second would share a name, and saving the
+    // second would overwrite the first: the next free second is taken.
+    QDateTime t = moment;
+    QString naam = Dagbestandsnaam(t);
+    while (QFileInfo::exists(map + naam)) {
+        t = t.addSecs(1);
+        naam = Dagbestandsnaam(t);
+    }
+    return naam;
+}
+
+QString Datum_Sleutel(const QString& datum)
+{
+    QString d = datum;
+    d.remove(u'-').remove(u'/').remove(u'\\').remove(u' ');
+    return d.right(2) + d.left(4).right(2) + d.left(2);
+}
+
+QString Weekdag_Vandaag()
+{
+    const QDate vandaag = platform::systeem().nu().date();
+    return QLocale::system().dayName(vandaag.dayOfWeek(), QLocale::LongFormat);
+}
+
+} // namespace dv

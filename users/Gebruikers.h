@@ -1,0 +1,49 @@
+#pragma once
+// What the profile and day dialog and the day browser share: the user list
+// read from the users folder, switching and forgetting the current user, the
+// test of a new user's name, the name of a new day file and the sort key of a
+// stored date.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace dv {
+
+// The users in the users folder: for each subfolder of `Gebruikers_Map`, in
+// alphabetical order, the name stored in its profile file. A folder without a
+// profile file is no user and is left out; a damaged profile (unreadable, no
+// whole record, or a stored name that cannot name a folder) is reported with
+// `code` and left out, and the folders after it are still read.
+QStringList Lees_Gebruikers(const QString& code);
+
+// True when a typed user name can be the name of the user's folder: not empty
+// or only blanks, not "." or "..", no "/", "\" or control character, no
+// blank or dot at its start or end, and every character in the code page of
+// the files.
+bool Is_Geldige_Gebruikersnaam(const QString& naam);
+
+// Makes `naam` the current user: `Gebruiker`, `Dag_Map`, the profile, the own
+// list and the favourites (a list without a file starts empty).
+void Kies_Gebruiker(const QString& naam);
+// Forgets the current user: no user, no open day, an empty profile, own list
+// and favourites.
+void Vergeet_Gebruiker();
+
+// The file name of a day made at `moment`: two digits each of the day and the
+// month, four of the year, two each of the hour and the minutes, the seconds
+// without a leading zero, then ".dvf" (15-03-2024 09:05:07 gives
+// "150320240905" "7.dvf").
+QString Dagbestandsnaam(const QDateTime& moment);
+// The name for a new day in the folder `map` (ending in "/"): the name of
+// `moment`, or of the first later second whose name no file in `map` has yet.
+QString Nieuwe_Dagbestandsnaam(const QDateTime& moment, const QString& map);
+
+// The sort key of a stored date "dd-mm-yy": year, month and day as "yymmdd"
+// after every "-", "/", "\" and blank is removed.
+QString Datum_Sleutel(const QString& datum);
+
+// Today's full weekday name in the language of the computer's locale.
+QString Weekdag_Vandaag();
+
+} // namespace dv

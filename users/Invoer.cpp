@@ -1,0 +1,92 @@
+#include "Invoer.h"
+
+#include "core/Omgeving.h"
+#include "platform/Codec1252.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QValidator>
+
+namespace dv {
+
+namespace {
+
+class Toetsfilter final : public QObject {
+public:
+    Toetsfilter(QLineEdit* box, Toetsen soort) : QObject(box), box_(box), soort_(soort) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* toets = static_cast<QKeyEvent*>(event);
+        const QString tekst = toets->text();
+        if (tekst.isEmpty() || (toets->modifiers() & Qt::ControlModifier)) return false;
+        if (soort_ == Toetsen::Geen) return true;
+        if (tekst.size() != 1) return true;
+        const QChar c = tekst[0];
+        if (c == u'\b' || (c >= u'0' && c <= u'9')) return false;
+        if (soort_ == Toetsen::Decimaal && (c == u'.' || c == u',')) {
+            const QString teken = Get_Decimaal_Teken();
+            if (teken == u"," || teken == u".") box_->insert(teken);
+        }
+        return true;
+    }
+
+private:
+    QLineEdit* box_;
+    Toetsen soort_;
+};
+
+// Refuses an edit that makes the text longer than the limit (a longer text
+// the program put in can still be shortened) or that holds a character
+// outside the files' code page.
+class Limiet_Validator final : public QValidator {
+public:
+    Limiet_Validator(QLineEdit* box, int limiet) : QValidator(box), limiet_(limiet)
+    {
+        vorige_ = box->text().size();
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& t) { vorige_ = t.size(); });
+    }
+    State validate(QString& tekst, int&) const override
+    {
+        if (!platform::isIn1252(QStringView(tekst))) return Invalid;
+        if (limiet_ > 0 && tekst.size() > limiet_ && tekst.size() > vorige_) return Invalid;
+        return Acceptable;
+    }
+
+private:
+    int limiet_;
+    qsizetype vorige_ = 0;
+};
+
+class Notitiefilter final : public QObject {
+public:
+    Notitiefilter(QPlainTextEdit* box, int limiet) : QObject(box), box_(box), limiet_(limiet) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* toets = static_cast<QKeyEvent*>(event);
+        const QString tekst = toets->text();
+        if (tekst.isEmpty() || (toets->modifiers() & Qt::ControlModifier) || tekst == u"\b") return false;
+        if (!platform::isIn1252(QStringView(tekst))) return true;
+        return box_->toPlainText().size() >= limiet_ && !box_->textCursor().hasSelection();
+    }
+
+private:
+    QPlainTextEdit* box_;
+    int limiet_;
+};
+
+} // namespace
+
+void Zet_Toetsfilter(QLineEdit* box, Toetsen soort) { box->installEventFilter(new Toetsfilter(box, soort)); }
+
+void Zet_Typlimiet(QLineEdit* box, int limiet) { box->setValidator(new Limiet_Validator(box, limiet)); }
+
+void Zet_Typlimiet(QPlainTextEdit* box, int limiet) { box->installEventFilter(new Notitiefilter(box, limiet)); }
+
+} // namespace dv

@@ -1,0 +1,27 @@
+#pragma once
+// Key filters and typed limits of the entry boxes of the users' dialogs.
+//
+// A key filter sees each typed character: a box of whole numbers lets through
+// the digits and Backspace, a box of decimal numbers also "." and ",", both
+// entered as the locale's decimal separator, and a box that takes no typing
+// lets nothing through. Keys without a character (arrows, Delete) and
+// shortcuts with Ctrl pass, so pasted text is not filtered. A typed limit
+// stops typing and pasting beyond a length, never a text the program puts in;
+// a text box of stored text also refuses characters the files cannot hold.
+
+#include <QObject>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace dv {
+
+enum class Toetsen { Geen, Cijfers, Decimaal };
+
+// Installs the key filter `soort` on `box`.
+void Zet_Toetsfilter(QLineEdit* box, Toetsen soort);
+// A typed limit of `limiet` characters (0: none) on `box`.
+void Zet_Typlimiet(QLineEdit* box, int limiet);
+void Zet_Typlimiet(QPlainTextEdit* box, int limiet);
+
+} // namespace dv
