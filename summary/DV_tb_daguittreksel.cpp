@@ -11,6 +11,7 @@
 #include "platform/Twips.h"
 #include "platform/ui/Opbouw.h"
 #include "platform/ui/Sorteer_Lijst.h"
+#include "shell/Plaatjes.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -41,6 +42,8 @@ constexpr int Toolbar_Hoogte = 380; // twips
 constexpr int Icoon = 255;
 constexpr int Legenda_Breedte = 3735;
 const QColor Paneelkleur(182, 202, 202);
+// Pixels of the status bar's own margins and spacing around its panels.
+constexpr int Statusbar_Rand = 16;
 
 int Px(double twips) { return static_cast<int>(std::lround(twips / platform::Twips_Per_Pixel)); }
 
@@ -167,7 +170,7 @@ void Taartvlak::paintEvent(QPaintEvent*)
     }
 }
 
-void Plaatje::paintEvent(QPaintEvent*)
+void Klikplaatje::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -197,7 +200,7 @@ void Plaatje::paintEvent(QPaintEvent*)
     p.drawLine(b, b + QPointF(0, 4));
 }
 
-void Plaatje::mouseReleaseEvent(QMouseEvent* e)
+void Klikplaatje::mouseReleaseEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit Klik();
 }
@@ -216,7 +219,8 @@ DV_tb_daguittreksel::DV_tb_daguittreksel()
 
     Toolbar = platform::Maak<QToolBar>(inhoud, QStringLiteral("Toolbar"));
     Toolbar->setMovable(false);
-    Toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    Toolbar->setIconSize(QSize(16, 16));
+    setWindowIcon(QIcon(Teken_Plaatje(Plaatje::Uittreksel, 16)));
     menu_aanbeveling = platform::Maak<QMenu>(this, QStringLiteral("menu_aanbeveling"));
     menu_top5 = platform::Maak<QMenu>(this, QStringLiteral("menu_top5"));
     for (int i = 0; i < 11; ++i) {
@@ -234,7 +238,10 @@ DV_tb_daguittreksel::DV_tb_daguittreksel()
     for (int i = 0; i < 4; ++i) {
         auto* knop = platform::Maak<QToolButton>(Toolbar, QStringLiteral("Toolbar_%1").arg(i + 1));
         knop->setCheckable(true);
-        knop->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        knop->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        static constexpr Plaatje Iconen[4] = {Plaatje::Uittreksel, Plaatje::Favoriet, Plaatje::Lijsten,
+                                              Plaatje::Profiel};
+        knop->setIcon(Knop_Icoon(Iconen[i]));
         if (i == 0) knop->setMenu(menu_aanbeveling);
         if (i == 1) knop->setMenu(menu_top5);
         if (i < 2) knop->setPopupMode(QToolButton::MenuButtonPopup);
@@ -269,10 +276,10 @@ DV_tb_daguittreksel::DV_tb_daguittreksel()
         Pic_gt[static_cast<std::size_t>(r)] = new Tekstveld(Pic_Behoefte);
         Pic_gt[static_cast<std::size_t>(r)]->setObjectName(QStringLiteral("Pic_gt(%1)").arg(r));
     }
-    Pic_rescale = new Plaatje(Pic_Behoefte, Plaatje::Schaal);
+    Pic_rescale = new Klikplaatje(Pic_Behoefte, Klikplaatje::Schaal);
     Pic_rescale->setObjectName(QStringLiteral("Pic_rescale"));
     Pic_rescale->setCursor(Qt::PointingHandCursor);
-    connect(Pic_rescale, &Plaatje::Klik, this, [this] { Pic_rescale_Click(); });
+    connect(Pic_rescale, &Klikplaatje::Klik, this, [this] { Pic_rescale_Click(); });
 
     // The top five.
     Pic_top5 = platform::Maak<QWidget>(inhoud, QStringLiteral("Pic_top5"));
@@ -341,7 +348,7 @@ DV_tb_daguittreksel::DV_tb_daguittreksel()
                                 .arg(BMI_Kleur(b).name()));
         schaal_[static_cast<std::size_t>(b)] = band;
     }
-    pic_pijl = new Plaatje(Pic_BMI, Plaatje::Pijl);
+    pic_pijl = new Klikplaatje(Pic_BMI, Klikplaatje::Pijl);
     pic_pijl->setObjectName(QStringLiteral("pic_pijl"));
     pic_pijl->resize(Px(200), Px(190));
     pic_pijl->raise();
@@ -420,9 +427,7 @@ void DV_tb_daguittreksel::Interface_Draw()
         }
         const uittreksel::Indeling ind =
             uittreksel::Bereken_Indeling(W, H, klein, Legenda_Breedte, naarTwips(binnenB), Icoon);
-        for (int i = 0; i < 3; ++i)
-            Panelen[static_cast<std::size_t>(i)]->setFixedWidth(
-                std::max(0, Px(ind.panelen[static_cast<std::size_t>(i)]) - (i == 2 ? 8 : 0)));
+        Zet_Paneelbreedtes(ind.panelen);
 
         // The panels keep the design's sizes, within the room the frame leaves.
         const auto binnen = [&](Vlak v) {
@@ -441,7 +446,7 @@ void DV_tb_daguittreksel::Interface_Draw()
         Zet(Pic_legenda, {0, 0, Legenda_Breedte, paneel.height});
         const Vlak pie{Legenda_Breedte + 20, 0, paneel.width - Legenda_Breedte - 20, paneel.height};
         Zet(Graph_pie, pie);
-        Zet(lbl_leeg, {pie.width / 2 - 1900, pie.height / 2 - 300, 4000, 600});
+        Plaats_Leeg();
         Zet(Pic_BMI, paneel);
         Teken_BMI_Schaal();
         Zet(Pic_rescale, {behoefte.width - Icoon - 60, behoefte.height - Icoon - 60, Icoon, Icoon});
@@ -593,6 +598,22 @@ void DV_tb_daguittreksel::Pic_rescale_Click()
     });
 }
 
+void DV_tb_daguittreksel::Zet_Paneelbreedtes(const std::array<int, 3>& ontwerp)
+{
+    // The design's widths, widened where a text in the language in use needs
+    // more; the last panel gives up the room.
+    const auto Nodig = [](const QLabel* l) {
+        const QFontMetrics maat = l->fontMetrics();
+        return maat.horizontalAdvance(l->text()) + 2 * l->frameWidth() + maat.horizontalAdvance(u'x');
+    };
+    const int totaal = std::max(0, inhoud->width() - Statusbar_Rand);
+    const int p1 = std::min(totaal, std::max(Px(ontwerp[0]), Nodig(Panelen[0])));
+    const int p2 = std::min(totaal - p1, std::max(Px(ontwerp[1]), Nodig(Panelen[1])));
+    Panelen[0]->setFixedWidth(p1);
+    Panelen[1]->setFixedWidth(p2);
+    Panelen[2]->setFixedWidth(std::max(0, totaal - p1 - p2));
+}
+
 void DV_tb_daguittreksel::Set_Statustekst()
 {
     Vang(QStringLiteral("#F9-5"), [this] {
@@ -601,6 +622,7 @@ void DV_tb_daguittreksel::Set_Statustekst()
                 uittreksel::Status_Aanbeveling(Daguittreksel_Keuze.Geslacht, Daguittreksel_Keuze.Leeftijdsgroep));
         if (ingedrukt_ == 2) Panelen[1]->setText(uittreksel::Status_Top5(Top5_Voedingsstof));
         if (ingedrukt_ == 3) Panelen[1]->setText(Taal_Daguittreksel[43] + u' ' + Geheel(LV_uittreksel->topLevelItemCount()));
+        Zet_Paneelbreedtes({1500, 4000, naarTwips(inhoud->width()) - 5500});
     });
 }
 
@@ -702,6 +724,7 @@ void DV_tb_daguittreksel::Teken_Top5()
         Graph_pie->Wis();
         if (!top.genoeg) {
             lbl_leeg->setText(top.leeg);
+            Plaats_Leeg();
             lbl_leeg->show();
             return;
         }
@@ -709,6 +732,18 @@ void DV_tb_daguittreksel::Teken_Top5()
         for (int k = 0; k < 6; ++k) Teken_Taartpunt(top.punten[static_cast<std::size_t>(k)], k);
         Set_Statustekst();
     });
+}
+
+// The message's designed box is 4000 x 600 twips in the middle of the
+// drawing surface; it grows in height, around the same middle, where its
+// lines need more.
+void DV_tb_daguittreksel::Plaats_Leeg()
+{
+    const double b = naarTwips(Graph_pie->width()), h = naarTwips(Graph_pie->height());
+    const QRect nodig = lbl_leeg->fontMetrics().boundingRect(QRect(0, 0, Px(4000), 10000), Qt::AlignCenter,
+                                                              lbl_leeg->text());
+    const double hoogte = std::max(600.0, static_cast<double>(naarTwips(nodig.height() + 4)));
+    Zet(lbl_leeg, {b / 2 - 1900, h / 2 - hoogte / 2, 4000, hoogte});
 }
 
 void DV_tb_daguittreksel::Teken_Taartpunt(const uittreksel::Taartpunt& punt, int index)

@@ -92,11 +92,11 @@ private:
 };
 
 // The layout-switch icon and the BMI arrow: small pictures that answer a click.
-class Plaatje final : public QWidget {
+class Klikplaatje final : public QWidget {
     Q_OBJECT
 public:
     enum Soort { Schaal, Pijl };
-    Plaatje(QWidget* ouder, Soort soort) : QWidget(ouder), soort_(soort) {}
+    Klikplaatje(QWidget* ouder, Soort soort) : QWidget(ouder), soort_(soort) {}
 
 signals:
     void Klik();
@@ -145,10 +145,12 @@ private:
     void Refresh_Uittreksel();
     void Zet_Uittreksel_Kolombreedtes();
     void Teken_Top5();
+    void Plaats_Leeg();
     void Teken_Taartpunt(const uittreksel::Taartpunt& punt, int index);
     void Refresh_BMI();
     void Teken_BMI_Schaal();
     void Set_Statustekst();
+    void Zet_Paneelbreedtes(const std::array<int, 3>& ontwerp);
     void Zet_Menus(bool aanbeveling, bool top5);
     void Toon_Paneel(int knop);
     QWidget* Paneel(int knop) const;
@@ -164,7 +166,7 @@ private:
     std::array<QLabel*, 3> Panelen{};
 
     uittreksel::Behoeftepaneel* Pic_Behoefte = nullptr;
-    uittreksel::Plaatje* Pic_rescale = nullptr;
+    uittreksel::Klikplaatje* Pic_rescale = nullptr;
     std::array<std::array<uittreksel::Balkstuk*, 6>, 7> stukken{}; // nl, n, nr, gl, g, gr per row
     std::array<uittreksel::Tekstveld*, 7> Pic_nt{};
     std::array<uittreksel::Tekstveld*, 7> Pic_gt{};
@@ -188,7 +190,7 @@ private:
            *lbl_ideaalmax_lbs = nullptr;
     std::array<QLabel*, 16> schaal_{}; // lbl_bmi_top, lbl_bmi(0..13), lbl_bmi_bottum
     QLabel* lbl_pijlbar = nullptr;
-    uittreksel::Plaatje* pic_pijl = nullptr;
+    uittreksel::Klikplaatje* pic_pijl = nullptr;
     uittreksel::BMI_Schaal bmiSchaal_;
     int bmiBand_ = -1;
 

@@ -149,8 +149,7 @@ TEST_F(DaguittrekselTest, KleineIndelingEnTerug)
     EXPECT_FALSE(Kind<QToolButton>(QStringLiteral("Toolbar_2"))->isEnabled());
     EXPECT_EQ(Kind(QStringLiteral("Pic_rescale"))->toolTip(), "Normal window size");
     EXPECT_TRUE(Kind(QStringLiteral("pic_g(6)"))->isVisible()); // the bars are drawn again
-    EXPECT_EQ(static_cast<uittreksel::Tekstveld*>(Kind(QStringLiteral("Pic_nt(0)")))->font().pointSizeF(),
-              Kind(QStringLiteral("Pic_nt(0)"))->font().pointSizeF());
+    EXPECT_TRUE(static_cast<uittreksel::Behoeftepaneel*>(Kind(QStringLiteral("Pic_Behoefte")))->bijschriften.empty());
 
     venster->Pic_rescale_Click();
     EXPECT_EQ(Daguittreksel_Klein, 0);
@@ -180,6 +179,9 @@ TEST_F(DaguittrekselTest, ViewknoppenMenusEnStatusteksten)
     EXPECT_EQ(Ingeschakeld(1) + Ingeschakeld(2), 0);
     EXPECT_EQ(Paneel(1), "Summary of this day ");
     EXPECT_EQ(Paneel(2), "Food items: 12");
+    // A panel widens beyond its design where its text needs it.
+    auto* paneel1 = Kind<QLabel>(QStringLiteral("StatusBar_Panel(1)"));
+    EXPECT_GE(paneel1->width(), paneel1->fontMetrics().horizontalAdvance(paneel1->text()));
 
     venster->Toolbar_ButtonClick(4);
     EXPECT_EQ(Paneel(1), "BMI");
