@@ -129,14 +129,23 @@ void Tekstveld::Zet_Tekst(const QString& tekst, double punten)
     update();
 }
 
+void Tekstveld::Plaats(const Vlak& veld)
+{
+    // The field starts 20 twips higher, where its first line starts, and is
+    // at least one line high so that the text is read whole; it is
+    // transparent over the panel, so a neighbour it overlaps stays readable.
+    Zet(this, {veld.left, veld.top - 20, veld.width, veld.height + 20});
+    const int regel = QFontMetrics(Serif(punten_)).height();
+    if (height() < regel) resize(width(), regel);
+}
+
 void Tekstveld::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), Paneelkleur);
     p.setFont(Serif(punten_));
     p.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics maat(p.font());
-    p.drawText(Px(20), Px(-20) + maat.ascent(), tekst_);
+    p.drawText(Px(20), maat.ascent(), tekst_);
 }
 
 void Behoeftepaneel::paintEvent(QPaintEvent*)
@@ -468,8 +477,10 @@ void DV_tb_daguittreksel::Plaats_Behoefte_Balken()
                 stukken[r][s]->hide();
                 Zet(stukken[r][s], vlakken[s]);
             }
-            Zet(Pic_nt[r], rij.nt);
-            Zet(Pic_gt[r], rij.gt);
+            Pic_nt[r]->Zet_Punten(klein ? 6 : 7);
+            Pic_gt[r]->Zet_Punten(klein ? 6 : 7);
+            Pic_nt[r]->Plaats(rij.nt);
+            Pic_gt[r]->Plaats(rij.gt);
             if (!klein) Pic_Behoefte->bijschriften.emplace_back(Taal_Daguittreksel[100 + static_cast<int>(r)], rij.bijschriftY);
         }
         Pic_Behoefte->update();
@@ -491,10 +502,10 @@ void DV_tb_daguittreksel::Maak_Voedingsbehoefte(const float& kj, const float& kc
             const uittreksel::Balkrij& rij = balken_.rij[r];
             const Vlak vlakken[6] = {rij.nl, rij.n, rij.nr, rij.gl, rij.g, rij.gr};
             for (std::size_t s = 0; s < 6; ++s) Zet(stukken[r][s], vlakken[s]);
-            Zet(Pic_nt[r], rij.nt);
-            Zet(Pic_gt[r], rij.gt);
             Pic_nt[r]->Zet_Tekst(teksten[r].aanbevolen, punten);
             Pic_gt[r]->Zet_Tekst(teksten[r].gebruikt, punten);
+            Pic_nt[r]->Plaats(rij.nt);
+            Pic_gt[r]->Plaats(rij.gt);
             stukken[r][1]->setToolTip(teksten[r].tipAanbevolen);
             stukken[r][4]->setToolTip(teksten[r].tipGebruikt);
         }

@@ -55,6 +55,9 @@ class Tekstveld final : public QWidget {
 public:
     using QWidget::QWidget;
     void Zet_Tekst(const QString& tekst, double punten);
+    void Zet_Punten(double punten) { punten_ = punten; }
+    // Places the field for its design box `veld` (twips on the panel).
+    void Plaats(const Vlak& veld);
     QString Tekst() const { return tekst_; }
 
 protected:
