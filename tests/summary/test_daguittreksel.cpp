@@ -308,6 +308,48 @@ TEST_F(DaguittrekselTest, TaartMetKleurenEnDeLegeDag)
     EXPECT_TRUE(static_cast<uittreksel::Taartvlak*>(taart)->Punten().empty());
 }
 
+TEST_F(DaguittrekselTest, OpenenNeemtDeKeuzesUitProfielEnDag)
+{
+    struct Geval {
+        const char* prioriteit;
+        const char* leeftijd;
+        const char* geslacht;
+        float top5, groep, man_of_vrouw;
+    };
+    // Before each opening: nutrient 2, group 3, a woman.
+    const Geval gevallen[] = {
+        {"4", "", "Male", 6, 3, 1},    // no age: group and gender stay
+        {"5", "30", "Male", 4, 6, 0},
+        {"", "30", "Vrouw", 2, 6, 1},  // another language's word leaves the gender
+        {"0", "30", "Female", 0, 6, 1},
+    };
+    for (const Geval& g : gevallen) {
+        Top5_Voedingsstof = 2;
+        Daguittreksel_Keuze = {1, 3, {}};
+        Profiel[ProfielLid::Priority] = g.prioriteit;
+        DV_data.L_gegevens[Daggegevens::Age] = g.leeftijd;
+        DV_data.L_gegevens[Daggegevens::Gender] = g.geslacht;
+        Open();
+        EXPECT_EQ(Top5_Voedingsstof, g.top5) << g.prioriteit;
+        EXPECT_EQ(Daguittreksel_Keuze.Leeftijdsgroep, g.groep) << g.prioriteit;
+        EXPECT_EQ(Daguittreksel_Keuze.Geslacht, g.man_of_vrouw) << g.prioriteit;
+        venster->close();
+    }
+}
+
+TEST_F(DaguittrekselTest, TaartTekenenLaatGeenAndereGebeurtenissenToe)
+{
+    for (const char* naam : {"A", "B", "C", "D", "E", "F", "G"}) DV_data.L_ochtend.append(Portie(naam, "100"));
+    Open();
+    bool gelopen = false;
+    QMetaObject::invokeMethod(&gebied, [&gelopen] { gelopen = true; }, Qt::QueuedConnection);
+    venster->Refresh_Daguittreksel();
+    venster->Toolbar_ButtonClick(2);
+    venster->Toolbar_ButtonMenuClick(2);
+    EXPECT_FALSE(gelopen);
+    EXPECT_EQ(static_cast<uittreksel::Taartvlak*>(Kind(QStringLiteral("Graph_pie")))->Punten().size(), 6u);
+}
+
 TEST_F(DaguittrekselTest, BMIPaneelEnPijl)
 {
     DV_data.L_gegevens[Daggegevens::HeightMeter] = "1,75";
