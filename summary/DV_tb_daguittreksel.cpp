@@ -295,6 +295,8 @@ DV_tb_daguittreksel::DV_tb_daguittreksel()
     Pic_legenda = platform::Maak<QWidget>(Pic_top5, QStringLiteral("Pic_legenda"));
     lbl_soort = Label(Pic_legenda, QStringLiteral("lbl_soort"), 60, 60, 3600, 255);
     lbl_soort->setFont(Vet());
+    lbl_soort->setWordWrap(true);
+    lbl_soort->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (int k = 0; k < 6; ++k) {
         lbl_piecolor[static_cast<std::size_t>(k)] =
             Label(Pic_legenda, QStringLiteral("lbl_piecolor(%1)").arg(k), 60, 480 + k * 660, 255, 255);
@@ -387,8 +389,6 @@ void DV_tb_daguittreksel::Form_Load()
     Bereken_Totalen();
 }
 
-void DV_tb_daguittreksel::Form_Unload() {}
-
 // The panels follow the size of the window's inside, which the frame sets
 // after its own resize.
 bool DV_tb_daguittreksel::eventFilter(QObject* object, QEvent* event)
@@ -456,6 +456,7 @@ void DV_tb_daguittreksel::Interface_Draw()
         const Vlak pie{Legenda_Breedte + 20, 0, paneel.width - Legenda_Breedte - 20, paneel.height};
         Zet(Graph_pie, pie);
         Plaats_Leeg();
+        Plaats_Legenda();
         Zet(Pic_BMI, paneel);
         Teken_BMI_Schaal();
         Zet(Pic_rescale, {behoefte.width - Icoon - 60, behoefte.height - Icoon - 60, Icoon, Icoon});
@@ -731,6 +732,7 @@ void DV_tb_daguittreksel::Teken_Top5()
         }
         const uittreksel::Top5 top = uittreksel::Bereken_Top5(rijen, code);
         lbl_soort->setText(top.titel);
+        Plaats_Legenda();
         for (std::size_t k = 0; k < 6; ++k) lbl_piename[k]->setText(top.legenda[k]);
         Graph_pie->Wis();
         if (!top.genoeg) {
@@ -743,6 +745,26 @@ void DV_tb_daguittreksel::Teken_Top5()
         for (int k = 0; k < 6; ++k) Teken_Taartpunt(top.punten[static_cast<std::size_t>(k)], k);
         Set_Statustekst();
     });
+}
+
+// The legend: the title over as many lines as it needs, then the six
+// entries of two lines each, 660 twips apart where the legend is high enough
+// and closer where it is not.
+void DV_tb_daguittreksel::Plaats_Legenda()
+{
+    const int breedte = Px(3600);
+    const int titel = lbl_soort->fontMetrics()
+                          .boundingRect(QRect(0, 0, breedte, 1000), Qt::TextWordWrap, lbl_soort->text())
+                          .height();
+    lbl_soort->setGeometry(Px(60), Px(60), breedte, std::max(titel, Px(255)));
+    const int eerste = lbl_soort->geometry().bottom() + Px(120);
+    const int regels = 2 * lbl_piename[0]->fontMetrics().height() + 2;
+    const int stap = std::clamp((Pic_legenda->height() - eerste) / 6, regels + 2, Px(660));
+    for (std::size_t k = 0; k < 6; ++k) {
+        const int top = eerste + static_cast<int>(k) * stap;
+        lbl_piename[k]->setGeometry(Px(420), top, Px(3300), regels);
+        lbl_piecolor[k]->setGeometry(Px(60), top + 2, Px(255), Px(255));
+    }
 }
 
 // The message's designed box is 4000 x 600 twips in the middle of the

@@ -139,7 +139,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_Unload() override;
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
@@ -149,6 +148,7 @@ private:
     void Zet_Uittreksel_Kolombreedtes();
     void Teken_Top5();
     void Plaats_Leeg();
+    void Plaats_Legenda();
     void Teken_Taartpunt(const uittreksel::Taartpunt& punt, int index);
     void Refresh_BMI();
     void Teken_BMI_Schaal();

@@ -384,6 +384,27 @@ TEST_F(DaguittrekselTest, BMIPaneelEnPijl)
                 Kind(QStringLiteral("lbl_bmi(5)"))->geometry().center().y(), 1);
 }
 
+TEST_F(DaguittrekselTest, TitelsVanDeTaartPassenInBeideTalen)
+{
+    Open();
+    venster->Toolbar_ButtonClick(2);
+    auto* soort = Kind<QLabel>(QStringLiteral("lbl_soort"));
+    for (bool nederlands : {false, true}) {
+        if (nederlands) Vul_Nederlandse_Teksten();
+        for (int positie = 1; positie <= 7; ++positie) {
+            venster->Toolbar_ButtonMenuClick(positie);
+            // The title may take two lines; the legend's entries stay below it.
+            const QRect nodig = soort->fontMetrics().boundingRect(QRect(0, 0, soort->width(), 1000), Qt::TextWordWrap,
+                                                                  soort->text());
+            EXPECT_LE(nodig.width(), soort->width()) << soort->text().toStdString();
+            EXPECT_LE(nodig.height(), soort->height());
+            EXPECT_GT(Kind(QStringLiteral("lbl_piename(0)"))->y(), soort->geometry().bottom());
+            auto* paneel2 = Kind<QLabel>(QStringLiteral("StatusBar_Panel(2)"));
+            EXPECT_LE(paneel2->fontMetrics().horizontalAdvance(paneel2->text()), paneel2->width());
+        }
+    }
+}
+
 TEST_F(DaguittrekselTest, TaalWisselt)
 {
     Open();
