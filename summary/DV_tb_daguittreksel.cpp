@@ -1,35 +1,832 @@
 #include "DV_tb_daguittreksel.h"
 
+#include "core/DV_data.h"
 #include "core/Declarations_language_vars.h"
+#include "core/Fout.h"
+#include "core/Getallen.h"
+#include "core/Schermindeling.h"
 #include "core/Totalen.h"
 #include "core/Variabelen.h"
+#include "platform/Systeem.h"
 #include "platform/Twips.h"
+#include "platform/ui/Opbouw.h"
+#include "platform/ui/Sorteer_Lijst.h"
+#include "shell/Plaatjes.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QResizeEvent>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace dv {
 
+using uittreksel::Vlak;
+
 namespace {
-constexpr int Kleine_Hoogte = 2400; // twips
+using platform::naarPixels;
+using platform::naarTwips;
+
+constexpr int Toolbar_Hoogte = 380; // twips
+constexpr int Icoon = 255;
+constexpr int Legenda_Breedte = 3735;
+const QColor Paneelkleur(182, 202, 202);
+// Pixels of the status bar's own margins and spacing around its panels.
+constexpr int Statusbar_Rand = 16;
+
+int Px(double twips) { return static_cast<int>(std::lround(twips / platform::Twips_Per_Pixel)); }
+
+void Zet(QWidget* w, const Vlak& v)
+{
+    const int l = Px(v.left), t = Px(v.top);
+    w->setGeometry(l, t, std::max(0, Px(v.rechts()) - l), std::max(0, Px(v.onder()) - t));
 }
+
+QFont Serif(double punten)
+{
+    QFont f;
+    f.setFamilies({QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif")});
+    f.setPointSizeF(punten);
+    return f;
+}
+
+QFont Vet()
+{
+    QFont f;
+    f.setBold(true);
+    return f;
+}
+
+QLabel* Label(QWidget* ouder, const QString& naam, int l, int t, int b, int h, const QString& tekst = QString())
+{
+    auto* label = platform::Maak<QLabel>(ouder, naam);
+    platform::Plaats(label, l, t, b, h);
+    label->setText(tekst);
+    return label;
+}
+
+QFrame* Lijn(QWidget* ouder, const QString& naam, int l, int t, int r)
+{
+    auto* lijn = platform::Maak<QFrame>(ouder, naam);
+    lijn->setFrameShape(QFrame::HLine);
+    lijn->setFrameShadow(QFrame::Sunken);
+    platform::Plaats(lijn, l, t - 15, r - l, 30);
+    return lijn;
+}
+} // namespace
+
+// ---- Painted pieces --------------------------------------------------------
+
+namespace uittreksel {
+
+void Balkstuk::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const int w = width(), h = height();
+    if (w <= 0 || h <= 0) return;
+    // A raised bar lit from the top right: a lighter band along the top, the
+    // body colour through the middle, darker towards the bottom.
+    const int band = std::max(1, h / 4);
+    QLinearGradient boven(0, 0, 0, band);
+    boven.setColorAt(0, kleur_.lighter(135));
+    boven.setColorAt(1, kleur_);
+    p.fillRect(0, 0, w, band, boven);
+    p.fillRect(0, band, w, h - 2 * band, kleur_);
+    QLinearGradient onder(0, h - band, 0, h);
+    onder.setColorAt(0, kleur_);
+    onder.setColorAt(1, kleur_.darker(150));
+    p.fillRect(0, h - band, w, band, onder);
+    // The grey shadow along the bottom, and the outer edge of the left end.
+    p.setPen(QColor(87, 96, 96));
+    p.drawLine(0, h - 1, w - 1, h - 1);
+    if (soort_ == Links) {
+        p.drawLine(0, 0, 0, h - 1);
+        p.setPen(QColor(177, 197, 197));
+        if (w > 1) p.drawLine(1, 1, 1, h - 2);
+    } else if (soort_ == Rechts) {
+        QLinearGradient rand(0, 0, w, 0);
+        rand.setColorAt(0, QColor(0, 0, 0, 0));
+        rand.setColorAt(1, QColor(255, 255, 255, 90));
+        p.fillRect(0, 0, w, h - 1, rand);
+    }
+}
+
+void Tekstveld::Zet_Tekst(const QString& tekst, double punten)
+{
+    tekst_ = tekst;
+    punten_ = punten;
+    update();
+}
+
+void Tekstveld::Plaats(const Vlak& veld)
+{
+    // The field starts 20 twips higher, where its first line starts, and is
+    // at least one line high so that the text is read whole; it is
+    // transparent over the panel, so a neighbour it overlaps stays readable.
+    Zet(this, {veld.left, veld.top - 20, veld.width, veld.height + 20});
+    const int regel = QFontMetrics(Serif(punten_)).height();
+    if (height() < regel) resize(width(), regel);
+}
+
+void Tekstveld::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setFont(Serif(punten_));
+    p.setPen(palette().color(QPalette::WindowText));
+    const QFontMetrics maat(p.font());
+    p.drawText(Px(20), maat.ascent(), tekst_);
+}
+
+void Behoeftepaneel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Paneelkleur);
+    p.setFont(Serif(7));
+    p.setPen(palette().color(QPalette::WindowText));
+    const QFontMetrics maat(p.font());
+    for (const auto& [tekst, y] : bijschriften) p.drawText(Px(60), Px(y) + maat.ascent(), tekst);
+}
+
+void Taartvlak::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Paneelkleur);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const Taartpunt& punt : punten_) {
+        const Taartgeometrie g = Taartpunt_Geometrie(naarTwips(width()), naarTwips(height()), punt.van, punt.tot);
+        const double span = g.eindHoek - g.startHoek;
+        if (span <= 0 || g.straal <= 0) continue;
+        const QRectF vak(Px(g.cx - g.straal), Px(g.cy - g.straal), Px(2 * g.straal), Px(2 * g.straal));
+        const int start = static_cast<int>(std::lround(g.startHoek * 180 / M_PI * 16));
+        const int lengte = static_cast<int>(std::lround(span * 180 / M_PI * 16));
+        p.setPen(QPen(punt.kleur, 1));
+        p.setBrush(punt.kleur);
+        p.drawPie(vak, start, lengte);
+        p.setPen(QPen(QColor(8, 0, 0), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawPie(vak, start, lengte);
+    }
+}
+
+void Klikplaatje::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+    if (soort_ == Pijl) {
+        QPainterPath pijl;
+        const double m = r.center().y();
+        pijl.moveTo(r.left(), m - r.height() * 0.18);
+        pijl.lineTo(r.left() + r.width() * 0.5, m - r.height() * 0.18);
+        pijl.lineTo(r.left() + r.width() * 0.5, r.top());
+        pijl.lineTo(r.right(), m);
+        pijl.lineTo(r.left() + r.width() * 0.5, r.bottom());
+        pijl.lineTo(r.left() + r.width() * 0.5, m + r.height() * 0.18);
+        pijl.lineTo(r.left(), m + r.height() * 0.18);
+        pijl.closeSubpath();
+        p.setPen(QPen(QColor(0, 100, 0), 1));
+        p.setBrush(QColor(0, 170, 0));
+        p.drawPath(pijl);
+        return;
+    }
+    // Two corners pointing apart: the window changes size.
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1.2));
+    p.drawRect(r);
+    const QPointF a(r.left() + 3, r.bottom() - 3), b(r.right() - 3, r.top() + 3);
+    p.drawLine(a, b);
+    p.drawLine(b, b + QPointF(-4, 0));
+    p.drawLine(b, b + QPointF(0, 4));
+}
+
+void Klikplaatje::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit Klik();
+}
+
+} // namespace uittreksel
+
+// ---- The window -------------------------------------------------------------
 
 DV_tb_daguittreksel::DV_tb_daguittreksel()
     : Toolvenster({VensterId::Daguittreksel, Scherm::Daguittreksel, &Open_Daguittreksel, 13, "DV_tb_daguittreksel"})
 {
-    setWidget(new QWidget);
+    using namespace uittreksel;
+    inhoud = new QWidget;
+    inhoud->setObjectName(QStringLiteral("DV_tb_daguittreksel_inhoud"));
+    inhoud->installEventFilter(this);
+
+    Toolbar = platform::Maak<QToolBar>(inhoud, QStringLiteral("Toolbar"));
+    Toolbar->setMovable(false);
+    Toolbar->setIconSize(QSize(16, 16));
+    setWindowIcon(QIcon(Teken_Plaatje(Plaatje::Uittreksel, 16)));
+    menu_aanbeveling = platform::Maak<QMenu>(this, QStringLiteral("menu_aanbeveling"));
+    menu_top5 = platform::Maak<QMenu>(this, QStringLiteral("menu_top5"));
+    for (int i = 0; i < 11; ++i) {
+        QAction* a = (i == 2 || i == 9) ? menu_aanbeveling->addSeparator() : menu_aanbeveling->addAction(QString());
+        a->setObjectName(QStringLiteral("menu_aanbeveling(%1)").arg(i + 1));
+        connect(a, &QAction::triggered, this, [this, i] { Toolbar_ButtonMenuClick(i + 1); });
+        items_aanbeveling[static_cast<std::size_t>(i)] = a;
+    }
+    for (int i = 0; i < 7; ++i) {
+        QAction* a = menu_top5->addAction(QString());
+        a->setObjectName(QStringLiteral("menu_top5(%1)").arg(i + 1));
+        connect(a, &QAction::triggered, this, [this, i] { Toolbar_ButtonMenuClick(i + 1); });
+        items_top5[static_cast<std::size_t>(i)] = a;
+    }
+    for (int i = 0; i < 4; ++i) {
+        auto* knop = platform::Maak<QToolButton>(Toolbar, QStringLiteral("Toolbar_%1").arg(i + 1));
+        knop->setCheckable(true);
+        knop->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        static constexpr Plaatje Iconen[4] = {Plaatje::Uittreksel, Plaatje::Favoriet, Plaatje::Lijsten,
+                                              Plaatje::Profiel};
+        knop->setIcon(Knop_Icoon(Iconen[i]));
+        if (i == 0) knop->setMenu(menu_aanbeveling);
+        if (i == 1) knop->setMenu(menu_top5);
+        if (i < 2) knop->setPopupMode(QToolButton::MenuButtonPopup);
+        connect(knop, &QToolButton::clicked, this, [this, i] { Toolbar_ButtonClick(i + 1); });
+        Toolbar->addWidget(knop);
+        knoppen[static_cast<std::size_t>(i)] = knop;
+    }
+
+    StatusBar = platform::Maak<QStatusBar>(inhoud, QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(false);
+    for (int i = 0; i < 3; ++i) {
+        Panelen[static_cast<std::size_t>(i)] =
+            platform::Maak<QLabel>(StatusBar, QStringLiteral("StatusBar_Panel(%1)").arg(i + 1));
+        Panelen[static_cast<std::size_t>(i)]->setFrameShape(QFrame::StyledPanel);
+        StatusBar->addWidget(Panelen[static_cast<std::size_t>(i)]);
+    }
+
+    // The bars.
+    Pic_Behoefte = new Behoeftepaneel(inhoud);
+    Pic_Behoefte->setObjectName(QStringLiteral("Pic_Behoefte"));
+    static const char* const Stuknamen[6] = {"pic_nl", "pic_n", "pic_nr", "pic_gl", "pic_g", "pic_gr"};
+    for (int r = 0; r < 7; ++r) {
+        for (int s = 0; s < 6; ++s) {
+            const auto soort = s % 3 == 0 ? Balkstuk::Links : s % 3 == 1 ? Balkstuk::Midden : Balkstuk::Rechts;
+            auto* stuk = new Balkstuk(Pic_Behoefte, soort, Balkkleur(r, s >= 3));
+            stuk->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(Stuknamen[s])).arg(r));
+            stuk->hide();
+            stukken[static_cast<std::size_t>(r)][static_cast<std::size_t>(s)] = stuk;
+        }
+        Pic_nt[static_cast<std::size_t>(r)] = new Tekstveld(Pic_Behoefte);
+        Pic_nt[static_cast<std::size_t>(r)]->setObjectName(QStringLiteral("Pic_nt(%1)").arg(r));
+        Pic_gt[static_cast<std::size_t>(r)] = new Tekstveld(Pic_Behoefte);
+        Pic_gt[static_cast<std::size_t>(r)]->setObjectName(QStringLiteral("Pic_gt(%1)").arg(r));
+    }
+    Pic_rescale = new Klikplaatje(Pic_Behoefte, Klikplaatje::Schaal);
+    Pic_rescale->setObjectName(QStringLiteral("Pic_rescale"));
+    Pic_rescale->setCursor(Qt::PointingHandCursor);
+    connect(Pic_rescale, &Klikplaatje::Klik, this, [this] { Pic_rescale_Click(); });
+
+    // The top five.
+    Pic_top5 = platform::Maak<QWidget>(inhoud, QStringLiteral("Pic_top5"));
+    Pic_legenda = platform::Maak<QWidget>(Pic_top5, QStringLiteral("Pic_legenda"));
+    lbl_soort = Label(Pic_legenda, QStringLiteral("lbl_soort"), 60, 60, 3600, 255);
+    lbl_soort->setFont(Vet());
+    lbl_soort->setWordWrap(true);
+    lbl_soort->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (int k = 0; k < 6; ++k) {
+        lbl_piecolor[static_cast<std::size_t>(k)] =
+            Label(Pic_legenda, QStringLiteral("lbl_piecolor(%1)").arg(k), 60, 480 + k * 660, 255, 255);
+        lbl_piecolor[static_cast<std::size_t>(k)]->setFrameShape(QFrame::Box);
+        lbl_piecolor[static_cast<std::size_t>(k)]->setAutoFillBackground(true);
+        lbl_piename[static_cast<std::size_t>(k)] =
+            Label(Pic_legenda, QStringLiteral("lbl_piename(%1)").arg(k), 420, 420 + k * 660, 3300, 540, QStringLiteral(": -"));
+        lbl_piename[static_cast<std::size_t>(k)]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    Graph_pie = new Taartvlak(Pic_top5);
+    Graph_pie->setObjectName(QStringLiteral("Graph_pie"));
+    lbl_leeg = platform::Maak<QLabel>(Graph_pie, QStringLiteral("lbl_leeg"));
+    lbl_leeg->setAlignment(Qt::AlignCenter);
+    lbl_leeg->hide();
+
+    // The merged list.
+    Pic_uittreksel = platform::Maak<QWidget>(inhoud, QStringLiteral("Pic_uittreksel"));
+    LV_uittreksel = platform::Maak<QTreeWidget>(Pic_uittreksel, QStringLiteral("LV_uittreksel"));
+    LV_uittreksel->setRootIsDecorated(false);
+    LV_uittreksel->setFrameShape(QFrame::NoFrame);
+    LV_uittreksel->header()->setSectionsClickable(true);
+    LV_uittreksel->header()->setSortIndicatorShown(false);
+    LV_uittreksel->header()->setStretchLastSection(false);
+    connect(LV_uittreksel->header(), &QHeaderView::sectionClicked, this,
+            [this](int kolom) { LV_uittreksel_ColumnClick(kolom); });
+
+    // The BMI panel.
+    Pic_BMI = platform::Maak<QWidget>(inhoud, QStringLiteral("Pic_BMI"));
+    const int rijen[7][4] = {{120, 120, 2775, 200}, {120, 480, 735, 255},  {120, 960, 735, 255}, {120, 1440, 735, 255},
+                             {120, 1920, 2775, 195}, {120, 2280, 855, 255}, {120, 2760, 855, 255}};
+    for (int i = 0; i < 7; ++i) {
+        txt[static_cast<std::size_t>(i)] = Label(Pic_BMI, QStringLiteral("txt_%1").arg(i), rijen[i][0], rijen[i][1],
+                                                 rijen[i][2], rijen[i][3]);
+        if (i == 0 || i == 3 || i == 4) txt[static_cast<std::size_t>(i)]->setFont(Vet());
+    }
+    Lijn(Pic_BMI, QStringLiteral("Line2"), 120, 360, 2640);
+    Lijn(Pic_BMI, QStringLiteral("Line3"), 120, 2160, 2640);
+    const QString streep = QStringLiteral(": -");
+    lbl_lengte = Label(Pic_BMI, QStringLiteral("lbl_lengte"), 1080, 480, 1575, 255, streep);
+    lbl_lengte_feet = Label(Pic_BMI, QStringLiteral("lbl_lengte_feet"), 1080, 720, 1575, 255, streep);
+    lbl_gewicht = Label(Pic_BMI, QStringLiteral("lbl_gewicht"), 1080, 960, 1575, 255, streep);
+    lbl_gewicht_lbs = Label(Pic_BMI, QStringLiteral("lbl_gewicht_lbs"), 1080, 1200, 1575, 255, streep);
+    lbl_bmiscore = Label(Pic_BMI, QStringLiteral("lbl_bmiscore"), 1080, 1440, 1575, 255, streep);
+    lbl_bmiscore->setFont(Vet());
+    lbl_ideaalmin = Label(Pic_BMI, QStringLiteral("lbl_ideaalmin"), 1080, 2280, 1695, 255, streep);
+    lbl_ideaalmin_lbs = Label(Pic_BMI, QStringLiteral("lbl_ideaalmin_lbs"), 1080, 2520, 1695, 255, streep);
+    lbl_ideaalmax = Label(Pic_BMI, QStringLiteral("lbl_ideaalmax"), 1080, 2760, 1695, 255, streep);
+    lbl_ideaalmax_lbs = Label(Pic_BMI, QStringLiteral("lbl_ideaalmax_lbs"), 1080, 3000, 1695, 255, streep);
+    lbl_pijlbar = platform::Maak<QLabel>(Pic_BMI, QStringLiteral("lbl_pijlbar"));
+    lbl_pijlbar->resize(naarPixels(375), 1);
+    for (int b = 0; b < 16; ++b) {
+        const QString naam = b == 0 ? QStringLiteral("lbl_bmi_top")
+                             : b == 15 ? QStringLiteral("lbl_bmi_bottum")
+                                       : QStringLiteral("lbl_bmi(%1)").arg(b - 1);
+        QLabel* band = platform::Maak<QLabel>(Pic_BMI, naam);
+        band->setText(BMI_Bijschrift(b));
+        band->setAlignment(Qt::AlignCenter);
+        band->setFont(Serif(6));
+        band->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: black; border: 1px solid black; }")
+                                .arg(BMI_Kleur(b).name()));
+        schaal_[static_cast<std::size_t>(b)] = band;
+    }
+    pic_pijl = new Klikplaatje(Pic_BMI, Klikplaatje::Pijl);
+    pic_pijl->setObjectName(QStringLiteral("pic_pijl"));
+    pic_pijl->resize(Px(200), Px(190));
+    pic_pijl->raise();
+
+    setWidget(inhoud);
     Set_Taal();
+}
+
+QWidget* DV_tb_daguittreksel::Paneel(int knop) const
+{
+    switch (knop) {
+    case 1: return Pic_Behoefte;
+    case 2: return Pic_top5;
+    case 3: return Pic_uittreksel;
+    default: return Pic_BMI;
+    }
 }
 
 void DV_tb_daguittreksel::Form_Load()
 {
-    if (Daguittreksel_Klein == 1) resize(width(), platform::naarPixels(Kleine_Hoogte));
+    Interface_Draw();
+    Set_Taal();
+    Toon_Paneel(1);
+    Zet_Menus(false, false);
+    Laad_Standaard_Keuzes();
+    Refresh_Daguittreksel();
     Bereken_Totalen();
 }
 
-void DV_tb_daguittreksel::Set_Taal() { setWindowTitle(Taal_Secties[8]); }
-
-// The window has no bars yet.
-void DV_tb_daguittreksel::Maak_Voedingsbehoefte(const float&, const float&, const float&, const float&, const float&,
-                                                const float&, const float&)
+// The panels follow the size of the window's inside, which the frame sets
+// after its own resize.
+bool DV_tb_daguittreksel::eventFilter(QObject* object, QEvent* event)
 {
+    if (object == inhoud && event->type() == QEvent::Resize && !tekenen_ && Open_Daguittreksel == 1) {
+        Vang(QStringLiteral("#F9-13"), [this] {
+            Interface_Draw();
+            Zet_Uittreksel_Kolombreedtes();
+            Bereken_Totalen();
+            Teken_Top5();
+            Refresh_BMI();
+        });
+    }
+    return Toolvenster::eventFilter(object, event);
+}
+
+void DV_tb_daguittreksel::Interface_Draw()
+{
+    Vang(QStringLiteral("#F9-3"), [this] {
+        const bool klein = Daguittreksel_Klein == 1;
+        // The limits, kept by the window manager too.
+        if (klein) {
+            setMinimumSize(naarPixels(7000), naarPixels(2400));
+            setMaximumSize(naarPixels(11400), naarPixels(2400));
+        } else {
+            setMinimumSize(naarPixels(8500), naarPixels(4400));
+            setMaximumSize(naarPixels(11400), naarPixels(11900));
+        }
+        const auto [W, H] = uittreksel::Begrens_Venster(naarTwips(width()), naarTwips(height()), klein);
+        if (naarPixels(W) != width() || naarPixels(H) != height()) {
+            tekenen_ = true;
+            resize(naarPixels(W), naarPixels(H));
+            tekenen_ = false;
+        }
+        knoppen[1]->setEnabled(!klein);
+        knoppen[2]->setEnabled(!klein);
+        StatusBar->setVisible(!klein);
+        Toolbar->setVisible(!klein);
+
+        const int binnenB = inhoud->width(), binnenH = inhoud->height();
+        const int balk = klein ? 0 : StatusBar->sizeHint().height();
+        if (!klein) {
+            StatusBar->setGeometry(0, binnenH - balk, binnenB, balk);
+            Toolbar->setGeometry(0, 0, binnenB, Px(Toolbar_Hoogte) - 2);
+        }
+        const uittreksel::Indeling ind =
+            uittreksel::Bereken_Indeling(W, H, klein, Legenda_Breedte, naarTwips(binnenB), Icoon);
+        Zet_Paneelbreedtes(ind.panelen);
+
+        // The panels keep the design's sizes, within the room the frame leaves.
+        const auto binnen = [&](Vlak v) {
+            v.width = std::min(v.width, static_cast<double>(naarTwips(binnenB)) - v.left);
+            v.height = std::min(v.height, static_cast<double>(naarTwips(binnenH - balk)) - v.top);
+            v.height = std::max(0.0, v.height);
+            return v;
+        };
+        const Vlak behoefte = binnen(ind.behoefte);
+        Zet(Pic_Behoefte, behoefte);
+        Plaats_Behoefte_Balken();
+        const Vlak paneel = binnen(ind.uittreksel);
+        Zet(Pic_uittreksel, paneel);
+        Zet(LV_uittreksel, {0, 0, paneel.width - 60, paneel.height - 60});
+        Zet(Pic_top5, paneel);
+        Zet(Pic_legenda, {0, 0, Legenda_Breedte, paneel.height});
+        const Vlak pie{Legenda_Breedte + 20, 0, paneel.width - Legenda_Breedte - 20, paneel.height};
+        Zet(Graph_pie, pie);
+        Plaats_Leeg();
+        Plaats_Legenda();
+        Zet(Pic_BMI, paneel);
+        Teken_BMI_Schaal();
+        Zet(Pic_rescale, {behoefte.width - Icoon - 60, behoefte.height - Icoon - 60, Icoon, Icoon});
+        Pic_rescale->raise();
+    });
+}
+
+void DV_tb_daguittreksel::Plaats_Behoefte_Balken()
+{
+    Vang(QStringLiteral("#F9-14"), [this] {
+        const bool klein = Daguittreksel_Klein == 1;
+        balken_ = uittreksel::Plaats_Behoefte_Balken(naarTwips(Pic_Behoefte->width()),
+                                                     naarTwips(Pic_Behoefte->height()), klein);
+        Pic_Behoefte->bijschriften.clear();
+        for (std::size_t r = 0; r < 7; ++r) {
+            const uittreksel::Balkrij& rij = balken_.rij[r];
+            const Vlak vlakken[6] = {rij.nl, rij.n, rij.nr, rij.gl, rij.g, rij.gr};
+            for (std::size_t s = 0; s < 6; ++s) {
+                stukken[r][s]->hide();
+                Zet(stukken[r][s], vlakken[s]);
+            }
+            Pic_nt[r]->Zet_Punten(klein ? 6 : 7);
+            Pic_gt[r]->Zet_Punten(klein ? 6 : 7);
+            Pic_nt[r]->Plaats(rij.nt);
+            Pic_gt[r]->Plaats(rij.gt);
+            if (!klein) Pic_Behoefte->bijschriften.emplace_back(Taal_Daguittreksel[100 + static_cast<int>(r)], rij.bijschriftY);
+        }
+        Pic_Behoefte->update();
+    });
+}
+
+void DV_tb_daguittreksel::Maak_Voedingsbehoefte(const float& kj, const float& kcal, const float& fatU,
+                                                const float& fatS, const float& sodium, const float& protein,
+                                                const float& carbs)
+{
+    Vang(QStringLiteral("#F9-8"), [&] {
+        if (Daguittreksel_Keuze.Geslacht == 0) Laad_Voedingsbehoefte_Man(Daguittreksel_Keuze);
+        else if (Daguittreksel_Keuze.Geslacht == 1) Laad_Voedingsbehoefte_Vrouw(Daguittreksel_Keuze);
+        const Voedingsvector gebruikt{kj, kcal, fatU, fatS, sodium, protein, carbs};
+        const auto teksten = uittreksel::Teken_Balken(balken_, naarTwips(Pic_Behoefte->width()),
+                                                      Daguittreksel_Keuze.Aanbevolen, gebruikt);
+        const double punten = Daguittreksel_Klein == 1 ? 6 : 7;
+        for (std::size_t r = 0; r < 7; ++r) {
+            const uittreksel::Balkrij& rij = balken_.rij[r];
+            const Vlak vlakken[6] = {rij.nl, rij.n, rij.nr, rij.gl, rij.g, rij.gr};
+            for (std::size_t s = 0; s < 6; ++s) Zet(stukken[r][s], vlakken[s]);
+            Pic_nt[r]->Zet_Tekst(teksten[r].aanbevolen, punten);
+            Pic_gt[r]->Zet_Tekst(teksten[r].gebruikt, punten);
+            Pic_nt[r]->Plaats(rij.nt);
+            Pic_gt[r]->Plaats(rij.gt);
+            stukken[r][1]->setToolTip(teksten[r].tipAanbevolen);
+            stukken[r][4]->setToolTip(teksten[r].tipGebruikt);
+        }
+        for (auto& rij : stukken)
+            for (auto* stuk : rij) stuk->show();
+        Pic_rescale->raise();
+        Set_Statustekst();
+    });
+}
+
+void DV_tb_daguittreksel::Refresh_Daguittreksel()
+{
+    Vang(QStringLiteral("#F9-1"), [this] {
+        Refresh_Uittreksel();
+        Teken_Top5();
+        Refresh_BMI();
+        Set_Taal();
+    });
+}
+
+void DV_tb_daguittreksel::Set_Taal()
+{
+    const TaalSectie& T = Taal_Daguittreksel;
+    setWindowTitle(uittreksel::Venstertitel());
+    for (int i = 0; i < 4; ++i) {
+        knoppen[static_cast<std::size_t>(i)]->setToolTip(T[1 + i]);
+        knoppen[static_cast<std::size_t>(i)]->setText(T[15 + i]);
+    }
+    Pic_rescale->setToolTip(Daguittreksel_Klein == 1 ? T[6] : T[5]);
+    for (int i = 0; i < 7; ++i) txt[static_cast<std::size_t>(i)]->setText(T[7 + i]);
+    static constexpr int Aanbeveling[11] = {19, 20, 0, 27, 28, 29, 30, 31, 32, 0, 33};
+    for (int i = 0; i < 11; ++i)
+        items_aanbeveling[static_cast<std::size_t>(i)]->setText(Aanbeveling[i] ? T[Aanbeveling[i]] : QStringLiteral("-"));
+    static constexpr int Top5[7] = {100, 101, 102, 103, 105, 104, 106};
+    for (int i = 0; i < 7; ++i) items_top5[static_cast<std::size_t>(i)]->setText(T[Top5[i]]);
+}
+
+void DV_tb_daguittreksel::Zet_Menus(bool aanbeveling, bool top5)
+{
+    for (QAction* a : items_aanbeveling) a->setEnabled(aanbeveling);
+    for (QAction* a : items_top5) a->setEnabled(top5);
+}
+
+void DV_tb_daguittreksel::Toon_Paneel(int knop)
+{
+    ingedrukt_ = knop;
+    for (int k : {1, 3, 2, 4}) Paneel(k)->setVisible(k == knop);
+    for (int k = 1; k <= 4; ++k) knoppen[static_cast<std::size_t>(k - 1)]->setChecked(k == knop);
+}
+
+void DV_tb_daguittreksel::Toolbar_ButtonClick(int knop)
+{
+    Vang(QStringLiteral("#F9-6"), [&] {
+        if (knop < 1 || knop > 4) return;
+        Toon_Paneel(knop);
+        Zet_Menus(knop == 1, knop == 2);
+        static constexpr int Status1[4] = {23, 44, 45, 46};
+        Panelen[0]->setText(Taal_Daguittreksel[Status1[knop - 1]]);
+        if (knop == 4) Panelen[1]->setText(Taal_Daguittreksel[47]);
+        Set_Statustekst();
+    });
+}
+
+void DV_tb_daguittreksel::Toolbar_ButtonMenuClick(int positie)
+{
+    Vang(QStringLiteral("#F9-7"), [&] {
+        Behoeftekeuze& keuze = Daguittreksel_Keuze;
+        if (ingedrukt_ == 2 && positie >= 1 && positie <= 7) Top5_Voedingsstof = static_cast<float>(positie - 1);
+        if (ingedrukt_ == 1) {
+            if (positie == 1) keuze.Geslacht = 0;
+            else if (positie == 2) keuze.Geslacht = 1;
+            else if (positie >= 4 && positie <= 9) keuze.Leeftijdsgroep = static_cast<float>(positie - 4);
+            else if (positie == 11) keuze.Leeftijdsgroep = 6;
+        }
+        if (ingedrukt_ == 2) Teken_Top5();
+        if (ingedrukt_ == 1) Bereken_Totalen();
+    });
+}
+
+void DV_tb_daguittreksel::Pic_rescale_Click()
+{
+    Vang(QStringLiteral("#F9-2"), [this] {
+        const int stap = naarPixels(2000);
+        if (Daguittreksel_Klein != 1) {
+            move(x(), y() + stap);
+            Daguittreksel_Klein = 1;
+            Interface_Draw();
+            Bereken_Totalen();
+            Refresh_Daguittreksel();
+            Toon_Paneel(1);
+            Zet_Menus(true, false);
+            Panelen[0]->setText(Taal_Daguittreksel[23]);
+            Set_Statustekst();
+        } else {
+            move(x(), y() - stap);
+            Daguittreksel_Klein = 0;
+            Interface_Draw();
+            Bereken_Totalen();
+            Refresh_Daguittreksel();
+        }
+    });
+}
+
+void DV_tb_daguittreksel::Zet_Paneelbreedtes(const std::array<int, 3>& ontwerp)
+{
+    // The design's widths, widened where a text in the language in use needs
+    // more; the last panel gives up the room.
+    const auto Nodig = [](const QLabel* l) {
+        const QFontMetrics maat = l->fontMetrics();
+        return maat.horizontalAdvance(l->text()) + 2 * l->frameWidth() + maat.horizontalAdvance(u'x');
+    };
+    const int totaal = std::max(0, inhoud->width() - Statusbar_Rand);
+    const int p1 = std::min(totaal, std::max(Px(ontwerp[0]), Nodig(Panelen[0])));
+    const int p2 = std::min(totaal - p1, std::max(Px(ontwerp[1]), Nodig(Panelen[1])));
+    Panelen[0]->setFixedWidth(p1);
+    Panelen[1]->setFixedWidth(p2);
+    Panelen[2]->setFixedWidth(std::max(0, totaal - p1 - p2));
+}
+
+void DV_tb_daguittreksel::Set_Statustekst()
+{
+    Vang(QStringLiteral("#F9-5"), [this] {
+        if (ingedrukt_ == 1)
+            Panelen[1]->setText(
+                uittreksel::Status_Aanbeveling(Daguittreksel_Keuze.Geslacht, Daguittreksel_Keuze.Leeftijdsgroep));
+        if (ingedrukt_ == 2) Panelen[1]->setText(uittreksel::Status_Top5(Top5_Voedingsstof));
+        if (ingedrukt_ == 3) Panelen[1]->setText(Taal_Daguittreksel[43] + u' ' + Geheel(LV_uittreksel->topLevelItemCount()));
+        Zet_Paneelbreedtes({1500, 4000, naarTwips(inhoud->width()) - 5500});
+    });
+}
+
+void DV_tb_daguittreksel::Laad_Standaard_Keuzes()
+{
+    Vang(QStringLiteral("#F9-0"), [] {
+        static const QString Prioriteit[6] = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
+                                              QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")};
+        static constexpr float Voedingsstof[6] = {0, 1, 2, 3, 6, 4};
+        for (int i = 0; i < 6; ++i)
+            if (Profiel[ProfielLid::Priority] == Prioriteit[i]) Top5_Voedingsstof = Voedingsstof[i];
+        if (DV_data.L_gegevens.value(Daggegevens::Age).isEmpty()) return;
+        Daguittreksel_Keuze.Leeftijdsgroep = 6;
+        const QString geslacht = DV_data.L_gegevens.value(Daggegevens::Gender);
+        if (geslacht == Taal_Daginstellingen[64]) Daguittreksel_Keuze.Geslacht = 0;
+        else if (geslacht == Taal_Daginstellingen[65]) Daguittreksel_Keuze.Geslacht = 1;
+    });
+}
+
+// ---- The merged list --------------------------------------------------------
+
+void DV_tb_daguittreksel::Refresh_Uittreksel()
+{
+    platform::Zandloper zandloper;
+    Vang(QStringLiteral("#F9-9"), [this] {
+        const TaalSectie& T = Taal_Daguittreksel;
+        LV_uittreksel->clear();
+        QStringList koppen{QStringLiteral("#")};
+        for (int i = 71; i <= 81; ++i) koppen.append(T[i]);
+        LV_uittreksel->setColumnCount(12);
+        LV_uittreksel->setHeaderLabels(koppen);
+        const uittreksel::Samenvoeging s = uittreksel::Voeg_Samen(
+            DV_data.L_ochtend, DV_data.L_middag, DV_data.L_avond, Lees_Getal(Settings[SettingsLid::Gewichtseenheid]) == 1);
+        DV_data.Dupe_list = s.regels;
+        DV_data.Dupe_list_teller = s.tellers;
+        QList<QTreeWidgetItem*> rijen;
+        for (const QStringList& cellen : s.rijen) {
+            auto* rij = new QTreeWidgetItem(cellen);
+            for (int c = 0; c < 12; ++c)
+                rij->setTextAlignment(c, (c == 2 || c >= 4) ? Qt::AlignRight | Qt::AlignVCenter
+                                                             : Qt::AlignLeft | Qt::AlignVCenter);
+            rijen.append(rij);
+        }
+        LV_uittreksel->addTopLevelItems(rijen);
+        QTreeWidgetItem* kop = LV_uittreksel->headerItem();
+        for (int c = 0; c < 12; ++c)
+            kop->setTextAlignment(c, (c == 2 || c >= 4) ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        Zet_Uittreksel_Kolombreedtes();
+        Set_Statustekst();
+    });
+}
+
+void DV_tb_daguittreksel::Zet_Uittreksel_Kolombreedtes()
+{
+    if (LV_uittreksel->columnCount() < 1) return;
+    const double breedte = LV_uittreksel->width();
+    for (int c = 0; c < 12; ++c) {
+        const int b = static_cast<int>(std::lround(uittreksel::Kolombreedtes[static_cast<std::size_t>(c)] * breedte));
+        LV_uittreksel->setColumnWidth(c, b);
+        LV_uittreksel->setColumnHidden(c, b == 0);
+    }
+}
+
+void DV_tb_daguittreksel::LV_uittreksel_ColumnClick(int kolom)
+{
+    Vang(QStringLiteral("#F9-4"), [&] {
+        if (kolom == 1 || kolom == 3) {
+            Qt::SortOrder richting = Qt::DescendingOrder;
+            if (kolom == Laatste_Tekstkolom)
+                richting = LV_uittreksel->header()->sortIndicatorOrder() == Qt::AscendingOrder ? Qt::DescendingOrder
+                                                                                             : Qt::AscendingOrder;
+            LV_uittreksel->header()->setSortIndicator(kolom, richting);
+            LV_uittreksel->setSortingEnabled(true);
+            LV_uittreksel->sortByColumn(kolom, richting);
+            Laatste_Tekstkolom = kolom;
+        } else if (kolom == 2 || (kolom >= 4 && kolom <= 11)) {
+            const bool aflopend = !Numeriek_Aflopend;
+            Numeriek_Aflopend = aflopend;
+            platform::Sorteer_Lijst(LV_uittreksel, kolom, aflopend);
+        }
+    });
+}
+
+// ---- The top five ------------------------------------------------------------
+
+void DV_tb_daguittreksel::Teken_Top5()
+{
+    Vang(QStringLiteral("#F9-10"), [this] {
+        const int code = static_cast<int>(Top5_Voedingsstof);
+        const int kolom = uittreksel::Top5_Kolom(code) - 1;
+        std::vector<std::pair<QString, QString>> rijen;
+        for (int i = 0; i < LV_uittreksel->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* rij = LV_uittreksel->topLevelItem(i);
+            rijen.emplace_back(rij->text(1), rij->text(kolom));
+        }
+        const uittreksel::Top5 top = uittreksel::Bereken_Top5(rijen, code);
+        lbl_soort->setText(top.titel);
+        Plaats_Legenda();
+        for (std::size_t k = 0; k < 6; ++k) lbl_piename[k]->setText(top.legenda[k]);
+        Graph_pie->Wis();
+        if (!top.genoeg) {
+            lbl_leeg->setText(top.leeg);
+            Plaats_Leeg();
+            lbl_leeg->show();
+            return;
+        }
+        lbl_leeg->hide();
+        for (int k = 0; k < 6; ++k) Teken_Taartpunt(top.punten[static_cast<std::size_t>(k)], k);
+        Set_Statustekst();
+    });
+}
+
+// The legend: the title over as many lines as it needs, then the six
+// entries of two lines each, 660 twips apart where the legend is high enough
+// and closer where it is not.
+void DV_tb_daguittreksel::Plaats_Legenda()
+{
+    const int breedte = Px(3600);
+    const int titel = lbl_soort->fontMetrics()
+                          .boundingRect(QRect(0, 0, breedte, 1000), Qt::TextWordWrap, lbl_soort->text())
+                          .height();
+    lbl_soort->setGeometry(Px(60), Px(60), breedte, std::max(titel, Px(255)));
+    const int eerste = lbl_soort->geometry().bottom() + Px(120);
+    const int regels = 2 * lbl_piename[0]->fontMetrics().height() + 2;
+    const int stap = std::clamp((Pic_legenda->height() - eerste) / 6, regels + 2, Px(660));
+    for (std::size_t k = 0; k < 6; ++k) {
+        const int top = eerste + static_cast<int>(k) * stap;
+        lbl_piename[k]->setGeometry(Px(420), top, Px(3300), regels);
+        lbl_piecolor[k]->setGeometry(Px(60), top + 2, Px(255), Px(255));
+    }
+}
+
+// The message's designed box is 4000 x 600 twips in the middle of the
+// drawing surface; it grows in height, around the same middle, where its
+// lines need more.
+void DV_tb_daguittreksel::Plaats_Leeg()
+{
+    const double b = naarTwips(Graph_pie->width()), h = naarTwips(Graph_pie->height());
+    const QRect nodig = lbl_leeg->fontMetrics().boundingRect(QRect(0, 0, Px(4000), 10000), Qt::AlignCenter,
+                                                              lbl_leeg->text());
+    const double hoogte = std::max(600.0, static_cast<double>(naarTwips(nodig.height() + 4)));
+    Zet(lbl_leeg, {b / 2 - 1900, h / 2 - hoogte / 2, 4000, hoogte});
+}
+
+void DV_tb_daguittreksel::Teken_Taartpunt(const uittreksel::Taartpunt& punt, int index)
+{
+    Vang(QStringLiteral("#F9-11"), [&] {
+        Graph_pie->Teken(punt);
+        QPalette palet = lbl_piecolor[static_cast<std::size_t>(index)]->palette();
+        palet.setColor(QPalette::Window, punt.kleur);
+        lbl_piecolor[static_cast<std::size_t>(index)]->setPalette(palet);
+    });
+}
+
+// ---- BMI ----------------------------------------------------------------------
+
+void DV_tb_daguittreksel::Refresh_BMI()
+{
+    Vang(QStringLiteral("#F9-12"), [this] {
+        const auto t = uittreksel::Bereken_BMI_Paneel(DV_data.L_gegevens.value(Daggegevens::HeightMeter),
+                                                      DV_data.L_gegevens.value(Daggegevens::WeightKG),
+                                                      Settings[SettingsLid::Maatsysteem]);
+        if (!t) return;
+        lbl_lengte->setText(t->lengte);
+        lbl_lengte_feet->setText(t->lengte_feet);
+        if (t->gewicht) {
+            lbl_gewicht->setText((*t->gewicht)[0]);
+            lbl_gewicht_lbs->setText((*t->gewicht)[1]);
+        }
+        lbl_bmiscore->setText(t->bmiscore);
+        if (t->ideaal) {
+            lbl_ideaalmin->setText((*t->ideaal)[0]);
+            lbl_ideaalmin_lbs->setText((*t->ideaal)[1]);
+            lbl_ideaalmax->setText((*t->ideaal)[2]);
+            lbl_ideaalmax_lbs->setText((*t->ideaal)[3]);
+        }
+        if (t->band >= 0) bmiBand_ = t->band;
+        if (bmiBand_ >= 0) {
+            const auto [l, top] = uittreksel::Pijl_Plaats(bmiSchaal_, bmiBand_);
+            pic_pijl->move(Px(l), Px(top));
+        }
+    });
+}
+
+void DV_tb_daguittreksel::Teken_BMI_Schaal()
+{
+    Vang(QStringLiteral("#F9-15"), [this] {
+        bmiSchaal_ = uittreksel::Teken_BMI_Schaal(naarTwips(Pic_BMI->width()), naarTwips(Pic_BMI->height()), 375);
+        for (std::size_t b = 0; b < 16; ++b) Zet(schaal_[b], bmiSchaal_.band[b]);
+        Zet(lbl_pijlbar, bmiSchaal_.pijlbar);
+        pic_pijl->raise();
+    });
 }
 
 } // namespace dv

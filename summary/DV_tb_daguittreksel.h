@@ -1,11 +1,118 @@
 #pragma once
 // DV_tb_daguittreksel: the day summary tool window (button 13 of the main
-// toolbar). With `Daguittreksel_Klein` at 1 it lays itself out small, 2400
-// twips high.
+// toolbar). Four views, one shown at a time and chosen with the window's own
+// toolbar: the recommended daily amount against what the day used (bars),
+// the five largest contributors to one nutrient (pie chart), all
+// consumptions of the day merged into one list, and the body mass index.
+// With `Daguittreksel_Klein` at 1 the window lays itself out small, 2400
+// twips high, without toolbar and status bar, and shows only the bars.
+//
+// Geometry and texts come from summary/Daguittreksel_Reken.h; the widgets
+// here only place and paint what it computed.
 
+#include "Daguittreksel_Reken.h"
 #include "shell/Kindvenster.h"
 
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QMenu;
+class QStatusBar;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
+class QAction;
+
 namespace dv {
+
+// The choice of recommendation of the day summary; it lives as long as the
+// program (all zero at start).
+inline Behoeftekeuze Daguittreksel_Keuze;
+// The merged list's sort state, kept for the program's run.
+inline bool Numeriek_Aflopend = false;
+inline int Laatste_Tekstkolom = 0;
+
+namespace uittreksel {
+
+// A piece of a bar: left end, middle or right end, shaded as a raised bar.
+class Balkstuk final : public QWidget {
+public:
+    enum Soort { Links, Midden, Rechts };
+    Balkstuk(QWidget* ouder, Soort soort, QColor kleur) : QWidget(ouder), soort_(soort), kleur_(kleur) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Soort soort_;
+    QColor kleur_;
+};
+
+// A field a value text is printed on, 20 twips left and above its first line.
+class Tekstveld final : public QWidget {
+public:
+    using QWidget::QWidget;
+    void Zet_Tekst(const QString& tekst, double punten);
+    void Zet_Punten(double punten) { punten_ = punten; }
+    // Places the field for its design box `veld` (twips on the panel).
+    void Plaats(const Vlak& veld);
+    QString Tekst() const { return tekst_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString tekst_;
+    double punten_ = 7;
+};
+
+// The bars panel: its background and the row captions.
+class Behoeftepaneel final : public QWidget {
+public:
+    using QWidget::QWidget;
+    // Captions and their tops (twips); empty in the small layout.
+    std::vector<std::pair<QString, double>> bijschriften;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// The pie's drawing surface.
+class Taartvlak final : public QWidget {
+public:
+    using QWidget::QWidget;
+    void Wis() { punten_.clear(); update(); }
+    void Teken(const Taartpunt& punt) { punten_.push_back(punt); update(); }
+    const std::vector<Taartpunt>& Punten() const { return punten_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::vector<Taartpunt> punten_;
+};
+
+// The layout-switch icon and the BMI arrow: small pictures that answer a click.
+class Klikplaatje final : public QWidget {
+    Q_OBJECT
+public:
+    enum Soort { Schaal, Pijl };
+    Klikplaatje(QWidget* ouder, Soort soort) : QWidget(ouder), soort_(soort) {}
+
+signals:
+    void Klik();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    Soort soort_;
+};
+
+} // namespace uittreksel
 
 class DV_tb_daguittreksel final : public Toolvenster<DaguittrekselVenster> {
     Q_OBJECT
@@ -15,10 +122,83 @@ public:
     void Set_Taal() override;
     void Maak_Voedingsbehoefte(const float& kj, const float& kcal, const float& fatU, const float& fatS,
                                const float& sodium, const float& protein, const float& carbs) override;
-    void Refresh_Daguittreksel() override {}
+    void Refresh_Daguittreksel() override;
+    void Interface_Draw();
+
+    // Button 1 to 4 of `Toolbar`.
+    void Toolbar_ButtonClick(int knop);
+    // Item `positie` (1-based) of the drop-down menu of the pressed view button.
+    void Toolbar_ButtonMenuClick(int positie);
+    // A click on `Pic_rescale`.
+    void Pic_rescale_Click();
+    // A click on the header of column `kolom` (0-based) of `LV_uittreksel`.
+    void LV_uittreksel_ColumnClick(int kolom);
+
+    // The view button shown pressed (1 to 4).
+    int Ingedrukt() const { return ingedrukt_; }
 
 protected:
     void Form_Load() override;
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    void Laad_Standaard_Keuzes();
+    void Plaats_Behoefte_Balken();
+    void Refresh_Uittreksel();
+    void Zet_Uittreksel_Kolombreedtes();
+    void Teken_Top5();
+    void Plaats_Leeg();
+    void Plaats_Legenda();
+    void Teken_Taartpunt(const uittreksel::Taartpunt& punt, int index);
+    void Refresh_BMI();
+    void Teken_BMI_Schaal();
+    void Set_Statustekst();
+    void Zet_Paneelbreedtes(const std::array<int, 3>& ontwerp);
+    void Zet_Menus(bool aanbeveling, bool top5);
+    void Toon_Paneel(int knop);
+    QWidget* Paneel(int knop) const;
+
+    QWidget* inhoud = nullptr;
+    QToolBar* Toolbar = nullptr;
+    std::array<QToolButton*, 4> knoppen{};
+    QMenu* menu_aanbeveling = nullptr;
+    QMenu* menu_top5 = nullptr;
+    std::array<QAction*, 11> items_aanbeveling{};
+    std::array<QAction*, 7> items_top5{};
+    QStatusBar* StatusBar = nullptr;
+    std::array<QLabel*, 3> Panelen{};
+
+    uittreksel::Behoeftepaneel* Pic_Behoefte = nullptr;
+    uittreksel::Klikplaatje* Pic_rescale = nullptr;
+    std::array<std::array<uittreksel::Balkstuk*, 6>, 7> stukken{}; // nl, n, nr, gl, g, gr per row
+    std::array<uittreksel::Tekstveld*, 7> Pic_nt{};
+    std::array<uittreksel::Tekstveld*, 7> Pic_gt{};
+    uittreksel::Balkindeling balken_;
+
+    QWidget* Pic_top5 = nullptr;
+    QWidget* Pic_legenda = nullptr;
+    QLabel* lbl_soort = nullptr;
+    std::array<QLabel*, 6> lbl_piename{};
+    std::array<QLabel*, 6> lbl_piecolor{};
+    uittreksel::Taartvlak* Graph_pie = nullptr;
+    QLabel* lbl_leeg = nullptr;
+
+    QWidget* Pic_uittreksel = nullptr;
+    QTreeWidget* LV_uittreksel = nullptr;
+
+    QWidget* Pic_BMI = nullptr;
+    std::array<QLabel*, 7> txt{};
+    QLabel *lbl_lengte = nullptr, *lbl_lengte_feet = nullptr, *lbl_gewicht = nullptr, *lbl_gewicht_lbs = nullptr,
+           *lbl_bmiscore = nullptr, *lbl_ideaalmin = nullptr, *lbl_ideaalmin_lbs = nullptr, *lbl_ideaalmax = nullptr,
+           *lbl_ideaalmax_lbs = nullptr;
+    std::array<QLabel*, 16> schaal_{}; // lbl_bmi_top, lbl_bmi(0..13), lbl_bmi_bottum
+    QLabel* lbl_pijlbar = nullptr;
+    uittreksel::Klikplaatje* pic_pijl = nullptr;
+    uittreksel::BMI_Schaal bmiSchaal_;
+    int bmiBand_ = -1;
+
+    int ingedrukt_ = 1;
+    bool tekenen_ = false; // while Interface_Draw resizes the window
 };
 
 } // namespace dv

@@ -784,8 +784,9 @@ TEST_F(ToolvensterTest, DaySummaryInItsSmallLayoutReopensInTheNormalOne)
     EXPECT_EQ(p.Height, 4800);
     EXPECT_EQ(p.Top, std::lround(std::nearbyint(core->Buitenhoogte() * 0.3)));
     EXPECT_EQ(p.Left, std::lround(std::nearbyint(core->Buitenbreedte() * 0.25)));
+    // The window's own limits widen it to its normal layout's 8500 twips.
     EXPECT_EQ(Venster("DV_tb_daguittreksel")->geometry(),
-              QRect(platform::naarPixels(p.Left), platform::naarPixels(p.Top), platform::naarPixels(7000),
+              QRect(platform::naarPixels(p.Left), platform::naarPixels(p.Top), platform::naarPixels(8500),
                     platform::naarPixels(4800)));
     EXPECT_TRUE(test::Knop(*core, 13)->isChecked());
     // In the normal layout the command closes it.

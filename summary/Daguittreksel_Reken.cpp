@@ -1,0 +1,345 @@
+#include "Daguittreksel_Reken.h"
+
+#include "core/DV_data.h"
+#include "core/Declarations_language_vars.h"
+#include "core/Eenheden.h"
+#include "core/Getallen.h"
+#include "core/Variabelen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dv::uittreksel {
+
+namespace {
+const TaalSectie& T() { return Taal_Daguittreksel; }
+
+int Rond_Even(double waarde) { return static_cast<int>(std::nearbyint(waarde)); }
+
+QString Met_Punt(QString tekst) { return tekst.replace(u',', u'.'); }
+} // namespace
+
+// ---- The window ------------------------------------------------------------
+
+std::pair<int, int> Begrens_Venster(int breedte, int hoogte, bool klein)
+{
+    if (klein) return {std::clamp(breedte, 7000, 11400), 2400};
+    return {std::clamp(breedte, 8500, 11400), std::clamp(hoogte, 4400, 11900)};
+}
+
+Indeling Bereken_Indeling(int breedte, int hoogte, bool klein, int legendaBreedte, int statusBreedte, int icoon)
+{
+    Indeling i;
+    std::tie(i.W, i.H) = Begrens_Venster(breedte, hoogte, klein);
+    const double W = i.W, H = i.H;
+    i.panelen = {1500, 4000, statusBreedte - 5500};
+    i.behoefte = klein ? Vlak{0, 0, W - 120, H - 360} : Vlak{0, 380, W - 120, H - 1000};
+    const Vlak paneel{0, 380, W - 120, H - 1000};
+    i.uittreksel = paneel;
+    i.lv = {0, 0, paneel.width - 60, paneel.height - 60};
+    i.top5 = paneel;
+    i.legenda = {0, 0, static_cast<double>(legendaBreedte), paneel.height};
+    i.pie = {i.legenda.left + i.legenda.width + 20, 0, paneel.width - i.legenda.width - i.legenda.left - 20,
+             paneel.height};
+    i.leeg = {i.pie.width / 2 - 1900, i.pie.height / 2 - 300, 4000, 600};
+    i.bmi = paneel;
+    i.rescale = {i.behoefte.width - icoon - 60, i.behoefte.height - icoon - 60, static_cast<double>(icoon),
+                 static_cast<double>(icoon)};
+    return i;
+}
+
+QString Status_Aanbeveling(float geslacht, float leeftijdsgroep)
+{
+    QString woord;
+    if (geslacht == 0) woord = T()[24];
+    else if (geslacht == 1) woord = T()[25];
+    QString groep;
+    const int g = static_cast<int>(leeftijdsgroep);
+    if (leeftijdsgroep == static_cast<float>(g) && g >= 0 && g <= 5)
+        groep = T()[26] + u' ' + woord + u' ' + T()[27 + g];
+    else if (leeftijdsgroep == 6)
+        groep = u' ' + T()[33];
+    return T()[34] + u' ' + groep;
+}
+
+QString Status_Top5(float voedingsstof)
+{
+    const int code = static_cast<int>(voedingsstof);
+    const QString naam = code >= 0 && code <= 6 ? T()[35 + code] : QString();
+    return T()[42] + u' ' + naam;
+}
+
+QString Venstertitel()
+{
+    return T()[0] + u' ' + DV_data.L_gegevens.value(Daggegevens::Weekdag) + u' ' +
+           Maak_Datum(DV_data.L_gegevens.value(Daggegevens::Date));
+}
+
+// ---- Recommended against used ----------------------------------------------
+
+Balkindeling Plaats_Behoefte_Balken(int W, int H, bool klein)
+{
+    Balkindeling b;
+    b.A = klein ? 1700 : 2000;
+    b.B = klein ? 20 : 150;
+    b.C = klein ? Rond_Even(H / 15.0) : Rond_Even(H / 14.0 - 84);
+    b.D = W - 120;
+    const double A = b.A, B = b.B, C = b.C, D = b.D;
+    const double tekstOnder = klein ? 20 : 25;
+    for (int i = 0; i < 7; ++i) {
+        Balkrij& r = b.rij[static_cast<std::size_t>(i)];
+        const double tn = i == 0 ? B : b.rij[static_cast<std::size_t>(i - 1)].g.onder() + B;
+        r.nl = {60, tn, 135, C};
+        r.n = {r.nl.rechts(), tn, D, C};
+        r.nr = {r.n.rechts(), tn, 135, C};
+        r.nt = {r.nr.rechts() + 20, r.nr.top, A, C - 25};
+        const double tg = r.n.onder() - 20;
+        r.gl = {60, tg, 135, C};
+        r.g = {r.gl.rechts(), tg, D, C};
+        r.gr = {r.g.rechts(), tg, 135, C};
+        r.gt = {r.gr.rechts() + 20, r.gr.top + tekstOnder, A, C - 25};
+        r.bijschriftY = i == 0 ? 5 : r.n.top - 150;
+    }
+    return b;
+}
+
+std::array<Balkteksten, 7> Teken_Balken(Balkindeling& indeling, int W, const Voedingsvector& aanbevolen,
+                                        const Voedingsvector& gebruikt)
+{
+    static constexpr int Eenheid_Aanbevolen[7] = {49, 50, 51, 51, 51, 51, 51};
+    static constexpr int Eenheid_Gebruikt[7] = {60, 61, 62, 62, 62, 62, 62};
+    static constexpr int Tip_Aanbevolen = 52, Tip_Gebruikt = 63;
+    static const QString Formaat[7] = {QStringLiteral("######"), QStringLiteral("#####"), QStringLiteral("####"),
+                                       QStringLiteral("####"),   QStringLiteral("####"),  QStringLiteral("####"),
+                                       QStringLiteral("####")};
+    std::array<Balkteksten, 7> teksten;
+    for (std::size_t i = 0; i < 7; ++i) {
+        Balkrij& r = indeling.rij[i];
+        const float rec = aanbevolen[i], used = gebruikt[i];
+        const float som = rec + used;
+        const float ruimte = static_cast<float>(W - 120) - static_cast<float>(r.nt.width);
+        // Without a recommendation there is nothing to set the day against.
+        const bool meetbaar = rec != 0 && som != 0 && Is_Eindig(som);
+        const float k = meetbaar ? ruimte / som : 0.0f;
+        r.n.width = k * rec;
+        r.g.width = k * used;
+        r.nr.left = r.n.rechts();
+        r.gr.left = r.g.rechts();
+        r.nt.left = r.nr.rechts();
+        r.gt.left = r.gr.rechts();
+
+        const int rij = static_cast<int>(i);
+        const QString eenheidN = T()[Eenheid_Aanbevolen[rij]];
+        const QString eenheidG = T()[Eenheid_Gebruikt[rij]];
+        Balkteksten& t = teksten[i];
+        t.aanbevolen = T()[48] + Algemeen(rec) + u' ' + eenheidN;
+        t.tipAanbevolen = T()[Tip_Aanbevolen + rij] + u' ' + Algemeen(rec) + u' ' + eenheidN;
+        QString procent;
+        if (meetbaar) procent = u' ' + Algemeen(Naar_Enkel(static_cast<double>(used) / rec * 100)).left(5) + u'%';
+        t.gebruikt = T()[59] + Formatteer(used, Formaat[i]) + u' ' + eenheidG + procent;
+        t.tipGebruikt = T()[Tip_Gebruikt + rij] + u' ' + Algemeen(used) + u' ' + eenheidG + procent;
+    }
+    return teksten;
+}
+
+QColor Balkkleur(int rij, bool gebruikt)
+{
+    static const QColor Aanbevolen[7] = {{171, 171, 249}, {171, 171, 249}, {249, 224, 202}, {241, 108, 108},
+                                         {108, 221, 108}, {240, 243, 227}, {249, 237, 141}};
+    static const QColor Gebruikt[7] = {{76, 76, 239}, {76, 76, 239},   {239, 172, 127}, {216, 19, 19},
+                                       {19, 166, 19}, {214, 221, 180}, {239, 205, 43}};
+    const int i = std::clamp(rij, 0, 6);
+    return gebruikt ? Gebruikt[i] : Aanbevolen[i];
+}
+
+// ---- The merged consumption list ------------------------------------------
+
+Samenvoeging Voeg_Samen(const QStringList& ochtend, const QStringList& middag, const QStringList& avond, bool ounces)
+{
+    const QStringList totaal = ochtend + middag + avond;
+    Samenvoeging s;
+    for (const QString& regel : totaal) {
+        if (s.regels.contains(regel)) continue;
+        s.tellers.append(Geheel(totaal.count(regel)));
+        s.regels.append(regel);
+    }
+    static const QString Formaat[7] = {QStringLiteral("#####0"), QStringLiteral("####0"),  QStringLiteral("###0"),
+                                       QStringLiteral("###0"),   QStringLiteral("###0"),   QStringLiteral("##0.000"),
+                                       QStringLiteral("###0")};
+    static constexpr int Veld[7] = {3, 4, 6, 7, 5, 9, 8};
+    for (qsizetype k = 0; k < s.regels.size(); ++k) {
+        const QStringList velden = Velden(s.regels[k]);
+        const double aantal = Lees_Getal(s.tellers[k]);
+        const double gram = aantal * Lees_Getal(velden.value(2));
+        QString gewicht = ounces ? Gram_Naar_Oz(Met_Punt(Algemeen(gram))) : Formatteer(gram, u"#####");
+        QStringList rij{Geheel(k + 1), velden.value(0), s.tellers[k], velden.value(1), gewicht};
+        for (int c = 0; c < 7; ++c) rij.append(Formatteer(aantal * Lees_Getal(velden.value(Veld[c])), Formaat[c]));
+        s.rijen.push_back(rij);
+    }
+    return s;
+}
+
+// ---- Top five -------------------------------------------------------------
+
+int Top5_Kolom(int code) { return std::clamp(code, 0, 6) + 6; }
+
+void Sorteer_Top5(QStringList& waarden, QStringList& namen)
+{
+    const qsizetype n = waarden.size();
+    for (qsizetype a = 0; a < n; ++a)
+        for (qsizetype b = 0; b < n; ++b)
+            if (a != b && Lees_Getal(waarden[a]) > Lees_Getal(waarden[b])) {
+                waarden.swapItemsAt(a, b);
+                namen.swapItemsAt(a, b);
+            }
+}
+
+Top5 Bereken_Top5(const std::vector<std::pair<QString, QString>>& rijen, int code)
+{
+    static const QColor Kleuren[7][6] = {
+        {{0, 56, 140}, {0, 80, 200}, {5, 105, 255}, {65, 141, 255}, {125, 177, 255}, {185, 213, 255}},
+        {{0, 56, 140}, {0, 80, 200}, {5, 105, 255}, {65, 141, 255}, {125, 177, 255}, {185, 213, 255}},
+        {{140, 56, 0}, {200, 80, 0}, {255, 105, 5}, {255, 141, 65}, {236, 94, 8}, {255, 213, 185}},
+        {{140, 20, 0}, {200, 28, 0}, {215, 31, 1}, {255, 92, 65}, {255, 143, 125}, {255, 195, 185}},
+        {{49, 176, 4}, {65, 234, 6}, {102, 250, 50}, {145, 252, 108}, {189, 254, 166}, {233, 255, 225}},
+        {{120, 137, 43}, {160, 182, 58}, {186, 205, 95}, {206, 220, 140}, {226, 234, 186}, {245, 248, 232}},
+        {{178, 147, 2}, {237, 196, 3}, {255, 218, 45}, {237, 239, 39}, {255, 239, 165}, {255, 250, 225}},
+    };
+    code = std::clamp(code, 0, 6);
+    Top5 t;
+    t.titel = T()[83 + code];
+    const QString eenheid = u' ' + (code == 0 ? T()[75] : code == 1 ? T()[76] : T()[90]);
+    const qsizetype n = static_cast<qsizetype>(rijen.size());
+    if (n < 6) {
+        t.leeg = T()[91] + u'\n' + T()[92] + u' ' + Geheel(n) + u' ' + T()[93] + u'\n' + T()[94] + QStringLiteral("\n\n") +
+                 T()[95];
+        t.legenda.fill(QStringLiteral(": -"));
+        return t;
+    }
+    t.genoeg = true;
+    float totaal = 0;
+    for (const auto& [naam, waarde] : rijen) {
+        t.waarden.append(waarde);
+        t.namen.append(naam);
+        totaal += static_cast<float>(Lees_Getal(waarde));
+    }
+    Sorteer_Top5(t.waarden, t.namen);
+    // A value of 1 and more has its share; below 1 it counts as none.
+    for (const QString& w : std::as_const(t.waarden)) {
+        const double v = Lees_Getal(w);
+        t.percentages.append(v >= 1 && totaal > 0 ? Algemeen(v * 99.999 / totaal) : QStringLiteral("0"));
+    }
+    std::array<float, 6> grens{};
+    for (int k = 0; k < 5; ++k) {
+        const float s = static_cast<float>(Lees_Getal(t.percentages[k]));
+        grens[static_cast<std::size_t>(k)] = k == 0 ? s : grens[static_cast<std::size_t>(k - 1)] + s + 0.1f;
+    }
+    // The slices stay within the circle; the remainder then has no room.
+    for (float& g : grens) g = std::min(g, 100.0f);
+    grens[5] = 100;
+    const float rest = 100.0f - grens[4];
+    for (int k = 0; k < 6; ++k) {
+        Taartpunt& p = t.punten[static_cast<std::size_t>(k)];
+        p.van = k == 0 ? 0.0001f : grens[static_cast<std::size_t>(k - 1)];
+        p.tot = grens[static_cast<std::size_t>(k)];
+        p.kleur = Kleuren[code][k];
+    }
+    for (int k = 0; k < 5; ++k)
+        t.legenda[static_cast<std::size_t>(k)] = t.namen[k].left(30) + QStringLiteral("\n[") +
+                                                  Formatteer(Lees_Getal(t.percentages[k]), u"##") +
+                                                  QStringLiteral("%, ") + t.waarden[k] + eenheid + u']';
+    t.legenda[5] = QStringLiteral("Overige consumpties\n[") + Formatteer(rest, u"##") + QStringLiteral("% ]");
+    return t;
+}
+
+Taartgeometrie Taartpunt_Geometrie(double breedte, double hoogte, float van, float tot)
+{
+    Taartgeometrie g;
+    g.cx = Rond_Even(breedte / 2);
+    g.cy = Rond_Even(hoogte / 2);
+    g.straal = std::min(g.cx, g.cy) - 140;
+    constexpr float Tweepi = 6.2831855f;
+    g.startHoek = Tweepi * van / 100;
+    g.eindHoek = Tweepi * tot / 100;
+    return g;
+}
+
+// ---- BMI ------------------------------------------------------------------
+
+int BMI_Band(const QString& bmi)
+{
+    const long long honderdsten = std::llround(Lees_Getal(bmi) * 100);
+    if (honderdsten > 2549) return 0;
+    if (honderdsten < 1850) return 15;
+    return 1 + static_cast<int>((2549 - honderdsten) / 50);
+}
+
+std::optional<BMI_Teksten> Bereken_BMI_Paneel(const QString& lengte, const QString& gewicht, const QString& maatsysteem)
+{
+    if (gewicht.isEmpty() || lengte.isEmpty()) return std::nullopt;
+    const float h = Naar_Enkel(Lees_Getal(lengte));
+    const float w = Naar_Enkel(Lees_Getal(gewicht));
+    // A height of 0 is no height: the panel stays as it was.
+    if (h == 0) return std::nullopt;
+    BMI_Teksten t;
+    const QString sep = QStringLiteral(": ");
+    t.lengte = sep + Formatteer(h, u"#.00") + u' ' + T()[97];
+    t.lengte_feet = sep + Meter_Naar_Voet_Inch(lengte, 0) + u'\'' + Meter_Naar_Voet_Inch(lengte, 1) +
+                    QStringLiteral("''") + u' ' + T()[108];
+    const bool metrisch = maatsysteem == u"0";
+    const bool imperiaal = maatsysteem == u"1" || maatsysteem == u"2";
+    if (metrisch)
+        t.gewicht = std::array<QString, 2>{sep + Formatteer(w, u"##0.00") + u' ' + T()[98],
+                                           sep + Kg_Naar_Pond(gewicht) + u' ' + T()[109]};
+    else if (imperiaal)
+        t.gewicht = std::array<QString, 2>{sep + Kg_Naar_Pond(gewicht) + u' ' + T()[109],
+                                           sep + Kg_Naar_Stone(gewicht) + u' ' + T()[110]};
+    const QString b = Met_Punt(Bereken_BMI(lengte, gewicht));
+    t.bmiscore = sep + b;
+    const QString smin = Algemeen(Naar_Enkel(18.5 * h * h));
+    const QString smax = Algemeen(Naar_Enkel(25.0 * h * h));
+    if (metrisch)
+        t.ideaal = std::array<QString, 4>{sep + smin.left(5) + u' ' + T()[98], sep + Kg_Naar_Pond(smin) + u' ' + T()[109],
+                                          sep + smax.left(5) + u' ' + T()[98], sep + Kg_Naar_Pond(smax) + u' ' + T()[109]};
+    else if (imperiaal)
+        t.ideaal = std::array<QString, 4>{sep + Kg_Naar_Pond(smin) + u' ' + T()[109], sep + Kg_Naar_Stone(smin) + u' ' + T()[110],
+                                          sep + Kg_Naar_Pond(smax) + u' ' + T()[109], sep + Kg_Naar_Stone(smax) + u' ' + T()[110]};
+    t.band = b.isEmpty() ? -1 : BMI_Band(b);
+    return t;
+}
+
+BMI_Schaal Teken_BMI_Schaal(double W, double H, double pijlbarBreedte)
+{
+    BMI_Schaal s;
+    const float h15 = static_cast<float>(0.15 * H), h05 = static_cast<float>(0.05 * H);
+    s.band[0] = {3400, 120, W - 3400 - 120, h15};
+    for (std::size_t i = 1; i <= 14; ++i)
+        s.band[i] = {s.band[0].left, s.band[i - 1].onder() - 20, s.band[0].width, h05};
+    s.band[15] = {s.band[0].left, s.band[14].onder() - 20, s.band[0].width, h15};
+    s.pijlbar = {s.band[0].left - pijlbarBreedte + 20, s.band[0].top, pijlbarBreedte, s.band[15].onder() - s.band[0].top};
+    return s;
+}
+
+QColor BMI_Kleur(int band)
+{
+    static const QColor Kleuren[16] = {{220, 35, 0},  {192, 54, 0},  {167, 71, 0},  {136, 92, 0},
+                                       {113, 108, 0}, {113, 108, 0}, {60, 137, 1},  {47, 149, 1},
+                                       {31, 163, 1},  {47, 149, 1},  {60, 137, 1},  {113, 108, 0},
+                                       {113, 108, 0}, {136, 92, 0},  {167, 71, 0},  {192, 54, 0}};
+    return Kleuren[std::clamp(band, 0, 15)];
+}
+
+QString BMI_Bijschrift(int band)
+{
+    if (band < 1 || band > 14) return {};
+    const int honderdsten = 2500 - 50 * (band - 1);
+    return QStringLiteral("%1,%2").arg(honderdsten / 100).arg(honderdsten % 100, 2, 10, QLatin1Char('0'));
+}
+
+std::pair<double, double> Pijl_Plaats(const BMI_Schaal& schaal, int band)
+{
+    const Vlak& v = schaal.band[static_cast<std::size_t>(std::clamp(band, 0, 15))];
+    return {schaal.band[0].left - 200 - 60, v.top + v.height / 2 - 190.0 / 2};
+}
+
+} // namespace dv::uittreksel

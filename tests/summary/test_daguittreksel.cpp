@@ -1,0 +1,420 @@
+// The day summary window, real and headless: opening and the limits of both
+// layouts, the view buttons with their menus and status texts, the bars drawn
+// from the day's totals, the merged list and its sorts, the pie chart, the
+// BMI panel, the layout switch and the language.
+
+#include "summary/DV_tb_daguittreksel.h"
+#include "summary/Registreer.h"
+
+#include "core/DV_data.h"
+#include "core/Declarations_language_creation.h"
+#include "core/Declarations_language_vars.h"
+#include "core/Schermindeling.h"
+#include "core/Totalen.h"
+#include "core/Variabelen.h"
+#include "platform/Systeem.h"
+#include "platform/Twips.h"
+#include "tests/support/FakeVensters.h"
+#include "tests/support/ScriptedMeldingen.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace dv {
+namespace {
+
+using platform::naarPixels;
+using test::Regel;
+
+// A meal entry of one portion: name, unit, grams, kJ, kcal, protein, fat(u), fat(s), carbs, sodium.
+QString Portie(const char* naam, const char* kj, const char* gram = "100", const char* carbs = "0")
+{
+    return Regel({naam, "piece", gram, kj, "10", "1", "2", "1", carbs, "0.5", "0", ""});
+}
+
+class DaguittrekselTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Vul_Engelse_Teksten();
+        platform::systeem().decimaalTeken = [] { return QStringLiteral("."); };
+        Decimaal_Teken_Start = ".";
+        Kg_Pond_Factor = 2.2046225f;
+        Pond_Stone_Factor = 0.0714285746f;
+        Meter_Voet_Factor = 3.2808399f;
+        Voet_Inch_Factor = 12;
+        Gram_Oz_Factor = 0.035273962f;
+        Settings[SettingsLid::Maatsysteem] = "0";
+        Settings[SettingsLid::Gewichtseenheid] = "0";
+        Kindvenster::Zet_Werkgebied(&gebied);
+        gebied.resize(1000, 740);
+        gebied.show();
+        Indeling(Scherm::Daguittreksel) = {9000, 6000, 300, 300};
+        DV_data.L_gegevens = QStringList(Daggegevens::Aantal, QString());
+        DV_data.L_gegevens[Daggegevens::Date] = "13-12-06";
+        DV_data.L_gegevens[Daggegevens::Weekdag] = "Wednesday";
+        Registreer_Summary();
+    }
+
+    void TearDown() override
+    {
+        Kindvenster::Zet_Werkgebied(nullptr);
+        Schermindeling_Herstellen();
+    }
+
+    DV_tb_daguittreksel* Open()
+    {
+        vensters().toon(VensterId::Daguittreksel);
+        venster = dynamic_cast<DV_tb_daguittreksel*>(vensters().venster(VensterId::Daguittreksel));
+        EXPECT_NE(venster, nullptr);
+        return venster;
+    }
+    template <class T = QWidget>
+    T* Kind(const QString& naam) const
+    {
+        T* w = venster->findChild<T*>(naam);
+        EXPECT_NE(w, nullptr) << naam.toStdString();
+        return w;
+    }
+    QString Paneel(int n) const { return Kind<QLabel>(QStringLiteral("StatusBar_Panel(%1)").arg(n))->text(); }
+    QString Tekst(const QString& naam) const { return Kind<QLabel>(naam)->text(); }
+    QString Veldtekst(const QString& naam) const
+    {
+        return static_cast<uittreksel::Tekstveld*>(Kind(naam))->Tekst();
+    }
+    // The colour at the centre of a child widget, as drawn on its panel.
+    QColor Kleur_In(QWidget* paneel, QWidget* kind, QPoint verschuiving = {}) const
+    {
+        const QImage beeld = paneel->grab().toImage();
+        const QPoint p = kind->mapTo(paneel, kind->rect().center()) + verschuiving;
+        return beeld.pixelColor(p);
+    }
+    // The menu items of view button 1 (11) or 2 (7) that are enabled.
+    int Ingeschakeld(int knop) const
+    {
+        int n = 0;
+        for (QAction* a : Kind<QToolButton>(QStringLiteral("Toolbar_%1").arg(knop))->menu()->actions())
+            n += a->isEnabled();
+        return n;
+    }
+
+    QMdiArea gebied;
+    DV_tb_daguittreksel* venster = nullptr;
+};
+
+TEST_F(DaguittrekselTest, OpenenEnDeGrenzenVanBeideIndelingen)
+{
+    Indeling(Scherm::Daguittreksel) = {7000, 4800, 300, 300};
+    test::FakeCore core;
+    Open();
+    EXPECT_EQ(Open_Daguittreksel, 1);
+    EXPECT_TRUE(core.knoppen_ingedrukt[13]);
+    EXPECT_EQ(venster->width(), naarPixels(8500));
+    EXPECT_EQ(venster->height(), naarPixels(4800));
+    EXPECT_EQ(venster->windowTitle(), "Summary of Wednesday 13-12-06");
+    EXPECT_TRUE(Kind(QStringLiteral("Pic_Behoefte"))->isVisible());
+    EXPECT_FALSE(Kind(QStringLiteral("Pic_BMI"))->isVisible());
+    EXPECT_TRUE(Kind<QToolButton>(QStringLiteral("Toolbar_1"))->isChecked());
+    EXPECT_EQ(Paneel(1), ""); // panel 1 is written only by a switch of view
+    EXPECT_EQ(Ingeschakeld(1) + Ingeschakeld(2), 0);
+
+    venster->resize(naarPixels(12000), naarPixels(12500));
+    EXPECT_EQ(venster->width(), naarPixels(11400));
+    EXPECT_EQ(venster->height(), naarPixels(11900));
+
+    venster->close();
+    EXPECT_EQ(Open_Daguittreksel, 0);
+    EXPECT_FALSE(core.knoppen_ingedrukt[13]);
+    EXPECT_EQ(Indeling(Scherm::Daguittreksel).Width, 15 * naarPixels(11400));
+}
+
+TEST_F(DaguittrekselTest, KleineIndelingEnTerug)
+{
+    Open();
+    venster->move(venster->x(), naarPixels(3000));
+    const int top = venster->y();
+    venster->Pic_rescale_Click();
+    EXPECT_EQ(Daguittreksel_Klein, 1);
+    EXPECT_EQ(venster->y(), top + naarPixels(2000));
+    EXPECT_EQ(venster->height(), naarPixels(2400));
+    EXPECT_FALSE(Kind(QStringLiteral("Toolbar"))->isVisible());
+    EXPECT_FALSE(Kind(QStringLiteral("StatusBar"))->isVisible());
+    EXPECT_FALSE(Kind<QToolButton>(QStringLiteral("Toolbar_2"))->isEnabled());
+    EXPECT_EQ(Kind(QStringLiteral("Pic_rescale"))->toolTip(), "Normal window size");
+    EXPECT_TRUE(Kind(QStringLiteral("pic_g(6)"))->isVisible()); // the bars are drawn again
+    EXPECT_TRUE(static_cast<uittreksel::Behoeftepaneel*>(Kind(QStringLiteral("Pic_Behoefte")))->bijschriften.empty());
+
+    venster->Pic_rescale_Click();
+    EXPECT_EQ(Daguittreksel_Klein, 0);
+    EXPECT_EQ(venster->y(), top);
+    EXPECT_EQ(venster->height(), naarPixels(4400));
+    EXPECT_TRUE(Kind<QToolButton>(QStringLiteral("Toolbar_2"))->isEnabled());
+}
+
+TEST_F(DaguittrekselTest, ViewknoppenMenusEnStatusteksten)
+{
+    for (int i = 0; i < 12; ++i) DV_data.L_ochtend.append(Portie(QByteArray::number(i).constData(), "100"));
+    Open();
+    venster->Toolbar_ButtonClick(1);
+    EXPECT_EQ(Ingeschakeld(1), 11);
+    EXPECT_EQ(Ingeschakeld(2), 0);
+    EXPECT_EQ(Paneel(1), "Rec. nutrition");
+    EXPECT_EQ(Paneel(2), "Recommended nutrition's for man between 13 - 16");
+
+    venster->Toolbar_ButtonClick(2);
+    EXPECT_EQ(Ingeschakeld(1), 0);
+    EXPECT_EQ(Ingeschakeld(2), 7);
+    EXPECT_TRUE(Kind(QStringLiteral("Pic_top5"))->isVisible());
+    EXPECT_EQ(Paneel(1), "Top 5");
+    EXPECT_EQ(Paneel(2), "Top 5 diagram for energy in Kj");
+
+    venster->Toolbar_ButtonClick(3);
+    EXPECT_EQ(Ingeschakeld(1) + Ingeschakeld(2), 0);
+    EXPECT_EQ(Paneel(1), "Summary of this day ");
+    EXPECT_EQ(Paneel(2), "Food items: 12");
+    // A panel widens beyond its design where its text needs it.
+    auto* paneel1 = Kind<QLabel>(QStringLiteral("StatusBar_Panel(1)"));
+    EXPECT_GE(paneel1->width(), paneel1->fontMetrics().horizontalAdvance(paneel1->text()));
+
+    venster->Toolbar_ButtonClick(4);
+    EXPECT_EQ(Paneel(1), "BMI");
+    EXPECT_EQ(Paneel(2), "Body Mass index (BMI)");
+    EXPECT_TRUE(Kind(QStringLiteral("Pic_BMI"))->isVisible());
+    EXPECT_FALSE(Kind<QToolButton>(QStringLiteral("Toolbar_1"))->isChecked());
+    EXPECT_TRUE(Kind<QToolButton>(QStringLiteral("Toolbar_4"))->isChecked());
+}
+
+TEST_F(DaguittrekselTest, BalkenVolgenDeDagEnDeKeuze)
+{
+    DV_data.L_ochtend = {Portie("Bread", "8500")};
+    DV_data.L_gegevens[Daggegevens::Age] = "40";
+    DV_data.L_gegevens[Daggegevens::Gender] = "Female";
+    for (int i = 0; i < 7; ++i) Profiel[ProfielLid::Behoefte_Kj + i] = "10000";
+    Open();
+    EXPECT_EQ(Daguittreksel_Keuze.Leeftijdsgroep, 6);
+    EXPECT_EQ(Daguittreksel_Keuze.Geslacht, 1);
+    EXPECT_EQ(Veldtekst("Pic_nt(0)"), "Recommended:10000 Kj, 100%");
+    EXPECT_EQ(Veldtekst("Pic_gt(0)"), "Used:8500 Kj, 85%");
+    EXPECT_EQ(Kind(QStringLiteral("pic_g(0)"))->toolTip(), "Energy, Kj used: 8500 Kj, 85%");
+    EXPECT_EQ(Kind(QStringLiteral("pic_n(0)"))->toolTip(), "Energy, Kj: 10000 Kj, 100%");
+
+    // The used bar is drawn in its strong blue, the recommended in its pale one.
+    QWidget* paneel = Kind(QStringLiteral("Pic_Behoefte"));
+    EXPECT_EQ(Kleur_In(paneel, Kind(QStringLiteral("pic_g(0)"))), QColor(76, 76, 239));
+    EXPECT_EQ(Kleur_In(paneel, Kind(QStringLiteral("pic_n(0)"))), QColor(171, 171, 249));
+    EXPECT_EQ(Kleur_In(paneel, Kind(QStringLiteral("pic_n(3)"))), QColor(241, 108, 108));
+    EXPECT_GT(Kind(QStringLiteral("pic_n(0)"))->width(), Kind(QStringLiteral("pic_g(0)"))->width());
+
+    // "between 22 - 50" keeps the gender: the women's row 3.
+    venster->Toolbar_ButtonClick(1);
+    venster->Toolbar_ButtonMenuClick(7);
+    EXPECT_EQ(Veldtekst("Pic_nt(0)"), "Recommended:8700 Kj, 100%");
+    EXPECT_EQ(Veldtekst("Pic_nt(5)"), "Recommended:55 Gram, 100%");
+    EXPECT_EQ(Paneel(2), "Recommended nutrition's for woman between 22 - 50");
+    venster->Toolbar_ButtonMenuClick(1);
+    EXPECT_EQ(Veldtekst("Pic_nt(0)"), "Recommended:11100 Kj, 100%");
+    venster->Toolbar_ButtonMenuClick(3); // a separator changes nothing
+    EXPECT_EQ(Veldtekst("Pic_nt(0)"), "Recommended:11100 Kj, 100%");
+
+    // A meal change reaches the bars through the totals.
+    DV_data.L_avond = {Portie("Soup", "2600")};
+    Bereken_Totalen();
+    EXPECT_EQ(Veldtekst("Pic_gt(0)"), "Used:11100 Kj, 100%");
+}
+
+TEST_F(DaguittrekselTest, EigenDoelVanNulGeeftLegeBalkenZonderFoutmelding)
+{
+    DV_data.L_ochtend = {Portie("Bread", "850")};
+    DV_data.L_gegevens[Daggegevens::Age] = "40";
+    DV_data.L_gegevens[Daggegevens::Gender] = "Male";
+    Open(); // any error box fails the test
+    EXPECT_EQ(Veldtekst("Pic_gt(0)"), "Used:850 Kj,");
+    EXPECT_EQ(Veldtekst("Pic_gt(6)"), "Used: Gram");
+    EXPECT_EQ(Kind(QStringLiteral("pic_n(0)"))->width(), 0);
+    EXPECT_EQ(Kind(QStringLiteral("pic_g(0)"))->width(), 0);
+    EXPECT_TRUE(Kind(QStringLiteral("pic_gl(0)"))->isVisible());
+}
+
+TEST_F(DaguittrekselTest, LijstSorteertOpTekstEnGetal)
+{
+    DV_data.L_ochtend = {Portie("Bread", "300"), Portie("Apple", "900"), Portie("Cheese", "100")};
+    DV_data.L_middag = {Portie("Bread", "300")};
+    Open();
+    auto* lijst = Kind<QTreeWidget>(QStringLiteral("LV_uittreksel"));
+    const auto Namen = [lijst] {
+        QStringList namen;
+        for (int i = 0; i < lijst->topLevelItemCount(); ++i) namen.append(lijst->topLevelItem(i)->text(1));
+        return namen;
+    };
+    ASSERT_EQ(lijst->columnCount(), 12);
+    EXPECT_EQ(lijst->headerItem()->text(2), "X  ");
+    EXPECT_EQ(Namen(), (QStringList{"Bread", "Apple", "Cheese"}));
+    EXPECT_EQ(lijst->topLevelItem(0)->text(2), "2");
+    EXPECT_EQ(lijst->topLevelItem(0)->text(5), "600");
+    EXPECT_TRUE(lijst->isColumnHidden(0));
+
+    venster->LV_uittreksel_ColumnClick(5); // "Kj ": largest first
+    EXPECT_EQ(Namen(), (QStringList{"Apple", "Bread", "Cheese"}));
+    venster->LV_uittreksel_ColumnClick(6); // "Kcal": now ascending
+    EXPECT_EQ(Namen().first(), "Cheese");
+    venster->LV_uittreksel_ColumnClick(1); // name: Z to A
+    EXPECT_EQ(Namen(), (QStringList{"Cheese", "Bread", "Apple"}));
+    venster->LV_uittreksel_ColumnClick(1); // A to Z
+    EXPECT_EQ(Namen(), (QStringList{"Apple", "Bread", "Cheese"}));
+    // A rebuild after a text sort keeps that sort.
+    DV_data.L_avond = {Portie("Banana", "50")};
+    venster->Refresh_Daguittreksel();
+    EXPECT_EQ(Namen(), (QStringList{"Apple", "Banana", "Bread", "Cheese"}));
+}
+
+TEST_F(DaguittrekselTest, TaartMetKleurenEnDeLegeDag)
+{
+    const char* namen[] = {"A", "B", "C", "D", "E", "F"};
+    const char* kj[] = {"500", "400", "300", "200", "100", "100"};
+    for (int i = 0; i < 6; ++i) DV_data.L_ochtend.append(Portie(namen[i], kj[i]));
+    Open();
+    venster->Toolbar_ButtonClick(2);
+    EXPECT_FALSE(Kind(QStringLiteral("lbl_leeg"))->isVisible());
+    EXPECT_EQ(Tekst(QStringLiteral("lbl_piename(0)")), "A\n[31%, 500 Kj ]");
+    EXPECT_EQ(Tekst(QStringLiteral("lbl_soort")), "Pie chart for: (Energy, Kj)");
+    EXPECT_EQ(Kind(QStringLiteral("lbl_piecolor(0)"))->palette().color(QPalette::Window), QColor(0, 56, 140));
+    // Slice 1 starts at 3 o'clock and runs counterclockwise: just above the
+    // centre line, right of the centre.
+    auto* taart = Kind(QStringLiteral("Graph_pie"));
+    const QImage beeld = taart->grab().toImage();
+    const int straal = std::min(taart->width(), taart->height()) / 2 - 9;
+    const QPoint midden(taart->width() / 2, taart->height() / 2);
+    EXPECT_EQ(beeld.pixelColor(midden + QPoint(straal / 2, -straal / 4)), QColor(0, 56, 140));
+    EXPECT_EQ(beeld.pixelColor(midden + QPoint(straal / 2, straal / 8)), QColor(185, 213, 255));
+
+    // Carbohydrates from the menu: every value 0, so six rows still draw.
+    venster->Toolbar_ButtonMenuClick(7);
+    EXPECT_EQ(Top5_Voedingsstof, 6);
+    EXPECT_EQ(Paneel(2), "Top 5 diagram for carbohydrates");
+
+    // An empty day shows the message, never the chart of before.
+    DV_data.L_ochtend.clear();
+    venster->Refresh_Daguittreksel();
+    EXPECT_TRUE(Kind(QStringLiteral("lbl_leeg"))->isVisibleTo(venster));
+    EXPECT_TRUE(Tekst(QStringLiteral("lbl_leeg")).contains("There are only 0 food items present."));
+    EXPECT_EQ(Tekst(QStringLiteral("lbl_piename(0)")), ": -");
+    EXPECT_TRUE(static_cast<uittreksel::Taartvlak*>(taart)->Punten().empty());
+}
+
+TEST_F(DaguittrekselTest, OpenenNeemtDeKeuzesUitProfielEnDag)
+{
+    struct Geval {
+        const char* prioriteit;
+        const char* leeftijd;
+        const char* geslacht;
+        float top5, groep, man_of_vrouw;
+    };
+    // Before each opening: nutrient 2, group 3, a woman.
+    const Geval gevallen[] = {
+        {"4", "", "Male", 6, 3, 1},    // no age: group and gender stay
+        {"5", "30", "Male", 4, 6, 0},
+        {"", "30", "Vrouw", 2, 6, 1},  // another language's word leaves the gender
+        {"0", "30", "Female", 0, 6, 1},
+    };
+    for (const Geval& g : gevallen) {
+        Top5_Voedingsstof = 2;
+        Daguittreksel_Keuze = {1, 3, {}};
+        Profiel[ProfielLid::Priority] = g.prioriteit;
+        DV_data.L_gegevens[Daggegevens::Age] = g.leeftijd;
+        DV_data.L_gegevens[Daggegevens::Gender] = g.geslacht;
+        Open();
+        EXPECT_EQ(Top5_Voedingsstof, g.top5) << g.prioriteit;
+        EXPECT_EQ(Daguittreksel_Keuze.Leeftijdsgroep, g.groep) << g.prioriteit;
+        EXPECT_EQ(Daguittreksel_Keuze.Geslacht, g.man_of_vrouw) << g.prioriteit;
+        venster->close();
+    }
+}
+
+TEST_F(DaguittrekselTest, TaartTekenenLaatGeenAndereGebeurtenissenToe)
+{
+    for (const char* naam : {"A", "B", "C", "D", "E", "F", "G"}) DV_data.L_ochtend.append(Portie(naam, "100"));
+    Open();
+    bool gelopen = false;
+    QMetaObject::invokeMethod(&gebied, [&gelopen] { gelopen = true; }, Qt::QueuedConnection);
+    venster->Refresh_Daguittreksel();
+    venster->Toolbar_ButtonClick(2);
+    venster->Toolbar_ButtonMenuClick(2);
+    EXPECT_FALSE(gelopen);
+    EXPECT_EQ(static_cast<uittreksel::Taartvlak*>(Kind(QStringLiteral("Graph_pie")))->Punten().size(), 6u);
+}
+
+TEST_F(DaguittrekselTest, BMIPaneelEnPijl)
+{
+    DV_data.L_gegevens[Daggegevens::HeightMeter] = "1,75";
+    DV_data.L_gegevens[Daggegevens::WeightKG] = "70";
+    Open();
+    venster->Toolbar_ButtonClick(4);
+    EXPECT_EQ(Tekst(QStringLiteral("lbl_bmiscore")), ": 22.86");
+    EXPECT_EQ(Tekst(QStringLiteral("lbl_ideaalmax")), ": 76.56 kilogram");
+    EXPECT_EQ(Tekst(QStringLiteral("txt_0")), "Body Mass Index [BMI] :");
+    const QRect band = Kind(QStringLiteral("lbl_bmi(5)"))->geometry();
+    const QRect pijl = Kind(QStringLiteral("pic_pijl"))->geometry();
+    EXPECT_NEAR(pijl.center().y(), band.center().y(), 1);
+    EXPECT_LT(pijl.right(), band.left());
+    // The arrow is drawn green over the strip beside the scale.
+    auto* bmi = Kind(QStringLiteral("Pic_BMI"));
+    EXPECT_GT(Kleur_In(bmi, Kind(QStringLiteral("pic_pijl"))).green(), 150);
+    EXPECT_EQ(Kleur_In(bmi, Kind(QStringLiteral("lbl_bmi(7)")), QPoint(0, 4)), QColor(31, 163, 1));
+
+    // A height of 0 or an empty weight leaves the panel as it was.
+    DV_data.L_gegevens[Daggegevens::HeightMeter] = "0";
+    venster->Refresh_Daguittreksel();
+    DV_data.L_gegevens[Daggegevens::HeightMeter] = "1,75";
+    DV_data.L_gegevens[Daggegevens::WeightKG] = "";
+    venster->Refresh_Daguittreksel();
+    EXPECT_EQ(Tekst(QStringLiteral("lbl_bmiscore")), ": 22.86");
+    EXPECT_EQ(Kind(QStringLiteral("pic_pijl"))->geometry(), pijl);
+
+    // A larger window lays the scale out again; the arrow stays on its band.
+    DV_data.L_gegevens[Daggegevens::WeightKG] = "70";
+    venster->resize(naarPixels(11000), naarPixels(9000));
+    EXPECT_NEAR(Kind(QStringLiteral("pic_pijl"))->geometry().center().y(),
+                Kind(QStringLiteral("lbl_bmi(5)"))->geometry().center().y(), 1);
+}
+
+TEST_F(DaguittrekselTest, TitelsVanDeTaartPassenInBeideTalen)
+{
+    Open();
+    venster->Toolbar_ButtonClick(2);
+    auto* soort = Kind<QLabel>(QStringLiteral("lbl_soort"));
+    for (bool nederlands : {false, true}) {
+        if (nederlands) Vul_Nederlandse_Teksten();
+        for (int positie = 1; positie <= 7; ++positie) {
+            venster->Toolbar_ButtonMenuClick(positie);
+            // The title may take two lines; the legend's entries stay below it.
+            const QRect nodig = soort->fontMetrics().boundingRect(QRect(0, 0, soort->width(), 1000), Qt::TextWordWrap,
+                                                                  soort->text());
+            EXPECT_LE(nodig.width(), soort->width()) << soort->text().toStdString();
+            EXPECT_LE(nodig.height(), soort->height());
+            EXPECT_GT(Kind(QStringLiteral("lbl_piename(0)"))->y(), soort->geometry().bottom());
+            auto* paneel2 = Kind<QLabel>(QStringLiteral("StatusBar_Panel(2)"));
+            EXPECT_LE(paneel2->fontMetrics().horizontalAdvance(paneel2->text()), paneel2->width());
+        }
+    }
+}
+
+TEST_F(DaguittrekselTest, TaalWisselt)
+{
+    Open();
+    Vul_Nederlandse_Teksten();
+    venster->Set_Taal();
+    EXPECT_EQ(Kind<QToolButton>(QStringLiteral("Toolbar_1"))->text(), Taal_Daguittreksel[15]);
+    EXPECT_EQ(Tekst(QStringLiteral("txt_2")), Taal_Daguittreksel[9]);
+    EXPECT_TRUE(venster->windowTitle().startsWith(Taal_Daguittreksel[0] + " "));
+    EXPECT_NE(Taal_Daguittreksel[15], "Rec. nutrition  ");
+}
+
+} // namespace
+} // namespace dv
