@@ -2,6 +2,7 @@
 // 3,650 day files, each with its details, its day totals and fifteen meal
 // entries, read, sorted newest first and listed.
 
+#include "tests/bench/Omgeving.h"
 #include "tests/bench/Databases.h"
 #include "core/DV_data.h"
 #include "core/Declarations_language_creation.h"
@@ -25,16 +26,6 @@
 namespace {
 
 constexpr int Aantal_Dagen = 3650;
-
-class Stil final : public dv::platform::MessageService {
-public:
-    dv::platform::Antwoord toon(dv::platform::Icoon, dv::platform::Knoppen, const QString& titel,
-                                const QString& tekst) override
-    {
-        std::fprintf(stderr, "unexpected message [%s] %s\n", qPrintable(titel), qPrintable(tekst));
-        return dv::platform::Antwoord::Ok;
-    }
-};
 
 // Ten years of days, one file a day, named as the dialog names new days.
 void Maak_Dagen(const QString& map)
@@ -82,11 +73,9 @@ BENCHMARK(BM_Daglijst_Tien_Jaar)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir thuis;
-    qputenv("HOME", thuis.path().toLocal8Bit());
+    const dv::bench::Thuis thuis;
     QApplication app(argc, argv);
-    Stil stil;
+    dv::bench::Stil stil;
     dv::platform::setMessageService(&stil);
 
     dv::Vul_Engelse_Teksten();

@@ -4,6 +4,7 @@
 // alone and the matching with the view filled. And start-up to an idle main
 // window with the whole converted USDA database.
 
+#include "tests/bench/Omgeving.h"
 #include "core/DV_data.h"
 #include "core/Gebruikersbestanden.h"
 #include "core/Getallen.h"
@@ -29,16 +30,6 @@
 #include <cstdio>
 
 namespace {
-
-class Stil final : public dv::platform::MessageService {
-public:
-    dv::platform::Antwoord toon(dv::platform::Icoon, dv::platform::Knoppen, const QString& titel,
-                                const QString& tekst) override
-    {
-        std::fprintf(stderr, "unexpected message [%s] %s\n", qPrintable(titel), qPrintable(tekst));
-        return dv::platform::Antwoord::Ok;
-    }
-};
 
 QStringList usda; // the converted USDA foods, each with its database field
 
@@ -128,16 +119,9 @@ BENCHMARK(BM_Start_Met_USDA)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir thuis;
-    qputenv("HOME", thuis.path().toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", (thuis.path() + QStringLiteral("/.runtime")).toLocal8Bit());
-    QDir(thuis.path()).mkpath(QStringLiteral(".runtime"));
-    QFile::setPermissions(thuis.path() + QStringLiteral("/.runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    for (const char* naam : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) qunsetenv(naam);
+    const dv::bench::Thuis thuis;
     QApplication app(argc, argv);
-    Stil stil;
+    dv::bench::Stil stil;
     dv::platform::setMessageService(&stil);
     dv::platform::systeem().schermGrootte = [] { return QSize(1280, 1024); };
 

@@ -2,6 +2,7 @@
 // rebuilt, the totals computed and every open window refreshed (the three
 // meal windows and the day summary).
 
+#include "tests/bench/Omgeving.h"
 #include "tests/support/FakeVensters.h"
 #include "core/DV_data.h"
 #include "core/Declarations_language_creation.h"
@@ -21,16 +22,6 @@
 #include <cstdio>
 
 namespace {
-
-class Stil final : public dv::platform::MessageService {
-public:
-    dv::platform::Antwoord toon(dv::platform::Icoon, dv::platform::Knoppen, const QString& titel,
-                                const QString& tekst) override
-    {
-        std::fprintf(stderr, "unexpected message [%s] %s\n", qPrintable(titel), qPrintable(tekst));
-        return dv::platform::Antwoord::Ok;
-    }
-};
 
 QString Record(int i)
 {
@@ -105,7 +96,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Stil stil;
+    dv::bench::Stil stil;
     dv::platform::setMessageService(&stil);
     dv::platform::systeem().decimaalTeken = [] { return QStringLiteral("."); };
     dv::Decimaal_Teken_Start = QStringLiteral(".");

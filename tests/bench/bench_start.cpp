@@ -3,6 +3,7 @@
 // records, layout, texts, checks and the settings written back. The splash
 // is left out: it stays open 1700 ms by design, whatever the machine.
 
+#include "tests/bench/Omgeving.h"
 #include "tests/bench/Databases.h"
 #include "core/DV_data.h"
 #include "core/Getallen.h"
@@ -28,16 +29,6 @@ namespace {
 
 constexpr int Aantal_Records = 10000;
 
-
-class Stil final : public dv::platform::MessageService {
-public:
-    dv::platform::Antwoord toon(dv::platform::Icoon, dv::platform::Knoppen, const QString& titel,
-                                const QString& tekst) override
-    {
-        std::fprintf(stderr, "unexpected message [%s] %s\n", qPrintable(titel), qPrintable(tekst));
-        return dv::platform::Antwoord::Ok;
-    }
-};
 
 void Een_Start()
 {
@@ -69,16 +60,9 @@ BENCHMARK(BM_Start_Tot_Hoofdvenster)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir thuis;
-    qputenv("HOME", thuis.path().toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", (thuis.path() + QStringLiteral("/.runtime")).toLocal8Bit());
-    QDir(thuis.path()).mkpath(QStringLiteral(".runtime"));
-    QFile::setPermissions(thuis.path() + QStringLiteral("/.runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    for (const char* naam : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) qunsetenv(naam);
+    const dv::bench::Thuis thuis;
     QApplication app(argc, argv);
-    Stil stil;
+    dv::bench::Stil stil;
     dv::platform::setMessageService(&stil);
     dv::platform::systeem().schermGrootte = [] { return QSize(1280, 1024); };
 

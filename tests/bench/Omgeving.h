@@ -1,0 +1,46 @@
+#pragma once
+// What every benchmark program sets up before its QApplication: the
+// offscreen platform and, where asked, a temporary home of its own with a
+// private runtime folder, so that no benchmark touches the user's files; and
+// a message service that prints any box it is asked to show.
+
+#include "platform/Meldingen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace dv::bench {
+
+class Stil final : public platform::MessageService {
+public:
+    platform::Antwoord toon(platform::Icoon, platform::Knoppen, const QString& titel, const QString& tekst) override
+    {
+        std::fprintf(stderr, "unexpected message [%s] %s\n", qPrintable(titel), qPrintable(tekst));
+        return platform::Antwoord::Ok;
+    }
+};
+
+// A temporary HOME with a private XDG_RUNTIME_DIR; the other XDG folders
+// follow HOME. Made before the QApplication.
+class Thuis {
+public:
+    Thuis()
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("HOME", map_.path().toLocal8Bit());
+        const QString runtime = map_.path() + QStringLiteral("/.runtime");
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+        for (const char* naam : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) qunsetenv(naam);
+    }
+    QString path() const { return map_.path(); }
+
+private:
+    QTemporaryDir map_;
+};
+
+} // namespace dv::bench
