@@ -22,10 +22,11 @@ Systeem machine()
     s.wacht = [](int ms) {
         if (!QCoreApplication::instance()) return;
         QEventLoop lus;
-        QTimer::singleShot(ms, &lus, &QEventLoop::quit);
+        QTimer::singleShot(ms, Qt::PreciseTimer, &lus, &QEventLoop::quit);
         lus.exec();
     };
     s.zandloper = [](bool) {};
+    s.normaleAanwijzer = [](bool) {};
     return s;
 }
 
