@@ -91,6 +91,8 @@ signals:
     void beeindigd();
 
 private:
+    static constexpr int Max_Sprongen = 10; // redirections followed
+    void Begin(const QUrl& adres, HttpMethode methode);
     void ontvang();
     void koppenBinnen();
     void klaar();
@@ -108,6 +110,7 @@ private:
     qint64 maxGrootte_ = Standaard_Max_Grootte;
     HttpMethode methode_ = HttpMethode::Get;
     bool ontvangenGemeld_ = false;
+    int sprongen_ = 0;
 };
 
 // Whether the computer has a network connection at all (the check before a
