@@ -100,6 +100,7 @@ private:
         if (pad.isEmpty()) pad = "/";
         if (adres.hasQuery()) pad += '?' + adres.query(QUrl::FullyEncoded).toLatin1();
         QByteArray host = adres.host(QUrl::FullyEncoded).toLatin1();
+        if (host.contains(':')) host = '[' + host + ']'; // an IPv6 address
         if (adres.port() != -1 && adres.port() != 80) host += ':' + QByteArray::number(adres.port());
         QByteArray tekst = (head_ ? "HEAD " : "GET ") + pad + " HTTP/1.1\r\nHost: " + host + "\r\n";
         const QByteArray agent = request().header(QNetworkRequest::UserAgentHeader).toString().toLatin1();
