@@ -8,8 +8,13 @@
 #include <QNetworkInterface>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
+#include <QTcpSocket>
+#include <QTimer>
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace dv::platform {
 
@@ -27,6 +32,322 @@ QString teGroot(qint64 max)
 }
 } // namespace
 
+namespace {
+
+// A plain HTTP/1.1 exchange over one TCP connection, in this thread, behind
+// the QNetworkReply interface. Qt's own HTTP engine runs in a thread of its
+// own and keeps reading a reply whose headers never end, without a limit and
+// without noticing an abort, so plain http requests go through here: the
+// headers have a limit, and abort() closes the connection at once.
+class Eenvoudig_Antwoord final : public QNetworkReply {
+public:
+    static constexpr qsizetype Max_Kop = 64 * 1024;
+
+    Eenvoudig_Antwoord(const QNetworkRequest& verzoek, HttpMethode methode, QObject* ouder)
+        : QNetworkReply(ouder), head_(methode == HttpMethode::Head), socket_(new QTcpSocket(this))
+    {
+        setRequest(verzoek);
+        setUrl(verzoek.url());
+        setOperation(head_ ? QNetworkAccessManager::HeadOperation : QNetworkAccessManager::GetOperation);
+        QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        // Like Qt's transfer time-out: the request fails when nothing moves
+        // for that long, connecting included.
+        if (const int ms = verzoek.transferTimeout(); ms > 0) {
+            stilte_ = new QTimer(this);
+            stilte_->setSingleShot(true);
+            stilte_->setTimerType(Qt::PreciseTimer);
+            stilte_->setInterval(ms);
+            connect(stilte_, &QTimer::timeout, this, [this] {
+                sluitVerbinding();
+                mislukt(TimeoutError, QStringLiteral("Operation timed out"));
+            });
+            stilte_->start();
+        }
+        connect(socket_, &QTcpSocket::connected, this, [this] {
+            beweging();
+            stuurVerzoek();
+        });
+        connect(socket_, &QTcpSocket::readyRead, this, [this] {
+            beweging();
+            ontvang();
+        });
+        connect(socket_, &QTcpSocket::disconnected, this, [this] { gesloten(); });
+        connect(socket_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError fout) {
+            if (fout == QAbstractSocket::RemoteHostClosedError) gesloten();
+            else socketFout(fout);
+        });
+        const QUrl& adres = verzoek.url();
+        // Started from the event loop, so that every signal reaches the
+        // caller's connections.
+        QMetaObject::invokeMethod(
+            this, [this, host = adres.host(), poort = adres.port(80)] { socket_->connectToHost(host, quint16(poort)); },
+            Qt::QueuedConnection);
+    }
+
+    void abort() override
+    {
+        if (klaar_) return;
+        sluitVerbinding();
+        mislukt(OperationCanceledError, QStringLiteral("Operation canceled"));
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return lichaam_.size() + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* data, qint64 max) override
+    {
+        const qint64 n = std::min<qint64>(max, lichaam_.size());
+        std::memcpy(data, lichaam_.constData(), size_t(n));
+        lichaam_.remove(0, n);
+        if (n == 0 && klaar_) return -1;
+        return n;
+    }
+
+private:
+    enum class Fase { Kop, Lichaam, Klaar };
+
+    // Closes the connection at once; its own signals are no longer heard.
+    void sluitVerbinding()
+    {
+        if (stilte_) stilte_->stop();
+        socket_->disconnect(this);
+        socket_->abort();
+    }
+
+    void beweging()
+    {
+        if (stilte_) stilte_->start();
+    }
+
+    void stuurVerzoek()
+    {
+        const QUrl& adres = url();
+        QByteArray pad = adres.path(QUrl::FullyEncoded).toLatin1();
+        if (pad.isEmpty()) pad = "/";
+        if (adres.hasQuery()) pad += '?' + adres.query(QUrl::FullyEncoded).toLatin1();
+        QByteArray host = adres.host(QUrl::FullyEncoded).toLatin1();
+        if (host.contains(':')) host = '[' + host + ']'; // an IPv6 address
+        if (adres.port() != -1 && adres.port() != 80) host += ':' + QByteArray::number(adres.port());
+        QByteArray tekst = (head_ ? "HEAD " : "GET ") + pad + " HTTP/1.1\r\nHost: " + host + "\r\n";
+        const QByteArray agent = request().header(QNetworkRequest::UserAgentHeader).toString().toLatin1();
+        if (!agent.isEmpty()) tekst += "User-Agent: " + agent + "\r\n";
+        tekst += "Accept-Encoding: identity\r\nConnection: close\r\n\r\n";
+        socket_->write(tekst);
+    }
+
+    void ontvang()
+    {
+        if (klaar_) return;
+        binnen_ += socket_->readAll();
+        verwerk();
+    }
+
+    void verwerk()
+    {
+        if (fase_ == Fase::Kop) {
+            qsizetype einde = binnen_.indexOf("\r\n\r\n");
+            qsizetype lengte = 4;
+            const qsizetype lf = binnen_.indexOf("\n\n");
+            if (lf >= 0 && (einde < 0 || lf < einde)) einde = lf, lengte = 2;
+            if (einde < 0) {
+                if (binnen_.size() > Max_Kop) {
+                    sluitVerbinding();
+                    mislukt(ProtocolFailure, QStringLiteral("The reply's headers are larger than ") +
+                                                 QString::number(Max_Kop) + QStringLiteral(" bytes"));
+                }
+                return;
+            }
+            if (einde > Max_Kop) {
+                sluitVerbinding();
+                mislukt(ProtocolFailure, QStringLiteral("The reply's headers are larger than ") +
+                                             QString::number(Max_Kop) + QStringLiteral(" bytes"));
+                return;
+            }
+            const QByteArray kop = binnen_.left(einde);
+            binnen_.remove(0, einde + lengte);
+            if (!leesKop(kop)) return;
+            fase_ = Fase::Lichaam;
+            QPointer<Eenvoudig_Antwoord> zelf(this);
+            emit metaDataChanged();
+            if (!zelf || klaar_) return;
+            if (head_ || status_ == 204 || status_ == 304 || (status_ >= 100 && status_ < 200) || resterend_ == 0) {
+                rond_af();
+                return;
+            }
+        }
+        if (fase_ != Fase::Lichaam) return;
+        if (chunked_) {
+            verwerkChunks();
+            return;
+        }
+        QByteArray stuk = binnen_;
+        binnen_.clear();
+        if (resterend_ >= 0 && stuk.size() > resterend_) stuk.truncate(resterend_);
+        if (resterend_ >= 0) resterend_ -= stuk.size();
+        geef(stuk);
+        if (!klaar_ && resterend_ == 0) rond_af();
+    }
+
+    // Transfer-Encoding: chunked; trailers are skipped.
+    void verwerkChunks()
+    {
+        for (;;) {
+            if (chunkRest_ > 0) {
+                const qsizetype n = std::min<qsizetype>(chunkRest_, binnen_.size());
+                const QByteArray stuk = binnen_.left(n);
+                binnen_.remove(0, n);
+                chunkRest_ -= n;
+                if (!geef(stuk)) return;
+                if (chunkRest_ > 0) return;
+                chunkRest_ = -2; // the CR LF after the data
+            }
+            const qsizetype regel = binnen_.indexOf('\n');
+            if (regel < 0) {
+                if (binnen_.size() > 1024) {
+                    sluitVerbinding();
+                    mislukt(ProtocolFailure, QStringLiteral("Bad chunk in the reply"));
+                }
+                return;
+            }
+            const QByteArray tekst = binnen_.left(regel).trimmed();
+            binnen_.remove(0, regel + 1);
+            if (chunkRest_ == -2) {
+                chunkRest_ = 0;
+                if (!tekst.isEmpty()) {
+                    sluitVerbinding();
+                    mislukt(ProtocolFailure, QStringLiteral("Bad chunk in the reply"));
+                    return;
+                }
+                continue;
+            }
+            if (chunkRest_ == -1) { // trailers up to an empty line
+                if (tekst.isEmpty()) {
+                    rond_af();
+                    return;
+                }
+                continue;
+            }
+            bool ok = false;
+            const qlonglong grootte = tekst.split(';').first().trimmed().toLongLong(&ok, 16);
+            if (!ok || grootte < 0) {
+                sluitVerbinding();
+                mislukt(ProtocolFailure, QStringLiteral("Bad chunk in the reply"));
+                return;
+            }
+            chunkRest_ = grootte == 0 ? -1 : grootte;
+        }
+    }
+
+    // Takes the status line and the headers; false after a failure.
+    bool leesKop(const QByteArray& kop)
+    {
+        QList<QByteArray> regels = kop.split('\n');
+        for (QByteArray& r : regels)
+            if (r.endsWith('\r')) r.chop(1);
+        const QByteArray statusregel = regels.value(0);
+        const QList<QByteArray> delen = statusregel.split(' ');
+        bool ok = false;
+        const int status = delen.value(1).toInt(&ok);
+        if (!statusregel.startsWith("HTTP/1.") || !ok || status < 100 || status > 999) {
+            sluitVerbinding();
+            mislukt(ProtocolFailure, QStringLiteral("The server's reply is not HTTP"));
+            return false;
+        }
+        status_ = status;
+        setAttribute(QNetworkRequest::HttpStatusCodeAttribute, status);
+        const qsizetype reden = statusregel.indexOf(' ', statusregel.indexOf(' ') + 1);
+        setAttribute(QNetworkRequest::HttpReasonPhraseAttribute,
+                     reden < 0 ? QString() : QString::fromLatin1(statusregel.mid(reden + 1)));
+        for (qsizetype i = 1; i < regels.size(); ++i) {
+            const qsizetype dubbelepunt = regels[i].indexOf(':');
+            if (dubbelepunt <= 0) continue;
+            const QByteArray naam = regels[i].left(dubbelepunt).trimmed();
+            const QByteArray waarde = regels[i].mid(dubbelepunt + 1).trimmed();
+            setRawHeader(naam, waarde);
+            if (naam.compare("Content-Length", Qt::CaseInsensitive) == 0) {
+                const qlonglong lengte = waarde.toLongLong(&ok);
+                if (ok && lengte >= 0) resterend_ = lengte;
+            } else if (naam.compare("Transfer-Encoding", Qt::CaseInsensitive) == 0 &&
+                       waarde.toLower().contains("chunked")) {
+                chunked_ = true;
+            }
+        }
+        if (chunked_) resterend_ = -1;
+        return true;
+    }
+
+    // Hands a piece of the body to the reader; false once the reply ended.
+    bool geef(const QByteArray& stuk)
+    {
+        if (stuk.isEmpty()) return !klaar_;
+        lichaam_ += stuk;
+        QPointer<Eenvoudig_Antwoord> zelf(this);
+        emit readyRead();
+        return zelf && !klaar_;
+    }
+
+    void gesloten()
+    {
+        if (klaar_) return;
+        if (fase_ == Fase::Lichaam && !chunked_ && resterend_ < 0) {
+            rond_af(); // the body ends with the connection
+            return;
+        }
+        mislukt(RemoteHostClosedError, QStringLiteral("Connection closed before the whole reply arrived"));
+    }
+
+    void socketFout(QAbstractSocket::SocketError fout)
+    {
+        if (klaar_) return;
+        NetworkError code = UnknownNetworkError;
+        switch (fout) {
+        case QAbstractSocket::ConnectionRefusedError: code = ConnectionRefusedError; break;
+        case QAbstractSocket::HostNotFoundError: code = HostNotFoundError; break;
+        case QAbstractSocket::SocketTimeoutError: code = TimeoutError; break;
+        default: break;
+        }
+        const QString omschrijving = socket_->errorString();
+        sluitVerbinding();
+        mislukt(code, omschrijving);
+    }
+
+    void rond_af()
+    {
+        if (klaar_) return;
+        klaar_ = true;
+        fase_ = Fase::Klaar;
+        sluitVerbinding();
+        setFinished(true);
+        emit finished();
+    }
+
+    void mislukt(NetworkError code, const QString& omschrijving)
+    {
+        if (klaar_) return;
+        klaar_ = true;
+        fase_ = Fase::Klaar;
+        setError(code, omschrijving);
+        setFinished(true);
+        QPointer<Eenvoudig_Antwoord> zelf(this);
+        emit errorOccurred(code);
+        if (zelf) emit finished();
+    }
+
+    bool head_;
+    QTcpSocket* socket_;
+    QTimer* stilte_ = nullptr;
+    QByteArray binnen_;  // received, not yet taken
+    QByteArray lichaam_; // body not yet read by the caller
+    Fase fase_ = Fase::Kop;
+    int status_ = 0;
+    qint64 resterend_ = -1; // body bytes still to come; -1: up to the end of the connection
+    bool chunked_ = false;
+    qint64 chunkRest_ = 0;  // data bytes left of the current chunk; -1 trailers; -2 the CR LF after the data
+    bool klaar_ = false;
+};
+
+} // namespace
+
 HttpClient::HttpClient(QObject* ouder) : QObject(ouder), net_(new QNetworkAccessManager(this)) {}
 
 HttpClient::~HttpClient() { losmaken(); }
@@ -34,6 +355,12 @@ HttpClient::~HttpClient() { losmaken(); }
 void HttpClient::Execute(const QUrl& adres, HttpMethode methode)
 {
     Cancel();
+    sprongen_ = 0;
+    Begin(adres, methode);
+}
+
+void HttpClient::Begin(const QUrl& adres, HttpMethode methode)
+{
     lichaam_.clear();
     leesPositie_ = 0;
     fout_.clear();
@@ -46,9 +373,13 @@ void HttpClient::Execute(const QUrl& adres, HttpMethode methode)
     verzoek.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Dorvane FOOD"));
     if (timeoutMs_ > 0) verzoek.setTransferTimeout(timeoutMs_);
     if (ongecomprimeerd_) verzoek.setRawHeader("Accept-Encoding", "identity");
-    if (omleidingToets_)
-        verzoek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    reply_ = methode == HttpMethode::Head ? net_->head(verzoek) : net_->get(verzoek);
+    if (adres.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0) {
+        reply_ = new Eenvoudig_Antwoord(verzoek, methode, this);
+    } else {
+        if (omleidingToets_)
+            verzoek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+        reply_ = methode == HttpMethode::Head ? net_->head(verzoek) : net_->get(verzoek);
+    }
     reply_->setReadBufferSize(0);
     if (omleidingToets_) {
         connect(reply_, &QNetworkReply::redirected, this, [this](const QUrl& naar) {
@@ -129,6 +460,25 @@ void HttpClient::klaar()
     if (reply_->error() != QNetworkReply::NoError) {
         mislukt(reply_->errorString());
         return;
+    }
+    // A plain http request follows a redirection itself (to http or https),
+    // as Qt's engine does for the others.
+    if ((status_ == 301 || status_ == 302 || status_ == 303 || status_ == 307 || status_ == 308) &&
+        sprongen_ < Max_Sprongen) {
+        const QByteArray locatie = reply_->rawHeader("Location");
+        const QUrl volgende = reply_->url().resolved(QUrl::fromEncoded(locatie.trimmed()));
+        const QString schema = volgende.scheme().toLower();
+        if (!locatie.isEmpty() && volgende.isValid() && (schema == u"http" || schema == u"https") &&
+            !volgende.host().isEmpty()) {
+            if (omleidingToets_ && !omleidingToets_(volgende)) {
+                mislukt(QStringLiteral("Redirection refused: ") + volgende.toDisplayString());
+                return;
+            }
+            losmaken();
+            ++sprongen_;
+            Begin(volgende, status_ == 303 ? HttpMethode::Get : methode_);
+            return;
+        }
     }
     if (status_ >= 400) {
         const QString reden = reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();

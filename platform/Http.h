@@ -1,8 +1,10 @@
 #pragma once
-// The HTTP client of the program: one request at a time over
-// QNetworkAccessManager, with the state codes of the state-change
-// notification, "still executing", cancel, the description of the last error,
-// response headers and the body read in pieces.
+// The HTTP client of the program: one request at a time, with the state
+// codes of the state-change notification, "still executing", cancel, the
+// description of the last error, response headers and the body read in pieces.
+// Plain http requests run over a socket of our own in this thread (headers of
+// at most 64 KiB, chunked bodies, up to ten redirections; a cancel closes the
+// connection at once); https requests go through QNetworkAccessManager.
 //
 // A request ends in exactly one of three ways: the state Fout (11), the state
 // Antwoord_Compleet (12), or Cancel (which reports no state). `beeindigd` is
@@ -102,6 +104,8 @@ signals:
     void beeindigd();
 
 private:
+    static constexpr int Max_Sprongen = 10; // redirections followed
+    void Begin(const QUrl& adres, HttpMethode methode);
     void ontvang();
     void koppenBinnen();
     void klaar();
@@ -122,6 +126,7 @@ private:
     int timeoutMs_ = 0;
     bool ongecomprimeerd_ = false;
     std::function<bool(const QUrl&)> omleidingToets_;
+    int sprongen_ = 0;
 };
 
 // Whether the computer has a network connection at all (the check before a

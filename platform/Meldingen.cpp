@@ -1,5 +1,7 @@
 #include "Meldingen.h"
 
+#include "Systeem.h"
+
 #include <cstdio>
 
 namespace dv::platform {
@@ -32,6 +34,8 @@ void setMessageService(MessageService* service) { huidige = service; }
 
 Antwoord Melding(const QString& tekst, Knoppen knoppen, Icoon icoon, const QString& titel)
 {
+    // A question is never asked under the busy pointer.
+    const Normale_Aanwijzer aanwijzer;
     return meldingen().toon(icoon, knoppen, titel.isEmpty() ? Standaard_Titel() : titel, tekst);
 }
 

@@ -5,7 +5,10 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QTimer>
+
+#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -14,7 +17,6 @@
 namespace dv::platform {
 
 namespace {
-constexpr qsizetype Max_Opdracht = 64;  // longer input is not a command
 constexpr int Stille_Verbinding_Ms = 5000; // a client that says nothing is dropped
 const QByteArray Opdracht_Sluiten = QByteArrayLiteral("close");
 const QByteArray Antwoord_Ok = QByteArrayLiteral("ok\n");
@@ -33,12 +35,13 @@ QString Gebruiker_Id()
 }
 } // namespace
 
-QString Sluitkanaal_Naam(const QString& titel)
+QString Sluitkanaal_Naam(const QString& titel, int nummer)
 {
     QString basis;
     for (QChar c : titel)
         if (c.isLetterOrNumber() && c.unicode() < 0x80) basis += c;
     basis += QStringLiteral("-") + Gebruiker_Id();
+    if (nummer > 0) basis += u'-' + QString::number(nummer);
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir()) {
         const QString pad = QDir(runtime).filePath(basis + QStringLiteral(".sock"));
@@ -48,29 +51,61 @@ QString Sluitkanaal_Naam(const QString& titel)
     return basis;
 }
 
-bool Sluitkanaal_Bereikbaar(int wachtMs, const QString& titel)
+namespace {
+// The lock file that guards the channel `naam`: beside the socket, or in the
+// folder where the system puts a socket with a plain name.
+QString Slotpad(const QString& naam)
+{
+    const QString pad = QDir::isAbsolutePath(naam) ? naam : QDir(QDir::tempPath()).filePath(naam);
+    return pad + QStringLiteral(".lock");
+}
+
+bool Bereik(const QString& naam, int wachtMs)
 {
     QLocalSocket socket;
-    socket.connectToServer(Sluitkanaal_Naam(titel));
+    socket.connectToServer(naam);
     const bool verbonden = socket.waitForConnected(wachtMs);
     if (verbonden) socket.disconnectFromServer();
     return verbonden;
 }
 
-bool Stuur_Sluiten(int wachtMs, const QString& titel)
+// 1: the program took the command; 0: it did not answer "ok"; -1: nobody
+// listens at `naam`.
+int Stuur_Sluiten_Naar(const QString& naam, int wachtMs)
 {
     QLocalSocket socket;
-    socket.connectToServer(Sluitkanaal_Naam(titel));
-    if (!socket.waitForConnected(wachtMs)) return false;
+    socket.connectToServer(naam);
+    if (!socket.waitForConnected(wachtMs)) return -1;
     socket.write(Opdracht_Sluiten + '\n');
-    if (!socket.waitForBytesWritten(wachtMs)) return false;
+    if (!socket.waitForBytesWritten(wachtMs)) return 0;
     QByteArray antwoord;
     while (antwoord.size() < Antwoord_Ok.size()) {
         if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(wachtMs)) break;
         antwoord += socket.read(Antwoord_Ok.size() - antwoord.size());
     }
     socket.disconnectFromServer();
-    return antwoord == Antwoord_Ok;
+    return antwoord == Antwoord_Ok ? 1 : 0;
+}
+} // namespace
+
+bool Sluitkanaal_Bereikbaar(int wachtMs, const QString& titel)
+{
+    for (int n = 0; n < Max_Kanalen; ++n)
+        if (Bereik(Sluitkanaal_Naam(titel, n), wachtMs)) return true;
+    return false;
+}
+
+bool Stuur_Sluiten(int wachtMs, const QString& titel)
+{
+    int bereikt = 0;
+    bool allemaal = true;
+    for (int n = 0; n < Max_Kanalen; ++n) {
+        const int uitkomst = Stuur_Sluiten_Naar(Sluitkanaal_Naam(titel, n), wachtMs);
+        if (uitkomst < 0) continue;
+        ++bereikt;
+        allemaal = allemaal && uitkomst == 1;
+    }
+    return bereikt > 0 && allemaal;
 }
 
 Sluitkanaal::Sluitkanaal(QObject* parent) : QObject(parent), server_(new QLocalServer(this))
@@ -79,17 +114,32 @@ Sluitkanaal::Sluitkanaal(QObject* parent) : QObject(parent), server_(new QLocalS
     connect(server_, &QLocalServer::newConnection, this, &Sluitkanaal::nieuweVerbinding);
 }
 
-Sluitkanaal::~Sluitkanaal() { server_->close(); }
+Sluitkanaal::~Sluitkanaal()
+{
+    // The socket goes before its lock: whoever takes the lock next finds no
+    // live socket to remove.
+    server_->close();
+    slot_.reset();
+}
 
 bool Sluitkanaal::luister(const QString& titel)
 {
-    const QString naam = Sluitkanaal_Naam(titel);
-    // Someone answers: another main program of this user has the channel.
-    // (Listening would move its socket aside, so ask first.)
-    if (Sluitkanaal_Bereikbaar(200, titel)) return false;
-    // Nobody answers: whatever lies at the name was left behind.
-    QLocalServer::removeServer(naam);
-    return server_->listen(naam);
+    if (server_->isListening()) return true;
+    // The first channel whose lock this program gets is its own. The lock is
+    // held for as long as the program listens, so a live channel is never
+    // taken; a lock of a program that has ended is stale and is taken over.
+    for (int n = 0; n < Max_Kanalen; ++n) {
+        const QString naam = Sluitkanaal_Naam(titel, n);
+        auto slot = std::make_unique<QLockFile>(Slotpad(naam));
+        slot->setStaleLockTime(0); // stale only when its program has ended
+        if (!slot->tryLock(0)) continue;
+        // Whatever lies at the name was left behind by a program that ended.
+        QLocalServer::removeServer(naam);
+        if (!server_->listen(naam)) return false;
+        slot_ = std::move(slot);
+        return true;
+    }
+    return false;
 }
 
 bool Sluitkanaal::luistert() const { return server_->isListening(); }
@@ -106,23 +156,26 @@ void Sluitkanaal::nieuweVerbinding()
     }
 }
 
+Opdracht Lees_Opdracht(const QByteArray& ontvangen)
+{
+    const qsizetype einde = ontvangen.indexOf('\n');
+    if (einde < 0) return ontvangen.size() > Max_Opdracht ? Opdracht::Ongeldig : Opdracht::Onvolledig;
+    if (einde > Max_Opdracht) return Opdracht::Ongeldig;
+    QByteArray opdracht = ontvangen.left(einde);
+    if (opdracht.endsWith('\r')) opdracht.chop(1);
+    return opdracht == Opdracht_Sluiten ? Opdracht::Sluiten : Opdracht::Ongeldig;
+}
+
 void Sluitkanaal::lees(QLocalSocket* socket)
 {
     // The bytes received so far are kept on the socket itself.
     static constexpr const char* Buffer = "dv_sluitkanaal_buffer";
     QByteArray ontvangen = socket->property(Buffer).toByteArray();
     ontvangen += socket->read(Max_Opdracht + 1 - ontvangen.size());
-    const qsizetype einde = ontvangen.indexOf('\n');
-    if (einde < 0) {
-        if (ontvangen.size() > Max_Opdracht) socket->abort();
-        else socket->setProperty(Buffer, ontvangen);
-        return;
-    }
-    QByteArray opdracht = ontvangen.left(einde);
-    if (opdracht.endsWith('\r')) opdracht.chop(1);
-    if (opdracht != Opdracht_Sluiten) {
-        socket->abort();
-        return;
+    switch (Lees_Opdracht(ontvangen)) {
+    case Opdracht::Onvolledig: socket->setProperty(Buffer, ontvangen); return;
+    case Opdracht::Ongeldig: socket->abort(); return;
+    case Opdracht::Sluiten: break;
     }
     socket->write(Antwoord_Ok);
     socket->flush();

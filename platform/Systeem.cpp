@@ -24,11 +24,12 @@ Systeem machine()
     s.wacht = [](int ms) {
         if (!QCoreApplication::instance()) return;
         QEventLoop lus;
-        QTimer::singleShot(ms, &lus, &QEventLoop::quit);
+        QTimer::singleShot(ms, Qt::PreciseTimer, &lus, &QEventLoop::quit);
         lus.exec();
     };
     s.zandloper = [](bool) {};
     s.beschikbaarGebied = [] { return QRect(QPoint(0, 0), instantie().schermGrootte()); };
+    s.normaleAanwijzer = [](bool) {};
     return s;
 }
 

@@ -24,11 +24,16 @@ struct Systeem {
     std::function<QDateTime()> nu;
     // Waits the given milliseconds (the window keeps its events running).
     std::function<void(int)> wacht;
-    // Shows (true) or removes (false) the busy pointer.
+    // Shows (true) or removes (false) the busy pointer. Calls nest: a
+    // removal shows again exactly the pointer that was there before the
+    // matching call.
     std::function<void(bool)> zandloper;
     // The part of the desktop that windows may take (the screen without its
     // panels and task bars), in pixels; by default the whole screen size.
     std::function<QRect()> beschikbaarGebied;
+    // Shows (true) the normal pointer over everything, or removes (false)
+    // that again; nests the same way. A message box shows with it.
+    std::function<void(bool)> normaleAanwijzer;
 };
 
 // The functions in use; tests assign members directly.
@@ -44,6 +49,15 @@ public:
     ~Zandloper() { systeem().zandloper(false); }
     Zandloper(const Zandloper&) = delete;
     Zandloper& operator=(const Zandloper&) = delete;
+};
+
+// Shows the normal pointer for as long as it lives, also under a busy pointer.
+class Normale_Aanwijzer {
+public:
+    Normale_Aanwijzer() { systeem().normaleAanwijzer(true); }
+    ~Normale_Aanwijzer() { systeem().normaleAanwijzer(false); }
+    Normale_Aanwijzer(const Normale_Aanwijzer&) = delete;
+    Normale_Aanwijzer& operator=(const Normale_Aanwijzer&) = delete;
 };
 
 } // namespace dv::platform

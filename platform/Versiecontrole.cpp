@@ -6,7 +6,6 @@ namespace dv::platform {
 
 namespace {
 const QChar Veld_Einde(0x00BD); // "½"
-const QChar Item_Einde(0x00BE); // "¾"
 
 bool isCijfer(QChar c) { return c >= u'0' && c <= u'9'; }
 
@@ -66,17 +65,23 @@ QUrl Versie_Verzoek(const QString& versieAdres, const QString& versie)
     return adres;
 }
 
+bool Is_Veilig_Downloadadres(QStringView adres)
+{
+    if (heeftStuurteken(adres)) return false;
+    const QUrl url(adres.toString(), QUrl::StrictMode);
+    const QString schema = url.scheme();
+    return url.isValid() && (schema == u"http" || schema == u"https") && !url.host().isEmpty();
+}
+
 QStringList Versie_Antwoord(QStringView antwoord)
 {
-    if (antwoord.contains(Item_Einde)) return {};
     QStringList items;
     qsizetype begin = 0;
     for (qsizetype i = antwoord.indexOf(Veld_Einde); i >= 0; i = antwoord.indexOf(Veld_Einde, begin)) {
-        items.append(antwoord.mid(begin, i - begin).toString());
+        items.append(antwoord.mid(begin, i - begin).trimmed().toString());
         begin = i + 1;
     }
-    for (int k = 0; k < items.size() && k < 2; ++k)
-        if (heeftStuurteken(items[k])) return {};
+    if (items.size() > 1 && !items[1].isEmpty() && !Is_Veilig_Downloadadres(items[1])) return {};
     return items;
 }
 

@@ -21,10 +21,15 @@ QUrl Versie_Verzoek(const QString& versieAdres, const QString& versie);
 
 // The items of a reply: every piece before a "½", from the start or from just
 // behind the previous "½" (an empty piece is an empty item); text behind the
-// last "½" is dropped, so a reply without "½" has no items. The reply is data
-// from outside: one that holds "¾", or a line break or another control
-// character in item 0 or 1, is refused and yields no items.
+// last "½" is dropped, so a reply without "½" has no items. Blanks and line
+// breaks around each item are removed. The reply is data from outside: one
+// whose download address (item 1, when not empty) is unsafe is refused whole
+// and yields no items.
 QStringList Versie_Antwoord(QStringView antwoord);
+
+// True for an address the updater may download from: http or https with a
+// host, and no control character anywhere.
+bool Is_Veilig_Downloadadres(QStringView adres);
 
 // True when the server's version is newer than the installed one. When both
 // are digits "." digits they compare as major and minor numbers (3.0 is newer

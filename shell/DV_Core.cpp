@@ -27,6 +27,7 @@
 #include "platform/Systeem.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
@@ -41,6 +42,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSessionManager>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QThread>
@@ -293,7 +295,10 @@ DV_Core::DV_Core(QWidget* parent) : QMainWindow(parent)
     connect(cmd_data, &QPushButton::clicked, this, &DV_Core::cmd_data_Click);
 
     sluitkanaal_ = new platform::Sluitkanaal(this);
-    connect(sluitkanaal_, &platform::Sluitkanaal::sluitGevraagd, this, &QWidget::close, Qt::QueuedConnection);
+    connect(sluitkanaal_, &platform::Sluitkanaal::sluitGevraagd, this, &DV_Core::Updater_Sluiten, Qt::QueuedConnection);
+    // The end of the desktop session is an exit like any other.
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::commitDataRequest, this, &DV_Core::Sessie_Einde, Qt::DirectConnection);
 
     // The design size: the screen's available area, frame included (the
     // frame is known once the window is shown, see Form_Load).
@@ -542,22 +547,45 @@ void DV_Core::Form_Load()
     Max_Notities = 5000;
     // 10. The splash, modal; the main window is not shown yet.
     vensters().toon(VensterId::Popup, Toon::Modaal);
-    // 11-12. The main window and its menu pictures.
+    // 11-12. The main window and its menu pictures. From here on the updater
+    // can ask this program to close, also while a window of the start-up is
+    // open.
     show();
     // The window, frame included, fits the screen's available area; the
     // layout of the tool windows is computed from the size it really got.
     Wacht_Op_Raamrand();
     Pas_In_Scherm();
     Pas_Minimum_Toe();
+    opstart_ = true;
+    sluitkanaal_->luister(Programma_Titel);
+    struct Einde_Opstart {
+        DV_Core* core;
+        ~Einde_Opstart()
+        {
+            core->opstart_ = false;
+            QCoreApplication::instance()->removeEventFilter(core);
+        }
+    } einde_opstart{this};
+    // A close asked for during start-up: the rest of start-up is skipped and
+    // the program ends, the settings file as it was.
+    const auto afgebroken = [this] {
+        if (!opstartAfgebroken_) return false;
+        opstart_ = false;
+        close();
+        return true;
+    };
     if (layout()) layout()->activate(); // the toolbars have their places before the layout is computed
     Set_Menu_Iconen();
     // 13-14. The settings (a first start runs its own sequence in here).
     Laad_Settings();
+    if (afgebroken()) return;
     Default_Settings();
     // 15-17. Databases, layout, language files.
     Laad_Databases();
+    if (afgebroken()) return;
     Bereken_Schermindeling();
     Check_Taal_Bestanden();
+    if (afgebroken()) return;
     // 18. A users folder of the user's own choice. An empty path keeps the
     // standard folder: an empty users folder would put the users' data in
     // whatever folder the program was started from.
@@ -571,27 +599,99 @@ void DV_Core::Form_Load()
     if (Is_Veilige_Naam(Settings[SettingsLid::Taalbestand]))
         Laad_Taalbestand(Taal_Map + Settings[SettingsLid::Taalbestand]);
     Volg_Taal(Settings[SettingsLid::Taalbestand]);
+    if (afgebroken()) return;
     Set_Taal();
     // 22-26. Environment checks, commands and status bar.
     Check_Resolutie();
+    if (afgebroken()) return;
     Check_Decimaal_Gewijzigd();
+    if (afgebroken()) return;
     Check_Tekenset();
+    if (afgebroken()) return;
     Set_Menu_Status();
     Set_Statusbar();
     Check_Decimaal_Teken();
+    if (afgebroken()) return;
     Set_Taal();
     // 27. The main window takes the focus.
     activateWindow();
     setFocus();
     // 28. The wizard.
     if (Settings[SettingsLid::Toon_Wizard] == u"1") vensters().toon(VensterId::Wizzard, Toon::Modaal);
+    if (afgebroken()) return;
     // 29-30. One start more, and the settings to disk.
     const qint64 starts = Lees_Cijfers(Settings[SettingsLid::Startups]);
     Settings[SettingsLid::Startups] = Geheel(starts < std::numeric_limits<qint64>::max() ? starts + 1 : starts);
     Bewaar_Settings();
+}
 
-    // From now on the updater can ask this program to close.
-    sluitkanaal_->luister(Programma_Titel);
+namespace {
+// Closes a modal window of the start-up: a dialog as if cancelled, a message
+// box included.
+void Sluit_Modaal(QWidget* venster)
+{
+    if (auto* dialoog = qobject_cast<QDialog*>(venster)) dialoog->reject();
+    else venster->close();
+}
+
+bool Is_Modaal(const QWidget* venster)
+{
+    return venster->isWindow() && venster->isVisible() &&
+           (venster->windowModality() != Qt::NonModal || (qobject_cast<const QDialog*>(venster) &&
+                                                          static_cast<const QDialog*>(venster)->isModal()));
+}
+} // namespace
+
+void DV_Core::Updater_Sluiten()
+{
+    if (!opstart_) {
+        close();
+        return;
+    }
+    // During start-up: the windows of the start-up close, innermost first,
+    // and any that the start-up would still open closes as it shows.
+    if (opstartAfgebroken_) return;
+    opstartAfgebroken_ = true;
+    QCoreApplication::instance()->installEventFilter(this);
+    while (QWidget* modaal = QApplication::activeModalWidget()) {
+        if (modaal == this) break;
+        Sluit_Modaal(modaal);
+        if (QApplication::activeModalWidget() == modaal) break; // it would not close
+    }
+    for (QWidget* venster : QApplication::topLevelWidgets())
+        if (venster != this && Is_Modaal(venster)) Sluit_Modaal(venster);
+}
+
+bool DV_Core::eventFilter(QObject* object, QEvent* event)
+{
+    if (event->type() == QEvent::Show && object->isWidgetType()) {
+        auto* venster = static_cast<QWidget*>(object);
+        if (!opstart_) {
+            QCoreApplication::instance()->removeEventFilter(this);
+        } else if (venster != this && Is_Modaal(venster)) {
+            QPointer<QWidget> wacht(venster);
+            QTimer::singleShot(0, this, [wacht] {
+                if (wacht) Sluit_Modaal(wacht);
+            });
+        }
+    }
+    return QMainWindow::eventFilter(object, event);
+}
+
+void DV_Core::Sessie_Einde(QSessionManager& sessie)
+{
+    // The same question as at every exit. Nothing is saved; on No the end of
+    // the session is cancelled where the session manager allows it.
+    if (Dag_Gewijzigd != 1) return;
+    sessie.allowsInteraction(); // asks the session manager's leave to ask
+    const bool blijf = Vraag_Afsluiten() != Antwoord::Ja;
+    sessie.release();
+    if (blijf) sessie.cancel();
+}
+
+Antwoord DV_Core::Vraag_Afsluiten()
+{
+    return Melding(Taal_Core[105] + CRLF + Taal_Core[106], Knoppen::JaNee, Icoon::Vraag, Taal_Core[104]);
 }
 
 bool DV_Core::Luistert_Naar_Updater() const { return sluitkanaal_->luistert(); }
@@ -601,8 +701,7 @@ bool DV_Core::Luistert_Naar_Updater() const { return sluitkanaal_->luistert(); }
 void DV_Core::closeEvent(QCloseEvent* event)
 {
     if (Dag_Gewijzigd == 1) {
-        const Antwoord antwoord = Melding(Taal_Core[105] + CRLF + Taal_Core[106], Knoppen::JaNee, Icoon::Vraag,
-                                          Taal_Core[104]);
+        const Antwoord antwoord = Vraag_Afsluiten();
         if (antwoord != Antwoord::Ja) {
             event->ignore();
             return;

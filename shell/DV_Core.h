@@ -17,6 +17,7 @@ class QLabel;
 class QMdiArea;
 class QMenu;
 class QPushButton;
+class QSessionManager;
 class QToolBar;
 class QToolButton;
 
@@ -24,6 +25,7 @@ namespace dv {
 
 namespace platform {
 class Sluitkanaal;
+enum class Antwoord;
 }
 
 class DV_Core final : public QMainWindow, public CoreVenster {
@@ -80,6 +82,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Closes the modal windows that start-up opens after a close was asked.
+    bool eventFilter(QObject* object, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -95,6 +99,13 @@ private:
     void Menu_Click(const QString& naam);
     bool Bereikbaar(QAction* actie) const;
     void cmd_data_Click();
+    // The updater's close: as a user's close; during start-up it closes the
+    // start-up's windows and ends the program.
+    void Updater_Sluiten();
+    // The desktop session ends: the exit question when the day is unsaved.
+    void Sessie_Einde(QSessionManager& sessie);
+    // The exit question; Ja lets the exit go on.
+    platform::Antwoord Vraag_Afsluiten();
 
     // The commands.
     void mnu_startupwizzard_Click();
@@ -127,6 +138,8 @@ private:
     QPushButton* cmd_data = nullptr;
     QPointer<QWidget> dataVenster_;
     platform::Sluitkanaal* sluitkanaal_ = nullptr;
+    bool opstart_ = false;           // start-up runs (from the window shown on)
+    bool opstartAfgebroken_ = false; // a close came during start-up
 };
 
 // Sets the openers of the main window and of the splash and About window.

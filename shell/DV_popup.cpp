@@ -113,6 +113,7 @@ DV_popup::DV_popup(QWidget* eigenaar) : QDialog(eigenaar)
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(150);
+    Timer2->setTimerType(Qt::PreciseTimer);
     connect(Timer2, &QTimer::timeout, this, &DV_popup::Timer2_Timer);
     Timer2->start(); // enabled by design; the About window disables it
 

@@ -493,7 +493,11 @@ void DV_properties::cmd_opslaan_Click()
         Settings[Printer] = combo_printer->currentText();
         Settings[Eigen_Map] = Als_Lid(chk_map);
         Settings[Gewichtseenheid] = opt_gramoz[1]->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-        Settings[Map_Pad] = txt_map->text();
+        // A folder kept without its closing "/" (by hand or by an older file)
+        // gets it, so that a user's name is joined as a folder of its own.
+        QString map = txt_map->text();
+        if (!map.isEmpty() && !map.endsWith(u'/')) map += u'/';
+        Settings[Map_Pad] = map;
         if (opt_server[0]->isChecked()) Settings[Voedingsserver] = QStringLiteral("0");
         else if (opt_server[1]->isChecked()) Settings[Voedingsserver] = QStringLiteral("1");
         Settings[Direct_Toepassen] = Als_Lid(chk_apply);
@@ -503,7 +507,7 @@ void DV_properties::cmd_opslaan_Click()
         Settings[Internet_Toevoegen] = Als_Lid(chk_addinternet);
         Settings[Toon_Help] = Als_Lid(chk_help);
 
-        Gebruikers_Map = chk_map->isChecked() ? txt_map->text()
+        Gebruikers_Map = chk_map->isChecked() ? map
                                               : Documenten_Map + QStringLiteral("/Dorvane FOOD/My Users/");
 
         Set_Server_URLs();

@@ -90,6 +90,7 @@ DV_tb_internet_update::DV_tb_internet_update()
     Timeout_timer = new QTimer(this);
     Timeout_timer->setObjectName(QStringLiteral("Timeout_timer"));
     Timeout_timer->setSingleShot(true);
+    Timeout_timer->setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5% early
     connect(Timeout_timer, &QTimer::timeout, this, [this] { Timeout_timer_Timer(); });
 }
 

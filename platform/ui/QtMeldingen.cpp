@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include <vector>
+
 namespace dv::platform {
 
 Antwoord QtMeldingen::toon(Icoon icoon, Knoppen knoppen, const QString& titel, const QString& tekst)
@@ -40,6 +42,25 @@ Antwoord QtMeldingen::toon(Icoon icoon, Knoppen knoppen, const QString& titel, c
     }
 }
 
+namespace {
+// The program's own pointers, innermost last. The innermost decides: a busy
+// pointer holds one entry on Qt's override-cursor stack, the normal pointer
+// holds none (the windows show their own pointers). So an end shows again
+// exactly the pointer from before its start, and the last end leaves Qt's
+// stack as it was found.
+void Aanwijzer(bool aan, Qt::CursorShape vorm)
+{
+    static std::vector<Qt::CursorShape> stapel;
+    static bool bezet = false; // our entry is on Qt's stack
+    if (aan) stapel.push_back(vorm);
+    else if (!stapel.empty()) stapel.pop_back();
+    const bool bezig = !stapel.empty() && stapel.back() == Qt::WaitCursor;
+    if (bezig && !bezet) QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!bezig && bezet) QApplication::restoreOverrideCursor();
+    bezet = bezig;
+}
+} // namespace
+
 void installeerWidgetPlatform()
 {
     static QtMeldingen service;
@@ -52,10 +73,8 @@ void installeerWidgetPlatform()
         const QScreen* scherm = QGuiApplication::primaryScreen();
         return scherm ? scherm->availableGeometry() : QRect(0, 0, 1024, 768);
     };
-    systeem().zandloper = [](bool aan) {
-        if (aan) QApplication::setOverrideCursor(Qt::WaitCursor);
-        else if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    };
+    systeem().zandloper = [](bool aan) { Aanwijzer(aan, Qt::WaitCursor); };
+    systeem().normaleAanwijzer = [](bool aan) { Aanwijzer(aan, Qt::ArrowCursor); };
 }
 
 } // namespace dv::platform

@@ -1,6 +1,7 @@
 // The close channel: only the exact command is taken and answered, anything
-// else is dropped; a socket left behind is taken over; a second listener
-// leaves the channel to the first.
+// else is dropped; a socket or lock left behind is taken over; every running
+// program has a channel of its own, also when two start together, and the
+// updater reaches them all.
 
 #include "platform/Sluitkanaal.h"
 
@@ -9,6 +10,9 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QProcess>
+#include <QSysInfo>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -18,7 +22,10 @@
 
 #include <cstring>
 
+#include <array>
 #include <atomic>
+#include <latch>
+#include <memory>
 #include <functional>
 #include <thread>
 
@@ -106,12 +113,87 @@ TEST(Sluitkanaal, TakesOverASocketLeftBehindButNotALiveOne)
     ::close(fd);
     ASSERT_TRUE(QFile::exists(QString::fromLocal8Bit(pad)));
 
+    // And the lock file of a program that ended: its number is free.
+    QProcess klaar;
+    klaar.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(klaar.waitForFinished(5000));
+    const qint64 dood = klaar.processId() > 0 ? klaar.processId() : 999999;
+    {
+        QFile slot(Sluitkanaal_Naam() + QStringLiteral(".lock"));
+        ASSERT_TRUE(slot.open(QIODevice::WriteOnly));
+        slot.write(QByteArray::number(dood) + "\nDorvane Food\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+
     Sluitkanaal eerste;
     EXPECT_TRUE(eerste.luister());
+    EXPECT_EQ(eerste.naam(), Sluitkanaal_Naam());
     Sluitkanaal tweede;
-    EXPECT_FALSE(tweede.luister()) << "a live channel is never taken over";
-    EXPECT_TRUE(eerste.luistert());
+    EXPECT_TRUE(tweede.luister()) << "a second program has a channel of its own";
+    EXPECT_EQ(tweede.naam(), Sluitkanaal_Naam(Sluitkanaal_Titel, 1));
+    EXPECT_TRUE(eerste.luistert()) << "a live channel is never taken over";
     EXPECT_TRUE(In_Draad<bool>([] { return Sluitkanaal_Bereikbaar(); }));
+}
+
+TEST(Sluitkanaal, TheUpdaterReachesEveryRunningProgram)
+{
+    std::array<std::unique_ptr<Sluitkanaal>, 3> kanalen;
+    std::array<int, 3> gevraagd{};
+    for (int i = 0; i < 3; ++i) {
+        kanalen[i] = std::make_unique<Sluitkanaal>();
+        QObject::connect(kanalen[i].get(), &Sluitkanaal::sluitGevraagd, [&gevraagd, i] { ++gevraagd[i]; });
+        ASSERT_TRUE(kanalen[i]->luister());
+    }
+    // The first one has ended: the others are still reached.
+    kanalen[0].reset();
+    EXPECT_TRUE(In_Draad<bool>([] { return Stuur_Sluiten(); }));
+    EXPECT_EQ(gevraagd[1], 1);
+    EXPECT_EQ(gevraagd[2], 1);
+    // A new program takes the free channel again.
+    Sluitkanaal nieuw;
+    ASSERT_TRUE(nieuw.luister());
+    EXPECT_EQ(nieuw.naam(), Sluitkanaal_Naam());
+}
+
+TEST(Sluitkanaal, ProgramsStartedTogetherEachGetAChannelOfTheirOwn)
+{
+    for (int proef = 0; proef < 20; ++proef) {
+        std::latch start(2);
+        std::latch beide(2);
+        std::array<bool, 2> luistert{};
+        std::array<QString, 2> namen;
+        std::array<std::unique_ptr<QThread>, 2> draden;
+        for (int i = 0; i < 2; ++i) {
+            draden[i].reset(QThread::create([&, i] {
+                Sluitkanaal kanaal;
+                start.arrive_and_wait();
+                luistert[i] = kanaal.luister();
+                namen[i] = kanaal.naam();
+                beide.arrive_and_wait(); // both listen at the same time
+            }));
+            draden[i]->start();
+        }
+        for (auto& draad : draden) ASSERT_TRUE(draad->wait(10000));
+        EXPECT_TRUE(luistert[0] && luistert[1]) << "trial " << proef;
+        EXPECT_NE(namen[0], namen[1]) << "trial " << proef;
+    }
+}
+
+TEST(Sluitkanaal, CommandIsOneShortLine)
+{
+    struct Geval {
+        QByteArray ontvangen;
+        Opdracht opdracht;
+    };
+    const Geval gevallen[] = {
+        {"", Opdracht::Onvolledig},         {"clo", Opdracht::Onvolledig},
+        {"close", Opdracht::Onvolledig},    {"close\n", Opdracht::Sluiten},
+        {"close\r\n", Opdracht::Sluiten},   {"close\nrest", Opdracht::Sluiten},
+        {"close\r\r\n", Opdracht::Ongeldig}, {"CLOSE\n", Opdracht::Ongeldig},
+        {" close\n", Opdracht::Ongeldig},   {"\n", Opdracht::Ongeldig},
+        {QByteArray(64, 'x'), Opdracht::Onvolledig}, {QByteArray(65, 'x'), Opdracht::Ongeldig},
+        {QByteArray(70, 'x') + "\n", Opdracht::Ongeldig},
+    };
+    for (const Geval& g : gevallen) EXPECT_EQ(Lees_Opdracht(g.ontvangen), g.opdracht) << g.ontvangen.constData();
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "foods/Registreer.h"
 #include "meals/Registreer.h"
 #include "platform/Sluitkanaal.h"
+#include "shell/Dialogen.h"
 #include "summary/Registreer.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/FakeVensters.h"
@@ -19,12 +20,14 @@
 #include "trends/Registreer.h"
 #include "shell/Plaatjes.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QSessionManager>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWindow>
@@ -342,7 +345,7 @@ TEST_F(StartTest, UpdaterClosesThroughTheChannelAsAUserWould)
     EXPECT_TRUE(afgesloten);
 }
 
-TEST_F(StartTest, SecondMainProgramLeavesTheChannelToTheFirst)
+TEST_F(StartTest, EveryRunningMainProgramCanBeClosedByTheUpdater)
 {
     Schrijf_Settings({});
     DV_Core eerste;
@@ -350,7 +353,79 @@ TEST_F(StartTest, SecondMainProgramLeavesTheChannelToTheFirst)
     DV_Core tweede;
     tweede.Form_Load();
     EXPECT_TRUE(eerste.Luistert_Naar_Updater());
-    EXPECT_FALSE(tweede.Luistert_Naar_Updater());
+    EXPECT_TRUE(tweede.Luistert_Naar_Updater()) << "a second program has a channel of its own";
+    EXPECT_TRUE(Stuur_Sluiten_Vanuit_Draad());
+    EXPECT_FALSE(eerste.isVisible());
+    EXPECT_FALSE(tweede.isVisible());
+}
+
+TEST_F(StartTest, UpdaterClosesAStartUpWindowAndStartUpEndsThere)
+{
+    // A later start with the wizard, and a first start in its settings
+    // dialog: the close comes while the window is open.
+    Registreer_Shell_Dialogen();
+    struct Geval {
+        const char* naam;
+        bool eersteStart;
+        const char* venster;
+    };
+    for (const Geval& g : {Geval{"wizard", false, "DV_wizzard"}, Geval{"first start", true, "DV_properties"}}) {
+        SCOPED_TRACE(g.naam);
+        Variabelen_Herstellen();
+        QFile::remove(settingsPad);
+        if (!g.eersteStart) Schrijf_Settings({{Toon_Wizard, "1"}, {Startups, "41"}});
+        const QByteArray voor = test::leesBytes(settingsPad);
+        test::ScriptedMeldingen meldingen;
+        if (g.eersteStart) meldingen.verwacht(Antwoord::Ok); // the greeting
+        // Any other window (the wizard after a first start) fails the test.
+        bool genomen = false;
+        wachter.bij(g.venster, [&](QWidget&) { genomen = Stuur_Sluiten_Vanuit_Draad(); });
+        wachter.gezien.clear();
+        DV_Core core;
+        bool afgesloten = false;
+        QObject::connect(&core, &DV_Core::Afgesloten, [&] { afgesloten = true; });
+
+        core.Form_Load();
+
+        EXPECT_TRUE(genomen) << "the channel listens while the window is open";
+        EXPECT_EQ(wachter.gezien, (QStringList{QStringLiteral("DV_popup"), QString::fromLatin1(g.venster)}));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the start-up window has closed";
+        EXPECT_FALSE(core.isVisible());
+        EXPECT_TRUE(afgesloten) << "the program ends";
+        EXPECT_EQ(test::leesBytes(settingsPad), voor) << "the settings file is as it was before the start";
+        Opruimen();
+    }
+}
+
+// ---- The end of the desktop session ---------------------------------------------
+
+TEST_F(SluitTest, EndOfTheSessionAsksTheSameQuestionAsEveryExit)
+{
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    ASSERT_NE(app, nullptr);
+    QSessionManager* sessie = app->findChild<QSessionManager*>();
+    ASSERT_NE(sessie, nullptr) << "Qt's own session manager of this application";
+    struct Geval {
+        float gewijzigd;
+        std::vector<Antwoord> antwoorden;
+    };
+    for (const Geval& g : {Geval{0, {}}, Geval{2, {}}, Geval{1, {Antwoord::Nee}}, Geval{1, {Antwoord::Ja}}}) {
+        test::ScriptedMeldingen meldingen;
+        for (Antwoord a : g.antwoorden) meldingen.verwacht(a);
+        DV_Core core;
+        core.show();
+        Dag_Gewijzigd = g.gewijzigd;
+        emit app->commitDataRequest(*sessie);
+        ASSERT_EQ(meldingen.boxen().size(), g.antwoorden.size());
+        if (!g.antwoorden.empty()) {
+            EXPECT_EQ(meldingen.boxen()[0].titel, QStringLiteral("Exit Dorvane FOOD"));
+            EXPECT_EQ(meldingen.boxen()[0].knoppen, Knoppen::JaNee);
+            EXPECT_EQ(meldingen.boxen()[0].tekst, QStringLiteral("The current file has not been saved yet.\r\n"
+                                                                 "Are you sure that you want to exit Dorvane FOOD?"));
+        }
+        EXPECT_EQ(Dag_Gewijzigd, g.gewijzigd) << "nothing is saved at the end of the session";
+        EXPECT_TRUE(core.isVisible());
+    }
 }
 
 // ---- Controls as built ------------------------------------------------------------

@@ -92,6 +92,9 @@ TEST_F(DV_popupTest, SplashAdvancesByItsTicksAndClosesItselfAfter1700ms)
     EXPECT_EQ(Timer1->interval(), 1700);
     EXPECT_TRUE(Timer2->isActive());
     EXPECT_EQ(Timer2->interval(), 150);
+    // A coarse timer may fire up to 5% early.
+    EXPECT_EQ(Timer1->timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(Timer2->timerType(), Qt::PreciseTimer);
     EXPECT_EQ(Ctl<QLabel>(splash, "lbl_type")->text(), QStringLiteral("FOOD 2.24"));
     EXPECT_EQ(Ctl<QLabel>(splash, "loader")->text(), QString());
     EXPECT_EQ(Stappen(splash), ".....");

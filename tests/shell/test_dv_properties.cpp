@@ -300,6 +300,15 @@ TEST_F(DV_propertiesTest, ChosenFolderKeepsItsCaseAndGetsTheSeparator)
     EXPECT_EQ(Gebruikers_Map, Documenten_Map + QStringLiteral("/Dorvane FOOD/My Users/"));
 }
 
+TEST_F(DV_propertiesTest, StoredFolderWithoutSeparatorGetsItOnSave)
+{
+    Settings[Eigen_Map] = QStringLiteral("1");
+    Settings[Map_Pad] = QStringLiteral("/data/dv");
+    test::Modaal(VensterId::Properties, [&](QWidget&) { Klik("cmd_opslaan"); });
+    EXPECT_EQ(Settings[Map_Pad], QStringLiteral("/data/dv/"));
+    EXPECT_EQ(Gebruikers_Map, QStringLiteral("/data/dv/")) << "a user Jan lives in /data/dv/Jan, not /data/dvJan";
+}
+
 TEST_F(DV_propertiesTest, ListsTheLanguageFilesAndTheInstalledPrinters)
 {
     for (const char* naam : {"Zulu.dvt", "abc.dvt", "lees mij.txt"}) {

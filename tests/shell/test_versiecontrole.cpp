@@ -65,18 +65,29 @@ TEST(Versie_Antwoord, SplitsAtEveryFieldEnd)
     const Geval gevallen[] = {
         {QStringLiteral("2.30") + h + QStringLiteral("http://dl.example/df.exe") + h,
          {"2.30", "http://dl.example/df.exe"}},
-        {QStringLiteral("2.30") + h + QStringLiteral("adres") + h + QStringLiteral("rest zonder einde"),
-         {"2.30", "adres"}},
+        {QStringLiteral("2.30") + h + QStringLiteral("http://dl.example/") + h + QStringLiteral("rest zonder einde"),
+         {"2.30", "http://dl.example/"}},
         {h + h + QStringLiteral("x") + h, {"", "", "x"}},
         {QStringLiteral("2.30"), {}},
         {QString(), {}},
-        // Data from outside: a list separator or a line break in the items
-        // that are used refuses the whole reply.
-        {QStringLiteral("2.30\u00BE") + h, {}},
-        {QStringLiteral("2.30\r\n") + h + QStringLiteral("adres") + h, {}},
-        {QStringLiteral("2.30") + h + QStringLiteral("ad\nres") + h, {}},
-        {QStringLiteral("2.30") + h + QStringLiteral("adres") + h + QStringLiteral("vrij\r\n") + h,
-         {"2.30", "adres", "vrij\r\n"}},
+        // Blanks and line breaks around an item are not part of it; a list
+        // separator is only a character.
+        {QStringLiteral("2.30\r\n") + h + QStringLiteral(" http://dl.example/df.exe\t") + h,
+         {"2.30", "http://dl.example/df.exe"}},
+        {QStringLiteral("\t2.30 ") + h, {"2.30"}},
+        {QStringLiteral("2.30\u00BE") + h, {"2.30\u00BE"}},
+        {QStringLiteral("2.30") + h + QStringLiteral("http://dl.example/df.exe") + h + QStringLiteral("vrij\r\n\u00BE") + h,
+         {"2.30", "http://dl.example/df.exe", "vrij\r\n\u00BE"}},
+        {QStringLiteral("2.30") + h + h, {"2.30", ""}},
+        // An unsafe download address refuses the whole reply.
+        {QStringLiteral("2.30") + h + QStringLiteral("http://dl.exa\nmple/df.exe") + h, {}},
+        {QStringLiteral("2.30") + h + QStringLiteral("http://dl.example/d\u0001f.exe") + h, {}},
+        {QStringLiteral("2.30") + h + QStringLiteral("file:///usr/bin/df") + h, {}},
+        {QStringLiteral("2.30") + h + QStringLiteral("ftp://dl.example/df.exe") + h, {}},
+        {QStringLiteral("2.30") + h + QStringLiteral("http:///df.exe") + h, {}},
+        {QStringLiteral("2.30") + h + QStringLiteral("dl.example/df.exe") + h, {}},
+        {QStringLiteral("2.30") + h + QStringLiteral("HTTPS://dl.example/df.exe") + h,
+         {"2.30", "HTTPS://dl.example/df.exe"}},
     };
     for (const Geval& g : gevallen)
         EXPECT_EQ(platform::Versie_Antwoord(g.antwoord), g.items) << g.antwoord.toStdString();
@@ -248,6 +259,33 @@ TEST_F(HttpTest, FailuresAreErrorsWithADescription)
         EXPECT_FALSE(client.ResponseInfo().isEmpty()) << g.naam;
         EXPECT_LE(client.GetChunkBytes(1 << 20).size(), 64 * 1024) << g.naam;
     }
+}
+
+TEST_F(HttpTest, ChunkedBodiesAndRedirectionsAreRead)
+{
+    server.antwoord = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n"
+                      "4\r\n2.30\r\n1;x=y\r\n\xBD\r\n0\r\nX-Na: 1\r\n\r\n";
+    HttpClient client;
+    EXPECT_EQ(Vraag(client, server.adres()).back(), HttpStaat::Antwoord_Compleet);
+    EXPECT_EQ(client.GetChunkBytes(100), QByteArray("2.30\xBD"));
+
+    // A redirection to another server, followed once.
+    TestServer doel;
+    doel.antwoord = Http_Antwoord(200, "2.31\xBD");
+    server.antwoord = "HTTP/1.1 302 Found\r\nLocation: " + doel.adres().toLatin1() +
+                      "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    EXPECT_EQ(Vraag(client, server.adres()).back(), HttpStaat::Antwoord_Compleet);
+    EXPECT_EQ(client.HttpStatus(), 200);
+    EXPECT_EQ(client.GetChunkBytes(100), QByteArray("2.31\xBD"));
+    EXPECT_EQ(doel.verzoeken.size(), 1u);
+
+    // A redirection to itself ends as a failure, not a loop.
+    server.antwoord = "HTTP/1.1 302 Found\r\nLocation: " + server.adres().toLatin1() +
+                      "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    const std::size_t voor = server.verzoeken.size();
+    EXPECT_EQ(Vraag(client, server.adres()).back(), HttpStaat::Antwoord_Compleet);
+    EXPECT_EQ(client.HttpStatus(), 302);
+    EXPECT_EQ(server.verzoeken.size() - voor, 11u) << "the request and ten redirections";
 }
 
 TEST_F(HttpTest, ALargerLimitTakesALargerBody)
@@ -439,8 +477,11 @@ INSTANTIATE_TEST_SUITE_P(
                    CheckGeval::Geen},
         CheckGeval{"reply_without_field_end", Http_Antwoord(200, "2.30"), CheckGeval::Antwoordt, Op_Server, 5,
                    {Verbinden, Ontvangen, Analyseren}, CheckGeval::Geen},
-        CheckGeval{"reply_with_a_line_break", Http_Antwoord(200, "2.30\r\n\xBD"), CheckGeval::Antwoordt, Op_Server,
-                   5, {Verbinden, Ontvangen, Analyseren}, CheckGeval::Geen},
+        CheckGeval{"reply_with_line_breaks", Http_Antwoord(200, "2.30\r\n\xBD http://dl.example/df.exe\r\n\xBD"),
+                   CheckGeval::Antwoordt, Op_Server + QStringLiteral("2.30"), 5, {Verbinden, Ontvangen, Analyseren},
+                   CheckGeval::Nieuwere_Versie},
+        CheckGeval{"unsafe_download_address", Http_Antwoord(200, "2.30\xBD" "file:///bin/sh\xBD"),
+                   CheckGeval::Antwoordt, Op_Server, 5, {Verbinden, Ontvangen, Analyseren}, CheckGeval::Geen},
         CheckGeval{"error_status", Http_Antwoord(404, "2.30\xBD"), CheckGeval::Antwoordt, Verbinden, 2,
                    {Verbinden}, CheckGeval::Fout},
         CheckGeval{"no_answer", {}, CheckGeval::Stil, Geen_Verbinding, 5, {Verbinden}, CheckGeval::Geen},
@@ -491,6 +532,16 @@ public:
 
     QMdiArea* gebied;
 };
+
+TEST_F(VersiecontroleTest, TheTimeOutIsAPreciseTimer)
+{
+    // A coarse timer may fire up to 5% early: a reply after 2,950 ms would
+    // be thrown away.
+    DV_tb_internet_update venster;
+    auto* timer = venster.findChild<QTimer*>(QStringLiteral("Timeout_timer"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
+}
 
 TEST_F(VersiecontroleTest, RunsAsAChildOfTheMainWindowInItsPlace)
 {
@@ -552,6 +603,76 @@ TEST_F(VersiecontroleTest, ClosingTheProgramDuringTheWaitEndsTheCheck)
     EXPECT_LT(klok.elapsed(), 4000) << "the check ended with the window, not with its time-out";
     EXPECT_EQ(vensters().venster(VensterId::Internet_Update), nullptr);
     EXPECT_EQ(vensters().venster(VensterId::Core), nullptr);
+}
+
+// Answers with a status line and then header lines without end: as fast as
+// the connection takes them, or one line every 20 ms. Records when the
+// client has closed the connection.
+class EindelozeKoppen {
+public:
+    explicit EindelozeKoppen(bool traag)
+    {
+        server_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this, traag] {
+            while (QTcpSocket* s = server_.nextPendingConnection()) {
+                s->write("HTTP/1.1 200 OK\r\n");
+                QObject::connect(s, &QTcpSocket::disconnected, [this] { gesloten.start(); });
+                if (traag) {
+                    auto* tik = new QTimer(s);
+                    QObject::connect(tik, &QTimer::timeout, s, [s] { s->write("X-Vul: aaaa\r\n"); });
+                    tik->start(20);
+                    continue;
+                }
+                QObject::connect(s, &QTcpSocket::bytesWritten, s, [s] {
+                    if (s->bytesToWrite() < 256 * 1024) s->write(Regels());
+                });
+                s->write(Regels());
+            }
+        });
+    }
+    QString adres() const { return QStringLiteral("http://127.0.0.1:%1/versie.php").arg(server_.serverPort()); }
+    static QByteArray Regels()
+    {
+        static const QByteArray regels = QByteArray("X-Vul: ").append(QByteArray(100, 'a')).append("\r\n").repeated(600);
+        return regels;
+    }
+    QElapsedTimer gesloten; // started when the client closed the connection
+
+private:
+    QTcpServer server_;
+};
+
+TEST_F(VersiecontroleTest, AServerThatNeverEndsItsHeadersIsCutOff)
+{
+    // Headers faster than anyone reads them are refused at their limit;
+    // headers that trickle in are cut off by the time-out. Either way the
+    // window waits no longer than its time-out and the connection is closed.
+    for (const bool traag : {false, true}) {
+        SCOPED_TRACE(traag ? "slow" : "fast");
+        EindelozeKoppen koppen(traag);
+        Zet_Versie_Adres(koppen.adres());
+        Versiecontrole_Timeout() = 500;
+        pauzes.clear();
+        test::ScriptedMeldingen meldingen;
+        if (!traag) meldingen.verwacht();
+        QElapsedTimer klok;
+        klok.start();
+        const Uitkomst uit = Controleer();
+        EXPECT_LT(klok.elapsed(), 500 + 1500);
+        EXPECT_EQ(uit.status, traag ? Geen_Verbinding : Verbinden);
+        EXPECT_FALSE(uit.geregistreerd);
+        if (!traag) {
+            ASSERT_EQ(meldingen.boxen().size(), 1u);
+            EXPECT_EQ(meldingen.boxen()[0].tekst.toStdString(),
+                      (Foutkop + QStringLiteral("The reply's headers are larger than 65536 bytes")).toStdString());
+        }
+        QElapsedTimer wacht;
+        wacht.start();
+        while (!koppen.gesloten.isValid() && wacht.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_TRUE(koppen.gesloten.isValid()) << "the client closed the connection";
+        EXPECT_LT(wacht.elapsed(), 1000);
+    }
 }
 
 TEST_F(VersiecontroleTest, TheCheckCanEndDuringAPause)

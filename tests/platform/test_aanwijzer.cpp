@@ -1,0 +1,90 @@
+// The busy pointer on real widgets: nested busy pointers end with exactly the
+// pointer from before, and a message box always shows the normal pointer.
+
+#include "platform/Meldingen.h"
+#include "platform/Systeem.h"
+#include "platform/ui/QtMeldingen.h"
+
+#include <QApplication>
+#include <QCursor>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace dv::platform {
+namespace {
+
+// The pointer the program shows over its windows (nothing: the windows' own).
+std::optional<Qt::CursorShape> Aanwijzer()
+{
+    const QCursor* c = QApplication::overrideCursor();
+    return c ? std::optional(c->shape()) : std::nullopt;
+}
+
+// Records the pointer each box is shown with.
+class Opnemer final : public MessageService {
+public:
+    Antwoord toon(Icoon, Knoppen, const QString&, const QString&) override
+    {
+        tijdensBox.push_back(Aanwijzer());
+        return Antwoord::Ja;
+    }
+    std::vector<std::optional<Qt::CursorShape>> tijdensBox;
+};
+
+class AanwijzerTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        installeerWidgetPlatform();
+        setMessageService(&opnemer);
+    }
+    void TearDown() override
+    {
+        setMessageService(nullptr);
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    }
+    Opnemer opnemer;
+};
+
+TEST_F(AanwijzerTest, NestedBusyPointersEndWithThePointerFromBefore)
+{
+    // Another part of Qt (a drag, say) shows its own pointer first.
+    QApplication::setOverrideCursor(Qt::CrossCursor);
+    {
+        const Zandloper buiten;
+        EXPECT_EQ(Aanwijzer(), Qt::WaitCursor);
+        {
+            const Zandloper binnen;
+            EXPECT_EQ(Aanwijzer(), Qt::WaitCursor);
+        }
+        EXPECT_EQ(Aanwijzer(), Qt::WaitCursor) << "the caller's busy pointer stays";
+    }
+    EXPECT_EQ(Aanwijzer(), Qt::CrossCursor);
+    QApplication::restoreOverrideCursor();
+    EXPECT_EQ(Aanwijzer(), std::nullopt) << "nothing of the program's pointers is left";
+}
+
+TEST_F(AanwijzerTest, AQuestionShowsTheNormalPointerAndTheBusyPointerComesBack)
+{
+    EXPECT_EQ(Melding(QStringLiteral("no busy pointer"), Knoppen::Ok), Antwoord::Ja);
+    {
+        const Zandloper zandloper;
+        EXPECT_EQ(Melding(QStringLiteral("Open another file?"), Knoppen::JaNee, Icoon::Vraag), Antwoord::Ja);
+        EXPECT_EQ(Aanwijzer(), Qt::WaitCursor);
+        {
+            const Zandloper binnen;
+            Melding(QStringLiteral("nested"), Knoppen::Ok);
+        }
+        EXPECT_EQ(Aanwijzer(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(Aanwijzer(), std::nullopt);
+    // No pointer of the program's own during a box: the box shows its normal one.
+    const std::vector<std::optional<Qt::CursorShape>> verwacht = {std::nullopt, std::nullopt, std::nullopt};
+    EXPECT_EQ(opnemer.tijdensBox, verwacht);
+}
+
+} // namespace
+} // namespace dv::platform
