@@ -407,10 +407,12 @@ TEST_F(UpdateTest, RefusedOrFailedDownloadsLeaveTheOldProgramByteForByte)
          [&] { Antwoord_Van_Server({QStringLiteral("2.30"), anderHost, Handtekening(nieuw)}); },
          QStringLiteral("DorvUpdate does not download from this address:") + CRLF + anderHost, Icoon::Kritiek,
          geweigerd, 0},
+        // The version reply itself is refused: its download address is not http or https.
         {"file address",
          [&] { Antwoord_Van_Server({QStringLiteral("2.30"), QStringLiteral("file:///bin/sh"), Handtekening(nieuw)}); },
-         QStringLiteral("DorvUpdate does not download from this address:") + CRLF + QStringLiteral("file:///bin/sh"),
-         Icoon::Kritiek, geweigerd, 0},
+         QStringLiteral("Error during DorvUpdate while sConnected.") + CRLF +
+             QStringLiteral("Please contact Tessvik. (DorvUpdate #90)"),
+         Icoon::Kritiek, QStringLiteral(" - No newer version on server."), 0},
         {"not found",
          [&] { Antwoord_Van_Server({QStringLiteral("2.30"), DownloadAdres() + u'x', Handtekening(nieuw)}); },
          QStringLiteral("Error getting file information."), Icoon::Geen,
@@ -515,7 +517,8 @@ TEST_F(UpdateTest, EqualOlderOrMissingVersionsDownloadNothing)
 
 TEST_F(UpdateTest, AReplyThatIsNoDataIsAnErrorAndInstallsNothing)
 {
-    server.routes["/dorvane/versie.php"] = test::Inhoud("2.30\xBE\xBD" "http://x\xBD");
+    // A control character in the download address.
+    server.routes["/dorvane/versie.php"] = test::Inhoud("2.30\xBD" "http://x\x01y\xBD");
     test::ScriptedMeldingen meldingen;
     meldingen.verwacht();
     DV_update venster;
