@@ -1,7 +1,9 @@
-// The three meal windows, driven through their real widgets.
+// The three meal windows, driven through their real widgets, and their texts
+// whole in both languages.
 
 #include "../support/FakeVensters.h"
 #include "../support/ScriptedMeldingen.h"
+#include "../support/Tekstpassing.h"
 
 #include "core/DV_data.h"
 #include "core/Declarations_language_creation.h"
@@ -543,6 +545,36 @@ TEST_F(MaaltijdTest, ThePanelsHaveFourStatesAndTheInfoFlagOutlivesTheWindow)
     w = Open(VensterId::Vmiddag);
     EXPECT_TRUE(Kind<QWidget>(w, QStringLiteral("Info_bar"))->isVisible());
 }
+
+// ---- Texts ---------------------------------------------------------------------
+
+// Every text of each meal window whole, in English and Dutch, in each of the
+// four panel states, with totals of a full meal in the info panel.
+class MaaltijdTekstpassing : public MaaltijdTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(MaaltijdTekstpassing, EveryTextFitsInEveryPanelState)
+{
+    if (GetParam()) Vul_Nederlandse_Teksten();
+    const QStringList vol = QStringList(25, Brood) + QStringList(25, Boter);
+    DV_data.L_gegevens = QStringList(Daggegevens::Aantal, QString());
+    DV_data.L_gegevens[Daggegevens::Weekdag] = QStringLiteral("Wednesday");
+    DV_data.L_ochtend = DV_data.L_middag = DV_data.L_avond = vol;
+    for (VensterId id : {VensterId::Vochtend, VensterId::Vmiddag, VensterId::Vavond}) {
+        DV_tb_maaltijd* w = Open(id);
+        ASSERT_NE(w, nullptr);
+        // From its first state through info alone, both, compose alone, none.
+        for (const char* knop : {"", "Toolbar_1", "Toolbar_2", "Toolbar_1", "Toolbar_2"}) {
+            if (*knop) Klik(w, knop);
+            QCoreApplication::processEvents();
+            const QStringList cut = test::Afgesneden_Teksten(*w);
+            EXPECT_TRUE(cut.isEmpty()) << w->windowTitle().toStdString() << " after '" << knop
+                                       << "': " << cut.join(u'\n').toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BeideTalen, MaaltijdTekstpassing, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Dutch" : "English"; });
 
 } // namespace
 } // namespace dv
