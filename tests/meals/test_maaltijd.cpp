@@ -549,7 +549,9 @@ TEST_F(MaaltijdTest, ThePanelsHaveFourStatesAndTheInfoFlagOutlivesTheWindow)
 // ---- Texts ---------------------------------------------------------------------
 
 // Every text of each meal window whole, in English and Dutch, in each of the
-// four panel states, with totals of a full meal in the info panel.
+// four panel states, with totals of a full meal in the info panel, at the
+// design's size and at the smallest; the status bar with each priority
+// nutrient of the profile.
 class MaaltijdTekstpassing : public MaaltijdTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(MaaltijdTekstpassing, EveryTextFitsInEveryPanelState)
@@ -559,16 +561,27 @@ TEST_P(MaaltijdTekstpassing, EveryTextFitsInEveryPanelState)
     DV_data.L_gegevens = QStringList(Daggegevens::Aantal, QString());
     DV_data.L_gegevens[Daggegevens::Weekdag] = QStringLiteral("Wednesday");
     DV_data.L_ochtend = DV_data.L_middag = DV_data.L_avond = vol;
-    for (VensterId id : {VensterId::Vochtend, VensterId::Vmiddag, VensterId::Vavond}) {
-        DV_tb_maaltijd* w = Open(id);
-        ASSERT_NE(w, nullptr);
-        // From its first state through info alone, both, compose alone, none.
-        for (const char* knop : {"", "Toolbar_1", "Toolbar_2", "Toolbar_1", "Toolbar_2"}) {
-            if (*knop) Klik(w, knop);
-            QCoreApplication::processEvents();
-            const QStringList cut = test::Afgesneden_Teksten(*w);
-            EXPECT_TRUE(cut.isEmpty()) << w->windowTitle().toStdString() << " after '" << knop
-                                       << "': " << cut.join(u'\n').toStdString();
+    for (const int breedte : {7500, 0}) {
+        for (Scherm s : {Scherm::Vochtend, Scherm::Vmiddag, Scherm::Vavond}) Indeling(s) = {breedte, breedte, 0, 0};
+        for (VensterId id : {VensterId::Vochtend, VensterId::Vmiddag, VensterId::Vavond}) {
+            DV_tb_maaltijd* w = Open(id);
+            ASSERT_NE(w, nullptr);
+            const std::string waar = w->windowTitle().toStdString() + ", " + std::to_string(w->width()) + " px wide";
+            // From its first state through info alone, both, compose alone, none.
+            for (const char* knop : {"", "Toolbar_1", "Toolbar_2", "Toolbar_1", "Toolbar_2"}) {
+                if (*knop) Klik(w, knop);
+                QCoreApplication::processEvents();
+                const QStringList cut = test::Afgesneden_Teksten(*w);
+                EXPECT_TRUE(cut.isEmpty()) << waar << " after '" << knop << "': " << cut.join(u'\n').toStdString();
+            }
+            for (const char* prioriteit : {"0", "1", "2", "3", "4", "5"}) {
+                Profiel[ProfielLid::Priority] = QString::fromLatin1(prioriteit);
+                w->Refresh_Consumpties();
+                QCoreApplication::processEvents();
+                const QStringList cut = test::Afgesneden_Teksten(*w);
+                EXPECT_TRUE(cut.isEmpty()) << waar << ", priority " << prioriteit << ": " << cut.join(u'\n').toStdString();
+            }
+            vensters().sluit(id);
         }
     }
 }
