@@ -11,6 +11,7 @@
 #include "core/Gebruikersbestanden.h"
 #include "core/Mappen.h"
 #include "core/Schermindeling.h"
+#include "core/Totalen.h"
 #include "core/Variabelen.h"
 #include "meals/DV_tb_maaltijd.h"
 #include "meals/Registreer.h"
@@ -576,7 +577,7 @@ TEST_P(MaaltijdTekstpassing, EveryTextFitsInEveryPanelState)
             }
             for (const char* prioriteit : {"0", "1", "2", "3", "4", "5"}) {
                 Profiel[ProfielLid::Priority] = QString::fromLatin1(prioriteit);
-                w->Refresh_Consumpties();
+                Bereken_Totalen();
                 QCoreApplication::processEvents();
                 const QStringList cut = test::Afgesneden_Teksten(*w);
                 EXPECT_TRUE(cut.isEmpty()) << waar << ", priority " << prioriteit << ": " << cut.join(u'\n').toStdString();
