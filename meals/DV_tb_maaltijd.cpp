@@ -20,6 +20,7 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -286,9 +287,11 @@ DV_tb_maaltijd::DV_tb_maaltijd(Maaltijd maaltijd) : Toolvenster(Kindgegevens(maa
         kleur->setPixmap(Kleurblokje(kleuren[n - 1]));
         Plaats(kleur, rechts ? 2760 : 120, top + 30, 180, 180);
         txt[n] = Maak<QLabel>(Info_bar, QStringLiteral("txt_") + Geheel(n));
-        Plaats(txt[n], rechts ? 3000 : 360, top, rechts ? 1080 : 840, 240);
+        // The right column's captions take 60 twips of their values' room:
+        // "Carbohydrates" needs it, the values (at most "9999 g") do not.
+        Plaats(txt[n], rechts ? 3000 : 360, top, rechts ? 1140 : 840, 240);
         lbl_nfo[n] = Maak<QLabel>(Info_bar, QStringLiteral("lbl_nfo_") + Geheel(n));
-        Plaats(lbl_nfo[n], rechts ? 4080 : 1200, top, rechts ? 1080 : 1800, 240);
+        Plaats(lbl_nfo[n], rechts ? 4140 : 1200, top, rechts ? 1020 : 1800, 240);
     }
 
     // The compose panel: unit, the meal's weight, name and Save.
@@ -326,6 +329,10 @@ DV_tb_maaltijd::DV_tb_maaltijd(Maaltijd maaltijd) : Toolvenster(Kindgegevens(maa
         panelen_[p] = Maak<QLabel>(StatusBar, QStringLiteral("StatusBar_") + Geheel(p));
         panelen_[p]->setFrameShape(QFrame::Panel);
         panelen_[p]->setFrameShadow(QFrame::Sunken);
+        // At least a line of text high from the start: the status bar takes its
+        // height from its panels before they have their texts.
+        panelen_[p]->setMinimumHeight(QFontMetrics(panelen_[p]->font()).size(0, QStringLiteral("Xg")).height() +
+                                      2 * panelen_[p]->frameWidth());
         StatusBar->addWidget(panelen_[p]);
     }
 

@@ -12,6 +12,7 @@
 #include "shell/Plaatjes.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -201,6 +202,10 @@ DV_tb_notities::DV_tb_notities()
     for (int i = 0; i < 3; ++i) {
         Paneel[i] = platform::Maak<QLabel>(StatusBar, QStringLiteral("StatusBar_Panel(%1)").arg(i + 1));
         Paneel[i]->setFrameShape(QFrame::StyledPanel);
+        // At least a line of text high from the start: the status bar takes its
+        // height from its panels before they have their texts.
+        Paneel[i]->setMinimumHeight(QFontMetrics(Paneel[i]->font()).size(0, QStringLiteral("Xg")).height() +
+                                    2 * Paneel[i]->frameWidth());
         StatusBar->addWidget(Paneel[i]);
     }
     setWidget(inhoud);

@@ -1,6 +1,7 @@
 // The export dialog driven headless: the day list, the three reports of the
 // fixture byte for byte, the questions and refusals, the selection rules, the
-// close box, and the files that cannot be read or written.
+// close box, the files that cannot be read or written, and every text whole
+// in both languages.
 
 #include "Rapportfixture.h"
 
@@ -16,6 +17,7 @@
 #include "tests/support/Bytes.h"
 #include "tests/support/ScriptedDialogen.h"
 #include "tests/support/ScriptedMeldingen.h"
+#include "tests/support/Tekstpassing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -424,6 +426,27 @@ TEST_F(Exportdialoog, EveryTextFitsInEnglishAndDutch)
         });
     }
 }
+
+// Every text of the dialog whole, in English and Dutch, with each choice made.
+class ExportTekstpassing : public Exportdialoog, public testing::WithParamInterface<bool> {};
+
+TEST_P(ExportTekstpassing, EveryTextFitsWithEveryChoice)
+{
+    if (GetParam()) Vul_Nederlandse_Teksten();
+    EXPECT_TRUE(Open([] {
+        QWidget& dialoog = *test::Widget_Van(VensterId::Export_Html);
+        for (const char* keuze : {"", "opt_soort(1)", "opt_soort(2)", "opt_soort(0)", "opt_seletie(0)",
+                                  "opt_seletie(1)", "chk_notities", "chk_grafieken", "chk_close"}) {
+            if (*keuze) Klik(keuze);
+            QCoreApplication::processEvents();
+            const QStringList cut = test::Afgesneden_Teksten(dialoog);
+            EXPECT_TRUE(cut.isEmpty()) << "after '" << keuze << "': " << cut.join(u'\n').toStdString();
+        }
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(BeideTalen, ExportTekstpassing, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Dutch" : "English"; });
 
 } // namespace
 } // namespace dv

@@ -1,7 +1,9 @@
-// The three meal windows, driven through their real widgets.
+// The three meal windows, driven through their real widgets, and their texts
+// whole in both languages.
 
 #include "../support/FakeVensters.h"
 #include "../support/ScriptedMeldingen.h"
+#include "../support/Tekstpassing.h"
 
 #include "core/DV_data.h"
 #include "core/Declarations_language_creation.h"
@@ -9,6 +11,7 @@
 #include "core/Gebruikersbestanden.h"
 #include "core/Mappen.h"
 #include "core/Schermindeling.h"
+#include "core/Totalen.h"
 #include "core/Variabelen.h"
 #include "meals/DV_tb_maaltijd.h"
 #include "meals/Registreer.h"
@@ -543,6 +546,49 @@ TEST_F(MaaltijdTest, ThePanelsHaveFourStatesAndTheInfoFlagOutlivesTheWindow)
     w = Open(VensterId::Vmiddag);
     EXPECT_TRUE(Kind<QWidget>(w, QStringLiteral("Info_bar"))->isVisible());
 }
+
+// ---- Texts ---------------------------------------------------------------------
+
+// Every text of each meal window whole, in English and Dutch, in each of the
+// four panel states, with totals of a full meal in the info panel, at the
+// design's size and at the smallest; the status bar with each priority
+// nutrient of the profile.
+class MaaltijdTekstpassing : public MaaltijdTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(MaaltijdTekstpassing, EveryTextFitsInEveryPanelState)
+{
+    if (GetParam()) Vul_Nederlandse_Teksten();
+    const QStringList vol = QStringList(25, Brood) + QStringList(25, Boter);
+    DV_data.L_gegevens = QStringList(Daggegevens::Aantal, QString());
+    DV_data.L_gegevens[Daggegevens::Weekdag] = QStringLiteral("Wednesday");
+    DV_data.L_ochtend = DV_data.L_middag = DV_data.L_avond = vol;
+    for (const int breedte : {7500, 0}) {
+        for (Scherm s : {Scherm::Vochtend, Scherm::Vmiddag, Scherm::Vavond}) Indeling(s) = {breedte, breedte, 0, 0};
+        for (VensterId id : {VensterId::Vochtend, VensterId::Vmiddag, VensterId::Vavond}) {
+            DV_tb_maaltijd* w = Open(id);
+            ASSERT_NE(w, nullptr);
+            const std::string waar = w->windowTitle().toStdString() + ", " + std::to_string(w->width()) + " px wide";
+            // From its first state through info alone, both, compose alone, none.
+            for (const char* knop : {"", "Toolbar_1", "Toolbar_2", "Toolbar_1", "Toolbar_2"}) {
+                if (*knop) Klik(w, knop);
+                QCoreApplication::processEvents();
+                const QStringList cut = test::Afgesneden_Teksten(*w);
+                EXPECT_TRUE(cut.isEmpty()) << waar << " after '" << knop << "': " << cut.join(u'\n').toStdString();
+            }
+            for (const char* prioriteit : {"0", "1", "2", "3", "4", "5"}) {
+                Profiel[ProfielLid::Priority] = QString::fromLatin1(prioriteit);
+                Bereken_Totalen();
+                QCoreApplication::processEvents();
+                const QStringList cut = test::Afgesneden_Teksten(*w);
+                EXPECT_TRUE(cut.isEmpty()) << waar << ", priority " << prioriteit << ": " << cut.join(u'\n').toStdString();
+            }
+            vensters().sluit(id);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BeideTalen, MaaltijdTekstpassing, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Dutch" : "English"; });
 
 } // namespace
 } // namespace dv

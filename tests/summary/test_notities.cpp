@@ -1,7 +1,7 @@
 // The diary window, real and headless: the stored notes and the counter, the
 // limit (a line break counts two) from the keyboard and the clipboard, the
-// characters it refuses, Save diary, the day marked changed, and the window's
-// smallest size.
+// characters it refuses, Save diary, the day marked changed, the window's
+// smallest size, and every text of the window whole in both languages.
 
 #include "summary/DV_tb_notities.h"
 #include "summary/Registreer.h"
@@ -14,6 +14,7 @@
 #include "platform/Twips.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/ScriptedMeldingen.h"
+#include "tests/support/Tekstpassing.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -283,6 +284,29 @@ TEST_F(NotitiesTest, TheCounterIsReadWholeAtTheSmallestSize)
         venster->close();
     }
 }
+
+// Every text of the window whole, in English and Dutch: the counter empty and
+// at its longest, at the design's size and at the window's smallest.
+class NotitiesTekstpassing : public NotitiesTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(NotitiesTekstpassing, EveryTextFitsWithEveryCounter)
+{
+    if (GetParam()) Vul_Nederlandse_Teksten();
+    gebied.show();
+    for (const QString& notities : {QString(), QString(4999, u'x')}) {
+        for (const QSize maat : {QSize(7500, 6000), QSize(0, 0)}) {
+            Indeling(Scherm::Notities) = {maat.width(), maat.height(), 300, 300};
+            Open(notities);
+            QApplication::processEvents(); // the status bar lays its panels out
+            const QStringList cut = test::Afgesneden_Teksten(*venster);
+            EXPECT_TRUE(cut.isEmpty()) << venster->width() << " px wide: " << cut.join(u'\n').toStdString();
+            venster->close();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BeideTalen, NotitiesTekstpassing, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Dutch" : "English"; });
 
 } // namespace
 } // namespace dv

@@ -17,6 +17,7 @@
 #include "tests/shell/HoofdvensterTest.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/ScriptedMeldingen.h"
+#include "tests/support/Tekstpassing.h"
 #include "updater/DV_update.h"
 #include "updater/Declarations_functions.h"
 #include "updater/Vrijgave.h"
@@ -605,6 +606,29 @@ TEST_F(UpdateTest, EveryTextFitsItsControl)
     // The controls lie inside the window.
     for (QWidget* w : {static_cast<QWidget*>(knop), static_cast<QWidget*>(start)})
         EXPECT_TRUE(venster.centralWidget()->rect().contains(w->geometry())) << w->objectName().toStdString();
+}
+
+// The shared fit check over the whole window, menus included, with each status
+// it shows and the versions filled in.
+TEST_F(UpdateTest, TheFitCheckFindsNoCutTextInAnyStatus)
+{
+    DV_update venster;
+    venster.Form_Load();
+    venster.show();
+    venster.findChild<QLabel*>(QStringLiteral("lbl_nfo_1a"))->setText(QStringLiteral("12.34"));
+    venster.findChild<QLabel*>(QStringLiteral("lbl_nfo_1b"))->setText(QStringLiteral("12.34"));
+    QLabel* status = venster.findChild<QLabel*>(QStringLiteral("lbl_info"));
+    for (const char* tekst :
+         {" - Press the 'Update' button to start.", " - DorvUpdate can't find configuration file.",
+          " - No newer version on server.", " - Newer version on server (12.34).", " - Dorvane FOOD is not updated.",
+          " - Downloading new version (12.34).", " - Connecting", " - No connection.", " - Recieving data.",
+          " - sConnected, waiting ....", " - sConnected, version on server: 12.34",
+          " - Error during filesize calculation.", " - Error during download, try again.",
+          " - Download progress: 123456Kb / 123456Kb", " - Dorvane FOOD is updated.", " - DorvUpdate is canceled!"}) {
+        status->setText(QString::fromLatin1(tekst));
+        const QStringList cut = test::Afgesneden_Teksten(venster);
+        EXPECT_TRUE(cut.isEmpty()) << tekst << ": " << cut.join(u'\n').toStdString();
+    }
 }
 
 // ---- Closing a running main program ----------------------------------------------------------
