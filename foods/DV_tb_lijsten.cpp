@@ -282,6 +282,10 @@ DV_tb_lijsten::DV_tb_lijsten()
         paneel->setObjectName(QStringLiteral("StatusBar_") + Geheel(p));
         paneel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         paneel->setTextFormat(Qt::PlainText);
+        // At least a line of text high: the status bar takes its height from
+        // its panels before they have their texts.
+        paneel->setMinimumHeight(QFontMetrics(paneel->font()).size(0, QStringLiteral("Xg")).height() +
+                                 2 * paneel->frameWidth());
         StatusBar->addWidget(paneel);
         panelen_[p] = paneel;
     }

@@ -265,6 +265,11 @@ DV_tb_daguittreksel::DV_tb_daguittreksel()
         Panelen[static_cast<std::size_t>(i)] =
             platform::Maak<QLabel>(StatusBar, QStringLiteral("StatusBar_Panel(%1)").arg(i + 1));
         Panelen[static_cast<std::size_t>(i)]->setFrameShape(QFrame::StyledPanel);
+        // At least a line of text high: the status bar takes its height from
+        // its panels before they have their texts.
+        Panelen[static_cast<std::size_t>(i)]->setMinimumHeight(
+            QFontMetrics(Panelen[static_cast<std::size_t>(i)]->font()).size(0, QStringLiteral("Xg")).height() +
+            2 * Panelen[static_cast<std::size_t>(i)]->frameWidth());
         StatusBar->addWidget(Panelen[static_cast<std::size_t>(i)]);
     }
 

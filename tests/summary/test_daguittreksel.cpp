@@ -366,7 +366,8 @@ TEST_F(DaguittrekselTest, BMIPaneelEnPijl)
     // The arrow is drawn green over the strip beside the scale.
     auto* bmi = Kind(QStringLiteral("Pic_BMI"));
     EXPECT_GT(Kleur_In(bmi, Kind(QStringLiteral("pic_pijl"))).green(), 150);
-    EXPECT_EQ(Kleur_In(bmi, Kind(QStringLiteral("lbl_bmi(7)")), QPoint(0, 4)), QColor(31, 163, 1));
+    // Beside the band's centred text, at its middle whatever its height.
+    EXPECT_EQ(Kleur_In(bmi, Kind(QStringLiteral("lbl_bmi(7)")), QPoint(40, 0)), QColor(31, 163, 1));
 
     // A height of 0 or an empty weight leaves the panel as it was.
     DV_data.L_gegevens[Daggegevens::HeightMeter] = "0";
