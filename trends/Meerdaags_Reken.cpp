@@ -39,16 +39,30 @@ QString Datum_Sleutel(const QString& datum)
 
 void Orden(QStringList& sleutels, QStringList& bestanden)
 {
-    const qsizetype n = sleutels.size();
-    std::vector<double> waarde(static_cast<std::size_t>(n));
-    for (qsizetype i = 0; i < n; ++i) waarde[static_cast<std::size_t>(i)] = Lees_Getal(sleutels[i]);
-    for (qsizetype a = 0; a < n; ++a)
-        for (qsizetype b = 0; b < n; ++b)
-            if (a != b && waarde[static_cast<std::size_t>(a)] < waarde[static_cast<std::size_t>(b)]) {
-                std::swap(waarde[static_cast<std::size_t>(a)], waarde[static_cast<std::size_t>(b)]);
-                sleutels.swapItemsAt(a, b);
-                bestanden.swapItemsAt(a, b);
+    // The exchange runs on the numbers and the row numbers; the lists are
+    // put in their new order once at the end.
+    const auto n = static_cast<std::size_t>(sleutels.size());
+    std::vector<double> waarde(n);
+    std::vector<qsizetype> rij(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        waarde[i] = Lees_Getal(sleutels[static_cast<qsizetype>(i)]);
+        rij[i] = static_cast<qsizetype>(i);
+    }
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = 0; b < n; ++b)
+            if (waarde[a] < waarde[b]) {
+                std::swap(waarde[a], waarde[b]);
+                std::swap(rij[a], rij[b]);
             }
+    QStringList s, f;
+    s.reserve(sleutels.size());
+    f.reserve(bestanden.size());
+    for (qsizetype r : rij) {
+        s.append(sleutels[r]);
+        f.append(bestanden.value(r));
+    }
+    sleutels = std::move(s);
+    bestanden = std::move(f);
 }
 
 Lezing Lees_Periode(const QString& map)
