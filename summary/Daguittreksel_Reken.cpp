@@ -77,10 +77,10 @@ QString Venstertitel()
 
 // ---- Recommended against used ----------------------------------------------
 
-Balkindeling Plaats_Behoefte_Balken(int W, int H, bool klein)
+Balkindeling Plaats_Behoefte_Balken(int W, int H, bool klein, int kader)
 {
     Balkindeling b;
-    b.A = klein ? 1700 : 2000;
+    b.A = kader > 0 ? kader : klein ? 1700 : 2000;
     b.B = klein ? 20 : 150;
     b.C = klein ? Rond_Even(H / 15.0) : Rond_Even(H / 14.0 - 84);
     b.D = W - 120;
@@ -103,12 +103,22 @@ Balkindeling Plaats_Behoefte_Balken(int W, int H, bool klein)
     return b;
 }
 
+Balktaal Daguittreksel_Balktaal()
+{
+    return {&Taal_Daguittreksel, 48, {49, 50, 51, 51, 51, 51, 51}, 52, {49, 50, 51, 51, 51, 51, 51},
+            59, {60, 61, 62, 62, 62, 62, 62}, 63};
+}
+
 std::array<Balkteksten, 7> Teken_Balken(Balkindeling& indeling, int W, const Voedingsvector& aanbevolen,
                                         const Voedingsvector& gebruikt)
 {
-    static constexpr int Eenheid_Aanbevolen[7] = {49, 50, 51, 51, 51, 51, 51};
-    static constexpr int Eenheid_Gebruikt[7] = {60, 61, 62, 62, 62, 62, 62};
-    static constexpr int Tip_Aanbevolen = 52, Tip_Gebruikt = 63;
+    return Teken_Balken(indeling, W, aanbevolen, gebruikt, Daguittreksel_Balktaal());
+}
+
+std::array<Balkteksten, 7> Teken_Balken(Balkindeling& indeling, int W, const Voedingsvector& aanbevolen,
+                                        const Voedingsvector& gebruikt, const Balktaal& taal)
+{
+    const TaalSectie& L = *taal.taal;
     static const QString Formaat[7] = {QStringLiteral("######"), QStringLiteral("#####"), QStringLiteral("####"),
                                        QStringLiteral("####"),   QStringLiteral("####"),  QStringLiteral("####"),
                                        QStringLiteral("####")};
@@ -129,15 +139,15 @@ std::array<Balkteksten, 7> Teken_Balken(Balkindeling& indeling, int W, const Voe
         r.gt.left = r.gr.rechts();
 
         const int rij = static_cast<int>(i);
-        const QString eenheidN = T()[Eenheid_Aanbevolen[rij]];
-        const QString eenheidG = T()[Eenheid_Gebruikt[rij]];
+        const QString eenheidN = L[taal.eenheidAanbevolen[i]];
+        const QString eenheidG = L[taal.eenheidGebruikt[i]];
         Balkteksten& t = teksten[i];
-        t.aanbevolen = T()[48] + Algemeen(rec) + u' ' + eenheidN;
-        t.tipAanbevolen = T()[Tip_Aanbevolen + rij] + u' ' + Algemeen(rec) + u' ' + eenheidN;
+        t.aanbevolen = L[taal.aanbevolen] + Algemeen(rec) + u' ' + eenheidN;
+        t.tipAanbevolen = L[taal.tipAanbevolen + rij] + u' ' + Algemeen(rec) + u' ' + L[taal.tipEenheid[i]];
         QString procent;
         if (meetbaar) procent = u' ' + Algemeen(Naar_Enkel(static_cast<double>(used) / rec * 100)).left(5) + u'%';
-        t.gebruikt = T()[59] + Formatteer(used, Formaat[i]) + u' ' + eenheidG + procent;
-        t.tipGebruikt = T()[Tip_Gebruikt + rij] + u' ' + Algemeen(used) + u' ' + eenheidG + procent;
+        t.gebruikt = L[taal.gebruikt] + Formatteer(used, Formaat[i]) + u' ' + eenheidG + procent;
+        t.tipGebruikt = L[taal.tipGebruikt + rij] + u' ' + Algemeen(used) + u' ' + eenheidG + procent;
     }
     return teksten;
 }
@@ -196,6 +206,12 @@ void Sorteer_Top5(QStringList& waarden, QStringList& namen)
 
 Top5 Bereken_Top5(const std::vector<std::pair<QString, QString>>& rijen, int code)
 {
+    return Bereken_Top5(rijen, code, {&Taal_Daguittreksel, 83, {75, 76, 90, 90, 90, 90, 90}, 91});
+}
+
+Top5 Bereken_Top5(const std::vector<std::pair<QString, QString>>& rijen, int code, const Top5_Taal& taal)
+{
+    const TaalSectie& L = *taal.taal;
     static const QColor Kleuren[7][6] = {
         {{0, 56, 140}, {0, 80, 200}, {5, 105, 255}, {65, 141, 255}, {125, 177, 255}, {185, 213, 255}},
         {{0, 56, 140}, {0, 80, 200}, {5, 105, 255}, {65, 141, 255}, {125, 177, 255}, {185, 213, 255}},
@@ -207,12 +223,13 @@ Top5 Bereken_Top5(const std::vector<std::pair<QString, QString>>& rijen, int cod
     };
     code = std::clamp(code, 0, 6);
     Top5 t;
-    t.titel = T()[83 + code];
-    const QString eenheid = u' ' + (code == 0 ? T()[75] : code == 1 ? T()[76] : T()[90]);
+    t.titel = L[taal.titel + code];
+    const QString eenheid = u' ' + L[taal.eenheid[static_cast<std::size_t>(code)]];
     const qsizetype n = static_cast<qsizetype>(rijen.size());
     if (n < 6) {
-        t.leeg = T()[91] + u'\n' + T()[92] + u' ' + Geheel(n) + u' ' + T()[93] + u'\n' + T()[94] + QStringLiteral("\n\n") +
-                 T()[95];
+        const int m = taal.leeg;
+        t.leeg = L[m] + u'\n' + L[m + 1] + u' ' + Geheel(n) + u' ' + L[m + 2] + u'\n' + L[m + 3] + QStringLiteral("\n\n") +
+                 L[m + 4];
         t.legenda.fill(QStringLiteral(": -"));
         return t;
     }
@@ -248,7 +265,7 @@ Top5 Bereken_Top5(const std::vector<std::pair<QString, QString>>& rijen, int cod
         t.legenda[static_cast<std::size_t>(k)] = t.namen[k].left(30) + QStringLiteral("\n[") +
                                                   Formatteer(Lees_Getal(t.percentages[k]), u"##") +
                                                   QStringLiteral("%, ") + t.waarden[k] + eenheid + u']';
-    t.legenda[5] = QStringLiteral("Overige consumpties\n[") + Formatteer(rest, u"##") + QStringLiteral("% ]");
+    t.legenda[5] = (taal.rest < 0 ? QStringLiteral("Overige consumpties") : L[taal.rest]) + QStringLiteral("\n[") + Formatteer(rest, u"##") + QStringLiteral("% ]");
     return t;
 }
 

@@ -53,7 +53,8 @@ struct Balkindeling {
     int A = 0, B = 0, C = 0, D = 0;
     std::array<Balkrij, 7> rij;
 };
-Balkindeling Plaats_Behoefte_Balken(int W, int H, bool klein);
+// `kader` the width of the value boxes, 0 for the day summary's own.
+Balkindeling Plaats_Behoefte_Balken(int W, int H, bool klein, int kader = 0);
 
 struct Balkteksten {
     QString aanbevolen, gebruikt, tipAanbevolen, tipGebruikt;
@@ -62,8 +63,24 @@ struct Balkteksten {
 // amounts (panel width W) and gives the texts. A row whose recommendation is
 // 0, or whose recommendation and use are both 0, gets empty bars and no
 // percentage.
+// Where a window keeps the texts of its bars: the language section and the
+// item of each piece (per row where the rows differ).
+struct Balktaal {
+    const std::array<QString, 201>* taal;
+    int aanbevolen;                        // start of the recommended value box
+    std::array<int, 7> eenheidAanbevolen;  // its unit
+    int tipAanbevolen;                     // first row's label of the recommended tooltip
+    std::array<int, 7> tipEenheid;         // the tooltip's unit
+    int gebruikt;                          // start of the used value box
+    std::array<int, 7> eenheidGebruikt;    // its unit (box and tooltip)
+    int tipGebruikt;                       // first row's label of the used tooltip
+};
+// The day summary's texts.
+Balktaal Daguittreksel_Balktaal();
 std::array<Balkteksten, 7> Teken_Balken(Balkindeling& indeling, int W, const Voedingsvector& aanbevolen,
                                         const Voedingsvector& gebruikt);
+std::array<Balkteksten, 7> Teken_Balken(Balkindeling& indeling, int W, const Voedingsvector& aanbevolen,
+                                        const Voedingsvector& gebruikt, const Balktaal& taal);
 
 // Body colour of the recommended (false) and the used (true) bar of a row.
 QColor Balkkleur(int rij, bool gebruikt);
@@ -101,6 +118,15 @@ int Top5_Kolom(int code);
 // `rijen` holds the name and the nutrient cell of every list row in its
 // present order.
 Top5 Bereken_Top5(const std::vector<std::pair<QString, QString>>& rijen, int code);
+// Where a window keeps the texts of its top five.
+struct Top5_Taal {
+    const std::array<QString, 201>* taal;
+    int titel;                  // the first nutrient's title
+    std::array<int, 7> eenheid; // unit per nutrient
+    int leeg;                   // first of the five lines of the message
+    int rest = -1;              // the remainder's name; -1 the built-in one
+};
+Top5 Bereken_Top5(const std::vector<std::pair<QString, QString>>& rijen, int code, const Top5_Taal& taal);
 // The largest five first; equal values keep the order this exchange sort
 // leaves them in.
 void Sorteer_Top5(QStringList& waarden, QStringList& namen);

@@ -1,10 +1,55 @@
 #pragma once
 // DV_tb_meerdaags: the multi-day summary tool window (button 14 of the main
-// toolbar).
+// toolbar). It reads every saved day of the current user once, when it
+// opens, and shows four views of that period, one at a time: the trend
+// chart, the recommended amounts against the period's average per day, the
+// five largest contributors to one nutrient and the list of all
+// consumptions.
+//
+// The period and the geometry come from trends/Meerdaags_Reken.h; the bars
+// and the pie are the day summary's own pieces.
 
+#include "Meerdaags_Reken.h"
 #include "shell/Kindvenster.h"
+#include "summary/DV_tb_daguittreksel.h"
+
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QStatusBar;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
+class QAction;
 
 namespace dv {
+
+// The window's choices that outlive it (all zero at program start).
+inline Behoeftekeuze Meerdaags_Keuze;
+inline int Tekst_Sorteerkolom = 0;
+inline bool Meerdaags_Numeriek_Aflopend = false;
+
+namespace meerdaags {
+// A drawing surface of the trend chart: its lines and labels on the chart's
+// background.
+class Tekenvlak final : public QWidget {
+public:
+    using QWidget::QWidget;
+    void Zet(std::vector<Lijn> lijnen, std::vector<Label> labels);
+    const std::vector<Lijn>& Lijnen() const { return lijnen_; }
+    const std::vector<Label>& Labels() const { return labels_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::vector<Lijn> lijnen_;
+    std::vector<Label> labels_;
+};
+} // namespace meerdaags
 
 class DV_tb_meerdaags final : public Toolvenster<MeerdaagsVenster> {
     Q_OBJECT
@@ -13,7 +58,80 @@ public:
 
     void Set_Taal() override;
     void Genereer_Voedingsbehoefte() override;
-    void Refresh_Meerdaagsuittreksel() override {}
+    void Refresh_Meerdaagsuittreksel() override;
+    void Interface_Draw();
+
+    // Button 1 to 4 of `Toolbar`.
+    void Toolbar_ButtonClick(int knop);
+    // Item `index` (1-based) of the drop-down menu of the pressed button.
+    void Toolbar_ButtonMenuClick(int index);
+    // A click on the header of column `kolom` (0-based) of `LV_uittreksel`.
+    void LV_uittreksel_ColumnClick(int kolom);
+
+    const meerdaags::Periode& Periode() const { return periode_; }
+    int Ingedrukt() const { return ingedrukt_; }
+    int Tijdlijn_Modus = 0;
+
+protected:
+    void Form_Load() override;
+    void Form_Unload() override;
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    void Lees_Dagbestanden();
+    void Zet_Standaardwaarden();
+    void Teken_Trendgrafiek();
+    void Maak_Consumptielijst();
+    void Set_Kolombreedtes();
+    void Maak_Top5();
+    void Plaats_Balken();
+    void Maak_Voedingsbehoefte(const Voedingsvector& gemiddeld);
+    void Zet_Statusteksten();
+    void Zet_Menus(int knop);
+    void Bijwerken();
+
+    meerdaags::Periode periode_;
+    int ingedrukt_ = 0; // no button pressed before the first click
+    bool tekenen_ = false;
+    int Top5_Menukeuze = 0;
+    uittreksel::Top5 top5_;
+    bool top5_gevuld_ = false;
+
+    QWidget* inhoud = nullptr;
+    QToolBar* Toolbar = nullptr;
+    std::array<QToolButton*, 4> knoppen{};
+    std::array<QMenu*, 3> menus{};
+    std::array<std::vector<QAction*>, 3> items;
+    QStatusBar* StatusBar = nullptr;
+    std::array<QLabel*, 3> Panelen{};
+    QProgressBar* ProgressBar = nullptr;
+
+    QWidget* Pic_grafiekbox = nullptr;
+    QWidget* Pic_grafiekFrame = nullptr;
+    meerdaags::Tekenvlak* Pic_Grafiek_top = nullptr;
+    meerdaags::Tekenvlak* Pic_Grafiek = nullptr;
+    QWidget* Pic_txt_top = nullptr;
+    meerdaags::Tekenvlak* Pic_txt = nullptr;
+    std::array<QWidget*, 3> Pic_trendlijnen{};
+    std::array<QCheckBox*, 8> Teken_lijn{};
+    QCheckBox* Teken_dag = nullptr;
+
+    uittreksel::Behoeftepaneel* Pic_Behoefte = nullptr;
+    std::array<std::array<uittreksel::Balkstuk*, 6>, 7> stukken{};
+    std::array<uittreksel::Tekstveld*, 7> Pic_nt{};
+    std::array<uittreksel::Tekstveld*, 7> Pic_gt{};
+    uittreksel::Balkindeling balken_;
+
+    QWidget* Pic_top5 = nullptr;
+    QWidget* Pic_legenda = nullptr;
+    QLabel* lbl_soort = nullptr;
+    std::array<QLabel*, 6> lbl_piename{};
+    std::array<QLabel*, 6> lbl_piecolor{};
+    uittreksel::Taartvlak* Graph_pie = nullptr;
+    QLabel* lbl_leeg = nullptr;
+
+    QWidget* Pic_uittreksel = nullptr;
+    QTreeWidget* LV_uittreksel = nullptr;
 };
 
 } // namespace dv

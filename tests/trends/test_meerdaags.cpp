@@ -1,0 +1,223 @@
+// The multi-day summary window, real and headless: opening on a user's saved
+// days, the views with their menus and status texts, the bars against the
+// period's average, the consumption list, the top five, too few days and the
+// window's limits.
+
+#include "trends/DV_tb_meerdaags.h"
+#include "trends/Registreer.h"
+
+#include "core/DV_data.h"
+#include "core/Declarations_language_creation.h"
+#include "core/Declarations_language_vars.h"
+#include "core/RecordBestand.h"
+#include "core/Schermindeling.h"
+#include "core/Variabelen.h"
+#include "platform/Systeem.h"
+#include "platform/Twips.h"
+#include "tests/support/FakeVensters.h"
+#include "tests/support/ScriptedMeldingen.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace dv {
+namespace {
+
+using platform::naarPixels;
+
+QString Velden(const QStringList& v)
+{
+    QString t;
+    for (const QString& s : v) t += s + Veld_Einde;
+    return t;
+}
+
+QString Portie(const QString& naam, const QString& kj, const QString& sodium = "0.5")
+{
+    return Velden({naam, "piece", "100", kj, "10", "1", "2", "1", "5", sodium, "0", ""});
+}
+
+class MeerdaagsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Vul_Engelse_Teksten();
+        platform::systeem().decimaalTeken = [] { return QStringLiteral("."); };
+        Decimaal_Teken_Start = ".";
+        Gram_Oz_Factor = 0.035273962f;
+        Settings[SettingsLid::Gewichtseenheid] = "0";
+        Kindvenster::Zet_Werkgebied(&gebied);
+        gebied.resize(1000, 740);
+        gebied.show();
+        Indeling(Scherm::Meerdaags) = {9200, 6500, 300, 300};
+        DV_data.L_gegevens = QStringList(Daggegevens::Aantal, QString());
+        DV_data.L_gegevens[Daggegevens::Age] = "40";
+        DV_data.L_gegevens[Daggegevens::Gender] = "Female";
+        Gebruiker = "Anna";
+        Dag_Map = map.path() + u'/';
+        Registreer_Trends();
+    }
+    void TearDown() override
+    {
+        if (venster) venster->close();
+        Kindvenster::Zet_Werkgebied(nullptr);
+        Schermindeling_Herstellen();
+        Dag_Map.clear();
+        Gebruiker.clear();
+    }
+    void Dag(const QString& naam, const QString& datum, const QString& kj, const QStringList& ochtend)
+    {
+        QStringList details(15);
+        details[9] = datum;
+        Schrijf_Record(map.filePath(naam), {Velden({"500", kj, "2000", "60", "20", "250", "80", "2", "70"}), "",
+                                            Lijst_Tekst(details), Lijst_Tekst(ochtend), "", ""});
+    }
+    // Five days of seven food items.
+    void Vijf_Dagen()
+    {
+        const QStringList eten{Portie("Brood", "300"), Portie("Kaas", "500"), Portie("Melk", "200"),
+                               Portie("Appel", "100"), Portie("Thee", "5"),  Portie("Soep", "250"),
+                               Portie("Rijst", "600")};
+        Dag("5.dvf", "05-01-07", "8000", eten);
+        Dag("1.dvf", "01-01-07", "9000", eten.mid(0, 3));
+        Dag("3.dvf", "03-01-07", "10000", eten.mid(3));
+        Dag("2.dvf", "02-01-07", "7000", {Portie("Kaas", "500")});
+        Dag("4.dvf", "04-01-07", "6000", {});
+    }
+    DV_tb_meerdaags* Open()
+    {
+        vensters().toon(VensterId::Meerdaags);
+        venster = dynamic_cast<DV_tb_meerdaags*>(vensters().venster(VensterId::Meerdaags));
+        EXPECT_NE(venster, nullptr);
+        return venster;
+    }
+    template <class T = QWidget>
+    T* Kind(const QString& naam) const
+    {
+        T* w = venster->findChild<T*>(naam);
+        EXPECT_NE(w, nullptr) << naam.toStdString();
+        return w;
+    }
+    QString Paneel(int n) const { return Kind<QLabel>(QStringLiteral("StatusBar_Panel(%1)").arg(n))->text(); }
+    QAction* Item(int knop, int i) const { return Kind<QAction>(QStringLiteral("menu_%1(%2)").arg(knop).arg(i)); }
+    int Ingeschakeld(int knop) const
+    {
+        int n = 0;
+        for (QAction* a : Kind<QToolButton>(QStringLiteral("Toolbar_%1").arg(knop))->menu()->actions())
+            n += a->isEnabled();
+        return n;
+    }
+
+    QTemporaryDir map;
+    QMdiArea gebied;
+    DV_tb_meerdaags* venster = nullptr;
+};
+
+TEST_F(MeerdaagsTest, OpensOnTheTrendChartOfTheSavedDays)
+{
+    Vijf_Dagen();
+    test::FakeCore core;
+    test::ScriptedMeldingen meldingen;
+    Open();
+    EXPECT_EQ(Open_Meerdaags, 1);
+    EXPECT_TRUE(core.knoppen_ingedrukt[14]);
+    // The progress captions of the builds do not outlast them.
+    EXPECT_EQ(venster->windowTitle(), "Trend");
+    EXPECT_TRUE(meldingen.boxen().empty());
+    EXPECT_EQ(venster->Periode().lst_files_sorted, QStringList({"1.dvf", "2.dvf", "3.dvf", "4.dvf", "5.dvf"}));
+    EXPECT_TRUE(Kind(QStringLiteral("Pic_grafiekbox"))->isVisible());
+    EXPECT_FALSE(Kind(QStringLiteral("Pic_Behoefte"))->isVisible());
+    for (int k = 1; k <= 4; ++k) EXPECT_FALSE(Kind<QToolButton>(QStringLiteral("Toolbar_%1").arg(k))->isChecked());
+    EXPECT_EQ(Paneel(1), "Dorvane");
+    EXPECT_EQ(Ingeschakeld(1) + Ingeschakeld(2) + Ingeschakeld(3), 0);
+
+    // Grid, labels, and three series with their four time lines each.
+    auto* grafiek = Kind<meerdaags::Tekenvlak>(QStringLiteral("Pic_Grafiek"));
+    EXPECT_EQ(grafiek->Lijnen().size(), 10u + 3 * (4 + 4));
+    EXPECT_EQ(Kind<meerdaags::Tekenvlak>(QStringLiteral("Pic_txt"))->Labels().size(), 9u);
+    // Taking a series away redraws without it.
+    Kind<QCheckBox>(QStringLiteral("Teken_lijn(0)"))->click();
+    EXPECT_EQ(grafiek->Lijnen().size(), 10u + 2 * (4 + 4));
+
+    venster->resize(naarPixels(5000), naarPixels(20000));
+    EXPECT_EQ(venster->width(), naarPixels(9200));
+    EXPECT_EQ(venster->height(), naarPixels(11900));
+    EXPECT_EQ(venster->windowTitle(), "Trend");
+    venster->close();
+    venster = nullptr;
+    EXPECT_EQ(Open_Meerdaags, 0);
+    EXPECT_FALSE(core.knoppen_ingedrukt[14]);
+}
+
+TEST_F(MeerdaagsTest, ViewsMenusAndStatusTexts)
+{
+    Vijf_Dagen();
+    test::FakeCore core;
+    test::ScriptedMeldingen meldingen;
+    Open();
+    venster->Toolbar_ButtonClick(1);
+    EXPECT_EQ(Paneel(1), "Trend line");
+    EXPECT_EQ(Paneel(2), "Trend line of Anna");
+    EXPECT_EQ(Ingeschakeld(1), 2);
+
+    // The open day's English gender word counts; the own targets are empty,
+    // and the bars are drawn without an error box.
+    venster->Toolbar_ButtonClick(2);
+    EXPECT_TRUE(Kind(QStringLiteral("Pic_Behoefte"))->isVisible());
+    EXPECT_EQ(Paneel(2), "Recommended nutrition's  with changed nutrition");
+    Item(2, 2)->trigger();
+    Item(2, 7)->trigger();
+    EXPECT_EQ(Paneel(2), "Recommended nutrition's for woman between 22 - 50");
+    EXPECT_TRUE(Kind(QStringLiteral("pic_g(0)"))->isVisible());
+    EXPECT_EQ(static_cast<uittreksel::Tekstveld*>(Kind(QStringLiteral("Pic_gt(0)")))->Tekst().left(10), "Used:8000 ");
+
+    venster->Toolbar_ButtonClick(4);
+    EXPECT_EQ(Paneel(2), "Food items: 7");
+    auto* lijst = Kind<QTreeWidget>(QStringLiteral("LV_uittreksel"));
+    EXPECT_EQ(lijst->topLevelItem(1)->text(1), "Kaas");
+    EXPECT_EQ(lijst->topLevelItem(1)->text(2), "3");
+
+    venster->Toolbar_ButtonClick(3);
+    EXPECT_EQ(Paneel(2), "Top 5 diagram for energy in Kj");
+    EXPECT_TRUE(Kind<QLabel>(QStringLiteral("lbl_piename(0)"))->text().startsWith("Kaas\n[34%, 1500 Kj ]"))
+        << Kind<QLabel>(QStringLiteral("lbl_piename(0)"))->text().toStdString();
+    Item(3, 6)->trigger();
+    EXPECT_EQ(Top5_Voedingsstof, 5);
+    EXPECT_EQ(Paneel(2), "Top 5 diagram for Sodium");
+    EXPECT_EQ(Kind<QLabel>(QStringLiteral("lbl_soort"))->text(), "Pie chart for: (Sodium)");
+    Top5_Voedingsstof = 0;
+    EXPECT_TRUE(meldingen.boxen().empty());
+}
+
+TEST_F(MeerdaagsTest, TooFewDaysWarnsAndLeavesTheViewsEmpty)
+{
+    Dag("1.dvf", "01-01-07", "9000", {Portie("Brood", "300")});
+    {
+        QFile kapot(map.filePath("2.dvf"));
+        ASSERT_TRUE(kapot.open(QIODevice::WriteOnly));
+        kapot.write("xx");
+    }
+    test::FakeCore core;
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht();
+    Open();
+    ASSERT_EQ(meldingen.boxen().size(), 1u);
+    EXPECT_EQ(meldingen.boxen()[0].icoon, platform::Icoon::Uitroep);
+    EXPECT_TRUE(meldingen.boxen()[0].tekst.startsWith("There are not enough days (files) filled in to make a summary.\n"));
+    EXPECT_TRUE(venster->Periode().leeg());
+    EXPECT_TRUE(Kind<meerdaags::Tekenvlak>(QStringLiteral("Pic_Grafiek"))->Lijnen().empty());
+    EXPECT_EQ(Kind<QTreeWidget>(QStringLiteral("LV_uittreksel"))->columnCount(), 0);
+    venster->Toolbar_ButtonClick(4);
+    EXPECT_EQ(Paneel(2), "Food items: 0");
+}
+
+} // namespace
+} // namespace dv

@@ -1,0 +1,280 @@
+// The multi-day summary without widgets: reading a user's saved days into a
+// period, the trend chart's geometry, the averages per day and the
+// consumption list of the period.
+
+#include "trends/Meerdaags_Reken.h"
+
+#include "core/DV_data.h"
+#include "core/Declarations_language_creation.h"
+#include "core/Declarations_language_vars.h"
+#include "core/RecordBestand.h"
+#include "core/Variabelen.h"
+#include "platform/Systeem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace dv::meerdaags {
+namespace {
+
+QString Trend(const QStringList& items)
+{
+    QString t;
+    for (const QString& i : items) t += i + Veld_Einde;
+    return t;
+}
+
+QString Details(const QString& datum, const QString& geslacht = "Man")
+{
+    QStringList r(15);
+    r[7] = geslacht;
+    r[8] = "40";
+    r[9] = datum;
+    return Lijst_Tekst(r);
+}
+
+// A meal entry: name, unit, grams, kJ, kcal, protein, fat(u), fat(s), carbs, sodium.
+QString Regel(const QString& naam, const QString& eenheid, const QString& gram, const QString& kj = "0",
+              const QString& kcal = "0", const QString& sodium = "0")
+{
+    return Trend({naam, eenheid, gram, kj, kcal, "0", "0", "0", "0", sodium});
+}
+
+class Periodetest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Vul_Engelse_Teksten();
+        Gram_Oz_Factor = 0.035273962f;
+        platform::systeem().decimaalTeken = [] { return QStringLiteral("."); };
+        ASSERT_TRUE(map.isValid());
+    }
+    void Dag(const QString& naam, const QString& datum, const QString& trend, const QStringList& ochtend = {},
+             const QStringList& avond = {})
+    {
+        Schrijf_Record(map.filePath(naam),
+                       {trend, "", Details(datum), Lijst_Tekst(ochtend), "", Lijst_Tekst(avond)});
+    }
+    void Ruw(const QString& naam, const QByteArray& bytes)
+    {
+        QFile f(map.filePath(naam));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QTemporaryDir map;
+};
+
+TEST_F(Periodetest, DaysComeOldestFirstAndDamagedOrEmptyFilesAreLeftOut)
+{
+    // File names in creation order, dates out of order; between them a file
+    // that is no record file and one whose count says it holds no day.
+    Dag("a.dvf", "03-02-07", Trend({"300", "3000", "700", "30", "3", "300", "60", "3", "80"}), {Regel("Appel", "st", "100")});
+    Ruw("b.dvf", QByteArray("\x02\x00", 2));
+    Ruw("c.dvf", QByteArray("\x00\x00\x00\x00", 4));
+    Dag("d.dvf", "01-02-07", Trend({"100", "1000,5", "240", "10", "1", "100", "20", "1", "79,5"}),
+        {Regel("Brood, bruin", "snee", "35"), Regel("Brood, bruin", "snee", "35")}, {Regel("Kaas", "plak", "20")});
+    Dag("e.dvf", "02-02-07", "", {Regel("Thee", "kop", "200")});
+
+    const Lezing l = Lees_Periode(map.path());
+    ASSERT_EQ(l.uitkomst, Leesuitkomst::Gelezen);
+    const Periode& p = l.periode;
+    EXPECT_EQ(p.lst_dates_sorted, QStringList({"070201", "070202", "070203"}));
+    EXPECT_EQ(p.lst_files_sorted, QStringList({"d.dvf", "e.dvf", "a.dvf"}));
+    EXPECT_EQ(p.overgeslagen, QStringList({"b.dvf", "c.dvf"}));
+    // Every series has a row per day, with "," read as "."; the empty day's
+    // rows are empty, never the previous file's.
+    for (const QStringList& reeks : p.L_data_1) EXPECT_EQ(reeks.size(), 3);
+    EXPECT_EQ(p.L_data_1[1], QStringList({"1000.5", "", "3000"}));
+    EXPECT_EQ(p.L_data_1[8], QStringList({"79.5", "", "80"}));
+    // The empty day ends every series in the coordinates.
+    for (const auto& c : p.L_data_2) EXPECT_EQ(c.size(), 1u);
+    EXPECT_EQ(p.lst_totaal, QStringList({Regel("Brood. bruin", "snee", "35"), Regel("Brood. bruin", "snee", "35"),
+                                         Regel("Kaas", "plak", "20"), Regel("Thee", "kop", "200"),
+                                         Regel("Appel", "st", "100")}));
+}
+
+TEST_F(Periodetest, FewerThanTwoReadableDaysGiveAnEmptyPeriod)
+{
+    EXPECT_EQ(Lees_Periode("").uitkomst, Leesuitkomst::GeenMap);
+    EXPECT_EQ(Lees_Periode(map.path()).uitkomst, Leesuitkomst::TeWeinig);
+    Dag("a.dvf", "01-02-07", Trend({"1"}));
+    EXPECT_EQ(Lees_Periode(map.path()).uitkomst, Leesuitkomst::TeWeinig);
+    Ruw("b.dvf", QByteArray("\xff\xff\xff\xff", 4));
+    const Lezing l = Lees_Periode(map.path());
+    EXPECT_EQ(l.uitkomst, Leesuitkomst::TeWeinig);
+    EXPECT_TRUE(l.periode.leeg());
+    EXPECT_TRUE(l.periode.lst_totaal.isEmpty());
+}
+
+TEST(Orden, EqualAndEmptyKeysFollowThePairwiseExchange)
+{
+    struct Geval {
+        QStringList sleutels, verwacht;
+    };
+    const Geval gevallen[] = {
+        {{"5", "5", "3"}, {"c", "b", "a"}},
+        {{"070301", "", "070201", "0702"}, {"b", "d", "c", "a"}},
+        {{"070201", "070201"}, {"a", "b"}},
+    };
+    for (const Geval& g : gevallen) {
+        QStringList s = g.sleutels, b;
+        for (qsizetype i = 0; i < s.size(); ++i) b.append(QString(QChar(static_cast<char16_t>(u'a' + i))));
+        Orden(s, b);
+        EXPECT_EQ(b, g.verwacht) << g.sleutels.join(',').toStdString();
+    }
+    EXPECT_EQ(Datum_Sleutel("24-12-09"), "091224");
+    EXPECT_EQ(Datum_Sleutel("24/12 09"), "091224");
+    EXPECT_EQ(Datum_Sleutel(""), "");
+}
+
+Periode Met_Reeksen(const QStringList& sleutels, const std::array<QStringList, 9>& data)
+{
+    Periode p;
+    p.lst_dates_sorted = sleutels;
+    p.L_data_1 = data;
+    Bereken_Coordinaten(p);
+    return p;
+}
+
+TEST(Coordinaten, MaximumOnTopZeroAtTheBottom)
+{
+    const Periode p = Met_Reeksen({"070101", "070102", "070103"},
+                                  {QStringList{"0", "0", "0"}, {"50", "200", "0"}, {"1", "", "3"}});
+    EXPECT_EQ(p.L_data_2[0], (std::vector<double>{100, 100, 100}));
+    EXPECT_EQ(p.L_data_2[1], (std::vector<double>{75, 0, 100}));
+    EXPECT_EQ(p.L_data_2[2], (std::vector<double>{0}));
+    EXPECT_TRUE(p.L_data_2[3].empty());
+}
+
+std::array<QStringList, 9> Vol(int n)
+{
+    std::array<QStringList, 9> d;
+    for (auto& r : d)
+        for (int i = 0; i < n; ++i) r.append(QString::number(i + 1));
+    return d;
+}
+
+std::vector<double> Tijdlijnen(const Grafiek& g)
+{
+    std::vector<double> x;
+    for (const Lijn& l : g.top) x.push_back(l.x1);
+    return x;
+}
+
+TEST(Trendgrafiek, GridLabelsAndTimeLinesPerFile)
+{
+    const Periode p = Met_Reeksen({"070101", "070102", "070103", "070104", "070110"}, Vol(5));
+    const std::array<bool, 8> open{true, true, true, false, false, false, false, false};
+    const Grafiek g = Teken_Trendgrafiek(p, 4000, 2000, 0, open, true);
+    ASSERT_TRUE(g.getekend);
+    ASSERT_EQ(g.labels.size(), 9u);
+    EXPECT_EQ(g.labels[0].tekst, "90%");
+    EXPECT_EQ(g.labels[8].tekst, "10%");
+    EXPECT_DOUBLE_EQ(g.labels[0].y, 100);
+    EXPECT_EQ(g.grafiek[9], (Lijn{0, 2000, 4000, 2000, Rasterkleur}));
+    // Each ticked series draws the four time lines again.
+    EXPECT_EQ(Tijdlijnen(g), (std::vector<double>{1000, 2000, 3000, 4000, 1000, 2000, 3000, 4000, 1000, 2000, 3000, 4000}));
+    // The largest value touches the top, the white body-weight line is last.
+    const Lijn& laatste = g.grafiek.back();
+    EXPECT_EQ(laatste, (Lijn{3000, 2000 * 0.2, 4000, 0, QColor(255, 255, 255)}));
+
+    const Periode twee = Met_Reeksen({"070101", "070102"}, Vol(2));
+    EXPECT_TRUE(Teken_Trendgrafiek(twee, 4000, 2000, 0, open, true).top.empty());
+}
+
+TEST(Trendgrafiek, PerDatePlacesDaysBySpan)
+{
+    const Periode p = Met_Reeksen({"070101", "070102", "070111"}, Vol(3));
+    const std::array<bool, 8> energie{false, true, false, false, false, false, false, false};
+    const Grafiek g = Teken_Trendgrafiek(p, 1000, 100, 1, energie, true);
+    std::vector<Lijn> reeks;
+    for (const Lijn& l : g.grafiek)
+        if (l.kleur == QColor(0, 80, 200)) reeks.push_back(l);
+    ASSERT_EQ(reeks.size(), 2u);
+    EXPECT_DOUBLE_EQ(reeks[0].x1, 0);
+    EXPECT_DOUBLE_EQ(reeks[0].x2, 100);
+    EXPECT_DOUBLE_EQ(reeks[1].x2, 1000);
+    EXPECT_EQ(Tijdlijnen(g), (std::vector<double>{0, 100}));
+}
+
+TEST(Trendgrafiek, WithoutASpanOnlyTheGridIsDrawn)
+{
+    const std::array<bool, 8> alle{true, true, true, true, true, true, true, true};
+    const std::array<bool, 8> geen{};
+    struct Geval {
+        QStringList sleutels;
+        std::array<bool, 8> vakjes;
+    };
+    const Geval gevallen[] = {
+        {{"", "070101", "070105"}, alle},      // a day without a usable date sorts first
+        {{"070105", "070105"}, alle},          // one date
+        {{"070101", "070105", "0701"}, alle},  // a short last key
+        {{"070101", "070105"}, geen},          // no series ticked
+    };
+    for (const Geval& c : gevallen) {
+        const Grafiek g = Teken_Trendgrafiek(Met_Reeksen(c.sleutels, Vol(static_cast<int>(c.sleutels.size()))), 1000,
+                                             100, 0, c.vakjes, true);
+        EXPECT_TRUE(g.getekend);
+        EXPECT_EQ(g.grafiek.size(), 10u) << c.sleutels.join(',').toStdString();
+        EXPECT_TRUE(g.top.empty());
+    }
+    EXPECT_FALSE(Teken_Trendgrafiek(Periode{}, 1000, 100, 0, alle, true).getekend);
+}
+
+TEST(Gemiddelden, OnlyPositiveValuesAddButEveryDayCounts)
+{
+    std::array<QStringList, 9> d;
+    d[1] = {"0", "", "0.5", "-3"};
+    d[2] = {"100", "100", "100", "100"};
+    d[7] = {"2", "0", "0", "0"};
+    Periode p;
+    p.lst_dates_sorted = {"1", "2", "3", "4"};
+    p.L_data_1 = d;
+    const auto g = Gemiddelden(p);
+    ASSERT_TRUE(g);
+    EXPECT_FLOAT_EQ((*g)[0], 0.125f);
+    EXPECT_FLOAT_EQ((*g)[1], 100);
+    EXPECT_FLOAT_EQ((*g)[4], 0.5f); // sodium is the fifth amount
+    EXPECT_FLOAT_EQ((*g)[6], 0);
+    EXPECT_FALSE(Gemiddelden(Periode{}));
+}
+
+class Lijsttest : public Periodetest {};
+
+TEST_F(Lijsttest, ItemsFoldByNameWithTheFirstEntrysUnit)
+{
+    const QStringList totaal{Regel("Kaas", "plak", "20", "12.6", "3", "0.0123"),
+                             Regel("Melk", "glas", "0.1"),
+                             Regel("Kaas", "blok", "500", "999", "999", "9"),
+                             Regel("kaas", "plak", "20"),
+                             Regel("Kaas", "plak", "20"),
+                             Regel("Kaas", "plak", "20")};
+    const auto rijen = Consumptielijst(totaal, false);
+    ASSERT_EQ(rijen.size(), 3u);
+    EXPECT_EQ(rijen[0], QStringList({"1", "Kaas", "4", "plak", "80", "50", "12", "0", "0", "0", "0.049", "0"}));
+    EXPECT_EQ(rijen[1][4], ""); // below half a gram
+    EXPECT_EQ(rijen[2][1], "kaas");
+
+    const auto oz = Consumptielijst({Regel("Melk", "glas", "50"), Regel("Melk", "glas", "50")}, true);
+    EXPECT_EQ(oz[0][4], "3.5");
+    EXPECT_TRUE(Consumptielijst({}, false).empty());
+}
+
+TEST_F(Periodetest, StatusTextsAndGenderWords)
+{
+    EXPECT_EQ(Status_Aanbeveling(1, 3), "Recommended nutrition's for woman between 22 - 50");
+    EXPECT_EQ(Status_Aanbeveling(0, 6), "Recommended nutrition's  with changed nutrition");
+    EXPECT_EQ(Status_Top5(0), "Top 5 diagram for energy in Kj");
+    EXPECT_EQ(Geslacht_Van("Male"), 0);
+    EXPECT_EQ(Geslacht_Van("Man"), 0);
+    EXPECT_EQ(Geslacht_Van("Female"), 1);
+    EXPECT_EQ(Geslacht_Van("Vrouw"), 1);
+    EXPECT_EQ(Geslacht_Van(""), -1);
+    EXPECT_EQ(Begrens_Venster(100, 20000), std::make_pair(9200, 11900));
+}
+
+} // namespace
+} // namespace dv::meerdaags

@@ -1,0 +1,124 @@
+#pragma once
+// The multi-day summary's data and drawings, computed without widgets: the
+// period of saved days, the trend chart's geometry, the averages per day and
+// the consumption list of the period. The window places and paints exactly
+// what these functions give. Lengths are twips.
+
+#include "core/Voedingsbehoefte.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace dv::meerdaags {
+
+// ---- The period ------------------------------------------------------------
+
+// Every saved day of one user, oldest first. Row i of every list belongs to
+// the same day.
+struct Periode {
+    QStringList lst_dates_sorted; // date keys "yymmdd" (empty or short for a day without a usable date)
+    QStringList lst_files_sorted; // file names
+    // Series k = item k of the day totals ("," read as "."), one row per day;
+    // a missing item is the empty text.
+    std::array<QStringList, 9> L_data_1;
+    // The chart coordinates of series k: 0 at the series' maximum, 100 at
+    // zero; a series ends at its first empty day.
+    std::array<std::vector<double>, 9> L_data_2;
+    // Every meal entry of the period, day after day, morning, afternoon,
+    // evening, "," replaced by ".".
+    QStringList lst_totaal;
+    // Files that could not be read or hold no day; they are not in the period.
+    QStringList overgeslagen;
+
+    bool leeg() const { return lst_dates_sorted.isEmpty(); }
+};
+
+enum class Leesuitkomst {
+    Gelezen,    // two days or more
+    GeenMap,    // no user chosen: nothing read, nothing shown
+    TeWeinig,   // fewer than two days that could be read
+};
+
+struct Lezing {
+    Leesuitkomst uitkomst = Leesuitkomst::GeenMap;
+    Periode periode;
+};
+
+// The date key of a stored date "dd-mm-yy": "-", "/", "\" and blanks taken
+// out, then year, month and day.
+QString Datum_Sleutel(const QString& datum);
+
+// Orders the rows by their keys' numeric value (an empty key as 0), oldest
+// first, moving `bestanden` along. Rows with equal keys end in the order of
+// the pairwise exchange the diary has always used (keys 5, 5, 3 give the
+// third, the second, the first row).
+void Orden(QStringList& sleutels, QStringList& bestanden);
+
+// Reads every "*.dvf" of `map` into a period. A file that cannot be read or
+// holds no record is left out (and named in `overgeslagen`).
+Lezing Lees_Periode(const QString& map);
+
+// Fills L_data_2 from L_data_1.
+void Bereken_Coordinaten(Periode& p);
+
+// The averages per day of the nutrient vector (kJ, kcal, unsaturated fat,
+// saturated fat, sodium, protein, carbohydrates). Only positive values add;
+// every day counts. Nothing when the period is empty.
+std::optional<Voedingsvector> Gemiddelden(const Periode& p);
+
+// ---- The trend chart -------------------------------------------------------
+
+struct Lijn {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    QColor kleur;
+    bool operator==(const Lijn&) const = default;
+};
+struct Label {
+    double x = 0, y = 0;
+    QString tekst;
+};
+struct Grafiek {
+    std::vector<Lijn> grafiek; // on the drawing area: the grid first, then per series time lines and its line
+    std::vector<Lijn> top;     // time lines continued on the strip above
+    std::vector<Label> labels; // percent labels beside the area
+    bool getekend = false;     // false: the chart keeps its previous drawing
+};
+
+// The series drawn by check box i (0 to 7) and its colour.
+inline constexpr std::array<int, 8> Reeks_Van_Vakje{0, 1, 8, 3, 4, 5, 6, 7};
+QColor Reekskleur(int vakje);
+inline const QColor Rasterkleur{128, 128, 128};
+inline const QColor Grafiekachtergrond{182, 202, 202};
+
+// `vakjes` the eight series boxes, `tijdlijnen` the time-lines box,
+// `modus` 0 per file, 1 per date. A period whose first or last key gives no
+// span draws the grid only.
+Grafiek Teken_Trendgrafiek(const Periode& p, double W, double H, int modus, const std::array<bool, 8>& vakjes,
+                           bool tijdlijnen);
+
+// ---- The consumption list ---------------------------------------------------
+
+// One row per food item (by name, case counts), in order of first
+// occurrence: the twelve cells of the list. `ounces` shows the weight in ounces.
+std::vector<QStringList> Consumptielijst(const QStringList& lst_totaal, bool ounces);
+
+inline constexpr std::array<double, 12> Kolombreedtes{0, 0.13, 0.05, 0.10, 0.09, 0.09, 0.08, 0.08, 0.08, 0.08, 0.095, 0.08};
+
+// ---- Status texts ----------------------------------------------------------
+
+QString Status_Aanbeveling(float geslacht, float leeftijdsgroep);
+QString Status_Top5(float voedingsstof);
+
+// The window's size after its limits.
+std::pair<int, int> Begrens_Venster(int breedte, int hoogte);
+
+// Gender from a stored gender word in either language: 0 man, 1 woman,
+// -1 not recognised.
+int Geslacht_Van(const QString& woord);
+
+} // namespace dv::meerdaags
