@@ -237,19 +237,19 @@ DV_foodpopup::DV_foodpopup() : Dialoogvenster(VensterId::Foodpopup, &Open_Foodpo
     Frame_1 = Maak<QGroupBox>(this, QStringLiteral("Frame_1"));
     Plaats(Frame_1, 120, 120, 6600, 1900);
     for (int i = 0; i < 3; ++i) bVar[static_cast<std::size_t>(i)] = box(Frame_1, QStringLiteral("bVar(%1)").arg(i));
-    Plaats(label(Frame_1, 1), 240, 340, 1300, 240);
-    Plaats(bVar[0], 1560, 300, 4800, 300);
-    Plaats(label(Frame_1, 2), 240, 730, 1300, 240);
-    Plaats(bVar[1], 1560, 690, 2400, 300);
-    Plaats(label(Frame_1, 3), 240, 1100, 1300, 240);
+    Plaats(label(Frame_1, 1), 240, 340, 1400, 240);
+    Plaats(bVar[0], 1680, 300, 4680, 300);
+    Plaats(label(Frame_1, 2), 240, 730, 1400, 240);
+    Plaats(bVar[1], 1680, 690, 2400, 300);
+    Plaats(label(Frame_1, 3), 240, 1100, 1400, 240);
     txt_gram = box(Frame_1, QStringLiteral("txt_gram"));
     txt_oz = box(Frame_1, QStringLiteral("txt_oz"));
     label(Frame_1, 20);
     label(Frame_1, 35);
-    Plaats(txt_gram, 1560, 1080, 700, 300);
-    Plaats(txt[20], 2340, 1100, 900, 240);
-    Plaats(txt_oz, 1560, 1460, 700, 300);
-    Plaats(txt[35], 2340, 1470, 900, 240);
+    Plaats(txt_gram, 1680, 1080, 700, 300);
+    Plaats(txt[20], 2460, 1100, 900, 240);
+    Plaats(txt_oz, 1680, 1460, 700, 300);
+    Plaats(txt[35], 2460, 1470, 900, 240);
     bVar[2]->hide();
     txt_item = box(Frame_1, QStringLiteral("txt_item"));
     txt_item->hide();
@@ -320,6 +320,7 @@ DV_foodpopup::DV_foodpopup() : Dialoogvenster(VensterId::Foodpopup, &Open_Foodpo
     Plaats(bVar11, 120, 300, 3260, 1480);
     bVar11->setFrameShape(QFrame::NoFrame);
     bVar11->setTabChangesFocus(true);
+    bVar11->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     bVar11->setFocusPolicy(Qt::ClickFocus);
     new Opmerkingfilter(bVar11, 150);
 
@@ -412,10 +413,10 @@ void DV_foodpopup::Set_Vensterindeling()
     QLineEdit* tweede = oz ? txt_gram : txt_oz;
     QLabel* eersteLabel = oz ? txt[35] : txt[20];
     QLabel* tweedeLabel = oz ? txt[20] : txt[35];
-    Plaats(eerste, 1560, 1080, 700, 300);
-    Plaats(eersteLabel, 2340, 1100, 900, 240);
-    Plaats(tweede, 1560, 1460, 700, 300);
-    Plaats(tweedeLabel, 2340, 1470, 900, 240);
+    Plaats(eerste, 1680, 1080, 700, 300);
+    Plaats(eersteLabel, 2460, 1100, 900, 240);
+    Plaats(tweede, 1680, 1460, 700, 300);
+    Plaats(tweedeLabel, 2460, 1470, 900, 240);
     Zet_Vlak(eerste, false);
     Zet_Vlak(tweede, true);
 }
