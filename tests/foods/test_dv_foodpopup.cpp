@@ -1,0 +1,354 @@
+// The food item details window through its real widgets: an item per unit
+// and per 100 grams, the composition bars, rescaling by the weight of one
+// unit, the field checks, the edit state and the save into the own list and
+// the favourites.
+
+#include "tests/shell/ShellTest.h"
+
+#include "core/DV_data.h"
+#include "core/Declarations_language_vars.h"
+#include "core/Settings.h"
+#include "foods/DV_foodpopup.h"
+#include "foods/Registreer.h"
+#include "tests/support/FakeVensters.h"
+#include "tests/support/ScriptedMeldingen.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+
+namespace dv {
+namespace {
+
+using platform::Antwoord;
+using platform::Icoon;
+using test::Regel;
+
+const QString CRLF = QStringLiteral("\r\n");
+
+// Apple: 120 grams a piece; fats 3 and 1, sodium 0, protein 4, carbohydrates 2.
+const QString Appel = Regel({"Apple", "1 piece", "120", "200", "48", "4", "3", "1", "2", "0", "1", "Fresh"});
+
+class FoodpopupTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::Programma_Omgeving();
+        Registreer_Foods();
+        Gram_Oz_Factor = 0.035273962f;
+        Settings[SettingsLid::Gewichtseenheid] = QStringLiteral("0");
+        Gebruiker = QStringLiteral("Jan");
+        QDir().mkpath(Gebruikers_Map + QStringLiteral("Jan/Databases"));
+    }
+
+    // Shows `regel` from view `bron` and runs `script` in the open window.
+    bool Toon(const QString& regel, const QString& bron, const std::function<void(QWidget&)>& script)
+    {
+        return test::Modaal(VensterId::Foodpopup, script, [&] { DV_foodpopup::ShowItem(regel, bron); });
+    }
+
+    template <class T>
+    static T* K(QWidget& v, const QString& naam)
+    {
+        T* w = v.findChild<T*>(naam);
+        EXPECT_NE(w, nullptr) << naam.toStdString();
+        return w;
+    }
+    static QString B(QWidget& v, int i)
+    {
+        if (i == 11) return K<QPlainTextEdit>(v, QStringLiteral("bVar(11)"))->toPlainText();
+        return K<QLineEdit>(v, QStringLiteral("bVar(%1)").arg(i))->text();
+    }
+    static QString O(QWidget& v, int i) { return K<QLineEdit>(v, QStringLiteral("oVar(%1)").arg(i))->text(); }
+    static QStringList Per_Eenheid(QWidget& v)
+    {
+        QStringList t;
+        for (int i = 0; i <= 11; ++i) t << B(v, i);
+        return t;
+    }
+    static QStringList Per_100(QWidget& v)
+    {
+        QStringList t;
+        for (int i = 0; i <= 6; ++i) t << O(v, i);
+        return t;
+    }
+    // Types `tekst` key by key (press and release) into `box`.
+    static void Typ(QWidget* box, const QString& tekst)
+    {
+        for (QChar c : tekst) {
+            const int toets = c == u'\b' ? int(Qt::Key_Backspace) : int(c.toUpper().unicode());
+            QKeyEvent in(QEvent::KeyPress, toets, Qt::NoModifier, QString(c));
+            QKeyEvent uit(QEvent::KeyRelease, toets, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &in);
+            QApplication::sendEvent(box, &uit);
+        }
+    }
+    static void Backspaces(QLineEdit* box)
+    {
+        while (!box->text().isEmpty()) Typ(box, QStringLiteral("\b"));
+    }
+    static void Klik(QWidget& v, const char* knop) { K<QPushButton>(v, QString::fromLatin1(knop))->click(); }
+
+    static QString Eigen_Pad() { return Gebruikers_Map + QStringLiteral("Jan/Databases/Custom.dat"); }
+    static QString Favo_Pad() { return Gebruikers_Map + QStringLiteral("Jan/Databases/Favorites.dat"); }
+
+    test::ScriptedMeldingen meldingen;
+    test::FakeLijsten lijsten;
+};
+
+TEST_F(FoodpopupTest, ShowsAnItemPerUnitAndPer100GramsWithBarsAndCaptions)
+{
+    // The standard database's 13th field changes nothing shown.
+    for (const QString& regel : {Appel, Appel + QStringLiteral("Fruit.dat\u00BD")}) {
+        EXPECT_TRUE(Toon(regel, QStringLiteral("zoeken"), [&](QWidget& v) {
+            EXPECT_EQ(Open_Foodpopup, 1);
+            EXPECT_EQ(Per_Eenheid(v), (QStringList{"Apple", "1 piece", "120", "200", "48", "3.00", "1.00", "0.000",
+                                                   "4.00", "2.00", "1", "Fresh"}));
+            EXPECT_EQ(Per_100(v), (QStringList{"167", "40", "2.50", "0.83", "0.000", "3.33", "1.67"}));
+            EXPECT_EQ(K<QComboBox>(v, "oVar_groep")->currentText(), "1");
+            EXPECT_EQ(K<QLineEdit>(v, "txt_gram")->text(), "120");
+            EXPECT_EQ(K<QLineEdit>(v, "txt_oz")->text(), "4.2");
+            EXPECT_EQ(K<QLineEdit>(v, "txt_item")->text(), regel);
+            EXPECT_FALSE(K<QCheckBox>(v, "chk_favo")->isChecked());
+            auto* tabs = K<QTabBar>(v, "TabStrip");
+            EXPECT_EQ(tabs->tabText(0), "Per 1 piece");
+            EXPECT_EQ(tabs->tabToolTip(0), "Nutrition value per 1 piece");
+            EXPECT_EQ(tabs->tabText(1), "Edit (Per 100 grams)");
+            EXPECT_EQ(K<QGroupBox>(v, "Frame_a")->title(), "Nutrition value per 1 piece (of) 120 Gram:");
+            EXPECT_EQ(K<QGroupBox>(v, "Frame_b")->title(), "Nutritional value per 100 grams:");
+            // Fats 3 and 1, sodium 0, protein 4, carbohydrates 2: a total of 10.
+            auto& popup = dynamic_cast<DV_foodpopup&>(v);
+            EXPECT_EQ((std::array{popup.Bar_Hoogte(0), popup.Bar_Hoogte(1), popup.Bar_Hoogte(2), popup.Bar_Hoogte(3),
+                                  popup.Bar_Hoogte(4)}),
+                      (std::array{210, 70, 0, 280, 140}));
+            EXPECT_EQ(K<QWidget>(v, "pBar(0)")->toolTip(), "Unsaturated fats: 3 [30.00%]");
+            EXPECT_EQ(K<QWidget>(v, "pBar(2)")->toolTip(), "Sodium: 0 [0.000%]");
+            // View state: Edit only on the tab per 100 grams.
+            EXPECT_FALSE(K<QPushButton>(v, "cmd_bewerk")->isEnabled());
+            EXPECT_TRUE(K<QPushButton>(v, "cmd_opslaan")->isEnabled());
+            EXPECT_TRUE(K<QLineEdit>(v, "oVar(0)")->isReadOnly());
+            tabs->setCurrentIndex(1);
+            EXPECT_TRUE(K<QPushButton>(v, "cmd_bewerk")->isEnabled());
+            EXPECT_TRUE(K<QGroupBox>(v, "Frame_b")->isVisibleTo(&v));
+            EXPECT_FALSE(K<QGroupBox>(v, "Frame_a")->isVisibleTo(&v));
+        }));
+        EXPECT_EQ(Open_Foodpopup, 0);
+    }
+}
+
+TEST_F(FoodpopupTest, ShortLinesZeroWeightsAndTheFavouriteMark)
+{
+    // Missing fields read "0", remarks stay empty; a weight of 0 computes
+    // nothing per 100 grams; the mark needs the whole line to be equal.
+    DV_data.Favorites_list = {Regel({"Tea", "1 cup", "0"}) + QStringLiteral("x"), Regel({"Tea", "1 cup", "0"})};
+    EXPECT_TRUE(Toon(Regel({"Tea", "1 cup", "0"}), QStringLiteral("favo"), [&](QWidget& v) {
+        EXPECT_EQ(Per_Eenheid(v),
+                  (QStringList{"Tea", "1 cup", "0", "0", "0", "0.00", "0.00", "0.000", "0.00", "0.00", "0", ""}));
+        EXPECT_EQ(Per_100(v), QStringList(7, QString()));
+        EXPECT_TRUE(K<QCheckBox>(v, "chk_favo")->isChecked());
+    }));
+    DV_data.Favorites_list = {Regel({"Tea", "1 cup", "0.0"})};
+    EXPECT_TRUE(Toon(Regel({"Tea", "1 cup", "0"}), QStringLiteral("favo"),
+                     [&](QWidget& v) { EXPECT_FALSE(K<QCheckBox>(v, "chk_favo")->isChecked()); }));
+}
+
+TEST_F(FoodpopupTest, TheWeightInGramsOrOuncesRescalesTheValuesPerUnit)
+{
+    for (const char* teken : {".", ","}) {
+        platform::systeem().decimaalTeken = [teken] { return QString::fromLatin1(teken); };
+        Decimaal_Teken_Start = QString::fromLatin1(teken);
+        EXPECT_TRUE(Toon(Appel, QStringLiteral("zoeken"), [&](QWidget& v) {
+            auto* gram = K<QLineEdit>(v, "txt_gram");
+            auto* oz = K<QLineEdit>(v, "txt_oz");
+            gram->setText(QStringLiteral("5"));
+            Typ(gram, QStringLiteral("\b"));
+            // Cleared: the other box and the weight empty, nothing recomputed.
+            EXPECT_EQ(oz->text(), "");
+            EXPECT_EQ(B(v, 2), "");
+            EXPECT_EQ(B(v, 3), "200");
+            Typ(gram, QStringLiteral("2.8,3x"));
+            EXPECT_EQ(gram->text(), "283");
+            EXPECT_EQ(oz->text(), "10");
+            EXPECT_EQ(B(v, 2), "283");
+            EXPECT_EQ(B(v, 3), QStringLiteral("473"));
+            Backspaces(oz);
+            Typ(oz, QStringLiteral("3,5"));
+            EXPECT_EQ(oz->text(), QStringLiteral("3") + teken + QStringLiteral("5"));
+            EXPECT_EQ(gram->text(), "99");
+            EXPECT_EQ(B(v, 2), "99");
+            const QString s = QString::fromLatin1(teken);
+            EXPECT_EQ(Per_Eenheid(v).mid(3, 7), (QStringList{"165", "40", "2" + s + "48", "0" + s + "82", "0" + s + "000",
+                                                             "3" + s + "30", "1" + s + "65"}));
+            EXPECT_EQ(K<QGroupBox>(v, "Frame_a")->title(), "Nutrition value per 1 piece (of) 99 Gram:");
+            // The values per 100 grams stay.
+            EXPECT_EQ(O(v, 0), "167");
+        }));
+    }
+}
+
+TEST_F(FoodpopupTest, ValuesBeyondSinglePrecisionAreReportedNeverShown)
+{
+    const QString groot = QStringLiteral("1") + QString(40, u'0');
+    // Read from the line: the report of the fill, the window is not shown.
+    meldingen.verwacht();
+    DV_foodpopup::ShowItem(Regel({"Big", "1", "100", groot.toLatin1().constData(), "1", "1", "1", "1", "1", "1", "0", ""}),
+                           QStringLiteral("custom"));
+    ASSERT_EQ(meldingen.boxen().size(), 1u);
+    EXPECT_TRUE(meldingen.boxen()[0].tekst.contains(QStringLiteral("Overflow")));
+    EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(QStringLiteral("#F6-0")));
+    EXPECT_EQ(Open_Foodpopup, 0);
+    EXPECT_EQ(vensters().venster(VensterId::Foodpopup), nullptr);
+
+    // Per 100 grams beyond the range: that calculation reports, no box says "inf".
+    meldingen.verwacht();
+    EXPECT_TRUE(Toon(Regel({"Big", "1", "1", "300000000000000000000000000000000000000", "1", "1", "1", "1", "1", "1",
+                            "0", ""}),
+                     QStringLiteral("custom"), [&](QWidget& v) {
+                         for (const QString& t : Per_100(v)) EXPECT_FALSE(t.contains(QStringLiteral("inf")));
+                     }));
+    ASSERT_EQ(meldingen.boxen().size(), 2u);
+    EXPECT_TRUE(meldingen.boxen()[1].tekst.endsWith(QStringLiteral("#F6-7")));
+}
+
+TEST_F(FoodpopupTest, SavingAStandardItemAddsItToTheOwnListAndTheFavourites)
+{
+    meldingen.verwacht();
+    EXPECT_TRUE(Toon(Appel + QStringLiteral("Fruit.dat\u00BD"), QStringLiteral("zoeken"), [&](QWidget& v) {
+        K<QLineEdit>(v, "bVar(0)")->setText(QStringLiteral("  Apple  "));
+        K<QCheckBox>(v, "chk_favo")->setChecked(true);
+        Klik(v, "cmd_opslaan");
+        EXPECT_EQ(vensters().venster(VensterId::Foodpopup), nullptr); // unloaded by the save
+    }));
+    ASSERT_EQ(meldingen.boxen().size(), 1u);
+    EXPECT_EQ(meldingen.boxen()[0].icoon, Icoon::Informatie);
+    EXPECT_EQ(meldingen.boxen()[0].tekst, "The food item   Apple   has been saved in 'my own list'.");
+    // Stored exactly as displayed.
+    const QString opgeslagen =
+        Regel({"Apple", "1 piece", "120", "200", "48", "4.00", "3.00", "1.00", "2.00", "0.000", "1", "Fresh"});
+    EXPECT_EQ(DV_data.Custom_list, QStringList{opgeslagen});
+    EXPECT_EQ(DV_data.Favorites_list, QStringList{opgeslagen});
+    EXPECT_TRUE(QFile::exists(Eigen_Pad()));
+    EXPECT_TRUE(QFile::exists(Favo_Pad()));
+    EXPECT_EQ(lijsten.populate_custom, 1);
+    EXPECT_EQ(lijsten.populate_favo, 1);
+}
+
+TEST_F(FoodpopupTest, SavingAnUnchangedOwnItemOnlyHandlesTheFavourites)
+{
+    // Two favourite lines of the item: unticking removes only the last.
+    const QString eigen =
+        Regel({"Apple", "1 piece", "120", "200", "48", "4.00", "3.00", "1.00", "2.00", "0.000", "1", "Fresh"});
+    const QString ander = Regel({"Apple", "slice", "20", "30", "7", "0.50", "0.50", "0.20", "0.30", "0.000", "1", ""});
+    DV_data.Custom_list = {ander, eigen};
+    DV_data.Favorites_list = {eigen, ander, eigen};
+    EXPECT_TRUE(Toon(eigen, QStringLiteral("favo"), [&](QWidget& v) {
+        K<QCheckBox>(v, "chk_favo")->setChecked(false);
+        Klik(v, "cmd_opslaan");
+    }));
+    EXPECT_EQ(DV_data.Custom_list, (QStringList{ander, eigen}));
+    EXPECT_FALSE(QFile::exists(Eigen_Pad()));
+    EXPECT_EQ(lijsten.populate_custom, 0);
+    EXPECT_EQ(DV_data.Favorites_list, (QStringList{eigen, ander}));
+    EXPECT_TRUE(QFile::exists(Favo_Pad()));
+    EXPECT_EQ(lijsten.populate_favo, 1);
+
+    // Changed: the last own line of the same name is replaced, without a message.
+    EXPECT_TRUE(Toon(ander, QStringLiteral("custom"), [&](QWidget& v) {
+        K<QPlainTextEdit>(v, "bVar(11)")->setPlainText(QStringLiteral("Thin"));
+        Klik(v, "cmd_opslaan");
+    }));
+    EXPECT_EQ(DV_data.Custom_list[0], ander);
+    EXPECT_TRUE(DV_data.Custom_list[1].startsWith(QStringLiteral("Apple\u00BDslice\u00BD")));
+    EXPECT_TRUE(DV_data.Custom_list[1].endsWith(QStringLiteral("\u00BDThin\u00BD")));
+}
+
+TEST_F(FoodpopupTest, AnEmptiedWeightOrIllegalCharactersStopTheSave)
+{
+    const std::function<void(QWidget&)> fouten[] = {
+        [](QWidget& v) { Backspaces(K<QLineEdit>(v, "txt_gram")); },
+        [](QWidget& v) { K<QLineEdit>(v, "bVar(1)")->setText(QStringLiteral("1\u00BE")); },
+    };
+    const QString teksten[] = {
+        "You didn't enter all the required fields." + CRLF + "Please fill in the missing fields and try again.",
+        "Some fields contain 'illegal' characters." + CRLF + "The characters half and three-quarter are not allowed." +
+            CRLF + "Remove the characters and try again.",
+    };
+    for (int i = 0; i < 2; ++i) {
+        meldingen.verwacht();
+        EXPECT_TRUE(Toon(Appel, QStringLiteral("zoeken"), [&](QWidget& v) {
+            fouten[i](v);
+            Klik(v, "cmd_opslaan");
+            EXPECT_NE(vensters().venster(VensterId::Foodpopup), nullptr); // stays open
+        }));
+        EXPECT_EQ(meldingen.boxen().back().icoon, Icoon::Kritiek);
+        EXPECT_EQ(meldingen.boxen().back().tekst, teksten[i]);
+    }
+    EXPECT_TRUE(DV_data.Custom_list.isEmpty());
+    EXPECT_FALSE(QFile::exists(Eigen_Pad()));
+    EXPECT_FALSE(QFile::exists(Favo_Pad()));
+}
+
+TEST_F(FoodpopupTest, EditingPer100GramsChecksRecomputesAsksForHighSodiumAndSaves)
+{
+    DV_data.Custom_list = {Appel};
+    EXPECT_TRUE(Toon(Appel, QStringLiteral("custom"), [&](QWidget& v) {
+        K<QTabBar>(v, "TabStrip")->setCurrentIndex(1);
+        Klik(v, "cmd_bewerk");
+        auto* bewerk = K<QPushButton>(v, "cmd_bewerk");
+        EXPECT_EQ(bewerk->text(), "(Save)");
+        EXPECT_FALSE(K<QPushButton>(v, "cmd_opslaan")->isEnabled());
+        EXPECT_FALSE(K<QTabBar>(v, "TabStrip")->isEnabled());
+        auto* natrium = K<QLineEdit>(v, "oVar(4)");
+        EXPECT_FALSE(natrium->isReadOnly());
+        EXPECT_TRUE(K<QComboBox>(v, "oVar_groep")->isEnabled());
+
+        // An empty box per 100 grams: the edit state goes on.
+        natrium->clear();
+        meldingen.verwacht();
+        Klik(v, "cmd_bewerk");
+        EXPECT_EQ(meldingen.boxen().back().tekst,
+                  "You didn't enter all the required fields." + CRLF + "Please fill in the missing fields and try again." +
+                      CRLF + CRLF + "Fill in a '0' (Zero) when you don't know the value.");
+        EXPECT_EQ(bewerk->text(), "(Save)");
+
+        Typ(natrium, QStringLiteral("0,6"));
+        K<QLineEdit>(v, "oVar(0)")->clear();
+        Typ(K<QLineEdit>(v, "oVar(0)"), QStringLiteral("0"));
+        K<QComboBox>(v, "oVar_groep")->setCurrentIndex(3);
+        // No to the sodium question: nothing stored, the view state with the edited values.
+        meldingen.verwacht(Antwoord::Nee);
+        Klik(v, "cmd_bewerk");
+        const auto& vraag = meldingen.boxen().back();
+        EXPECT_EQ(vraag.icoon, Icoon::Vraag);
+        EXPECT_EQ(vraag.titel, "Do you want to keep the value of sodium?");
+        EXPECT_EQ(vraag.tekst, "Dorvane FOOD detected a high sodium value!" + CRLF + CRLF +
+                                   "The value in the sodium field is 0.6" + CRLF +
+                                   "Sodium must be filled in per gram. 1 gram is 1000 milligram." + CRLF + CRLF +
+                                   "Are you sure you want to keep the sodium value?");
+        EXPECT_EQ(DV_data.Custom_list, QStringList{Appel});
+        EXPECT_EQ(bewerk->text(), "Edit");
+        EXPECT_TRUE(K<QPushButton>(v, "cmd_opslaan")->isEnabled());
+        EXPECT_EQ(K<QTabBar>(v, "TabStrip")->tabText(1), "Edit | Per 100 grams");
+        EXPECT_EQ(B(v, 7), "0.720");
+        EXPECT_EQ(B(v, 3), "");
+        EXPECT_EQ(B(v, 10), "3");
+        EXPECT_TRUE(natrium->isReadOnly());
+        // Save asks again; Yes stores the record as displayed.
+        meldingen.verwacht(Antwoord::Ja);
+        Klik(v, "cmd_opslaan");
+    }));
+    EXPECT_EQ(DV_data.Custom_list,
+              QStringList{Regel({"Apple", "1 piece", "120", "", "48", "4.00", "3.00", "1.00", "2.00", "0.720", "3",
+                                 "Fresh"})});
+    EXPECT_EQ(lijsten.populate_custom, 1);
+}
+
+} // namespace
+} // namespace dv
