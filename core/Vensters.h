@@ -74,6 +74,15 @@ public:
     virtual void CORE_Del_Item() = 0;
 };
 
+// The food item details window.
+class FoodpopupVenster : public Venster {
+public:
+    // Fills the window with one food record line and the word of the view it
+    // comes from ("zoeken", "custom", "favo" or "internet"), shows it modally
+    // and returns when it has been closed.
+    virtual void ShowItem(const QString& regel, const QString& bron) = 0;
+};
+
 // A meal window (morning, afternoon or evening).
 class MaaltijdVenster : public Venster {
 public:
