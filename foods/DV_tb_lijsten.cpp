@@ -1,4 +1,5 @@
 #include "DV_tb_lijsten.h"
+#include "DV_foodpopup.h"
 
 #include "core/DV_data.h"
 #include "core/Declarations_language_vars.h"
@@ -13,6 +14,8 @@
 #include "core/Sleeptekst.h"
 #include "core/Totalen.h"
 #include "core/Variabelen.h"
+#include "platform/Codec1252.h"
+#include "platform/Http.h"
 #include "platform/Meldingen.h"
 #include "platform/Systeem.h"
 #include "platform/ui/Opbouw.h"
@@ -22,6 +25,7 @@
 
 #include <QComboBox>
 #include <QDrag>
+#include <QEventLoop>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QHeaderView>
@@ -190,6 +194,33 @@ void Lijstweergave::mousePressEvent(QMouseEvent* event)
     QTreeWidget::mousePressEvent(event);
 }
 
+void Lijstweergave::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTreeWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton) venster_->Click(nummer_);
+}
+
+void Lijstweergave::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTreeWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton) venster_->DblClick(nummer_);
+}
+
+void Lijstweergave::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Delete) {
+        venster_->KeyDown(nummer_, 46);
+        return;
+    }
+    // Ctrl+A types the character 1.
+    const bool ctrlA = event->key() == Qt::Key_A && (event->modifiers() & Qt::ControlModifier);
+    if (ctrlA || event->text() == QStringLiteral("\x01")) {
+        venster_->KeyPress(nummer_, 1);
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
 // ---- The window ----------------------------------------------------------------
 
 DV_tb_lijsten::DV_tb_lijsten()
@@ -268,6 +299,11 @@ DV_tb_lijsten::DV_tb_lijsten()
     txt_internet = Maak<QLineEdit>(Pic_internet, QStringLiteral("txt_internet"));
     txt_server = Maak<QLabel>(Pic_internet, QStringLiteral("txt_server"));
     txt_server->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txt_internet->installEventFilter(this);
+    Inet1 = new platform::HttpClient(this);
+    Inet1->setObjectName(QStringLiteral("Inet1"));
+    connect(Inet1, &platform::HttpClient::staatGewijzigd, this,
+            [this](platform::HttpStaat staat) { Inet1_StateChanged(staat); });
 
     const char* namen[] = {"", "LV_browse_zoeken", "LV_browse_eigen", "LV_browse_favo", "LV_browse_internet"};
     for (int i = 1; i <= 4; ++i) {
@@ -325,7 +361,13 @@ void DV_tb_lijsten::Form_Load()
     });
 }
 
-void DV_tb_lijsten::Form_Unload() { geladen_ = false; }
+void DV_tb_lijsten::Form_Unload()
+{
+    geladen_ = false;
+    // A search still waiting ends here; its reply is not wanted any more.
+    Inet1->Cancel();
+    if (zoekLus_) zoekLus_->quit();
+}
 
 void DV_tb_lijsten::resizeEvent(QResizeEvent* event)
 {
@@ -337,6 +379,10 @@ void DV_tb_lijsten::resizeEvent(QResizeEvent* event)
 
 bool DV_tb_lijsten::eventFilter(QObject* object, QEvent* event)
 {
+    if (object == txt_internet && event->type() == QEvent::KeyPress) {
+        const int toets = static_cast<QKeyEvent*>(event)->key();
+        if (toets == Qt::Key_Return || toets == Qt::Key_Enter) txt_internet_KeyPress(13);
+    }
     if (object == txt_zoeken && event->type() == QEvent::KeyRelease) {
         const int toets = static_cast<QKeyEvent*>(event)->key();
         if (toets == Qt::Key_Return || toets == Qt::Key_Enter) {
@@ -954,15 +1000,297 @@ void DV_tb_lijsten::MouseDown(int weergave, Qt::MouseButton knop, const QPoint& 
 
 // ---- Item commands -------------------------------------------------------------
 
-// The commands on a selected item (details, favourites, removal) come with
-// the details window; until then they do nothing.
-void DV_tb_lijsten::CORE_show_info_mnu() {}
-void DV_tb_lijsten::CORE_Add_To_Favo() {}
-void DV_tb_lijsten::CORE_Del_Item() {}
+namespace {
+
+// What a command on "the selected item" reports when the view has rows but
+// none is selected.
+const QString Geen_Selectie = QStringLiteral("Object variable or With block variable not set");
+
+const char* Bronwoord(int weergave)
+{
+    switch (weergave) {
+    case DV_tb_lijsten::Zoeken: return "zoeken";
+    case DV_tb_lijsten::Eigen: return "custom";
+    case DV_tb_lijsten::Favo: return "favo";
+    default: return "internet";
+    }
+}
+
+// The own-list and favourites files of the current user, or nothing when
+// there is no user whose folder may be written.
+std::optional<QString> Gebruikersbestand(const char* naam)
+{
+    if (Gebruiker.isEmpty() || !Is_Veilige_Naam(Gebruiker)) return std::nullopt;
+    return Gebruikers_Map + Gebruiker + QStringLiteral("/Databases/") + QString::fromLatin1(naam);
+}
+
+// Removes the last line of `lijst` that begins with `record`; at most one.
+void Verwijder_Laatste(QStringList& lijst, const QString& record)
+{
+    for (qsizetype i = lijst.size() - 1; i >= 0; --i)
+        if (lijst[i].startsWith(record)) {
+            lijst.removeAt(i);
+            return;
+        }
+}
+
+} // namespace
+
+QTreeWidgetItem* DV_tb_lijsten::Gekozen_Rij(int weergave) const
+{
+    QTreeWidget* view = views_[weergave];
+    if (QTreeWidgetItem* rij = view->currentItem(); rij && rij->isSelected()) return rij;
+    for (int r = 0; r < view->topLevelItemCount(); ++r)
+        if (view->topLevelItem(r)->isSelected()) return view->topLevelItem(r);
+    return nullptr;
+}
+
+QString DV_tb_lijsten::Record_Van(int weergave, const QTreeWidgetItem* rij) const
+{
+    if (!rij) throw Fout(Geen_Selectie);
+    const QStringList& lijst = Backing_List(weergave);
+    const qint64 nummer = Lees_Cijfers(rij->text(0));
+    if (nummer < 1 || nummer > lijst.size()) throw Fout(Foutomschrijving::Geen_Record);
+    return lijst[nummer - 1];
+}
+
+void DV_tb_lijsten::KeyPress(int weergave, int teken)
+{
+    const char* codes[] = {"", "#F11-9", "#F11-5", "#F11-6", "#F11-8"};
+    if (weergave < 1 || weergave > 4) return;
+    Vang(QString::fromLatin1(codes[weergave]), [&] {
+        if (teken != 1) return;
+        QTreeWidget* view = views_[weergave];
+        for (int r = 0; r < view->topLevelItemCount(); ++r) view->topLevelItem(r)->setSelected(true);
+    });
+}
+
+void DV_tb_lijsten::KeyDown(int weergave, int toets)
+{
+    if (weergave != Eigen && weergave != Favo) return;
+    Vang(QString::fromLatin1(weergave == Eigen ? "#F11-45" : "#F11-46"), [&] {
+        QTreeWidget* view = views_[weergave];
+        if (toets != 46 || view->topLevelItemCount() == 0) return;
+        QStringList records;
+        for (int r = 0; r < view->topLevelItemCount(); ++r)
+            if (view->topLevelItem(r)->isSelected()) records << Record_Van(weergave, view->topLevelItem(r));
+        for (const QString& record : records) {
+            if (weergave == Eigen) Verwijder_Uit_Custom(record);
+            else Verwijder_Uit_Favo(record);
+        }
+        panelen_[2]->setText(Geheel(Backing_List(weergave).size()) + u' ' + T(23));
+        if (weergave == Eigen) Populate_Food_List_Custom();
+        Populate_Food_List_Favo();
+    });
+}
+
+void DV_tb_lijsten::DblClick(int weergave)
+{
+    const char* codes[] = {"", "#F11-27", "#F11-29", "#F11-30", "#F11-31"};
+    if (weergave < 1 || weergave > 4) return;
+    Vang(QString::fromLatin1(codes[weergave]), [&] {
+        if (Backing_List(weergave).isEmpty()) return;
+        const QString record = Record_Van(weergave, Gekozen_Rij(weergave));
+        // The details window is modal: this window waits until it closes.
+        DV_foodpopup::ShowItem(record, QString::fromLatin1(Bronwoord(weergave)));
+    });
+}
+
+void DV_tb_lijsten::Click(int weergave)
+{
+    if (weergave != Eigen) return;
+    Vang(QStringLiteral("#F11-28"), [&] {
+        if (DV_data.Custom_list.isEmpty()) return;
+        // A click beside the rows selects nothing and changes nothing.
+        if (QTreeWidgetItem* rij = Gekozen_Rij(Eigen)) Selectie_Eigen = rij->text(1);
+    });
+}
+
+void DV_tb_lijsten::Verwijder_Uit_Custom(const QString& record)
+{
+    Vang(QStringLiteral("#F11-26"), [&] {
+        Verwijder_Laatste(DV_data.Custom_list, record);
+        if (const auto pad = Gebruikersbestand("Custom.dat")) Bewaar_Custom_List(*pad);
+        Verwijder_Uit_Favo(record);
+    });
+}
+
+void DV_tb_lijsten::Verwijder_Uit_Favo(const QString& record)
+{
+    Vang(QStringLiteral("#F11-38"), [&] {
+        Verwijder_Laatste(DV_data.Favorites_list, record);
+        if (const auto pad = Gebruikersbestand("Favorites.dat")) Bewaar_Favo_List(*pad);
+    });
+}
+
+void DV_tb_lijsten::CORE_show_info_mnu()
+{
+    Vang(QStringLiteral("#F11-47"), [this] {
+        for (int v : {Zoeken, Eigen, Favo, Internet})
+            if (knoppen_[v]->isChecked()) DblClick(v);
+    });
+}
+
+void DV_tb_lijsten::CORE_Add_To_Favo()
+{
+    Vang(QStringLiteral("#F11-48"), [this] {
+        if (voor_ != Zoeken && voor_ != Eigen) return;
+        Voeg_Toe_Aan_Favo(Record_Van(voor_, Gekozen_Rij(voor_)));
+    });
+}
 
 void DV_tb_lijsten::CORE_New_Item()
 {
-    if (voor_ == Eigen || voor_ == Internet) vensters().toon(VensterId::Add_Voedingsmiddel, Toon::Modaal);
+    Vang(QStringLiteral("#F11-49"), [this] {
+        if (voor_ == Eigen || voor_ == Internet) vensters().toon(VensterId::Add_Voedingsmiddel, Toon::Modaal);
+    });
+}
+
+void DV_tb_lijsten::CORE_Del_Item()
+{
+    Vang(QStringLiteral("#F11-50"), [this] {
+        if (voor_ == Eigen) {
+            Verwijder_Uit_Custom(Record_Van(Eigen, Gekozen_Rij(Eigen)));
+            Populate_Food_List_Custom();
+            Populate_Food_List_Favo();
+        } else if (voor_ == Favo) {
+            Verwijder_Uit_Favo(Record_Van(Favo, Gekozen_Rij(Favo)));
+            Populate_Food_List_Favo();
+        }
+    });
+}
+
+// ---- Internet search -----------------------------------------------------------
+
+QByteArray Query_Waarde(QStringView waarde)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    QByteArray uit;
+    for (const char c : platform::naar1252(waarde)) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '-' || b == '_' ||
+            b == '.' || b == '~') {
+            uit += char(b);
+        } else {
+            uit += '%';
+            uit += hex[b >> 4];
+            uit += hex[b & 0xF];
+        }
+    }
+    return uit;
+}
+
+QStringList Zoek_Records(QStringView antwoord)
+{
+    const auto geldig = [](QStringView record) {
+        if (record.size() > Max_Zoekrecord || record.contains(Item_Einde)) return false;
+        return std::none_of(record.begin(), record.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    };
+    QStringList records;
+    qsizetype begin = 0;
+    for (qsizetype einde = antwoord.indexOf(Record_Scheiding); einde >= 0;
+         begin = einde + 1, einde = antwoord.indexOf(Record_Scheiding, begin)) {
+        const QStringView record = antwoord.mid(begin, einde - begin);
+        if (geldig(record)) records << record.toString();
+    }
+    return records;
+}
+
+void DV_tb_lijsten::txt_internet_KeyPress(int teken)
+{
+    Vang(QStringLiteral("#F11-43"), [&] {
+        // The search runs after the key has reached the box, so that the
+        // wait never runs inside the key's own handling.
+        if (teken == 13) QTimer::singleShot(0, this, [this] { Zoek_Op_Internet(); });
+    });
+}
+
+void DV_tb_lijsten::Zoekvak_Vrij(bool vrij)
+{
+    txt_internet->setEnabled(vrij);
+    QPalette kleuren = txt_internet->palette();
+    kleuren.setColor(QPalette::Base, vrij ? palette().color(QPalette::Window) : QColor(224, 224, 224));
+    kleuren.setColor(QPalette::Disabled, QPalette::Base, vrij ? palette().color(QPalette::Window) : QColor(224, 224, 224));
+    txt_internet->setPalette(kleuren);
+}
+
+void DV_tb_lijsten::Zoek_Op_Internet()
+{
+    if (zoekLus_ || !geladen_) return;
+    QPointer<DV_tb_lijsten> zelf(this);
+    Vang(QStringLiteral("#F11-51"), [&] {
+        temp_internet.clear();
+        DV_data.txt_internetzoekdata.clear();
+        views_[Internet]->clear();
+        views_[Internet]->setColumnCount(0);
+        views_[Internet]->setHeaderLabels({});
+        const QString zoektekst = txt_internet->text();
+        const QByteArray adres = platform::naar1252(Zoek_URL) + "?item=" + Query_Waarde(zoektekst);
+        Zoekvak_Vrij(false);
+        panelen_[2]->setText(T(56));
+
+        Inet1->zetMaxGrootte(Max_Zoekantwoord);
+        Inet1->zetTimeout(Zoek_Timeout_Ms);
+        Inet1->Execute(QUrl::fromEncoded(adres));
+        if (Inet1->StillExecuting()) {
+            platform::Zandloper zandloper;
+            QEventLoop lus;
+            zoekLus_ = &lus;
+            connect(Inet1, &platform::HttpClient::beeindigd, &lus, &QEventLoop::quit);
+            connect(Inet1, &QObject::destroyed, &lus, &QEventLoop::quit);
+            lus.exec();
+            if (!zelf) return;
+            zoekLus_ = nullptr;
+        }
+        // The window was closed, or the program is ending: the request is
+        // given up and nothing of it is kept.
+        if (!geladen_ || Inet1->StillExecuting()) {
+            Inet1->Cancel();
+            DV_data.txt_internetzoekdata.clear();
+            return;
+        }
+
+        const QString antwoord = DV_data.txt_internetzoekdata;
+        QString& opdrachten = Settings[SettingsLid::Opdrachten];
+        opdrachten = opdrachten.isEmpty() ? QStringLiteral("1") : Geheel(Lees_Cijfers(opdrachten) + 1);
+        Bewaar_Settings();
+        Zoekvak_Vrij(true);
+
+        if (antwoord.contains(Record_Scheiding)) {
+            temp_internet = Zoek_Records(antwoord);
+            Populate_Food_List_Internet();
+            txt_internet->clear();
+            panelen_[2]->setText(Geheel(temp_internet.size()) + u' ' + T(55));
+        } else {
+            platform::Melding(T(57) + QStringLiteral(" '") + zoektekst + QStringLiteral("'") + Regeleinde + T(58),
+                              platform::Knoppen::Ok, platform::Icoon::Informatie);
+            if (!zelf || !geladen_) return;
+            txt_internet->clear();
+            panelen_[2]->setText(Geheel(temp_internet.size()) + u' ' + T(23));
+        }
+    });
+    if (zelf) {
+        zoekLus_ = nullptr;
+        if (geladen_) Zoekvak_Vrij(true);
+    }
+}
+
+void DV_tb_lijsten::Inet1_StateChanged(platform::HttpStaat staat)
+{
+    switch (staat) {
+    case platform::HttpStaat::Fout:
+        platform::Melding(T(62) + Regeleinde + T(63), platform::Knoppen::Ok, platform::Icoon::Kritiek,
+                          QStringLiteral("Error #F11-4"));
+        break;
+    case platform::HttpStaat::Antwoord_Compleet: {
+        QString tekst;
+        for (QString stuk = Inet1->GetChunk(24); !stuk.isEmpty(); stuk = Inet1->GetChunk(24)) tekst += stuk;
+        DV_data.txt_internetzoekdata = tekst;
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 } // namespace dv

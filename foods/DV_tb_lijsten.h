@@ -14,10 +14,14 @@
 #include <QStringList>
 #include <QTreeWidget>
 
+#include <QPointer>
+
 #include <array>
+#include <functional>
 #include <optional>
 
 class QComboBox;
+class QEventLoop;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -27,6 +31,11 @@ class QToolButton;
 class QWidget;
 
 namespace dv {
+
+namespace platform {
+class HttpClient;
+enum class HttpStaat : int;
+} // namespace platform
 
 class DV_tb_lijsten;
 
@@ -44,6 +53,9 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     DV_tb_lijsten* venster_;
@@ -96,6 +108,25 @@ public:
     // menu at `plaats` (global position).
     void MouseDown(int weergave, Qt::MouseButton knop, const QPoint& plaats);
 
+    // The events of the views that carry the item commands: a typed
+    // character (1 is Ctrl+A), a key by its Windows key code (46 Delete),
+    // a double-click and a click.
+    void KeyPress(int weergave, int teken);
+    void KeyDown(int weergave, int toets);
+    void DblClick(int weergave);
+    void Click(int weergave);
+    // Remove the last line that begins with `record` from the own list (and
+    // then from the favourites) or from the favourites, and write the file.
+    void Verwijder_Uit_Custom(const QString& record);
+    void Verwijder_Uit_Favo(const QString& record);
+
+    // The internet search: the search box's typed character (13 searches)
+    // and the search itself, which waits for the reply while the program
+    // goes on.
+    void txt_internet_KeyPress(int teken);
+    void Zoek_Op_Internet();
+    bool Zoekt_Op_Internet() const { return zoekLus_ != nullptr; }
+
     // The view of a number and its backing list.
     QTreeWidget* View(int weergave) const;
     const QStringList& Backing_List(int weergave) const;
@@ -123,6 +154,13 @@ private:
     void Rechts_Uitlijnen(QTreeWidget* view);
     void Zoek(const QString& tekst, bool begin);
     void Houd_Gesorteerd(QTreeWidget* view);
+    // The row that a view reports as its selected item: the current row when
+    // it is selected, else the first selected row; nullptr when none is.
+    QTreeWidgetItem* Gekozen_Rij(int weergave) const;
+    // The record of a row of a view (by its "#" cell).
+    QString Record_Van(int weergave, const QTreeWidgetItem* rij) const;
+    void Inet1_StateChanged(platform::HttpStaat staat);
+    void Zoekvak_Vrij(bool vrij);
 
     // Controls.
     QWidget* vlak_ = nullptr;
@@ -151,6 +189,11 @@ private:
     bool vult_combo_ = false;
     std::optional<int> wachtendeToets_; // a key release whose search is still to run
 
+    // The window's HTTP client and the wait of a running internet search
+    // (nullptr when none runs); the wait ends when the window unloads.
+    platform::HttpClient* Inet1 = nullptr;
+    QEventLoop* zoekLus_ = nullptr;
+
     // Per view: the sort key column, its direction and whether the view
     // keeps its rows sorted.
     struct Sortering {
@@ -164,6 +207,23 @@ private:
 // The lines of the standard list and then of the own list whose lower-case
 // form begins with (`begin`) or contains `tekst` (already in lower case).
 QStringList Zoek_Regels(const QString& tekst, bool begin);
+
+// Percent-encodes a value for the query of a request: its Windows-1252
+// bytes, letters, digits and "-", "_", ".", "~" kept, every other byte as
+// "%" and two upper-case hexadecimal digits.
+QByteArray Query_Waarde(QStringView waarde);
+
+// The food records of an internet search reply: every piece before a "¼",
+// in reply order. A piece that holds "¾", a control character or more than
+// `Max_Zoekrecord` characters is outside input that no food record looks
+// like, and is left out.
+inline constexpr qsizetype Max_Zoekrecord = 900;
+QStringList Zoek_Records(QStringView antwoord);
+
+// The largest search reply accepted, and the time without progress after
+// which a search request fails (tests shorten it).
+inline constexpr qint64 Max_Zoekantwoord = 4 * 1024 * 1024;
+inline int Zoek_Timeout_Ms = 60 * 1000;
 
 // The sort state shared by every opening of the window while the program
 // runs: the direction toggle of the numeric sort and, per view, the column it

@@ -1,0 +1,314 @@
+// The internet food search of the food lists window against a scripted HTTP
+// server on 127.0.0.1: the exact request, the records of the reply, the
+// messages of a failed or empty search, the search counter, and closing the
+// window or the program while the search waits.
+
+#include "tests/shell/ShellTest.h"
+
+#include "core/DV_data.h"
+#include "core/Mappen.h"
+#include "core/Schermindeling.h"
+#include "core/Settings.h"
+#include "foods/DV_tb_lijsten.h"
+#include "foods/Registreer.h"
+#include "platform/Codec1252.h"
+#include "tests/support/FakeVensters.h"
+#include "tests/support/ScriptedMeldingen.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest/QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace dv {
+namespace {
+
+using platform::Icoon;
+using test::Regel;
+
+// Records the target of every request and answers it as the test says.
+class Testserver {
+public:
+    Testserver()
+    {
+        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost));
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* s = server_.nextPendingConnection()) {
+                auto verzoek = std::make_shared<QByteArray>();
+                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, verzoek] {
+                    *verzoek += s->readAll();
+                    const qsizetype einde = verzoek->indexOf("\r\n\r\n");
+                    if (einde < 0 || verzoek->isEmpty()) return;
+                    doelen.push_back(verzoek->left(verzoek->indexOf("\r\n")).split(' ').value(1));
+                    verzoek->clear();
+                    if (antwoord) antwoord(*s);
+                });
+            }
+        });
+    }
+    QString Zoek_Adres() const
+    {
+        return QStringLiteral("http://127.0.0.1:") + QString::number(server_.serverPort()) +
+               QStringLiteral("/modules/dvzoek.php");
+    }
+
+    // Answers with `lichaam` and closes the connection.
+    void Geef(const QByteArray& lichaam, const QByteArray& status = "200 OK")
+    {
+        antwoord = [=](QTcpSocket& s) {
+            s.write("HTTP/1.1 " + status + "\r\nContent-Type: text/html\r\nContent-Length: " +
+                    QByteArray::number(lichaam.size()) + "\r\nConnection: close\r\n\r\n" + lichaam);
+            s.disconnectFromHost();
+        };
+    }
+
+    std::vector<QByteArray> doelen;
+    std::function<void(QTcpSocket&)> antwoord;
+
+private:
+    QTcpServer server_;
+};
+
+QByteArray R(const char* naam) { return platform::naar1252(Regel({naam, "1 cup", "200", "10", "2", "1", "1", "1", "1", "0", "0", ""})); }
+const QByteArray Einde = "\xBC";
+
+class ZoekTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::Programma_Omgeving();
+        Programma_Map = QDir::homePath() + QStringLiteral("/programma/");
+        QDir().mkpath(Programma_Map + QStringLiteral("Databases"));
+        Kindvenster::Zet_Werkgebied(&gebied);
+        gebied.resize(1000, 700);
+        Indeling(Scherm::Lijsten) = {7400, 6000, 60, 60};
+        Registreer_Foods();
+        DV_data.Default_list.clear();
+        DV_data.Custom_list.clear();
+        DV_data.Favorites_list.clear();
+        Settings[SettingsLid::Internet_Zoeken] = QStringLiteral("1");
+        Settings[SettingsLid::Opdrachten] = QStringLiteral("41");
+        Zoek_URL = server.Zoek_Adres();
+        Zoek_Timeout_Ms = 60 * 1000;
+        vensters().toon(VensterId::Lijsten);
+        v = dynamic_cast<DV_tb_lijsten*>(vensters().lijsten());
+        ASSERT_NE(v, nullptr);
+        v->Toolbar_ButtonClick(DV_tb_lijsten::Internet);
+        box = v->findChild<QLineEdit*>(QStringLiteral("txt_internet"));
+        view = v->View(DV_tb_lijsten::Internet);
+    }
+
+    void TearDown() override
+    {
+        vensters().sluit(VensterId::Lijsten);
+        Kindvenster::Zet_Werkgebied(nullptr);
+        Schermindeling_Herstellen();
+        Zoek_Timeout_Ms = 60 * 1000;
+    }
+
+    void Zoek(const QString& tekst)
+    {
+        box->setText(tekst);
+        v->Zoek_Op_Internet();
+    }
+    QString Paneel2() const { return v->findChild<QLabel*>(QStringLiteral("StatusBar_2"))->text(); }
+    QStringList Kolom(int kolom) const
+    {
+        QStringList cellen;
+        for (int r = 0; r < view->topLevelItemCount(); ++r) cellen << view->topLevelItem(r)->text(kolom);
+        return cellen;
+    }
+    // The search box is empty, enabled and on the window's background again.
+    void Zoekvak_Vrij() const
+    {
+        EXPECT_TRUE(box->text().isEmpty());
+        EXPECT_TRUE(box->isEnabled());
+        EXPECT_EQ(box->palette().color(QPalette::Base), v->palette().color(QPalette::Window));
+    }
+
+    QMdiArea gebied;
+    test::FakeCore core;
+    Testserver server;
+    DV_tb_lijsten* v = nullptr;
+    QLineEdit* box = nullptr;
+    QTreeWidget* view = nullptr;
+};
+
+TEST_F(ZoekTest, RecordsOfTheReplyBecomeRowsAndTheSearchIsCounted)
+{
+    server.Geef(R("Soep") + Einde + R("Brood") + Einde + R("Half"));
+    Zoek(QStringLiteral("soep"));
+    ASSERT_EQ(server.doelen.size(), 1u);
+    EXPECT_EQ(server.doelen[0], "/modules/dvzoek.php?item=soep");
+    EXPECT_EQ(v->temp_internet, (QStringList{platform::van1252(R("Soep")), platform::van1252(R("Brood"))}));
+    EXPECT_EQ(Kolom(0), (QStringList{"2", "1"})); // sorted by name
+    EXPECT_EQ(Kolom(1), (QStringList{"Brood", "Soep"}));
+    EXPECT_EQ(Paneel2(), QStringLiteral("2 Food items found on internet"));
+    EXPECT_EQ(Settings[SettingsLid::Opdrachten], QStringLiteral("42"));
+    Zoekvak_Vrij();
+}
+
+TEST_F(ZoekTest, TheSearchTextIsPercentEncodedFromItsWindows1252Bytes)
+{
+    server.Geef(Einde);
+    const struct {
+        const char* tekst;
+        const char* doel;
+    } gevallen[] = {
+        {"Appel123", "/modules/dvzoek.php?item=Appel123"},
+        {"mac & cheese", "/modules/dvzoek.php?item=mac%20%26%20cheese"},
+        {"crème brûlée", "/modules/dvzoek.php?item=cr%E8me%20br%FBl%E9e"},
+        {"a=b?c/d+e%f#g", "/modules/dvzoek.php?item=a%3Db%3Fc%2Fd%2Be%25f%23g"},
+        {"-_.~", "/modules/dvzoek.php?item=-_.~"},
+        {"", "/modules/dvzoek.php?item="},
+    };
+    for (const auto& g : gevallen) {
+        server.doelen.clear();
+        Zoek(QString::fromUtf8(g.tekst));
+        ASSERT_EQ(server.doelen.size(), 1u) << g.tekst;
+        EXPECT_EQ(server.doelen[0], QByteArray(g.doel));
+    }
+}
+
+TEST_F(ZoekTest, EmptyPiecesAreEmptyRecordsAndUnsafePiecesAreSkipped)
+{
+    const QByteArray lang(901, 'x');
+    server.Geef(Einde + Einde + QByteArray("Met\xBE") + Einde + "Regel\r\nbreuk" + Einde + lang + Einde + QByteArray(900, 'y') +
+                Einde + "nul\x01" + Einde);
+    Zoek(QStringLiteral("x"));
+    EXPECT_EQ(v->temp_internet, (QStringList{QString(), QString(), QString(900, u'y')}));
+    EXPECT_EQ(view->topLevelItemCount(), 3);
+    EXPECT_EQ(Paneel2(), QStringLiteral("3 Food items found on internet"));
+}
+
+TEST_F(ZoekTest, AReplyOfSeveralHundredRecordsGivesOneRowEach)
+{
+    QByteArray lichaam;
+    for (int i = 0; i < 600; ++i) lichaam += R(("Item " + std::to_string(i)).c_str()) + Einde;
+    ASSERT_GT(lichaam.size(), 20000);
+    server.Geef(lichaam);
+    Zoek(QStringLiteral("item"));
+    EXPECT_EQ(view->topLevelItemCount(), 600);
+}
+
+TEST_F(ZoekTest, AReplyWithoutRecordsSaysSoAndLeavesTheViewEmpty)
+{
+    // First fill the view, so that the empty search is seen to clear it.
+    server.Geef(R("Soep") + Einde);
+    Zoek(QStringLiteral("soep"));
+    ASSERT_EQ(view->topLevelItemCount(), 1);
+    for (const QByteArray& lichaam : {QByteArray(), QByteArray("<html>Not here</html>")}) {
+        server.Geef(lichaam);
+        test::ScriptedMeldingen meldingen;
+        meldingen.verwacht();
+        Zoek(QStringLiteral("zuurkool"));
+        ASSERT_EQ(meldingen.boxen().size(), 1u);
+        EXPECT_EQ(meldingen.boxen()[0].icoon, Icoon::Informatie);
+        EXPECT_EQ(meldingen.boxen()[0].tekst,
+                  QStringLiteral("Dorvane FOOD did not find any results for your search 'zuurkool'\r\nPlease enter "
+                                 "another search."));
+        EXPECT_EQ(view->topLevelItemCount(), 0);
+        EXPECT_EQ(view->columnCount(), 0);
+        EXPECT_TRUE(v->temp_internet.isEmpty());
+        EXPECT_EQ(Paneel2(), QStringLiteral("0 food items available"));
+        Zoekvak_Vrij();
+    }
+    EXPECT_EQ(Settings[SettingsLid::Opdrachten], QStringLiteral("44"));
+}
+
+TEST_F(ZoekTest, AFailedRequestShowsTheErrorThenNoResultsAndIsCounted)
+{
+    const QByteArray groot(int(Max_Zoekantwoord) + 1, 'a');
+    const std::function<void(QTcpSocket&)> fouten[] = {
+        [](QTcpSocket& s) { s.write("HTTP/1.1 500 Internal Server Error\r\nContent-Length: 5\r\n\r\n\xBC\xBC\xBC\xBC\xBC"); },
+        [](QTcpSocket& s) { s.abort(); },                          // dropped connection
+        [](QTcpSocket&) {},                                        // no answer
+        [&](QTcpSocket& s) {                                       // larger than allowed, length unannounced
+            s.write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + groot);
+            s.disconnectFromHost();
+        },
+        [](QTcpSocket& s) { s.write("HTTP/1.1 200 OK\r\nContent-Length: 5000000\r\n\r\n\xBC"); }, // announced too large
+    };
+    Zoek_Timeout_Ms = 500;
+    Settings[SettingsLid::Opdrachten].clear();
+    int geval = 0;
+    for (const auto& fout : fouten) {
+        server.antwoord = fout;
+        test::ScriptedMeldingen meldingen;
+        meldingen.verwacht().verwacht();
+        Zoek(QStringLiteral("soep"));
+        ASSERT_EQ(meldingen.boxen().size(), 2u) << geval;
+        EXPECT_EQ(meldingen.boxen()[0].icoon, Icoon::Kritiek);
+        EXPECT_EQ(meldingen.boxen()[0].titel, QStringLiteral("Error #F11-4"));
+        EXPECT_EQ(meldingen.boxen()[0].tekst,
+                  QStringLiteral("An error occured while searching the internet.\r\nPlease check your internet "
+                                 "connection and try again."));
+        EXPECT_EQ(meldingen.boxen()[1].icoon, Icoon::Informatie);
+        EXPECT_TRUE(v->temp_internet.isEmpty()) << geval;
+        EXPECT_TRUE(DV_data.txt_internetzoekdata.isEmpty());
+        Zoekvak_Vrij();
+        ++geval;
+        EXPECT_EQ(Settings[SettingsLid::Opdrachten], QString::number(geval));
+    }
+}
+
+TEST_F(ZoekTest, EnterSearchesWhileTheBoxIsGreyAndTheWindowStaysUsable)
+{
+    bool bekeken = false;
+    server.antwoord = [&](QTcpSocket& s) {
+        // Inside the wait: the box is locked and grey, the status says so,
+        // and the rest of the window still answers.
+        EXPECT_TRUE(v->Zoekt_Op_Internet());
+        EXPECT_FALSE(box->isEnabled());
+        EXPECT_EQ(box->palette().color(QPalette::Disabled, QPalette::Base), QColor(224, 224, 224));
+        EXPECT_EQ(Paneel2(), QStringLiteral("Searching on internet ..."));
+        v->Toolbar_ButtonClick(DV_tb_lijsten::Eigen);
+        v->Toolbar_ButtonClick(DV_tb_lijsten::Internet);
+        bekeken = true;
+        s.write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(R("Soep").size() + 1) + "\r\n\r\n" +
+                R("Soep") + Einde);
+    };
+    box->setText(QStringLiteral("soep"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QDeadlineTimer grens(10000);
+    while (!(bekeken && !v->Zoekt_Op_Internet()) && !grens.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(bekeken);
+    EXPECT_EQ(view->topLevelItemCount(), 1);
+    Zoekvak_Vrij();
+}
+
+TEST_F(ZoekTest, ClosingTheWindowOrTheProgramDuringTheWaitStoresNothing)
+{
+    Zoek_Timeout_Ms = 0;
+    // The window closed while the server holds its answer back.
+    server.antwoord = [&](QTcpSocket&) { QTimer::singleShot(0, [] { vensters().sluit(VensterId::Lijsten); }); };
+    QPointer<DV_tb_lijsten> venster(v);
+    Zoek(QStringLiteral("soep"));
+    EXPECT_EQ(vensters().lijsten(), nullptr);
+    EXPECT_TRUE(DV_data.txt_internetzoekdata.isEmpty());
+    EXPECT_EQ(Settings[SettingsLid::Opdrachten], QStringLiteral("41"));
+    if (venster) EXPECT_FALSE(venster->Zoekt_Op_Internet());
+
+    // The program ending while the search waits.
+    vensters().toon(VensterId::Lijsten);
+    v = dynamic_cast<DV_tb_lijsten*>(vensters().lijsten());
+    ASSERT_NE(v, nullptr);
+    box = v->findChild<QLineEdit*>(QStringLiteral("txt_internet"));
+    server.antwoord = [&](QTcpSocket&) { QTimer::singleShot(0, [] { QCoreApplication::exit(0); }); };
+    Zoek(QStringLiteral("soep"));
+    EXPECT_FALSE(v->Zoekt_Op_Internet());
+    EXPECT_TRUE(v->temp_internet.isEmpty());
+    EXPECT_EQ(Settings[SettingsLid::Opdrachten], QStringLiteral("41"));
+}
+
+} // namespace
+} // namespace dv

@@ -1,0 +1,331 @@
+// The item commands of the food lists window through its real views: select
+// all, the Delete key, the double-click into the details window, the click
+// that remembers an own item, and the public commands of the options menu.
+
+#include "tests/shell/ShellTest.h"
+
+#include "core/DV_data.h"
+#include "core/Declarations_language_vars.h"
+#include "core/Gebruikersbestanden.h"
+#include "core/Mappen.h"
+#include "core/Schermindeling.h"
+#include "core/Settings.h"
+#include "foods/DV_foodpopup.h"
+#include "foods/DV_tb_lijsten.h"
+#include "foods/Registreer.h"
+#include "tests/support/FakeVensters.h"
+#include "tests/support/ScriptedMeldingen.h"
+
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QtTest/QTest>
+#include <QToolButton>
+
+namespace dv {
+namespace {
+
+using platform::Icoon;
+using test::Regel;
+
+// Records every item the details window is opened for.
+struct FakeFoodpopup {
+    FakeFoodpopup()
+    {
+        vensters().zet_opener(VensterId::Foodpopup,
+                              [this](Toon) { getoond.push_back({Foodpopup_Regel, Foodpopup_Bron}); });
+    }
+    ~FakeFoodpopup() { vensters().zet_opener(VensterId::Foodpopup, {}); }
+    std::vector<std::pair<QString, QString>> getoond;
+};
+
+QString Eigen(const char* naam) { return Regel({naam, "1 cup", "200", "10", "2", "0", "0", "0", "0", "0", "0", ""}); }
+
+class OpdrachtenTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::Programma_Omgeving();
+        Programma_Map = QDir::homePath() + QStringLiteral("/programma/");
+        QDir().mkpath(Programma_Map + QStringLiteral("Databases"));
+        Kindvenster::Zet_Werkgebied(&gebied);
+        gebied.resize(1000, 700);
+        Indeling(Scherm::Lijsten) = {7400, 6000, 60, 60};
+        Registreer_Foods();
+        Gebruiker = QStringLiteral("Jan");
+        Maak_Map(Gebruikers_Map + QStringLiteral("Jan/Databases/"));
+        QFile::remove(Bestand("Custom.dat"));
+        QFile::remove(Bestand("Favorites.dat"));
+        Selectie_Eigen.clear();
+        DV_data.lst_categorien = {QStringLiteral("Fruit.dat")};
+        DV_data.Default_list = {Regel({"Pear", "1 piece", "180", "200", "48", "1", "1", "1", "10", "0", "1", ""}) +
+                                    QStringLiteral("Fruit.dat") + Veld_Einde,
+                                Regel({"Apple", "1 piece", "120", "200", "48", "1", "1", "1", "10", "0", "1", ""}) +
+                                    QStringLiteral("Fruit.dat") + Veld_Einde};
+        DV_data.Custom_list = {Eigen("Thee"), Eigen("Appeltaart"), Eigen("Koffie"), Eigen("Melk")};
+        DV_data.Favorites_list = {Eigen("Thee"), Eigen("Koffie"), DV_data.Default_list[1]};
+    }
+
+    void TearDown() override
+    {
+        vensters().sluit(VensterId::Lijsten);
+        Kindvenster::Zet_Werkgebied(nullptr);
+        Schermindeling_Herstellen();
+        Gebruiker.clear();
+    }
+
+    static QString Bestand(const char* naam)
+    {
+        return Gebruikers_Map + QStringLiteral("Jan/Databases/") + QString::fromLatin1(naam);
+    }
+    // The lines of the own list or favourites file as the program reads them back.
+    static QStringList Uit_Bestand(const char* naam)
+    {
+        const QStringList eigen = DV_data.Custom_list, favo = DV_data.Favorites_list;
+        DV_data.Custom_list.clear();
+        DV_data.Favorites_list.clear();
+        const float open = Open_Lijsten;
+        Open_Lijsten = 0;
+        if (QString::fromLatin1(naam) == u"Custom.dat") Laad_Custom_List(Bestand(naam));
+        else Laad_Favo_List(Bestand(naam));
+        Open_Lijsten = open;
+        const QStringList gelezen = QString::fromLatin1(naam) == u"Custom.dat" ? DV_data.Custom_list : DV_data.Favorites_list;
+        DV_data.Custom_list = eigen;
+        DV_data.Favorites_list = favo;
+        return gelezen;
+    }
+
+    DV_tb_lijsten& Open(int weergave)
+    {
+        vensters().toon(VensterId::Lijsten);
+        auto* v = dynamic_cast<DV_tb_lijsten*>(vensters().lijsten());
+        EXPECT_NE(v, nullptr);
+        v->Toolbar_ButtonClick(weergave);
+        return *v;
+    }
+    QTreeWidget* View(DV_tb_lijsten& v, int weergave) { return v.View(weergave); }
+    // Selects the rows whose name is one of `namen`; the first becomes the current row.
+    static void Kies(QTreeWidget* view, QStringList namen)
+    {
+        view->clearSelection();
+        for (int r = 0; r < view->topLevelItemCount(); ++r)
+            if (QTreeWidgetItem* rij = view->topLevelItem(r); namen.contains(rij->text(1))) {
+                if (rij->text(1) == namen.first()) view->setCurrentItem(rij, 0, QItemSelectionModel::NoUpdate);
+                rij->setSelected(true);
+            }
+    }
+    QString Paneel2(DV_tb_lijsten& v) { return v.findChild<QLabel*>(QStringLiteral("StatusBar_2"))->text(); }
+    static QStringList Namen(const QStringList& lijst)
+    {
+        QStringList namen;
+        for (const QString& regel : lijst) namen << regel.section(Veld_Einde, 0, 0);
+        return namen;
+    }
+
+    QMdiArea gebied;
+    test::FakeCore core;
+};
+
+TEST_F(OpdrachtenTest, CtrlASelectsEveryRowOfEachViewAndOtherKeysSelectNothing)
+{
+    DV_tb_lijsten& v = Open(DV_tb_lijsten::Eigen);
+    for (int weergave : {DV_tb_lijsten::Zoeken, DV_tb_lijsten::Eigen, DV_tb_lijsten::Favo}) {
+        v.Toolbar_ButtonClick(weergave);
+        QTreeWidget* view = View(v, weergave);
+        view->clearSelection();
+        QTest::keyClick(view, Qt::Key_B);
+        EXPECT_TRUE(view->selectedItems().isEmpty()) << weergave;
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(view->selectedItems().size(), view->topLevelItemCount()) << weergave;
+        EXPECT_GT(view->topLevelItemCount(), 0);
+    }
+}
+
+TEST_F(OpdrachtenTest, DeleteInTheOwnViewRemovesTheSelectedItemsAndTheirFavourites)
+{
+    DV_tb_lijsten& v = Open(DV_tb_lijsten::Eigen);
+    QTreeWidget* view = View(v, DV_tb_lijsten::Eigen);
+    view->sortItems(1, Qt::DescendingOrder);
+    Kies(view, {"Thee", "Koffie", "Melk"});
+    QTest::keyClick(view, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(DV_data.Custom_list, QStringList{Eigen("Appeltaart")});
+    EXPECT_EQ(Namen(DV_data.Favorites_list), QStringList{"Apple"});
+    EXPECT_EQ(Uit_Bestand("Custom.dat"), DV_data.Custom_list);
+    EXPECT_EQ(Uit_Bestand("Favorites.dat"), DV_data.Favorites_list);
+    EXPECT_EQ(Paneel2(v), QStringLiteral("1 food items available"));
+    EXPECT_EQ(view->topLevelItemCount(), 1);
+    EXPECT_EQ(View(v, DV_tb_lijsten::Favo)->topLevelItemCount(), 1);
+}
+
+TEST_F(OpdrachtenTest, DeleteInTheFavouritesLeavesTheOwnListAlone)
+{
+    DV_tb_lijsten& v = Open(DV_tb_lijsten::Favo);
+    QTreeWidget* view = View(v, DV_tb_lijsten::Favo);
+    Kies(view, {"Koffie", "Apple"});
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_EQ(Namen(DV_data.Favorites_list), QStringList{"Thee"});
+    EXPECT_EQ(DV_data.Custom_list.size(), 4);
+    EXPECT_FALSE(QFileInfo::exists(Bestand("Custom.dat")));
+    EXPECT_EQ(Uit_Bestand("Favorites.dat"), DV_data.Favorites_list);
+    EXPECT_EQ(Paneel2(v), QStringLiteral("1 food items available"));
+}
+
+TEST_F(OpdrachtenTest, DeleteWithoutASelectionWritesNothingButShowsTheCount)
+{
+    DV_tb_lijsten& v = Open(DV_tb_lijsten::Eigen);
+    QTreeWidget* view = View(v, DV_tb_lijsten::Eigen);
+    view->clearSelection();
+    v.KeyDown(DV_tb_lijsten::Eigen, 46);
+    EXPECT_EQ(DV_data.Custom_list.size(), 4);
+    EXPECT_FALSE(QFileInfo::exists(Bestand("Custom.dat")));
+    EXPECT_EQ(Paneel2(v), QStringLiteral("4 food items available"));
+    v.KeyDown(DV_tb_lijsten::Eigen, 45); // another key
+    EXPECT_EQ(DV_data.Custom_list.size(), 4);
+}
+
+TEST_F(OpdrachtenTest, RemovingALineTakesTheLaterOfTwoEqualLinesOnly)
+{
+    DV_data.Custom_list = {Eigen("Thee"), Eigen("Melk"), Eigen("Thee") + QStringLiteral("x")};
+    DV_tb_lijsten& v = Open(DV_tb_lijsten::Eigen);
+    v.Verwijder_Uit_Custom(Eigen("Thee"));
+    EXPECT_EQ(DV_data.Custom_list, (QStringList{Eigen("Thee"), Eigen("Melk")}));
+    EXPECT_EQ(Namen(DV_data.Favorites_list), (QStringList{"Koffie", "Apple"}));
+    v.Verwijder_Uit_Favo(Eigen("Onbekend"));
+    EXPECT_EQ(DV_data.Favorites_list.size(), 2);
+    EXPECT_TRUE(QFileInfo::exists(Bestand("Favorites.dat"))); // written also when nothing matched
+}
+
+TEST_F(OpdrachtenTest, DelItemRemovesTheOneSelectedItemOfTheViewInFront)
+{
+    DV_tb_lijsten& v = Open(DV_tb_lijsten::Eigen);
+    Kies(View(v, DV_tb_lijsten::Eigen), {"Koffie", "Thee"});
+    v.CORE_Del_Item();
+    EXPECT_EQ(Namen(DV_data.Custom_list), (QStringList{"Thee", "Appeltaart", "Melk"}));
+    EXPECT_EQ(Namen(DV_data.Favorites_list), (QStringList{"Thee", "Apple"}));
+    EXPECT_EQ(View(v, DV_tb_lijsten::Eigen)->topLevelItemCount(), 3);
+
+    v.Toolbar_ButtonClick(DV_tb_lijsten::Favo);
+    Kies(View(v, DV_tb_lijsten::Favo), {"Apple"});
+    v.CORE_Del_Item();
+    EXPECT_EQ(Namen(DV_data.Favorites_list), QStringList{"Thee"});
+    EXPECT_EQ(DV_data.Custom_list.size(), 3);
+
+    for (int weergave : {DV_tb_lijsten::Zoeken, DV_tb_lijsten::Internet}) {
+        v.Toolbar_ButtonClick(weergave);
+        View(v, weergave)->selectAll();
+        v.CORE_Del_Item();
+    }
+    EXPECT_EQ(DV_data.Custom_list.size(), 3);
+    EXPECT_EQ(DV_data.Favorites_list.size(), 1);
+}
+
+TEST_F(OpdrachtenTest, ACommandWithoutASelectedRowReportsItsCodeAndChangesNothing)
+{
+    DV_tb_lijsten& v = Open(DV_tb_lijsten::Eigen);
+    View(v, DV_tb_lijsten::Eigen)->clearSelection();
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht().verwacht();
+    v.CORE_Del_Item();
+    v.CORE_Add_To_Favo();
+    ASSERT_EQ(meldingen.boxen().size(), 2u);
+    EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(QStringLiteral("#F11-50")));
+    EXPECT_TRUE(meldingen.boxen()[1].tekst.endsWith(QStringLiteral("#F11-48")));
+    EXPECT_EQ(DV_data.Custom_list.size(), 4);
+    EXPECT_EQ(DV_data.Favorites_list.size(), 3);
+}
+
+TEST_F(OpdrachtenTest, DoubleClickAndInfoShowTheRecordWithTheWordOfTheView)
+{
+    FakeFoodpopup details;
+    DV_tb_lijsten& v = Open(DV_tb_lijsten::Eigen);
+    v.temp_internet = {Eigen("Soep")};
+    v.Populate_Food_List_Internet();
+    const struct {
+        int weergave;
+        const char* naam;
+        QString record;
+        const char* bron;
+    } gevallen[] = {
+        {DV_tb_lijsten::Zoeken, "Apple", DV_data.Default_list[1], "zoeken"},
+        {DV_tb_lijsten::Eigen, "Koffie", Eigen("Koffie"), "custom"},
+        {DV_tb_lijsten::Favo, "Thee", Eigen("Thee"), "favo"},
+        {DV_tb_lijsten::Internet, "Soep", Eigen("Soep"), "internet"},
+    };
+    for (const auto& g : gevallen) {
+        v.Toolbar_ButtonClick(g.weergave);
+        QTreeWidget* view = View(v, g.weergave);
+        Kies(view, {g.naam});
+        details.getoond.clear();
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->currentItem()).center());
+        v.CORE_show_info_mnu();
+        const std::pair<QString, QString> verwacht{g.record, QString::fromLatin1(g.bron)};
+        EXPECT_EQ(details.getoond, (std::vector{verwacht, verwacht})) << g.bron;
+    }
+    // An empty list shows nothing.
+    DV_data.Custom_list.clear();
+    v.Populate_Food_List_Custom();
+    v.Toolbar_ButtonClick(DV_tb_lijsten::Eigen);
+    details.getoond.clear();
+    v.DblClick(DV_tb_lijsten::Eigen);
+    v.CORE_show_info_mnu();
+    EXPECT_TRUE(details.getoond.empty());
+}
+
+TEST_F(OpdrachtenTest, AClickedOwnItemIsSelectedAgainAfterARefill)
+{
+    DV_tb_lijsten& v = Open(DV_tb_lijsten::Eigen);
+    QTreeWidget* view = View(v, DV_tb_lijsten::Eigen);
+    QTreeWidgetItem* koffie = view->findItems(QStringLiteral("Koffie"), Qt::MatchExactly, 1).value(0);
+    ASSERT_TRUE(koffie);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(koffie).center());
+    EXPECT_EQ(Selectie_Eigen, QStringLiteral("Koffie"));
+    DV_data.Custom_list.prepend(Eigen("Brood"));
+    v.Populate_Food_List_Custom();
+    const auto gekozen = view->selectedItems();
+    ASSERT_EQ(gekozen.size(), 1);
+    EXPECT_EQ(gekozen[0]->text(1), QStringLiteral("Koffie"));
+}
+
+TEST_F(OpdrachtenTest, AddToFavouritesTakesTheStandardOrOwnItemOnce)
+{
+    DV_tb_lijsten& v = Open(DV_tb_lijsten::Zoeken);
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht().verwacht();
+    Kies(View(v, DV_tb_lijsten::Zoeken), {"Apple"}); // already a favourite
+    v.CORE_Add_To_Favo();
+    Kies(View(v, DV_tb_lijsten::Zoeken), {"Pear"});
+    v.CORE_Add_To_Favo();
+    ASSERT_EQ(meldingen.boxen().size(), 2u);
+    EXPECT_EQ(meldingen.boxen()[0].icoon, Icoon::Uitroep);
+    EXPECT_EQ(meldingen.boxen()[1].icoon, Icoon::Informatie);
+    EXPECT_EQ(Namen(DV_data.Favorites_list), (QStringList{"Thee", "Koffie", "Apple", "Pear"}));
+
+    meldingen.verwacht();
+    v.Toolbar_ButtonClick(DV_tb_lijsten::Eigen);
+    Kies(View(v, DV_tb_lijsten::Eigen), {"Melk"});
+    v.CORE_Add_To_Favo();
+    EXPECT_EQ(Namen(DV_data.Favorites_list).last(), QStringLiteral("Melk"));
+    v.Toolbar_ButtonClick(DV_tb_lijsten::Favo); // nothing from the favourites themselves
+    View(v, DV_tb_lijsten::Favo)->selectAll();
+    v.CORE_Add_To_Favo();
+    EXPECT_EQ(DV_data.Favorites_list.size(), 5);
+}
+
+TEST_F(OpdrachtenTest, NewItemOpensTheDialogOnlyFromTheOwnAndInternetViews)
+{
+    int geopend = 0;
+    vensters().zet_opener(VensterId::Add_Voedingsmiddel, [&](Toon wijze) {
+        EXPECT_EQ(wijze, Toon::Modaal);
+        ++geopend;
+    });
+    DV_tb_lijsten& v = Open(DV_tb_lijsten::Zoeken);
+    for (int weergave : {DV_tb_lijsten::Zoeken, DV_tb_lijsten::Favo, DV_tb_lijsten::Eigen, DV_tb_lijsten::Internet}) {
+        v.Toolbar_ButtonClick(weergave);
+        v.Toolbar_ButtonMenuClick(2, 1, QStringLiteral("ADD"));
+    }
+    EXPECT_EQ(geopend, 2);
+}
+
+} // namespace
+} // namespace dv
