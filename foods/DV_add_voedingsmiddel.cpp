@@ -581,11 +581,11 @@ void DV_add_voedingsmiddel::Inet1_StateChanged(platform::HttpStaat staat)
         QString antwoord;
         for (QString stuk = Inet1->GetChunk(24); !stuk.isEmpty(); stuk = Inet1->GetChunk(24)) antwoord += stuk;
         if (!antwoord.startsWith(u"OK")) break;
+        platform::Melding(t[53] + CRLF + CRLF + t[54] + CRLF + t[55] + CRLF + CRLF + t[56], platform::Knoppen::Ok,
+                          platform::Icoon::Informatie);
         QString& teller = Settings[SettingsLid::Toevoegingen];
         teller = Geheel(Lees_Cijfers(teller) + 1);
         Bewaar_Settings();
-        platform::Melding(t[53] + CRLF + CRLF + t[54] + CRLF + t[55] + CRLF + CRLF + t[56], platform::Knoppen::Ok,
-                          platform::Icoon::Informatie);
         break;
     }
     default:

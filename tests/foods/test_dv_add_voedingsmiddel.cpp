@@ -288,8 +288,9 @@ TEST_F(AddTest, KeyFiltersLetThroughDigitsAndTheLocaleSeparator)
         EXPECT_EQ(K(v, "txt_dGram")->text(), QStringLiteral("123"));
         Typ(Box(v, "txt_s", 2), QStringLiteral("1.5x,2"));
         EXPECT_EQ(Box(v, "txt_s", 2)->text(), QStringLiteral("1,5,2"));
-        Typ(K(v, "txt_dNaam"), QStringLiteral("a.b"));
-        EXPECT_EQ(K(v, "txt_dNaam")->text(), QStringLiteral("a.b"));
+        // The name takes any key, but no character the own-list file cannot hold.
+        Typ(K(v, "txt_dNaam"), QStringLiteral("a.b\u4E2D\u20AC"));
+        EXPECT_EQ(K(v, "txt_dNaam")->text(), QStringLiteral("a.b\u20AC"));
     }));
 }
 
@@ -529,7 +530,12 @@ TEST_F(AddTest, ClosingTheDialogDuringTheWaitCancelsTheRequest)
     test::ScriptedMeldingen meldingen;
     ASSERT_TRUE(test::Modaal(VensterId::Add_Voedingsmiddel, [&](QWidget& v) {
         Vul(v, QStringLiteral("Pear"));
-        Zodra_Verzocht(v, [&v] { K<QPushButton>(v, "cmd_annuleer")->click(); });
+        Zodra_Verzocht(v, [&v] {
+            // A second Add during the wait sends nothing and stores nothing.
+            K(v, "txt_dNaam")->setText(QStringLiteral("Plum"));
+            K<QPushButton>(v, "cmd_opslaan")->click();
+            K<QPushButton>(v, "cmd_annuleer")->click();
+        });
         K<QPushButton>(v, "cmd_opslaan")->click();
         EXPECT_FALSE(v.isVisible());
     }));
