@@ -81,7 +81,7 @@ TEST_F(KindvensterTest, ToolWindowsLoadAndUnloadByTheContract)
         {VensterId::Vavond, "DV_tb_vavond", Scherm::Vavond, &Open_Vavond, 10},
     };
     for (const Toolvensterdef& v : vensters_) {
-        Indeling(v.scherm) = Schermpositie{9000, 6000, 600, 300}; // above every window's minimum
+        Indeling(v.scherm) = Schermpositie{10500, 6000, 600, 300}; // above every window's minimum
         vensters().toon(v.id);
         QMdiSubWindow* venster = Geladen(v.id);
         ASSERT_NE(venster, nullptr) << v.naam;
@@ -89,14 +89,14 @@ TEST_F(KindvensterTest, ToolWindowsLoadAndUnloadByTheContract)
         EXPECT_EQ(venster->mdiArea(), &gebied);
         EXPECT_EQ(*v.vlag, 1) << v.naam;
         EXPECT_TRUE(core.knoppen_ingedrukt[v.knop]) << v.naam;
-        EXPECT_EQ(venster->geometry(), QRect(40, 20, 600, 400)) << v.naam;
+        EXPECT_EQ(venster->geometry(), QRect(40, 20, 700, 400)) << v.naam;
 
         // A second opening while loaded brings the same window forward.
         vensters().toon(v.id);
         EXPECT_EQ(Geladen(v.id), venster);
         EXPECT_EQ(gebied.subWindowList().size(), 1);
 
-        venster->setGeometry(41, 22, 617, 401);
+        venster->setGeometry(41, 22, 717, 401);
         vensters().sluit(v.id);
         EXPECT_EQ(*v.vlag, 0) << v.naam;
         EXPECT_EQ(vensters().venster(v.id), nullptr) << v.naam;
@@ -104,7 +104,7 @@ TEST_F(KindvensterTest, ToolWindowsLoadAndUnloadByTheContract)
         const Schermpositie p = Indeling(v.scherm);
         EXPECT_EQ(p.Left, 615);
         EXPECT_EQ(p.Top, 330);
-        EXPECT_EQ(p.Width, 9255);
+        EXPECT_EQ(p.Width, 10755);
         EXPECT_EQ(p.Height, 6015);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(gebied.subWindowList().isEmpty()) << v.naam;
