@@ -692,35 +692,43 @@ void DV_tb_daguittreksel::Refresh_Uittreksel()
     });
 }
 
+void Zet_Lijstkolommen(QTreeWidget* lijst, const std::array<double, 12>& aandelen)
+{
+    const double breedte = lijst->width();
+    for (int c = 0; c < 12 && c < lijst->columnCount(); ++c) {
+        const int b = static_cast<int>(std::lround(aandelen[static_cast<std::size_t>(c)] * breedte));
+        lijst->setColumnWidth(c, b);
+        lijst->setColumnHidden(c, b == 0);
+    }
+}
+
+void Sorteer_Lijstkolom(QTreeWidget* lijst, int kolom, int& tekstkolom, bool& numeriekAflopend)
+{
+    if (kolom == 1 || kolom == 3) {
+        Qt::SortOrder richting = Qt::DescendingOrder;
+        if (kolom == tekstkolom)
+            richting = lijst->header()->sortIndicatorOrder() == Qt::AscendingOrder ? Qt::DescendingOrder
+                                                                                 : Qt::AscendingOrder;
+        lijst->header()->setSortIndicator(kolom, richting);
+        lijst->setSortingEnabled(true);
+        lijst->sortByColumn(kolom, richting);
+        tekstkolom = kolom;
+    } else if (kolom == 2 || (kolom >= 4 && kolom <= 11)) {
+        numeriekAflopend = !numeriekAflopend;
+        platform::Sorteer_Lijst(lijst, kolom, numeriekAflopend);
+    }
+}
+
 void DV_tb_daguittreksel::Zet_Uittreksel_Kolombreedtes()
 {
     if (LV_uittreksel->columnCount() < 1) return;
-    const double breedte = LV_uittreksel->width();
-    for (int c = 0; c < 12; ++c) {
-        const int b = static_cast<int>(std::lround(uittreksel::Kolombreedtes[static_cast<std::size_t>(c)] * breedte));
-        LV_uittreksel->setColumnWidth(c, b);
-        LV_uittreksel->setColumnHidden(c, b == 0);
-    }
+    Zet_Lijstkolommen(LV_uittreksel, uittreksel::Kolombreedtes);
 }
 
 void DV_tb_daguittreksel::LV_uittreksel_ColumnClick(int kolom)
 {
-    Vang(QStringLiteral("#F9-4"), [&] {
-        if (kolom == 1 || kolom == 3) {
-            Qt::SortOrder richting = Qt::DescendingOrder;
-            if (kolom == Laatste_Tekstkolom)
-                richting = LV_uittreksel->header()->sortIndicatorOrder() == Qt::AscendingOrder ? Qt::DescendingOrder
-                                                                                             : Qt::AscendingOrder;
-            LV_uittreksel->header()->setSortIndicator(kolom, richting);
-            LV_uittreksel->setSortingEnabled(true);
-            LV_uittreksel->sortByColumn(kolom, richting);
-            Laatste_Tekstkolom = kolom;
-        } else if (kolom == 2 || (kolom >= 4 && kolom <= 11)) {
-            const bool aflopend = !Numeriek_Aflopend;
-            Numeriek_Aflopend = aflopend;
-            platform::Sorteer_Lijst(LV_uittreksel, kolom, aflopend);
-        }
-    });
+    Vang(QStringLiteral("#F9-4"),
+         [&] { Sorteer_Lijstkolom(LV_uittreksel, kolom, Laatste_Tekstkolom, Numeriek_Aflopend); });
 }
 
 // ---- The top five ------------------------------------------------------------

@@ -412,32 +412,13 @@ void DV_tb_meerdaags::Maak_Consumptielijst()
 void DV_tb_meerdaags::Set_Kolombreedtes()
 {
     if (LV_uittreksel->columnCount() < 1) return;
-    const double breedte = LV_uittreksel->width();
-    for (int c = 0; c < 12 && c < LV_uittreksel->columnCount(); ++c) {
-        const int b = static_cast<int>(std::lround(meerdaags::Kolombreedtes[static_cast<std::size_t>(c)] * breedte));
-        LV_uittreksel->setColumnWidth(c, b);
-        LV_uittreksel->setColumnHidden(c, b == 0);
-    }
+    Zet_Lijstkolommen(LV_uittreksel, uittreksel::Kolombreedtes);
 }
 
 void DV_tb_meerdaags::LV_uittreksel_ColumnClick(int kolom)
 {
-    Vang(QStringLiteral("#F12-4"), [&] {
-        if (kolom == 1 || kolom == 3) {
-            Qt::SortOrder richting = Qt::DescendingOrder;
-            if (kolom == Tekst_Sorteerkolom)
-                richting = LV_uittreksel->header()->sortIndicatorOrder() == Qt::AscendingOrder ? Qt::DescendingOrder
-                                                                                             : Qt::AscendingOrder;
-            LV_uittreksel->header()->setSortIndicator(kolom, richting);
-            LV_uittreksel->setSortingEnabled(true);
-            LV_uittreksel->sortByColumn(kolom, richting);
-            Tekst_Sorteerkolom = kolom;
-        } else if (kolom == 2 || (kolom >= 4 && kolom <= 11)) {
-            const bool aflopend = !Meerdaags_Numeriek_Aflopend;
-            Meerdaags_Numeriek_Aflopend = aflopend;
-            platform::Sorteer_Lijst(LV_uittreksel, kolom, aflopend);
-        }
-    });
+    Vang(QStringLiteral("#F12-4"),
+         [&] { Sorteer_Lijstkolom(LV_uittreksel, kolom, Tekst_Sorteerkolom, Meerdaags_Numeriek_Aflopend); });
 }
 
 // ---- The top five ----------------------------------------------------------------

@@ -107,7 +107,6 @@ Grafiek Teken_Trendgrafiek(const Periode& p, double W, double H, int modus, cons
 // occurrence: the twelve cells of the list. `ounces` shows the weight in ounces.
 std::vector<QStringList> Consumptielijst(const QStringList& lst_totaal, bool ounces);
 
-inline constexpr std::array<double, 12> Kolombreedtes{0, 0.13, 0.05, 0.10, 0.09, 0.09, 0.08, 0.08, 0.08, 0.08, 0.095, 0.08};
 
 // ---- Status texts ----------------------------------------------------------
 
