@@ -13,6 +13,7 @@
 #include "platform/Codec1252.h"
 #include "platform/Meldingen.h"
 #include "platform/ui/Opbouw.h"
+#include "platform/ui/Tekstdoel.h"
 #include "shell/Plaatjes.h"
 
 #include <QAction>
@@ -149,9 +150,9 @@ void Stil(F&& stap)
 
 // The list of a meal window: it starts drags of its rows, takes drops and
 // keys, and hands them to the window.
-class Consumptielijst final : public QTreeWidget {
+class Consumptielijst final : public platform::Tekstdoel<QTreeWidget> {
 public:
-    Consumptielijst(DV_tb_maaltijd* venster, QWidget* ouder) : QTreeWidget(ouder), venster_(venster)
+    Consumptielijst(DV_tb_maaltijd* venster, QWidget* ouder) : Tekstdoel(ouder), venster_(venster)
     {
         setRootIsDecorated(false);
         setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -183,29 +184,9 @@ protected:
         Sleep_Dagdeel = 0;
     }
 
-    void dragEnterEvent(QDragEnterEvent* event) override
+    void Tekst_Gedropt(const QString& tekst, bool vanBuiten) override
     {
-        if (event->mimeData()->hasText()) event->acceptProposedAction();
-        else event->ignore();
-    }
-
-    void dragMoveEvent(QDragMoveEvent* event) override
-    {
-        if (event->mimeData()->hasText()) event->acceptProposedAction();
-        else event->ignore();
-    }
-
-    void dropEvent(QDropEvent* event) override
-    {
-        if (!event->mimeData()->hasText()) {
-            event->ignore();
-            return;
-        }
-        // The source keeps what it dragged: a drop only copies.
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-        const QString tekst = event->mimeData()->text();
-        venster_->LV_consumpties_OLEDragDrop(tekst, event->source() == nullptr);
+        venster_->LV_consumpties_OLEDragDrop(tekst, vanBuiten);
     }
 
     void keyPressEvent(QKeyEvent* event) override

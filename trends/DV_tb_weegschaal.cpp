@@ -9,6 +9,7 @@
 #include "platform/Meldingen.h"
 #include "platform/ui/Lettertypen.h"
 #include "platform/ui/Opbouw.h"
+#include "platform/ui/Tekstdoel.h"
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -57,10 +58,10 @@ constexpr int Breedte_Eenheid = 450;
 constexpr int Veldhoogte = 285;
 
 // A drop box: a fixed picture of its number that takes dropped text.
-class Sleepvak final : public QFrame {
+class Sleepvak final : public platform::Tekstdoel<QFrame> {
 public:
     Sleepvak(QWidget* ouder, DV_tb_weegschaal* venster, int nummer)
-        : QFrame(ouder), venster_(venster), nummer_(nummer)
+        : Tekstdoel(ouder), venster_(venster), nummer_(nummer)
     {
         setObjectName(QStringLiteral("Pic_drop_%1").arg(nummer));
         setFrameShape(QFrame::Panel);
@@ -83,26 +84,9 @@ protected:
         schilder.setPen(QColor(0x40, 0x60, 0xA0));
         schilder.drawText(contentsRect(), Qt::AlignCenter, QString::number(nummer_));
     }
-    void dragEnterEvent(QDragEnterEvent* event) override
+    void Tekst_Gedropt(const QString& tekst, bool vanBuiten) override
     {
-        if (event->mimeData()->hasText()) event->acceptProposedAction();
-        else event->ignore();
-    }
-    void dragMoveEvent(QDragMoveEvent* event) override
-    {
-        if (event->mimeData()->hasText()) event->acceptProposedAction();
-        else event->ignore();
-    }
-    void dropEvent(QDropEvent* event) override
-    {
-        if (!event->mimeData()->hasText()) {
-            event->ignore();
-            return;
-        }
-        // The source keeps what it dragged.
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-        venster_->Pic_drop_OLEDragDrop(nummer_, event->mimeData()->text(), event->source() == nullptr);
+        venster_->Pic_drop_OLEDragDrop(nummer_, tekst, vanBuiten);
     }
 
 private:
