@@ -32,7 +32,10 @@
 
 namespace dv {
 
+using uittreksel::Px;
+using uittreksel::Serif;
 using uittreksel::Vlak;
+using uittreksel::Zet;
 
 namespace {
 using platform::naarPixels;
@@ -41,25 +44,8 @@ using platform::naarTwips;
 constexpr int Toolbar_Hoogte = 380; // twips
 constexpr int Icoon = 255;
 constexpr int Legenda_Breedte = 3735;
-const QColor Paneelkleur(182, 202, 202);
 // Pixels of the status bar's own margins and spacing around its panels.
 constexpr int Statusbar_Rand = 16;
-
-int Px(double twips) { return static_cast<int>(std::lround(twips / platform::Twips_Per_Pixel)); }
-
-void Zet(QWidget* w, const Vlak& v)
-{
-    const int l = Px(v.left), t = Px(v.top);
-    w->setGeometry(l, t, std::max(0, Px(v.rechts()) - l), std::max(0, Px(v.onder()) - t));
-}
-
-QFont Serif(double punten)
-{
-    QFont f;
-    f.setFamilies({QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif")});
-    f.setPointSizeF(punten);
-    return f;
-}
 
 QFont Vet()
 {
@@ -89,95 +75,6 @@ QFrame* Lijn(QWidget* ouder, const QString& naam, int l, int t, int r)
 // ---- Painted pieces --------------------------------------------------------
 
 namespace uittreksel {
-
-void Balkstuk::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    const int w = width(), h = height();
-    if (w <= 0 || h <= 0) return;
-    // A raised bar lit from the top right: a lighter band along the top, the
-    // body colour through the middle, darker towards the bottom.
-    const int band = std::max(1, h / 4);
-    QLinearGradient boven(0, 0, 0, band);
-    boven.setColorAt(0, kleur_.lighter(135));
-    boven.setColorAt(1, kleur_);
-    p.fillRect(0, 0, w, band, boven);
-    p.fillRect(0, band, w, h - 2 * band, kleur_);
-    QLinearGradient onder(0, h - band, 0, h);
-    onder.setColorAt(0, kleur_);
-    onder.setColorAt(1, kleur_.darker(150));
-    p.fillRect(0, h - band, w, band, onder);
-    // The grey shadow along the bottom, and the outer edge of the left end.
-    p.setPen(QColor(87, 96, 96));
-    p.drawLine(0, h - 1, w - 1, h - 1);
-    if (soort_ == Links) {
-        p.drawLine(0, 0, 0, h - 1);
-        p.setPen(QColor(177, 197, 197));
-        if (w > 1) p.drawLine(1, 1, 1, h - 2);
-    } else if (soort_ == Rechts) {
-        QLinearGradient rand(0, 0, w, 0);
-        rand.setColorAt(0, QColor(0, 0, 0, 0));
-        rand.setColorAt(1, QColor(255, 255, 255, 90));
-        p.fillRect(0, 0, w, h - 1, rand);
-    }
-}
-
-void Tekstveld::Zet_Tekst(const QString& tekst, double punten)
-{
-    tekst_ = tekst;
-    punten_ = punten;
-    update();
-}
-
-void Tekstveld::Plaats(const Vlak& veld)
-{
-    // The field starts 20 twips higher, where its first line starts, and is
-    // at least one line high so that the text is read whole; it is
-    // transparent over the panel, so a neighbour it overlaps stays readable.
-    Zet(this, {veld.left, veld.top - 20, veld.width, veld.height + 20});
-    const int regel = QFontMetrics(Serif(punten_)).height();
-    if (height() < regel) resize(width(), regel);
-}
-
-void Tekstveld::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setFont(Serif(punten_));
-    p.setPen(palette().color(QPalette::WindowText));
-    const QFontMetrics maat(p.font());
-    p.drawText(Px(20), maat.ascent(), tekst_);
-}
-
-void Behoeftepaneel::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), Paneelkleur);
-    p.setFont(Serif(7));
-    p.setPen(palette().color(QPalette::WindowText));
-    const QFontMetrics maat(p.font());
-    for (const auto& [tekst, y] : bijschriften) p.drawText(Px(60), Px(y) + maat.ascent(), tekst);
-}
-
-void Taartvlak::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), Paneelkleur);
-    p.setRenderHint(QPainter::Antialiasing);
-    for (const Taartpunt& punt : punten_) {
-        const Taartgeometrie g = Taartpunt_Geometrie(naarTwips(width()), naarTwips(height()), punt.van, punt.tot);
-        const double span = g.eindHoek - g.startHoek;
-        if (span <= 0 || g.straal <= 0) continue;
-        const QRectF vak(Px(g.cx - g.straal), Px(g.cy - g.straal), Px(2 * g.straal), Px(2 * g.straal));
-        const int start = static_cast<int>(std::lround(g.startHoek * 180 / M_PI * 16));
-        const int lengte = static_cast<int>(std::lround(span * 180 / M_PI * 16));
-        p.setPen(QPen(punt.kleur, 1));
-        p.setBrush(punt.kleur);
-        p.drawPie(vak, start, lengte);
-        p.setPen(QPen(QColor(8, 0, 0), 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawPie(vak, start, lengte);
-    }
-}
 
 void Klikplaatje::paintEvent(QPaintEvent*)
 {
@@ -222,111 +119,41 @@ DV_tb_daguittreksel::DV_tb_daguittreksel()
     : Toolvenster({VensterId::Daguittreksel, Scherm::Daguittreksel, &Open_Daguittreksel, 13, "DV_tb_daguittreksel"})
 {
     using namespace uittreksel;
-    inhoud = new QWidget;
-    inhoud->setObjectName(QStringLiteral("DV_tb_daguittreksel_inhoud"));
-    inhoud->installEventFilter(this);
-
-    Toolbar = platform::Maak<QToolBar>(inhoud, QStringLiteral("Toolbar"));
-    Toolbar->setMovable(false);
+    kader = new Uittrekselkader(this, QStringLiteral("DV_tb_daguittreksel"), &Open_Daguittreksel,
+                                QStringLiteral("#F9-13"), [this] { Herschik(); });
+    inhoud = kader->inhoud;
+    Toolbar = kader->Toolbar;
+    StatusBar = kader->StatusBar;
+    Panelen = kader->Panelen;
     Toolbar->setIconSize(QSize(16, 16));
     setWindowIcon(QIcon(Teken_Plaatje(Plaatje::Uittreksel, 16)));
     menu_aanbeveling = platform::Maak<QMenu>(this, QStringLiteral("menu_aanbeveling"));
     menu_top5 = platform::Maak<QMenu>(this, QStringLiteral("menu_top5"));
-    for (int i = 0; i < 11; ++i) {
-        QAction* a = (i == 2 || i == 9) ? menu_aanbeveling->addSeparator() : menu_aanbeveling->addAction(QString());
-        a->setObjectName(QStringLiteral("menu_aanbeveling(%1)").arg(i + 1));
-        connect(a, &QAction::triggered, this, [this, i] { Toolbar_ButtonMenuClick(i + 1); });
-        items_aanbeveling[static_cast<std::size_t>(i)] = a;
-    }
-    for (int i = 0; i < 7; ++i) {
-        QAction* a = menu_top5->addAction(QString());
-        a->setObjectName(QStringLiteral("menu_top5(%1)").arg(i + 1));
-        connect(a, &QAction::triggered, this, [this, i] { Toolbar_ButtonMenuClick(i + 1); });
-        items_top5[static_cast<std::size_t>(i)] = a;
-    }
+    const auto menuklik = [this](int positie) { Toolbar_ButtonMenuClick(positie); };
+    items_aanbeveling = Vul_Menu(menu_aanbeveling, QStringLiteral("menu_aanbeveling"), 11, {3, 10}, menuklik);
+    items_top5 = Vul_Menu(menu_top5, QStringLiteral("menu_top5"), 7, {}, menuklik);
     for (int i = 0; i < 4; ++i) {
-        auto* knop = platform::Maak<QToolButton>(Toolbar, QStringLiteral("Toolbar_%1").arg(i + 1));
-        knop->setCheckable(true);
-        knop->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         static constexpr Plaatje Iconen[4] = {Plaatje::Uittreksel, Plaatje::Favoriet, Plaatje::Lijsten,
                                               Plaatje::Profiel};
-        knop->setIcon(Knop_Icoon(Iconen[i]));
-        if (i == 0) knop->setMenu(menu_aanbeveling);
-        if (i == 1) knop->setMenu(menu_top5);
-        if (i < 2) knop->setPopupMode(QToolButton::MenuButtonPopup);
-        connect(knop, &QToolButton::clicked, this, [this, i] { Toolbar_ButtonClick(i + 1); });
-        Toolbar->addWidget(knop);
-        knoppen[static_cast<std::size_t>(i)] = knop;
+        QMenu* menu = i == 0 ? menu_aanbeveling : i == 1 ? menu_top5 : nullptr;
+        kader->Maak_Knop(i, menu, Qt::ToolButtonTextBesideIcon, [this](int knop) { Toolbar_ButtonClick(knop); })
+            ->setIcon(Knop_Icoon(Iconen[i]));
     }
-
-    StatusBar = platform::Maak<QStatusBar>(inhoud, QStringLiteral("StatusBar"));
-    StatusBar->setSizeGripEnabled(false);
-    for (int i = 0; i < 3; ++i) {
-        Panelen[static_cast<std::size_t>(i)] =
-            platform::Maak<QLabel>(StatusBar, QStringLiteral("StatusBar_Panel(%1)").arg(i + 1));
-        Panelen[static_cast<std::size_t>(i)]->setFrameShape(QFrame::StyledPanel);
-        // At least a line of text high: the status bar takes its height from
-        // its panels before they have their texts.
-        Panelen[static_cast<std::size_t>(i)]->setMinimumHeight(
-            QFontMetrics(Panelen[static_cast<std::size_t>(i)]->font()).size(0, QStringLiteral("Xg")).height() +
-            2 * Panelen[static_cast<std::size_t>(i)]->frameWidth());
-        StatusBar->addWidget(Panelen[static_cast<std::size_t>(i)]);
-    }
+    knoppen = kader->knoppen;
 
     // The bars.
     Pic_Behoefte = new Behoeftepaneel(inhoud);
-    Pic_Behoefte->setObjectName(QStringLiteral("Pic_Behoefte"));
-    static const char* const Stuknamen[6] = {"pic_nl", "pic_n", "pic_nr", "pic_gl", "pic_g", "pic_gr"};
-    for (int r = 0; r < 7; ++r) {
-        for (int s = 0; s < 6; ++s) {
-            const auto soort = s % 3 == 0 ? Balkstuk::Links : s % 3 == 1 ? Balkstuk::Midden : Balkstuk::Rechts;
-            auto* stuk = new Balkstuk(Pic_Behoefte, soort, Balkkleur(r, s >= 3));
-            stuk->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(Stuknamen[s])).arg(r));
-            stuk->hide();
-            stukken[static_cast<std::size_t>(r)][static_cast<std::size_t>(s)] = stuk;
-        }
-        Pic_nt[static_cast<std::size_t>(r)] = new Tekstveld(Pic_Behoefte);
-        Pic_nt[static_cast<std::size_t>(r)]->setObjectName(QStringLiteral("Pic_nt(%1)").arg(r));
-        Pic_gt[static_cast<std::size_t>(r)] = new Tekstveld(Pic_Behoefte);
-        Pic_gt[static_cast<std::size_t>(r)]->setObjectName(QStringLiteral("Pic_gt(%1)").arg(r));
-    }
     Pic_rescale = new Klikplaatje(Pic_Behoefte, Klikplaatje::Schaal);
     Pic_rescale->setObjectName(QStringLiteral("Pic_rescale"));
     Pic_rescale->setCursor(Qt::PointingHandCursor);
     connect(Pic_rescale, &Klikplaatje::Klik, this, [this] { Pic_rescale_Click(); });
 
     // The top five.
-    Pic_top5 = platform::Maak<QWidget>(inhoud, QStringLiteral("Pic_top5"));
-    Pic_legenda = platform::Maak<QWidget>(Pic_top5, QStringLiteral("Pic_legenda"));
-    lbl_soort = Label(Pic_legenda, QStringLiteral("lbl_soort"), 60, 60, 3600, 255);
-    lbl_soort->setFont(Vet());
-    lbl_soort->setWordWrap(true);
-    lbl_soort->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    for (int k = 0; k < 6; ++k) {
-        lbl_piecolor[static_cast<std::size_t>(k)] =
-            Label(Pic_legenda, QStringLiteral("lbl_piecolor(%1)").arg(k), 60, 480 + k * 660, 255, 255);
-        lbl_piecolor[static_cast<std::size_t>(k)]->setFrameShape(QFrame::Box);
-        lbl_piecolor[static_cast<std::size_t>(k)]->setAutoFillBackground(true);
-        lbl_piename[static_cast<std::size_t>(k)] =
-            Label(Pic_legenda, QStringLiteral("lbl_piename(%1)").arg(k), 420, 420 + k * 660, 3300, 540, QStringLiteral(": -"));
-        lbl_piename[static_cast<std::size_t>(k)]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
-    Graph_pie = new Taartvlak(Pic_top5);
-    Graph_pie->setObjectName(QStringLiteral("Graph_pie"));
-    lbl_leeg = platform::Maak<QLabel>(Graph_pie, QStringLiteral("lbl_leeg"));
-    lbl_leeg->setAlignment(Qt::AlignCenter);
-    lbl_leeg->hide();
+    Pic_top5 = new Top5paneel(inhoud, Legenda_Breedte);
 
     // The merged list.
     Pic_uittreksel = platform::Maak<QWidget>(inhoud, QStringLiteral("Pic_uittreksel"));
-    LV_uittreksel = platform::Maak<QTreeWidget>(Pic_uittreksel, QStringLiteral("LV_uittreksel"));
-    LV_uittreksel->setRootIsDecorated(false);
-    LV_uittreksel->setFrameShape(QFrame::NoFrame);
-    LV_uittreksel->header()->setSectionsClickable(true);
-    LV_uittreksel->header()->setSortIndicatorShown(false);
-    LV_uittreksel->header()->setStretchLastSection(false);
-    connect(LV_uittreksel->header(), &QHeaderView::sectionClicked, this,
-            [this](int kolom) { LV_uittreksel_ColumnClick(kolom); });
+    LV_uittreksel = Nieuwe_Consumptielijst(Pic_uittreksel, [this](int kolom) { LV_uittreksel_ColumnClick(kolom); });
 
     // The BMI panel.
     Pic_BMI = platform::Maak<QWidget>(inhoud, QStringLiteral("Pic_BMI"));
@@ -394,20 +221,13 @@ void DV_tb_daguittreksel::Form_Load()
     Bereken_Totalen();
 }
 
-// The panels follow the size of the window's inside, which the frame sets
-// after its own resize.
-bool DV_tb_daguittreksel::eventFilter(QObject* object, QEvent* event)
+void DV_tb_daguittreksel::Herschik()
 {
-    if (object == inhoud && event->type() == QEvent::Resize && !tekenen_ && Open_Daguittreksel == 1) {
-        Vang(QStringLiteral("#F9-13"), [this] {
-            Interface_Draw();
-            Zet_Uittreksel_Kolombreedtes();
-            Bereken_Totalen();
-            Teken_Top5();
-            Refresh_BMI();
-        });
-    }
-    return Toolvenster::eventFilter(object, event);
+    Interface_Draw();
+    Zet_Uittreksel_Kolombreedtes();
+    Bereken_Totalen();
+    Teken_Top5();
+    Refresh_BMI();
 }
 
 void DV_tb_daguittreksel::Interface_Draw()
@@ -423,11 +243,7 @@ void DV_tb_daguittreksel::Interface_Draw()
             setMaximumSize(naarPixels(11400), naarPixels(11900));
         }
         const auto [W, H] = uittreksel::Begrens_Venster(naarTwips(width()), naarTwips(height()), klein);
-        if (naarPixels(W) != width() || naarPixels(H) != height()) {
-            tekenen_ = true;
-            resize(naarPixels(W), naarPixels(H));
-            tekenen_ = false;
-        }
+        kader->Begrens(W, H);
         knoppen[1]->setEnabled(!klein);
         knoppen[2]->setEnabled(!klein);
         StatusBar->setVisible(!klein);
@@ -457,11 +273,7 @@ void DV_tb_daguittreksel::Interface_Draw()
         Zet(Pic_uittreksel, paneel);
         Zet(LV_uittreksel, {0, 0, paneel.width - 60, paneel.height - 60});
         Zet(Pic_top5, paneel);
-        Zet(Pic_legenda, {0, 0, Legenda_Breedte, paneel.height});
-        const Vlak pie{Legenda_Breedte + 20, 0, paneel.width - Legenda_Breedte - 20, paneel.height};
-        Zet(Graph_pie, pie);
-        Plaats_Leeg();
-        Plaats_Legenda();
+        Pic_top5->Plaats();
         Zet(Pic_BMI, paneel);
         Teken_BMI_Schaal();
         Zet(Pic_rescale, {behoefte.width - Icoon - 60, behoefte.height - Icoon - 60, Icoon, Icoon});
@@ -473,23 +285,10 @@ void DV_tb_daguittreksel::Plaats_Behoefte_Balken()
 {
     Vang(QStringLiteral("#F9-14"), [this] {
         const bool klein = Daguittreksel_Klein == 1;
-        balken_ = uittreksel::Plaats_Behoefte_Balken(naarTwips(Pic_Behoefte->width()),
-                                                     naarTwips(Pic_Behoefte->height()), klein);
-        Pic_Behoefte->bijschriften.clear();
-        for (std::size_t r = 0; r < 7; ++r) {
-            const uittreksel::Balkrij& rij = balken_.rij[r];
-            const Vlak vlakken[6] = {rij.nl, rij.n, rij.nr, rij.gl, rij.g, rij.gr};
-            for (std::size_t s = 0; s < 6; ++s) {
-                stukken[r][s]->hide();
-                Zet(stukken[r][s], vlakken[s]);
-            }
-            Pic_nt[r]->Zet_Punten(klein ? 6 : 7);
-            Pic_gt[r]->Zet_Punten(klein ? 6 : 7);
-            Pic_nt[r]->Plaats(rij.nt);
-            Pic_gt[r]->Plaats(rij.gt);
-            if (!klein) Pic_Behoefte->bijschriften.emplace_back(Taal_Daguittreksel[100 + static_cast<int>(r)], rij.bijschriftY);
-        }
-        Pic_Behoefte->update();
+        QStringList namen;
+        if (!klein)
+            for (int r = 0; r < 7; ++r) namen.append(Taal_Daguittreksel[100 + r]);
+        Pic_Behoefte->Plaats_Balken(klein, 0, klein ? 6 : 7, namen);
     });
 }
 
@@ -501,22 +300,8 @@ void DV_tb_daguittreksel::Maak_Voedingsbehoefte(const float& kj, const float& kc
         if (Daguittreksel_Keuze.Geslacht == 0) Laad_Voedingsbehoefte_Man(Daguittreksel_Keuze);
         else if (Daguittreksel_Keuze.Geslacht == 1) Laad_Voedingsbehoefte_Vrouw(Daguittreksel_Keuze);
         const Voedingsvector gebruikt{kj, kcal, fatU, fatS, sodium, protein, carbs};
-        const auto teksten = uittreksel::Teken_Balken(balken_, naarTwips(Pic_Behoefte->width()),
-                                                      Daguittreksel_Keuze.Aanbevolen, gebruikt);
-        const double punten = Daguittreksel_Klein == 1 ? 6 : 7;
-        for (std::size_t r = 0; r < 7; ++r) {
-            const uittreksel::Balkrij& rij = balken_.rij[r];
-            const Vlak vlakken[6] = {rij.nl, rij.n, rij.nr, rij.gl, rij.g, rij.gr};
-            for (std::size_t s = 0; s < 6; ++s) Zet(stukken[r][s], vlakken[s]);
-            Pic_nt[r]->Zet_Tekst(teksten[r].aanbevolen, punten);
-            Pic_gt[r]->Zet_Tekst(teksten[r].gebruikt, punten);
-            Pic_nt[r]->Plaats(rij.nt);
-            Pic_gt[r]->Plaats(rij.gt);
-            stukken[r][1]->setToolTip(teksten[r].tipAanbevolen);
-            stukken[r][4]->setToolTip(teksten[r].tipGebruikt);
-        }
-        for (auto& rij : stukken)
-            for (auto* stuk : rij) stuk->show();
+        Pic_Behoefte->Teken_Balken(Daguittreksel_Keuze.Aanbevolen, gebruikt, uittreksel::Daguittreksel_Balktaal(),
+                                   Daguittreksel_Klein == 1 ? 6 : 7);
         Pic_rescale->raise();
         Set_Statustekst();
     });
@@ -542,9 +327,7 @@ void DV_tb_daguittreksel::Set_Taal()
     }
     Pic_rescale->setToolTip(Daguittreksel_Klein == 1 ? T[6] : T[5]);
     for (int i = 0; i < 7; ++i) txt[static_cast<std::size_t>(i)]->setText(T[7 + i]);
-    static constexpr int Aanbeveling[11] = {19, 20, 0, 27, 28, 29, 30, 31, 32, 0, 33};
-    for (int i = 0; i < 11; ++i)
-        items_aanbeveling[static_cast<std::size_t>(i)]->setText(Aanbeveling[i] ? T[Aanbeveling[i]] : QStringLiteral("-"));
+    uittreksel::Zet_Aanbevelingsmenu(items_aanbeveling, T, 19, 27, 33);
     static constexpr int Top5[7] = {100, 101, 102, 103, 105, 104, 106};
     for (int i = 0; i < 7; ++i) items_top5[static_cast<std::size_t>(i)]->setText(T[Top5[i]]);
 }
@@ -578,14 +361,8 @@ void DV_tb_daguittreksel::Toolbar_ButtonClick(int knop)
 void DV_tb_daguittreksel::Toolbar_ButtonMenuClick(int positie)
 {
     Vang(QStringLiteral("#F9-7"), [&] {
-        Behoeftekeuze& keuze = Daguittreksel_Keuze;
         if (ingedrukt_ == 2 && positie >= 1 && positie <= 7) Top5_Voedingsstof = static_cast<float>(positie - 1);
-        if (ingedrukt_ == 1) {
-            if (positie == 1) keuze.Geslacht = 0;
-            else if (positie == 2) keuze.Geslacht = 1;
-            else if (positie >= 4 && positie <= 9) keuze.Leeftijdsgroep = static_cast<float>(positie - 4);
-            else if (positie == 11) keuze.Leeftijdsgroep = 6;
-        }
+        if (ingedrukt_ == 1) uittreksel::Kies_Aanbeveling(Daguittreksel_Keuze, positie);
         if (ingedrukt_ == 2) Teken_Top5();
         if (ingedrukt_ == 1) Bereken_Totalen();
     });
@@ -666,27 +443,13 @@ void DV_tb_daguittreksel::Refresh_Uittreksel()
     platform::Zandloper zandloper;
     Vang(QStringLiteral("#F9-9"), [this] {
         const TaalSectie& T = Taal_Daguittreksel;
-        LV_uittreksel->clear();
         QStringList koppen{QStringLiteral("#")};
         for (int i = 71; i <= 81; ++i) koppen.append(T[i]);
-        LV_uittreksel->setColumnCount(12);
-        LV_uittreksel->setHeaderLabels(koppen);
         const uittreksel::Samenvoeging s = uittreksel::Voeg_Samen(
             DV_data.L_ochtend, DV_data.L_middag, DV_data.L_avond, Lees_Getal(Settings[SettingsLid::Gewichtseenheid]) == 1);
         DV_data.Dupe_list = s.regels;
         DV_data.Dupe_list_teller = s.tellers;
-        QList<QTreeWidgetItem*> rijen;
-        for (const QStringList& cellen : s.rijen) {
-            auto* rij = new QTreeWidgetItem(cellen);
-            for (int c = 0; c < 12; ++c)
-                rij->setTextAlignment(c, (c == 2 || c >= 4) ? Qt::AlignRight | Qt::AlignVCenter
-                                                             : Qt::AlignLeft | Qt::AlignVCenter);
-            rijen.append(rij);
-        }
-        LV_uittreksel->addTopLevelItems(rijen);
-        QTreeWidgetItem* kop = LV_uittreksel->headerItem();
-        for (int c = 0; c < 12; ++c)
-            kop->setTextAlignment(c, (c == 2 || c >= 4) ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        uittreksel::Vul_Consumptielijst(LV_uittreksel, koppen, s.rijen);
         Zet_Uittreksel_Kolombreedtes();
         Set_Statustekst();
     });
@@ -744,61 +507,13 @@ void DV_tb_daguittreksel::Teken_Top5()
             rijen.emplace_back(rij->text(1), rij->text(kolom));
         }
         const uittreksel::Top5 top = uittreksel::Bereken_Top5(rijen, code);
-        lbl_soort->setText(top.titel);
-        Plaats_Legenda();
-        for (std::size_t k = 0; k < 6; ++k) lbl_piename[k]->setText(top.legenda[k]);
-        Graph_pie->Wis();
+        Pic_top5->Zet_Titel(top.titel);
         if (!top.genoeg) {
-            lbl_leeg->setText(top.leeg);
-            Plaats_Leeg();
-            lbl_leeg->show();
+            Pic_top5->Toon_Leeg(top);
             return;
         }
-        lbl_leeg->hide();
-        for (int k = 0; k < 6; ++k) Teken_Taartpunt(top.punten[static_cast<std::size_t>(k)], k);
+        Pic_top5->Teken(top, QStringLiteral("#F9-11"));
         Set_Statustekst();
-    });
-}
-
-// The legend: the title over as many lines as it needs, then the six
-// entries of two lines each, 660 twips apart where the legend is high enough
-// and closer where it is not.
-void DV_tb_daguittreksel::Plaats_Legenda()
-{
-    const int breedte = Px(3600);
-    const int titel = lbl_soort->fontMetrics()
-                          .boundingRect(QRect(0, 0, breedte, 1000), Qt::TextWordWrap, lbl_soort->text())
-                          .height();
-    lbl_soort->setGeometry(Px(60), Px(60), breedte, std::max(titel, Px(255)));
-    const int eerste = lbl_soort->geometry().bottom() + Px(120);
-    const int regels = 2 * lbl_piename[0]->fontMetrics().height() + 2;
-    const int stap = std::clamp((Pic_legenda->height() - eerste) / 6, regels + 2, Px(660));
-    for (std::size_t k = 0; k < 6; ++k) {
-        const int top = eerste + static_cast<int>(k) * stap;
-        lbl_piename[k]->setGeometry(Px(420), top, Px(3300), regels);
-        lbl_piecolor[k]->setGeometry(Px(60), top + 2, Px(255), Px(255));
-    }
-}
-
-// The message's designed box is 4000 x 600 twips in the middle of the
-// drawing surface; it grows in height, around the same middle, where its
-// lines need more.
-void DV_tb_daguittreksel::Plaats_Leeg()
-{
-    const double b = naarTwips(Graph_pie->width()), h = naarTwips(Graph_pie->height());
-    const QRect nodig = lbl_leeg->fontMetrics().boundingRect(QRect(0, 0, Px(4000), 10000), Qt::AlignCenter,
-                                                              lbl_leeg->text());
-    const double hoogte = std::max(600.0, static_cast<double>(naarTwips(nodig.height() + 4)));
-    Zet(lbl_leeg, {b / 2 - 1900, h / 2 - hoogte / 2, 4000, hoogte});
-}
-
-void DV_tb_daguittreksel::Teken_Taartpunt(const uittreksel::Taartpunt& punt, int index)
-{
-    Vang(QStringLiteral("#F9-11"), [&] {
-        Graph_pie->Teken(punt);
-        QPalette palet = lbl_piecolor[static_cast<std::size_t>(index)]->palette();
-        palet.setColor(QPalette::Window, punt.kleur);
-        lbl_piecolor[static_cast<std::size_t>(index)]->setPalette(palet);
     });
 }
 

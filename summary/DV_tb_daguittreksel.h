@@ -11,6 +11,7 @@
 // here only place and paint what it computed.
 
 #include "Daguittreksel_Reken.h"
+#include "Uittrekselpanelen.h"
 #include "shell/Kindvenster.h"
 
 #include <QWidget>
@@ -43,64 +44,6 @@ inline bool Numeriek_Aflopend = false;
 inline int Laatste_Tekstkolom = 0;
 
 namespace uittreksel {
-
-// A piece of a bar: left end, middle or right end, shaded as a raised bar.
-class Balkstuk final : public QWidget {
-public:
-    enum Soort { Links, Midden, Rechts };
-    Balkstuk(QWidget* ouder, Soort soort, QColor kleur) : QWidget(ouder), soort_(soort), kleur_(kleur) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    Soort soort_;
-    QColor kleur_;
-};
-
-// A field a value text is printed on, 20 twips left and above its first line.
-class Tekstveld final : public QWidget {
-public:
-    using QWidget::QWidget;
-    void Zet_Tekst(const QString& tekst, double punten);
-    void Zet_Punten(double punten) { punten_ = punten; }
-    // Places the field for its design box `veld` (twips on the panel).
-    void Plaats(const Vlak& veld);
-    QString Tekst() const { return tekst_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    QString tekst_;
-    double punten_ = 7;
-};
-
-// The bars panel: its background and the row captions.
-class Behoeftepaneel final : public QWidget {
-public:
-    using QWidget::QWidget;
-    // Captions and their tops (twips); empty in the small layout.
-    std::vector<std::pair<QString, double>> bijschriften;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-};
-
-// The pie's drawing surface.
-class Taartvlak final : public QWidget {
-public:
-    using QWidget::QWidget;
-    void Wis() { punten_.clear(); update(); }
-    void Teken(const Taartpunt& punt) { punten_.push_back(punt); update(); }
-    const std::vector<Taartpunt>& Punten() const { return punten_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    std::vector<Taartpunt> punten_;
-};
 
 // The layout-switch icon and the BMI arrow: small pictures that answer a click.
 class Klikplaatje final : public QWidget {
@@ -147,17 +90,14 @@ public:
 
 protected:
     void Form_Load() override;
-    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    void Herschik();
     void Laad_Standaard_Keuzes();
     void Plaats_Behoefte_Balken();
     void Refresh_Uittreksel();
     void Zet_Uittreksel_Kolombreedtes();
     void Teken_Top5();
-    void Plaats_Leeg();
-    void Plaats_Legenda();
-    void Teken_Taartpunt(const uittreksel::Taartpunt& punt, int index);
     void Refresh_BMI();
     void Teken_BMI_Schaal();
     void Set_Statustekst();
@@ -166,30 +106,20 @@ private:
     void Toon_Paneel(int knop);
     QWidget* Paneel(int knop) const;
 
+    uittreksel::Uittrekselkader* kader = nullptr;
     QWidget* inhoud = nullptr;
     QToolBar* Toolbar = nullptr;
     std::array<QToolButton*, 4> knoppen{};
     QMenu* menu_aanbeveling = nullptr;
     QMenu* menu_top5 = nullptr;
-    std::array<QAction*, 11> items_aanbeveling{};
-    std::array<QAction*, 7> items_top5{};
+    std::vector<QAction*> items_aanbeveling;
+    std::vector<QAction*> items_top5;
     QStatusBar* StatusBar = nullptr;
     std::array<QLabel*, 3> Panelen{};
 
     uittreksel::Behoeftepaneel* Pic_Behoefte = nullptr;
     uittreksel::Klikplaatje* Pic_rescale = nullptr;
-    std::array<std::array<uittreksel::Balkstuk*, 6>, 7> stukken{}; // nl, n, nr, gl, g, gr per row
-    std::array<uittreksel::Tekstveld*, 7> Pic_nt{};
-    std::array<uittreksel::Tekstveld*, 7> Pic_gt{};
-    uittreksel::Balkindeling balken_;
-
-    QWidget* Pic_top5 = nullptr;
-    QWidget* Pic_legenda = nullptr;
-    QLabel* lbl_soort = nullptr;
-    std::array<QLabel*, 6> lbl_piename{};
-    std::array<QLabel*, 6> lbl_piecolor{};
-    uittreksel::Taartvlak* Graph_pie = nullptr;
-    QLabel* lbl_leeg = nullptr;
+    uittreksel::Top5paneel* Pic_top5 = nullptr;
 
     QWidget* Pic_uittreksel = nullptr;
     QTreeWidget* LV_uittreksel = nullptr;
@@ -206,7 +136,6 @@ private:
     int bmiBand_ = -1;
 
     int ingedrukt_ = 1;
-    bool tekenen_ = false; // while Interface_Draw resizes the window
 };
 
 } // namespace dv

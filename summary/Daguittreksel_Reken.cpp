@@ -193,15 +193,17 @@ Samenvoeging Voeg_Samen(const QStringList& ochtend, const QStringList& middag, c
 
 int Top5_Kolom(int code) { return std::clamp(code, 0, 6) + 6; }
 
-void Sorteer_Top5(QStringList& waarden, QStringList& namen)
+void Sorteer_Top5(QStringList& waarden, QStringList& namen, const std::function<void(qsizetype)>& voortgang)
 {
     const qsizetype n = waarden.size();
-    for (qsizetype a = 0; a < n; ++a)
+    for (qsizetype a = 0; a < n; ++a) {
         for (qsizetype b = 0; b < n; ++b)
             if (a != b && Lees_Getal(waarden[a]) > Lees_Getal(waarden[b])) {
                 waarden.swapItemsAt(a, b);
                 namen.swapItemsAt(a, b);
             }
+        if (voortgang) voortgang(a);
+    }
 }
 
 Top5 Bereken_Top5(const std::vector<std::pair<QString, QString>>& rijen, int code)
@@ -209,7 +211,8 @@ Top5 Bereken_Top5(const std::vector<std::pair<QString, QString>>& rijen, int cod
     return Bereken_Top5(rijen, code, {&Taal_Daguittreksel, 83, {75, 76, 90, 90, 90, 90, 90}, 91});
 }
 
-Top5 Bereken_Top5(const std::vector<std::pair<QString, QString>>& rijen, int code, const Top5_Taal& taal)
+Top5 Bereken_Top5(const std::vector<std::pair<QString, QString>>& rijen, int code, const Top5_Taal& taal,
+                  const std::function<void(qsizetype)>& voortgang)
 {
     const TaalSectie& L = *taal.taal;
     static const QColor Kleuren[7][6] = {
@@ -240,7 +243,7 @@ Top5 Bereken_Top5(const std::vector<std::pair<QString, QString>>& rijen, int cod
         t.namen.append(naam);
         totaal += static_cast<float>(Lees_Getal(waarde));
     }
-    Sorteer_Top5(t.waarden, t.namen);
+    Sorteer_Top5(t.waarden, t.namen, voortgang);
     // A value of 1 and more has its share; below 1 it counts as none.
     for (const QString& w : std::as_const(t.waarden)) {
         const double v = Lees_Getal(w);

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -126,10 +127,12 @@ struct Top5_Taal {
     int leeg;                   // first of the five lines of the message
     int rest = -1;              // the remainder's name; -1 the built-in one
 };
-Top5 Bereken_Top5(const std::vector<std::pair<QString, QString>>& rijen, int code, const Top5_Taal& taal);
+// `voortgang` (may be empty) hears each row the sort has passed.
+Top5 Bereken_Top5(const std::vector<std::pair<QString, QString>>& rijen, int code, const Top5_Taal& taal,
+                  const std::function<void(qsizetype)>& voortgang = {});
 // The largest five first; equal values keep the order this exchange sort
-// leaves them in.
-void Sorteer_Top5(QStringList& waarden, QStringList& namen);
+// leaves them in. `voortgang` hears the index of each row the sort has passed.
+void Sorteer_Top5(QStringList& waarden, QStringList& namen, const std::function<void(qsizetype)>& voortgang = {});
 
 struct Taartgeometrie {
     double cx = 0, cy = 0, straal = 0;

@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPainter>
 #include <QProgressBar>
@@ -25,29 +26,24 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace dv {
 
+using uittreksel::Px;
 using uittreksel::Vlak;
+using uittreksel::Zet;
 
 namespace {
 using platform::naarPixels;
 using platform::naarTwips;
 
 constexpr int Toolbar_Hoogte = 380; // twips
-constexpr int Legenda_Breedte = 2895;
+constexpr int Legenda_Breedte = 2895; // the legend as designed
 constexpr int Strook_Hoogte = 560;  // the strips of check boxes under the chart
 
 const TaalSectie& T() { return Taal_Meerdaags; }
-
-int Px(double twips) { return static_cast<int>(std::lround(twips / platform::Twips_Per_Pixel)); }
-
-void Zet(QWidget* w, const Vlak& v)
-{
-    const int l = Px(v.left), t = Px(v.top);
-    w->setGeometry(l, t, std::max(0, Px(v.rechts()) - l), std::max(0, Px(v.onder()) - t));
-}
 
 void Achtergrond(QWidget* w, const QColor& kleur)
 {
@@ -92,45 +88,26 @@ DV_tb_meerdaags::DV_tb_meerdaags()
     : Toolvenster({VensterId::Meerdaags, Scherm::Meerdaags, &Open_Meerdaags, 14, "DV_tb_meerdaags"})
 {
     using namespace uittreksel;
-    inhoud = new QWidget;
-    inhoud->setObjectName(QStringLiteral("DV_tb_meerdaags_inhoud"));
-    inhoud->installEventFilter(this);
-
-    Toolbar = platform::Maak<QToolBar>(inhoud, QStringLiteral("Toolbar"));
-    Toolbar->setMovable(false);
-    static constexpr int Aantal_Items[3] = {2, 11, 7};
-    for (int m = 0; m < 3; ++m) {
-        menus[static_cast<std::size_t>(m)] = platform::Maak<QMenu>(this, QStringLiteral("menu_%1").arg(m + 1));
-        for (int i = 1; i <= Aantal_Items[m]; ++i) {
-            const bool scheiding = m == 1 && (i == 3 || i == 10);
-            QAction* a = scheiding ? menus[static_cast<std::size_t>(m)]->addSeparator()
-                                   : menus[static_cast<std::size_t>(m)]->addAction(QString());
-            a->setObjectName(QStringLiteral("menu_%1(%2)").arg(m + 1).arg(i));
-            connect(a, &QAction::triggered, this, [this, i] { Toolbar_ButtonMenuClick(i); });
-            items[static_cast<std::size_t>(m)].push_back(a);
-        }
-    }
-    for (int i = 0; i < 4; ++i) {
-        auto* knop = platform::Maak<QToolButton>(Toolbar, QStringLiteral("Toolbar_%1").arg(i + 1));
-        knop->setCheckable(true);
-        knop->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        if (i < 3) {
-            knop->setMenu(menus[static_cast<std::size_t>(i)]);
-            knop->setPopupMode(QToolButton::MenuButtonPopup);
-        }
-        connect(knop, &QToolButton::clicked, this, [this, i] { Toolbar_ButtonClick(i + 1); });
-        Toolbar->addWidget(knop);
-        knoppen[static_cast<std::size_t>(i)] = knop;
-    }
-
-    StatusBar = platform::Maak<QStatusBar>(inhoud, QStringLiteral("StatusBar"));
-    StatusBar->setSizeGripEnabled(false);
-    for (int i = 0; i < 3; ++i) {
-        Panelen[static_cast<std::size_t>(i)] =
-            platform::Maak<QLabel>(StatusBar, QStringLiteral("StatusBar_Panel(%1)").arg(i + 1));
-        Panelen[static_cast<std::size_t>(i)]->setFrameShape(QFrame::StyledPanel);
-        StatusBar->addWidget(Panelen[static_cast<std::size_t>(i)], i == 1 ? 1 : 0);
-    }
+    kader = new Uittrekselkader(this, QStringLiteral("DV_tb_meerdaags"), &Open_Meerdaags, QStringLiteral("#F12-13"),
+                                [this] { Herschik(); });
+    inhoud = kader->inhoud;
+    Toolbar = kader->Toolbar;
+    StatusBar = kader->StatusBar;
+    Panelen = kader->Panelen;
+    const auto menuklik = [this](int index) { Toolbar_ButtonMenuClick(index); };
+    for (std::size_t m = 0; m < 3; ++m)
+        menus[m] = platform::Maak<QMenu>(this, QStringLiteral("menu_%1").arg(m + 1));
+    items[0] = Vul_Menu(menus[0], QStringLiteral("menu_1"), 2, {}, menuklik);
+    items[1] = Vul_Menu(menus[1], QStringLiteral("menu_2"), 11, {3, 10}, menuklik);
+    items[2] = Vul_Menu(menus[2], QStringLiteral("menu_3"), 7, {}, menuklik);
+    for (int i = 0; i < 4; ++i)
+        kader->Maak_Knop(i, i < 3 ? menus[static_cast<std::size_t>(i)] : nullptr, Qt::ToolButtonTextOnly,
+                         [this](int knop) { Toolbar_ButtonClick(knop); });
+    knoppen = kader->knoppen;
+    // Panel 2 takes the room the other two leave.
+    StatusBar->removeWidget(Panelen[1]);
+    StatusBar->insertWidget(1, Panelen[1], 1);
+    Panelen[1]->show();
     Panelen[0]->setText(QStringLiteral("Dorvane"));
     ProgressBar = platform::Maak<QProgressBar>(StatusBar, QStringLiteral("ProgressBar"));
     ProgressBar->setTextVisible(false);
@@ -169,57 +146,13 @@ DV_tb_meerdaags::DV_tb_meerdaags()
         connect(vakje, &QCheckBox::clicked, this, [this] { Teken_Trendgrafiek(); });
     }
 
-    // The recommended amounts against the average.
+    // The recommended amounts against the average, the top five and the
+    // consumption list.
     Pic_Behoefte = new Behoeftepaneel(inhoud);
-    Pic_Behoefte->setObjectName(QStringLiteral("Pic_Behoefte"));
-    static const char* const Stuknamen[6] = {"pic_nl", "pic_n", "pic_nr", "pic_gl", "pic_g", "pic_gr"};
-    for (int r = 0; r < 7; ++r) {
-        for (int s = 0; s < 6; ++s) {
-            const auto soort = s % 3 == 0 ? Balkstuk::Links : s % 3 == 1 ? Balkstuk::Midden : Balkstuk::Rechts;
-            auto* stuk = new Balkstuk(Pic_Behoefte, soort, Balkkleur(r, s >= 3));
-            stuk->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(Stuknamen[s])).arg(r));
-            stuk->hide();
-            stukken[static_cast<std::size_t>(r)][static_cast<std::size_t>(s)] = stuk;
-        }
-        Pic_nt[static_cast<std::size_t>(r)] = new Tekstveld(Pic_Behoefte);
-        Pic_nt[static_cast<std::size_t>(r)]->setObjectName(QStringLiteral("Pic_nt(%1)").arg(r));
-        Pic_gt[static_cast<std::size_t>(r)] = new Tekstveld(Pic_Behoefte);
-        Pic_gt[static_cast<std::size_t>(r)]->setObjectName(QStringLiteral("Pic_gt(%1)").arg(r));
-    }
-
-    // The top five.
-    Pic_top5 = platform::Maak<QWidget>(inhoud, QStringLiteral("Pic_top5"));
-    Pic_legenda = platform::Maak<QWidget>(Pic_top5, QStringLiteral("Pic_legenda"));
-    lbl_soort = platform::Maak<QLabel>(Pic_legenda, QStringLiteral("lbl_soort"));
-    lbl_soort->setWordWrap(true);
-    QFont vet = lbl_soort->font();
-    vet.setBold(true);
-    lbl_soort->setFont(vet);
-    for (std::size_t k = 0; k < 6; ++k) {
-        lbl_piecolor[k] = platform::Maak<QLabel>(Pic_legenda, QStringLiteral("lbl_piecolor(%1)").arg(k));
-        lbl_piecolor[k]->setFrameShape(QFrame::Box);
-        lbl_piecolor[k]->setAutoFillBackground(true);
-        lbl_piename[k] = platform::Maak<QLabel>(Pic_legenda, QStringLiteral("lbl_piename(%1)").arg(k));
-        lbl_piename[k]->setText(QStringLiteral(": -"));
-        lbl_piename[k]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
-    Graph_pie = new Taartvlak(Pic_top5);
-    Graph_pie->setObjectName(QStringLiteral("Graph_pie"));
-    lbl_leeg = platform::Maak<QLabel>(Graph_pie, QStringLiteral("lbl_leeg"));
-    lbl_leeg->setAlignment(Qt::AlignCenter);
-    lbl_leeg->setWordWrap(true);
-    lbl_leeg->hide();
-
-    // The consumption list.
+    Pic_top5 = new Top5paneel(inhoud, Legenda_Breedte);
     Pic_uittreksel = platform::Maak<QWidget>(inhoud, QStringLiteral("Pic_uittreksel"));
-    LV_uittreksel = platform::Maak<QTreeWidget>(Pic_uittreksel, QStringLiteral("LV_uittreksel"));
-    LV_uittreksel->setRootIsDecorated(false);
-    LV_uittreksel->setFrameShape(QFrame::NoFrame);
-    LV_uittreksel->setColumnCount(0);
-    LV_uittreksel->header()->setSectionsClickable(true);
-    LV_uittreksel->header()->setStretchLastSection(false);
-    connect(LV_uittreksel->header(), &QHeaderView::sectionClicked, this,
-            [this](int kolom) { LV_uittreksel_ColumnClick(kolom); });
+    LV_uittreksel =
+        Nieuwe_Consumptielijst(Pic_uittreksel, [this](int kolom) { LV_uittreksel_ColumnClick(kolom); });
 
     Pic_Behoefte->hide();
     Pic_top5->hide();
@@ -243,18 +176,13 @@ void DV_tb_meerdaags::Form_Load()
 
 void DV_tb_meerdaags::Form_Unload() {}
 
-bool DV_tb_meerdaags::eventFilter(QObject* object, QEvent* event)
+void DV_tb_meerdaags::Herschik()
 {
-    if (object == inhoud && event->type() == QEvent::Resize && !tekenen_ && Open_Meerdaags == 1) {
-        Vang(QStringLiteral("#F12-13"), [this] {
-            Interface_Draw();
-            Set_Kolombreedtes();
-            Genereer_Voedingsbehoefte();
-            Maak_Top5();
-            Teken_Trendgrafiek();
-        });
-    }
-    return Toolvenster::eventFilter(object, event);
+    Interface_Draw();
+    Set_Kolombreedtes();
+    Genereer_Voedingsbehoefte();
+    Maak_Top5();
+    Teken_Trendgrafiek();
 }
 
 // ---- Reading ----------------------------------------------------------------
@@ -333,21 +261,7 @@ void DV_tb_meerdaags::Maak_Voedingsbehoefte(const Voedingsvector& gemiddeld)
         else if (Meerdaags_Keuze.Geslacht == 1) Laad_Voedingsbehoefte_Vrouw(Meerdaags_Keuze);
         static const uittreksel::Balktaal Taal{&Taal_Meerdaags, 63, {64, 65, 66, 67, 68, 69, 70}, 71,
                                                {78, 79, 80, 81, 82, 83, 84}, 85, {86, 87, 88, 89, 90, 91, 92}, 93};
-        const auto teksten = uittreksel::Teken_Balken(balken_, naarTwips(Pic_Behoefte->width()),
-                                                      Meerdaags_Keuze.Aanbevolen, gemiddeld, Taal);
-        for (std::size_t r = 0; r < 7; ++r) {
-            const uittreksel::Balkrij& rij = balken_.rij[r];
-            const Vlak vlakken[6] = {rij.nl, rij.n, rij.nr, rij.gl, rij.g, rij.gr};
-            for (std::size_t s = 0; s < 6; ++s) Zet(stukken[r][s], vlakken[s]);
-            Pic_nt[r]->Zet_Tekst(teksten[r].aanbevolen, 7);
-            Pic_gt[r]->Zet_Tekst(teksten[r].gebruikt, 7);
-            Pic_nt[r]->Plaats(rij.nt);
-            Pic_gt[r]->Plaats(rij.gt);
-            stukken[r][1]->setToolTip(teksten[r].tipAanbevolen);
-            stukken[r][4]->setToolTip(teksten[r].tipGebruikt);
-        }
-        for (auto& rij : stukken)
-            for (auto* stuk : rij) stuk->show();
+        Pic_Behoefte->Teken_Balken(Meerdaags_Keuze.Aanbevolen, gemiddeld, Taal, 7);
         Zet_Statusteksten();
     });
 }
@@ -355,21 +269,9 @@ void DV_tb_meerdaags::Maak_Voedingsbehoefte(const Voedingsvector& gemiddeld)
 void DV_tb_meerdaags::Plaats_Balken()
 {
     Vang(QStringLiteral("#F12-14"), [this] {
-        balken_ = uittreksel::Plaats_Behoefte_Balken(naarTwips(Pic_Behoefte->width()),
-                                                     naarTwips(Pic_Behoefte->height()), false, 2500);
-        Pic_Behoefte->bijschriften.clear();
-        for (std::size_t r = 0; r < 7; ++r) {
-            const uittreksel::Balkrij& rij = balken_.rij[r];
-            const Vlak vlakken[6] = {rij.nl, rij.n, rij.nr, rij.gl, rij.g, rij.gr};
-            for (std::size_t s = 0; s < 6; ++s) {
-                stukken[r][s]->hide();
-                Zet(stukken[r][s], vlakken[s]);
-            }
-            Pic_nt[r]->Plaats(rij.nt);
-            Pic_gt[r]->Plaats(rij.gt);
-            Pic_Behoefte->bijschriften.emplace_back(T()[137 + static_cast<int>(r)], rij.bijschriftY);
-        }
-        Pic_Behoefte->update();
+        QStringList namen;
+        for (int r = 0; r < 7; ++r) namen.append(T()[137 + r]);
+        Pic_Behoefte->Plaats_Balken(false, 2500, 7, namen);
     });
 }
 
@@ -380,32 +282,22 @@ void DV_tb_meerdaags::Maak_Consumptielijst()
     if (periode_.leeg() || periode_.lst_totaal.isEmpty()) return;
     platform::Zandloper zandloper;
     Vang(QStringLiteral("#F12-10"), [this] {
-        setWindowTitle(T()[112] + QStringLiteral(" (1/3)"));
-        Panelen[2]->setText(windowTitle());
-        LV_uittreksel->clear();
+        // First the fold of every entry, then a row per food item.
+        Zet_Staptekst(T()[112] + QStringLiteral(" (1/3)"));
+        Begin_Voortgang(periode_.lst_totaal.size());
+        const auto rijen =
+            meerdaags::Consumptielijst(periode_.lst_totaal, Lees_Getal(Settings[SettingsLid::Gewichtseenheid]) == 1);
+        Zet_Voortgang(periode_.lst_totaal.size());
+        Zet_Staptekst(T()[113] + QStringLiteral(" (2/3)"));
+        Begin_Voortgang(static_cast<qsizetype>(rijen.size()));
         QStringList koppen{QStringLiteral("#")};
         for (int i = 101; i <= 111; ++i) koppen.append(T()[i]);
         LV_uittreksel->setSortingEnabled(false);
-        LV_uittreksel->setColumnCount(12);
-        LV_uittreksel->setHeaderLabels(koppen);
-        const auto rijen =
-            meerdaags::Consumptielijst(periode_.lst_totaal, Lees_Getal(Settings[SettingsLid::Gewichtseenheid]) == 1);
-        setWindowTitle(T()[113] + QStringLiteral(" (2/3)"));
-        Panelen[2]->setText(windowTitle());
-        QList<QTreeWidgetItem*> items;
-        const auto uitlijning = [](int c) {
-            return (c == 2 || c >= 4) ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter;
-        };
-        for (const QStringList& cellen : rijen) {
-            auto* rij = new QTreeWidgetItem(cellen);
-            for (int c = 0; c < 12; ++c) rij->setTextAlignment(c, uitlijning(c));
-            items.append(rij);
-        }
-        LV_uittreksel->addTopLevelItems(items);
-        for (int c = 0; c < 12; ++c) LV_uittreksel->headerItem()->setTextAlignment(c, uitlijning(c));
+        uittreksel::Vul_Consumptielijst(LV_uittreksel, koppen, rijen, [this](qsizetype k) { Zet_Voortgang(k); });
         Set_Kolombreedtes();
         Zet_Statusteksten();
     });
+    Einde_Voortgang();
     setWindowTitle(T()[0]);
 }
 
@@ -426,14 +318,17 @@ void DV_tb_meerdaags::LV_uittreksel_ColumnClick(int kolom)
 void DV_tb_meerdaags::Maak_Top5()
 {
     if (periode_.leeg()) return;
-    // The progress caption stands only while the pie is built.
+    // The progress caption and step text stand only while the pie is built.
     struct Titel {
         DV_tb_meerdaags* v;
-        ~Titel() { v->setWindowTitle(Taal_Meerdaags[0]); }
+        ~Titel()
+        {
+            v->setWindowTitle(Taal_Meerdaags[0]);
+            v->Panelen[2]->clear();
+        }
     } titel{this};
     Vang(QStringLiteral("#F12-11"), [this] {
-        setWindowTitle(T()[115] + QStringLiteral(" (3/3)"));
-        Panelen[2]->setText(windowTitle());
+        Zet_Staptekst(T()[115] + QStringLiteral(" (3/3)"));
         const int code = std::clamp(static_cast<int>(Top5_Voedingsstof), 0, 6);
         if (!top5_gevuld_ || Top5_Menukeuze != 0) {
             const int kolom = uittreksel::Top5_Kolom(code) - 1;
@@ -443,29 +338,72 @@ void DV_tb_meerdaags::Maak_Top5()
                 rijen.emplace_back(rij->text(1), rij->text(kolom));
             }
             static const uittreksel::Top5_Taal Taal{&Taal_Meerdaags, 116, {123, 124, 125, 126, 127, 128, 129}, 130, 135};
-            top5_ = uittreksel::Bereken_Top5(rijen, code, Taal);
-            lbl_soort->setText(top5_.titel);
+            // The sort runs no window events; the bar follows its rows.
+            if (rijen.size() >= 6) Begin_Voortgang(static_cast<qsizetype>(rijen.size()) - 1);
+            top5_ = uittreksel::Bereken_Top5(rijen, code, Taal, [this](qsizetype i) { Zet_Voortgang(i); });
+            Einde_Voortgang();
+            Pic_top5->Zet_Titel(top5_.titel);
             top5_gevuld_ = top5_.genoeg;
             if (!top5_.genoeg) {
-                lbl_leeg->setText(top5_.leeg);
-                lbl_leeg->show();
-                Graph_pie->Wis();
-                for (std::size_t k = 0; k < 6; ++k) lbl_piename[k]->setText(top5_.legenda[k]);
+                Pic_top5->Toon_Leeg(top5_);
                 return;
             }
-            lbl_leeg->hide();
         }
-        for (std::size_t k = 0; k < 6; ++k) lbl_piename[k]->setText(top5_.legenda[k]);
-        Graph_pie->Wis();
         Top5_Menukeuze = 0;
-        for (std::size_t k = 0; k < 6; ++k) {
-            Graph_pie->Teken(top5_.punten[k]);
-            QPalette palet = lbl_piecolor[k]->palette();
-            palet.setColor(QPalette::Window, top5_.punten[k].kleur);
-            lbl_piecolor[k]->setPalette(palet);
-        }
+        Pic_top5->Teken(top5_, QStringLiteral("#F12-12"));
         Zet_Statusteksten();
     });
+    Einde_Voortgang();
+}
+
+// ---- The progress bar ---------------------------------------------------------------
+
+// Over status panel 2, 40 twips inside it, as high as the status bar less 60
+// twips.
+void DV_tb_meerdaags::Plaats_Voortgang()
+{
+    if (StatusBar->layout()) StatusBar->layout()->activate();
+    const QRect paneel = Panelen[1]->geometry();
+    ProgressBar->setGeometry(paneel.left() + Px(40), Px(40), std::max(0, paneel.width() - Px(80)),
+                             std::max(0, StatusBar->height() - Px(60)));
+    ProgressBar->raise();
+}
+
+void DV_tb_meerdaags::Begin_Voortgang(qsizetype maximum)
+{
+    Plaats_Voortgang();
+    ProgressBar->setRange(0, static_cast<int>(std::clamp<qsizetype>(maximum, 0, INT_MAX)));
+    ProgressBar->setValue(0);
+    ProgressBar->show();
+    voortgangPixels_ = -1;
+    Zet_Voortgang(0);
+}
+
+// The bar is painted at once where its filled part has grown by a pixel or
+// more, so that a long build costs no more than a repaint per pixel.
+void DV_tb_meerdaags::Zet_Voortgang(qsizetype waarde)
+{
+    if (ProgressBar->isHidden()) return;
+    const int w = static_cast<int>(std::clamp<qsizetype>(waarde, 0, ProgressBar->maximum()));
+    ProgressBar->setValue(w);
+    const int maximum = std::max(1, ProgressBar->maximum());
+    const int pixels = static_cast<int>(static_cast<long long>(ProgressBar->width()) * w / maximum);
+    if (pixels == voortgangPixels_) return;
+    voortgangPixels_ = pixels;
+    ProgressBar->repaint();
+}
+
+void DV_tb_meerdaags::Einde_Voortgang()
+{
+    ProgressBar->setValue(0);
+    ProgressBar->hide();
+}
+
+void DV_tb_meerdaags::Zet_Staptekst(const QString& tekst)
+{
+    setWindowTitle(tekst);
+    Panelen[2]->setText(tekst);
+    Panelen[2]->repaint();
 }
 
 // ---- Frame: toolbar, status bar, layout, texts ---------------------------------------
@@ -498,11 +436,7 @@ void DV_tb_meerdaags::Toolbar_ButtonMenuClick(int index)
 {
     Vang(QStringLiteral("#F12-7"), [&] {
         if (ingedrukt_ == 3 && index >= 1 && index <= 7) Top5_Voedingsstof = static_cast<float>(index - 1);
-        if (ingedrukt_ == 2) {
-            if (index == 1 || index == 2) Meerdaags_Keuze.Geslacht = static_cast<float>(index - 1);
-            else if (index >= 4 && index <= 9) Meerdaags_Keuze.Leeftijdsgroep = static_cast<float>(index - 4);
-            else if (index == 11) Meerdaags_Keuze.Leeftijdsgroep = 6;
-        }
+        if (ingedrukt_ == 2) uittreksel::Kies_Aanbeveling(Meerdaags_Keuze, index);
         if (ingedrukt_ == 1 && (index == 1 || index == 2)) Tijdlijn_Modus = index - 1;
         if (ingedrukt_ == 1) Teken_Trendgrafiek();
         if (ingedrukt_ == 2) Genereer_Voedingsbehoefte();
@@ -531,11 +465,7 @@ void DV_tb_meerdaags::Interface_Draw()
         setMinimumSize(naarPixels(9200), naarPixels(5500));
         setMaximumSize(naarPixels(11400), naarPixels(11900));
         const auto [W, H] = meerdaags::Begrens_Venster(naarTwips(width()), naarTwips(height()));
-        if (naarPixels(W) != width() || naarPixels(H) != height()) {
-            tekenen_ = true;
-            resize(naarPixels(W), naarPixels(H));
-            tekenen_ = false;
-        }
+        kader->Begrens(W, H);
         const int binnenB = inhoud->width(), binnenH = inhoud->height();
         const int balk = StatusBar->sizeHint().height();
         StatusBar->setGeometry(0, binnenH - balk, binnenB, balk);
@@ -569,17 +499,8 @@ void DV_tb_meerdaags::Interface_Draw()
         Zet(Pic_uittreksel, paneel);
         Zet(LV_uittreksel, {0, 0, b - 60, h - 60});
         Zet(Pic_top5, paneel);
-        Zet(Pic_legenda, {0, 0, Legenda_Breedte + 600, h});
-        const double legenda = Legenda_Breedte + 600;
-        const Vlak pie{legenda + 20, 0, std::max(0.0, b - legenda - 20), h};
-        Zet(Graph_pie, pie);
-        Zet(lbl_leeg, {pie.width / 2 - 1900, pie.height / 2 - 600, 4000, 1200});
-        lbl_soort->setGeometry(Px(60), Px(60), Px(legenda - 120), Px(480));
-        for (std::size_t k = 0; k < 6; ++k) {
-            const int t = Px(600 + static_cast<double>(k) * 660);
-            lbl_piecolor[k]->setGeometry(Px(60), t + 2, Px(255), Px(255));
-            lbl_piename[k]->setGeometry(Px(420), t, Px(legenda - 480), Px(600));
-        }
+        Pic_top5->Plaats();
+        Plaats_Voortgang();
         ProgressBar->hide();
     });
 }
@@ -593,10 +514,7 @@ void DV_tb_meerdaags::Set_Taal()
     }
     items[0][0]->setText(T()[155]);
     items[0][1]->setText(T()[156]);
-    items[1][0]->setText(T()[5]);
-    items[1][1]->setText(T()[6]);
-    for (int i = 0; i < 6; ++i) items[1][static_cast<std::size_t>(3 + i)]->setText(T()[7 + i]);
-    items[1][10]->setText(T()[13]);
+    uittreksel::Zet_Aanbevelingsmenu(items[1], T(), 5, 7, 13);
     for (int i = 0; i < 7; ++i) items[2][static_cast<std::size_t>(i)]->setText(T()[14 + i]);
     static constexpr int Vakjes[8] = {26, 27, 34, 29, 30, 31, 32, 33};
     for (std::size_t i = 0; i < 8; ++i) Teken_lijn[i]->setText(T()[Vakjes[i]]);

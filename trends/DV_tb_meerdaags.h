@@ -12,6 +12,7 @@
 #include "Meerdaags_Reken.h"
 #include "shell/Kindvenster.h"
 #include "summary/DV_tb_daguittreksel.h"
+#include "summary/Uittrekselpanelen.h"
 
 #include <array>
 
@@ -75,9 +76,16 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload() override;
-    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    void Herschik();
+    // The progress bar over status panel 2 while a build runs: painted at
+    // once, without running other window events.
+    void Begin_Voortgang(qsizetype maximum);
+    void Zet_Voortgang(qsizetype waarde);
+    void Einde_Voortgang();
+    void Zet_Staptekst(const QString& tekst);
+    void Plaats_Voortgang();
     void Lees_Dagbestanden();
     void Zet_Standaardwaarden();
     void Teken_Trendgrafiek();
@@ -92,11 +100,11 @@ private:
 
     meerdaags::Periode periode_;
     int ingedrukt_ = 0; // no button pressed before the first click
-    bool tekenen_ = false;
     int Top5_Menukeuze = 0;
     uittreksel::Top5 top5_;
     bool top5_gevuld_ = false;
 
+    uittreksel::Uittrekselkader* kader = nullptr;
     QWidget* inhoud = nullptr;
     QToolBar* Toolbar = nullptr;
     std::array<QToolButton*, 4> knoppen{};
@@ -105,6 +113,7 @@ private:
     QStatusBar* StatusBar = nullptr;
     std::array<QLabel*, 3> Panelen{};
     QProgressBar* ProgressBar = nullptr;
+    int voortgangPixels_ = -1; // the bar's filled width last painted
 
     QWidget* Pic_grafiekbox = nullptr;
     QWidget* Pic_grafiekFrame = nullptr;
@@ -117,18 +126,7 @@ private:
     QCheckBox* Teken_dag = nullptr;
 
     uittreksel::Behoeftepaneel* Pic_Behoefte = nullptr;
-    std::array<std::array<uittreksel::Balkstuk*, 6>, 7> stukken{};
-    std::array<uittreksel::Tekstveld*, 7> Pic_nt{};
-    std::array<uittreksel::Tekstveld*, 7> Pic_gt{};
-    uittreksel::Balkindeling balken_;
-
-    QWidget* Pic_top5 = nullptr;
-    QWidget* Pic_legenda = nullptr;
-    QLabel* lbl_soort = nullptr;
-    std::array<QLabel*, 6> lbl_piename{};
-    std::array<QLabel*, 6> lbl_piecolor{};
-    uittreksel::Taartvlak* Graph_pie = nullptr;
-    QLabel* lbl_leeg = nullptr;
+    uittreksel::Top5paneel* Pic_top5 = nullptr;
 
     QWidget* Pic_uittreksel = nullptr;
     QTreeWidget* LV_uittreksel = nullptr;
