@@ -484,7 +484,6 @@ void Sorteer_Lijstkolom(QTreeWidget* lijst, int kolom, int& tekstkolom, bool& nu
 
 void DV_tb_daguittreksel::Zet_Uittreksel_Kolombreedtes()
 {
-    if (LV_uittreksel->columnCount() < 1) return;
     Zet_Lijstkolommen(LV_uittreksel, uittreksel::Kolombreedtes);
 }
 
@@ -500,13 +499,7 @@ void DV_tb_daguittreksel::Teken_Top5()
 {
     Vang(QStringLiteral("#F9-10"), [this] {
         const int code = static_cast<int>(Top5_Voedingsstof);
-        const int kolom = uittreksel::Top5_Kolom(code) - 1;
-        std::vector<std::pair<QString, QString>> rijen;
-        for (int i = 0; i < LV_uittreksel->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* rij = LV_uittreksel->topLevelItem(i);
-            rijen.emplace_back(rij->text(1), rij->text(kolom));
-        }
-        const uittreksel::Top5 top = uittreksel::Bereken_Top5(rijen, code);
+        const uittreksel::Top5 top = uittreksel::Bereken_Top5(uittreksel::Top5_Rijen(LV_uittreksel, code), code);
         Pic_top5->Zet_Titel(top.titel);
         if (!top.genoeg) {
             Pic_top5->Toon_Leeg(top);

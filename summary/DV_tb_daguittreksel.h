@@ -18,14 +18,6 @@
 
 #include <array>
 
-class QLabel;
-class QMenu;
-class QStatusBar;
-class QToolBar;
-class QToolButton;
-class QTreeWidget;
-class QAction;
-
 namespace dv {
 
 // The choice of recommendation of the day summary; it lives as long as the

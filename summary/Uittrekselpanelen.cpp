@@ -344,6 +344,17 @@ void Vul_Consumptielijst(QTreeWidget* lijst, const QStringList& koppen, const st
     for (int c = 0; c < 12; ++c) lijst->headerItem()->setTextAlignment(c, uitlijning(c));
 }
 
+std::vector<std::pair<QString, QString>> Top5_Rijen(const QTreeWidget* lijst, int code)
+{
+    const int kolom = Top5_Kolom(code) - 1;
+    std::vector<std::pair<QString, QString>> rijen;
+    for (int i = 0; i < lijst->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* rij = lijst->topLevelItem(i);
+        rijen.emplace_back(rij->text(1), rij->text(kolom));
+    }
+    return rijen;
+}
+
 // ---- The recommendation menu ------------------------------------------------
 
 std::vector<QAction*> Vul_Menu(QMenu* menu, const QString& naam, int aantal, std::initializer_list<int> scheidingen,

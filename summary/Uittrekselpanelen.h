@@ -163,6 +163,10 @@ QTreeWidget* Nieuwe_Consumptielijst(QWidget* ouder, const std::function<void(int
 void Vul_Consumptielijst(QTreeWidget* lijst, const QStringList& koppen, const std::vector<QStringList>& rijen,
                          const std::function<void(qsizetype)>& voortgang = {});
 
+// The name and the cell of nutrient `code` of every row, in the list's
+// present order: what the top five is made of.
+std::vector<std::pair<QString, QString>> Top5_Rijen(const QTreeWidget* lijst, int code);
+
 // ---- The recommendation menu ------------------------------------------------
 
 // Adds `aantal` items to `menu`, named `naam`(1) .. (aantal); the positions

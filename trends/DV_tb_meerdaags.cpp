@@ -303,7 +303,6 @@ void DV_tb_meerdaags::Maak_Consumptielijst()
 
 void DV_tb_meerdaags::Set_Kolombreedtes()
 {
-    if (LV_uittreksel->columnCount() < 1) return;
     Zet_Lijstkolommen(LV_uittreksel, uittreksel::Kolombreedtes);
 }
 
@@ -331,12 +330,7 @@ void DV_tb_meerdaags::Maak_Top5()
         Zet_Staptekst(T()[115] + QStringLiteral(" (3/3)"));
         const int code = std::clamp(static_cast<int>(Top5_Voedingsstof), 0, 6);
         if (!top5_gevuld_ || Top5_Menukeuze != 0) {
-            const int kolom = uittreksel::Top5_Kolom(code) - 1;
-            std::vector<std::pair<QString, QString>> rijen;
-            for (int i = 0; i < LV_uittreksel->topLevelItemCount(); ++i) {
-                const QTreeWidgetItem* rij = LV_uittreksel->topLevelItem(i);
-                rijen.emplace_back(rij->text(1), rij->text(kolom));
-            }
+            const auto rijen = uittreksel::Top5_Rijen(LV_uittreksel, code);
             static const uittreksel::Top5_Taal Taal{&Taal_Meerdaags, 116, {123, 124, 125, 126, 127, 128, 129}, 130, 135};
             // The sort runs no window events; the bar follows its rows.
             if (rijen.size() >= 6) Begin_Voortgang(static_cast<qsizetype>(rijen.size()) - 1);
@@ -375,28 +369,22 @@ void DV_tb_meerdaags::Begin_Voortgang(qsizetype maximum)
     ProgressBar->setRange(0, static_cast<int>(std::clamp<qsizetype>(maximum, 0, INT_MAX)));
     ProgressBar->setValue(0);
     ProgressBar->show();
-    voortgangPixels_ = -1;
-    Zet_Voortgang(0);
+    ProgressBar->repaint();
 }
 
-// The bar is painted at once where its filled part has grown by a pixel or
-// more, so that a long build costs no more than a repaint per pixel.
+// The bar paints itself at once (repaint, no window events) where its
+// filled part grows by a step it can show, so a long build costs no more
+// than a paint per visible step.
 void DV_tb_meerdaags::Zet_Voortgang(qsizetype waarde)
 {
-    if (ProgressBar->isHidden()) return;
-    const int w = static_cast<int>(std::clamp<qsizetype>(waarde, 0, ProgressBar->maximum()));
-    ProgressBar->setValue(w);
-    const int maximum = std::max(1, ProgressBar->maximum());
-    const int pixels = static_cast<int>(static_cast<long long>(ProgressBar->width()) * w / maximum);
-    if (pixels == voortgangPixels_) return;
-    voortgangPixels_ = pixels;
-    ProgressBar->repaint();
+    if (!ProgressBar->isHidden())
+        ProgressBar->setValue(static_cast<int>(std::clamp<qsizetype>(waarde, 0, ProgressBar->maximum())));
 }
 
 void DV_tb_meerdaags::Einde_Voortgang()
 {
-    ProgressBar->setValue(0);
     ProgressBar->hide();
+    ProgressBar->setValue(0);
 }
 
 void DV_tb_meerdaags::Zet_Staptekst(const QString& tekst)

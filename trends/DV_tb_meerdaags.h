@@ -113,7 +113,6 @@ private:
     QStatusBar* StatusBar = nullptr;
     std::array<QLabel*, 3> Panelen{};
     QProgressBar* ProgressBar = nullptr;
-    int voortgangPixels_ = -1; // the bar's filled width last painted
 
     QWidget* Pic_grafiekbox = nullptr;
     QWidget* Pic_grafiekFrame = nullptr;

@@ -18,10 +18,13 @@
 #include "tests/support/ScriptedMeldingen.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -217,6 +220,88 @@ TEST_F(MeerdaagsTest, TooFewDaysWarnsAndLeavesTheViewsEmpty)
     EXPECT_EQ(Kind<QTreeWidget>(QStringLiteral("LV_uittreksel"))->columnCount(), 0);
     venster->Toolbar_ButtonClick(4);
     EXPECT_EQ(Paneel(2), "Food items: 0");
+}
+
+} // namespace
+} // namespace dv
+
+namespace dv {
+namespace {
+
+// Records what the progress bar showed each time it was painted.
+class Voortgangsmeter : public QObject {
+public:
+    struct Stand {
+        int waarde, maximum;
+        QRect plaats;
+    };
+    std::vector<Stand> standen;
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto* balk = static_cast<QProgressBar*>(object);
+            standen.push_back({balk->value(), balk->maximum(), balk->geometry()});
+        }
+        return false;
+    }
+};
+
+// The builds of the consumption list and the top five show their progress on
+// the bar over status panel 2, painted while they run, and let no other
+// window event run meanwhile; the bar is hidden again after them.
+TEST_F(MeerdaagsTest, TheBuildsPaintTheProgressBarWithoutRunningWindowEvents)
+{
+    Vijf_Dagen();
+    test::FakeCore core;
+    test::ScriptedMeldingen meldingen;
+    Open();
+    QCoreApplication::processEvents();
+    auto* balk = Kind<QProgressBar>(QStringLiteral("ProgressBar"));
+    Voortgangsmeter meter;
+    balk->installEventFilter(&meter);
+    bool gelopen = false;
+    QMetaObject::invokeMethod(&gebied, [&gelopen] { gelopen = true; }, Qt::QueuedConnection);
+    venster->Refresh_Meerdaagsuittreksel();
+    EXPECT_FALSE(gelopen);
+    EXPECT_TRUE(balk->isHidden());
+    ASSERT_FALSE(meter.standen.empty());
+    // The fold over the 15 entries of the period, the 7 rows, the sort of the
+    // 7 rows (0 to 6), each run to its end.
+    std::vector<int> maxima;
+    for (const auto& s : meter.standen)
+        if (maxima.empty() || maxima.back() != s.maximum) maxima.push_back(s.maximum);
+    EXPECT_EQ(maxima, std::vector<int>({15, 7, 6}));
+    EXPECT_EQ(meter.standen.back().waarde, 6);
+    // Over panel 2, within its width.
+    const QRect paneel = Kind<QLabel>(QStringLiteral("StatusBar_Panel(2)"))->geometry();
+    EXPECT_GE(meter.standen.back().plaats.left(), paneel.left());
+    EXPECT_LE(meter.standen.back().plaats.right(), paneel.right());
+    balk->removeEventFilter(&meter);
+}
+
+// The legend stands as designed, 2895 twips wide at the left of the view, the
+// pie beside it; its entries keep their order, each swatch beside its text.
+TEST_F(MeerdaagsTest, TheLegendAndThePieStandAsDesigned)
+{
+    Vijf_Dagen();
+    test::FakeCore core;
+    test::ScriptedMeldingen meldingen;
+    Open();
+    venster->Toolbar_ButtonClick(3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Kind(QStringLiteral("Pic_legenda"))->geometry(),
+              QRect(0, 0, naarPixels(2895), Kind(QStringLiteral("Pic_top5"))->height()));
+    EXPECT_EQ(Kind(QStringLiteral("Graph_pie"))->x(), naarPixels(2915));
+    int vorige = Kind(QStringLiteral("lbl_soort"))->geometry().bottom();
+    for (int k = 0; k < 6; ++k) {
+        const QRect tekst = Kind(QStringLiteral("lbl_piename(%1)").arg(k))->geometry();
+        const QRect staal = Kind(QStringLiteral("lbl_piecolor(%1)").arg(k))->geometry();
+        EXPECT_GT(tekst.top(), vorige) << k;
+        EXPECT_LT(staal.right(), tekst.left()) << k;
+        EXPECT_LT(staal.top(), tekst.top() + tekst.height() / 2) << k;
+        vorige = tekst.bottom();
+    }
+    EXPECT_LE(vorige, Kind(QStringLiteral("Pic_legenda"))->height());
 }
 
 } // namespace
