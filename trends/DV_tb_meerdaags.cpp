@@ -41,7 +41,12 @@ using platform::naarTwips;
 
 constexpr int Toolbar_Hoogte = 380; // twips
 constexpr int Legenda_Breedte = 2895; // the legend as designed
-constexpr int Strook_Hoogte = 560;  // the strips of check boxes under the chart
+// The strips of check boxes under the chart: the check box (8 the
+// time-lines box) and the top of each row.
+constexpr int Strook_Hoogte = 855;
+constexpr int Strook_Breedte[3] = {2055, 2175, 2175};
+constexpr int Strookvakjes[3][3] = {{8, 0, 2}, {1, 3, 4}, {5, 6, 7}};
+constexpr int Strookrijen[3][3] = {{60, 300, 540}, {60, 300, 520}, {60, 300, 520}};
 
 const TaalSectie& T() { return Taal_Meerdaags; }
 
@@ -129,22 +134,27 @@ DV_tb_meerdaags::DV_tb_meerdaags()
         Pic_trendlijnen[static_cast<std::size_t>(s)] =
             platform::Maak<QWidget>(Pic_grafiekbox, QStringLiteral("Pic_trendlijnen_%1").arg(s + 1));
     }
-    // Three boxes a strip, the time-lines box last.
-    for (int i = 0; i < 9; ++i) {
-        QWidget* strook = Pic_trendlijnen[static_cast<std::size_t>(i / 3)];
-        auto* vakje = platform::Maak<QCheckBox>(
-            strook, i < 8 ? QStringLiteral("Teken_lijn(%1)").arg(i) : QStringLiteral("Teken_dag"));
-        vakje->setChecked(i <= 2 || i == 8);
-        if (i < 8) {
-            QPixmap staal(10, 10);
-            staal.fill(meerdaags::Reekskleur(i));
-            vakje->setIcon(QIcon(staal));
-            Teken_lijn[static_cast<std::size_t>(i)] = vakje;
-        } else {
-            Teken_dag = vakje;
+    // Three rows a strip: the time-lines box and the series boxes, each
+    // series box with a swatch of its line's colour beside it.
+    for (std::size_t s = 0; s < 3; ++s)
+        for (std::size_t r = 0; r < 3; ++r) {
+            const int i = Strookvakjes[s][r];
+            QWidget* strook = Pic_trendlijnen[s];
+            auto* vakje = platform::Maak<QCheckBox>(
+                strook, i < 8 ? QStringLiteral("Teken_lijn(%1)").arg(i) : QStringLiteral("Teken_dag"));
+            vakje->setChecked(i <= 2 || i == 8);
+            platform::Plaats(vakje, 360, Strookrijen[s][r], 1575, 255);
+            if (i < 8) {
+                auto* staal = platform::Maak<QLabel>(strook, QStringLiteral("Bar_kleur(%1)").arg(i));
+                staal->setFrameShape(QFrame::Box);
+                Achtergrond(staal, meerdaags::Reekskleur(i));
+                platform::Plaats(staal, 60, Strookrijen[0][r], 255, 255);
+                Teken_lijn[static_cast<std::size_t>(i)] = vakje;
+            } else {
+                Teken_dag = vakje;
+            }
+            connect(vakje, &QCheckBox::clicked, this, [this] { Teken_Trendgrafiek(); });
         }
-        connect(vakje, &QCheckBox::clicked, this, [this] { Teken_Trendgrafiek(); });
-    }
 
     // The recommended amounts against the average, the top five and the
     // consumption list.
@@ -472,14 +482,18 @@ void DV_tb_meerdaags::Interface_Draw()
         Zet(Pic_Grafiek, {500, 200, top.width, std::max(0.0, frame.height - 200)});
         Zet(Pic_txt_top, {0, 0, 520, 200});
         Zet(Pic_txt, {0, 200, 520, std::max(0.0, frame.height - 200)});
-        const double strook = (b - 120) / 3;
+        // The strips at the left, in the middle and at the right; wider
+        // than designed where the window has the room, so that the boxes
+        // show their texts in every language.
+        const double strook = std::max<double>(Strook_Breedte[1], std::floor((b - 240) / 3));
+        const double strookLinks[3] = {60, (b - strook) / 2, b - strook - 60};
         for (std::size_t s = 0; s < 3; ++s) {
-            Zet(Pic_trendlijnen[s], {60 + static_cast<double>(s) * strook, frame.height, strook, Strook_Hoogte});
-            // The three boxes of a strip in one row each, as their texts need.
-            for (int r = 0; r < 3; ++r) {
-                const int i = static_cast<int>(s) * 3 + r;
+            const double breedte = std::max<double>(Strook_Breedte[s], strook);
+            Zet(Pic_trendlijnen[s], {strookLinks[s], frame.height, breedte, Strook_Hoogte});
+            for (std::size_t r = 0; r < 3; ++r) {
+                const int i = Strookvakjes[s][r];
                 QCheckBox* vakje = i < 8 ? Teken_lijn[static_cast<std::size_t>(i)] : Teken_dag;
-                vakje->setGeometry(0, r * Px(Strook_Hoogte) / 3, Px(strook), Px(Strook_Hoogte) / 3);
+                platform::Plaats(vakje, 360, Strookrijen[s][r], static_cast<int>(breedte) - 420, 255);
             }
         }
         Zet(Pic_Behoefte, paneel);
