@@ -253,14 +253,16 @@ void Top5paneel::Plaats_Legenda()
     for (std::size_t k = 0; k < 6; ++k) nodig += hoogte[k] = Hoogte(lbl_piename[k], tekstBreedte);
     const int eerste = Links + titel + 120;
     const int ruimte = platform::naarTwips(Pic_legenda->height()) - eerste;
-    // What is left after the entries themselves, spread over the gaps, up to
-    // the designed distance from one entry's top to the next.
+    // What is left after the entries themselves, spread over the gaps: an
+    // entry of two lines starts the designed distance below the one before,
+    // a longer one keeps the designed gap below it, and where the legend is
+    // low the gaps shrink to a line's fraction.
     const int extra = std::clamp((ruimte - nodig) / 6, 30, Afstand);
     int top = eerste;
     for (std::size_t k = 0; k < 6; ++k) {
         platform::Plaats(lbl_piename[k], Tekst_Links, top, tekstBreedte, hoogte[k]);
         platform::Plaats(lbl_piecolor[k], Links, top + 30, Staal, Staal);
-        top += std::max(hoogte[k] + 30, std::min(Afstand, hoogte[k] + extra));
+        top += std::max(std::min(Afstand, hoogte[k] + extra), hoogte[k] + std::min(extra, 210));
     }
 }
 
@@ -392,7 +394,7 @@ void Kies_Aanbeveling(Behoeftekeuze& keuze, int positie)
 // ---- The frame --------------------------------------------------------------
 
 Uittrekselkader::Uittrekselkader(QWidget* venster, const QString& naam, const float* openVlag, QString foutcode,
-                                 std::function<void()> herschik)
+                                 std::function<void()> herschik, int rekpaneel)
     : QObject(venster), venster_(venster), openVlag_(openVlag), foutcode_(std::move(foutcode)),
       herschik_(std::move(herschik))
 {
@@ -410,7 +412,7 @@ Uittrekselkader::Uittrekselkader(QWidget* venster, const QString& naam, const fl
         // its panels before they have their texts.
         paneel->setMinimumHeight(QFontMetrics(paneel->font()).size(0, QStringLiteral("Xg")).height() +
                                  2 * paneel->frameWidth());
-        StatusBar->addWidget(paneel);
+        StatusBar->addWidget(paneel, static_cast<int>(i) == rekpaneel ? 1 : 0);
         Panelen[i] = paneel;
     }
 }

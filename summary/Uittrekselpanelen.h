@@ -186,11 +186,12 @@ void Kies_Aanbeveling(Behoeftekeuze& keuze, int positie);
 // `Toolbar` and status bar `StatusBar` of three panels
 // `StatusBar_Panel`(1..3). When the window's frame resizes the inside while
 // the window is open, `herschik` runs under the error code `foutcode`; the
-// window's own resize to its bounds does not start it again.
+// window's own resize to its bounds does not start it again. Status panel
+// `rekpaneel` (0-based; -1 none) takes the room the others leave.
 class Uittrekselkader final : public QObject {
 public:
     Uittrekselkader(QWidget* venster, const QString& naam, const float* openVlag, QString foutcode,
-                    std::function<void()> herschik);
+                    std::function<void()> herschik, int rekpaneel = -1);
 
     // View button `i` (0-based, named `Toolbar`_i+1), checkable, with a
     // drop-down `menu` where it has one; a click runs `klik` with i + 1.

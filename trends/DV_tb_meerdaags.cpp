@@ -94,7 +94,7 @@ DV_tb_meerdaags::DV_tb_meerdaags()
 {
     using namespace uittreksel;
     kader = new Uittrekselkader(this, QStringLiteral("DV_tb_meerdaags"), &Open_Meerdaags, QStringLiteral("#F12-13"),
-                                [this] { Herschik(); });
+                                [this] { Herschik(); }, 1);
     inhoud = kader->inhoud;
     Toolbar = kader->Toolbar;
     StatusBar = kader->StatusBar;
@@ -109,10 +109,6 @@ DV_tb_meerdaags::DV_tb_meerdaags()
         kader->Maak_Knop(i, i < 3 ? menus[static_cast<std::size_t>(i)] : nullptr, Qt::ToolButtonTextOnly,
                          [this](int knop) { Toolbar_ButtonClick(knop); });
     knoppen = kader->knoppen;
-    // Panel 2 takes the room the other two leave.
-    StatusBar->removeWidget(Panelen[1]);
-    StatusBar->insertWidget(1, Panelen[1], 1);
-    Panelen[1]->show();
     Panelen[0]->setText(QStringLiteral("Dorvane"));
     ProgressBar = platform::Maak<QProgressBar>(StatusBar, QStringLiteral("ProgressBar"));
     ProgressBar->setTextVisible(false);

@@ -272,8 +272,15 @@ TEST_F(MeerdaagsTest, TheBuildsPaintTheProgressBarWithoutRunningWindowEvents)
         if (maxima.empty() || maxima.back() != s.maximum) maxima.push_back(s.maximum);
     EXPECT_EQ(maxima, std::vector<int>({15, 7, 6}));
     EXPECT_EQ(meter.standen.back().waarde, 6);
-    // Over panel 2, within its width.
+    // The bar over panel 2, within its width.
     const QRect paneel = Kind<QLabel>(QStringLiteral("StatusBar_Panel(2)"))->geometry();
+    const QRect derde = Kind<QLabel>(QStringLiteral("StatusBar_Panel(3)"))->geometry();
+    // The three panels side by side within the status bar, the third 2300
+    // twips wide.
+    EXPECT_TRUE(Kind(QStringLiteral("StatusBar_Panel(3)"))->isVisible());
+    EXPECT_EQ(derde.width(), naarPixels(2300));
+    EXPECT_LT(paneel.right(), derde.left());
+    EXPECT_LE(derde.right(), Kind(QStringLiteral("StatusBar"))->width());
     EXPECT_GE(meter.standen.back().plaats.left(), paneel.left());
     EXPECT_LE(meter.standen.back().plaats.right(), paneel.right());
     balk->removeEventFilter(&meter);
