@@ -15,6 +15,7 @@
 #include "platform/Systeem.h"
 #include "platform/Twips.h"
 #include "tests/support/FakeVensters.h"
+#include "tests/trends/Meerdaags_Omgeving.h"
 #include "tests/support/ScriptedMeldingen.h"
 
 #include <QAction>
@@ -36,12 +37,7 @@ namespace {
 
 using platform::naarPixels;
 
-QString Velden(const QStringList& v)
-{
-    QString t;
-    for (const QString& s : v) t += s + Veld_Einde;
-    return t;
-}
+using test::Velden;
 
 QString Portie(const QString& naam, const QString& kj, const QString& sodium = "0.5")
 {
@@ -50,31 +46,11 @@ QString Portie(const QString& naam, const QString& kj, const QString& sodium = "
 
 class MeerdaagsTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        Vul_Engelse_Teksten();
-        platform::systeem().decimaalTeken = [] { return QStringLiteral("."); };
-        Decimaal_Teken_Start = ".";
-        Gram_Oz_Factor = 0.035273962f;
-        Settings[SettingsLid::Gewichtseenheid] = "0";
-        Kindvenster::Zet_Werkgebied(&gebied);
-        gebied.resize(1000, 740);
-        gebied.show();
-        Indeling(Scherm::Meerdaags) = {9200, 6500, 300, 300};
-        DV_data.L_gegevens = QStringList(Daggegevens::Aantal, QString());
-        DV_data.L_gegevens[Daggegevens::Age] = "40";
-        DV_data.L_gegevens[Daggegevens::Gender] = "Female";
-        Gebruiker = "Anna";
-        Dag_Map = map.path() + u'/';
-        Registreer_Trends();
-    }
+    void SetUp() override { test::Zet_Meerdaagse_Omgeving(gebied, map.path(), false); }
     void TearDown() override
     {
         if (venster) venster->close();
-        Kindvenster::Zet_Werkgebied(nullptr);
-        Schermindeling_Herstellen();
-        Dag_Map.clear();
-        Gebruiker.clear();
+        test::Herstel_Meerdaagse_Omgeving();
     }
     void Dag(const QString& naam, const QString& datum, const QString& kj, const QStringList& ochtend)
     {

@@ -16,6 +16,7 @@
 #include "tests/support/FakeVensters.h"
 #include "tests/support/ScriptedMeldingen.h"
 #include "tests/support/Tekstpassing.h"
+#include "tests/trends/Meerdaags_Omgeving.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -36,34 +37,14 @@ using platform::naarPixels;
 
 enum class Taal { Engels, Nederlands };
 
-QString Velden(const QStringList& v)
-{
-    QString t;
-    for (const QString& s : v) t += s + Veld_Einde;
-    return t;
-}
+using test::Velden;
 
 class MeerdaagsTekstpassingTest : public testing::TestWithParam<Taal> {
 protected:
     void SetUp() override
     {
-        if (GetParam() == Taal::Nederlands) Vul_Nederlandse_Teksten();
-        else Vul_Engelse_Teksten();
-        platform::systeem().decimaalTeken = [] { return QStringLiteral("."); };
-        Decimaal_Teken_Start = ".";
-        Gram_Oz_Factor = 0.035273962f;
-        Settings[SettingsLid::Gewichtseenheid] = "0";
-        Kindvenster::Zet_Werkgebied(&gebied);
-        gebied.resize(1000, 740);
-        gebied.show();
-        Indeling(Scherm::Meerdaags) = {9200, 6500, 300, 300};
-        DV_data.L_gegevens = QStringList(Daggegevens::Aantal, QString());
-        DV_data.L_gegevens[Daggegevens::Age] = "40";
-        DV_data.L_gegevens[Daggegevens::Gender] = GetParam() == Taal::Nederlands ? "Vrouw" : "Female";
-        Gebruiker = "Anna";
-        Dag_Map = map.path() + u'/';
+        test::Zet_Meerdaagse_Omgeving(gebied, map.path(), GetParam() == Taal::Nederlands);
         Schrijf_Dagen(7);
-        Registreer_Trends();
     }
 
     // Three days of `aantal` food items, the largest with a name of more than
@@ -85,13 +66,7 @@ protected:
         }
     }
 
-    void TearDown() override
-    {
-        Kindvenster::Zet_Werkgebied(nullptr);
-        Schermindeling_Herstellen();
-        Dag_Map.clear();
-        Gebruiker.clear();
-    }
+    void TearDown() override { test::Herstel_Meerdaagse_Omgeving(); }
 
     QTemporaryDir map;
     QMdiArea gebied;
