@@ -29,7 +29,9 @@ enum : int { Trenddata, Notities, Daggegevens_Lid, Ochtend, Middag, Avond, Dag_L
 struct Dag {
     bool gelezen = false;
     QString sleutel;
+    double sleutelwaarde = 0;         // the key as Orden reads it
     std::array<QString, 9> totalen;
+    std::array<double, 9> getallen{}; // the totals as Bereken_Coordinaten reads them
     QStringList maaltijden;
 };
 
@@ -74,11 +76,16 @@ Dag Lees_Dag(const QString& pad)
         dag.sleutel = Datum_Sleutel(Decodeer_Met_Punt(stuk));
         return false;
     });
+    dag.sleutelwaarde = Lees_Getal(dag.sleutel);
     std::size_t veld = 0;
     Per_Stuk(leden[Trenddata], Veld_Byte, [&](QByteArrayView stuk) {
         dag.totalen[veld] = Decodeer_Met_Punt(stuk);
+        dag.getallen[veld] = Lees_Getal(dag.totalen[veld]);
         return ++veld < dag.totalen.size();
     });
+    qsizetype entries = 0;
+    for (int lid : {Ochtend, Middag, Avond}) entries += leden[static_cast<std::size_t>(lid)].count(Item_Byte);
+    dag.maaltijden.reserve(entries);
     for (int lid : {Ochtend, Middag, Avond})
         Per_Stuk(leden[static_cast<std::size_t>(lid)], Item_Byte, [&](QByteArrayView stuk) {
             dag.maaltijden.append(Decodeer_Met_Punt(stuk));
@@ -129,6 +136,25 @@ std::vector<qsizetype> Volgorde(const std::vector<double>& waarde)
     for (const auto& [w, groep] : groepen)
         for (qsizetype r : groep) rij[k++] = r;
     return rij;
+}
+
+// Fills L_data_2 from L_data_1; `getallen[k][i]` is the number of
+// L_data_1[k][i], read once.
+void Coordinaten(Periode& p, const std::array<std::vector<double>, 9>& getallen)
+{
+    for (std::size_t k = 0; k < 9; ++k) {
+        const QStringList& reeks = p.L_data_1[k];
+        const std::vector<double>& getal = getallen[k];
+        std::vector<double>& uit = p.L_data_2[k];
+        uit.clear();
+        std::size_t m_rijen = 0;
+        while (static_cast<qsizetype>(m_rijen) < reeks.size() && !reeks[static_cast<qsizetype>(m_rijen)].isEmpty()) ++m_rijen;
+        float m = reeks.isEmpty() ? 0.0f : static_cast<float>(getal[0]);
+        for (std::size_t i = 0; i < m_rijen; ++i) m = std::max(m, static_cast<float>(getal[i]));
+        if (m == 0) m = 1;
+        uit.reserve(m_rijen);
+        for (std::size_t i = 0; i < m_rijen; ++i) uit.push_back(100.0 - getal[i] * 100.0 / m);
+    }
 }
 
 std::vector<qsizetype> Volgorde(const QStringList& sleutels)
@@ -196,7 +222,10 @@ Lezing Lees_Periode(const QString& map, int draden)
         l.periode = Periode{};
         return l;
     }
-    const std::vector<qsizetype> rij = Volgorde(p.lst_dates_sorted);
+    std::vector<double> sleutelwaarden;
+    sleutelwaarden.reserve(gelezen.size());
+    for (std::size_t i : gelezen) sleutelwaarden.push_back(dagen[i].sleutelwaarde);
+    const std::vector<qsizetype> rij = Volgorde(sleutelwaarden);
     QStringList sleutels, bestanden;
     sleutels.reserve(p.lst_dates_sorted.size());
     bestanden.reserve(p.lst_files_sorted.size());
@@ -206,38 +235,32 @@ Lezing Lees_Periode(const QString& map, int draden)
     p.lst_totaal.resize(entries);
     QString* entry = p.lst_totaal.data();
     for (QStringList& reeks : p.L_data_1) reeks.resize(static_cast<qsizetype>(rij.size()));
+    std::array<std::vector<double>, 9> getallen;
+    for (std::vector<double>& g : getallen) g.resize(rij.size());
     for (qsizetype d = 0; d < static_cast<qsizetype>(rij.size()); ++d) {
         const qsizetype r = rij[static_cast<std::size_t>(d)];
         sleutels.append(p.lst_dates_sorted[r]);
         bestanden.append(p.lst_files_sorted[r]);
         Dag& dag = dagen[gelezen[static_cast<std::size_t>(r)]];
-        for (std::size_t k = 0; k < 9; ++k) p.L_data_1[k][d] = std::move(dag.totalen[k]);
+        for (std::size_t k = 0; k < 9; ++k) {
+            p.L_data_1[k][d] = std::move(dag.totalen[k]);
+            getallen[k][static_cast<std::size_t>(d)] = dag.getallen[k];
+        }
         for (QString& m : dag.maaltijden) *entry++ = std::move(m);
     }
     p.lst_dates_sorted = std::move(sleutels);
     p.lst_files_sorted = std::move(bestanden);
-    Bereken_Coordinaten(p);
+    Coordinaten(p, getallen);
     l.uitkomst = Leesuitkomst::Gelezen;
     return l;
 }
 
 void Bereken_Coordinaten(Periode& p)
 {
-    for (std::size_t k = 0; k < 9; ++k) {
-        const QStringList& reeks = p.L_data_1[k];
-        std::vector<double>& uit = p.L_data_2[k];
-        uit.clear();
-        // Each number is read once.
-        std::vector<double> waarde;
-        while (static_cast<qsizetype>(waarde.size()) < reeks.size() && !reeks[static_cast<qsizetype>(waarde.size())].isEmpty())
-            waarde.push_back(Lees_Getal(reeks[static_cast<qsizetype>(waarde.size())]));
-        float m = waarde.empty() ? (reeks.isEmpty() ? 0.0f : static_cast<float>(Lees_Getal(reeks[0])))
-                                 : static_cast<float>(waarde[0]);
-        for (double w : waarde) m = std::max(m, static_cast<float>(w));
-        if (m == 0) m = 1;
-        uit.reserve(waarde.size());
-        for (double w : waarde) uit.push_back(100.0 - w * 100.0 / m);
-    }
+    std::array<std::vector<double>, 9> getallen;
+    for (std::size_t k = 0; k < 9; ++k)
+        for (const QString& t : std::as_const(p.L_data_1[k])) getallen[k].push_back(Lees_Getal(t));
+    Coordinaten(p, getallen);
 }
 
 std::optional<Voedingsvector> Gemiddelden(const Periode& p)
