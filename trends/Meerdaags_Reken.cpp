@@ -4,6 +4,7 @@
 #include "core/Declarations_language_vars.h"
 #include "core/Eenheden.h"
 #include "core/Getallen.h"
+#include "core/Mappen.h"
 #include "core/Parallel.h"
 #include "core/RecordBestand.h"
 #include "platform/Codec1252.h"
@@ -196,8 +197,7 @@ Lezing Lees_Periode(const QString& map, int draden)
     Lezing l;
     if (map.isEmpty()) return l;
     QDir dir(map);
-    const QStringList namen =
-        dir.entryList({QStringLiteral("*.dvf")}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    const QStringList namen = Bestandsnamen(map, QStringLiteral("*.dvf"), QDir::Files | QDir::Hidden);
     Periode& p = l.periode;
 
     // Each file is read once, on a few threads, into its own slot; the days

@@ -397,8 +397,7 @@ void DV_browsefiles::Refresh_Files()
 
         if (Dag_Map.isEmpty()) return;
         if (!QFileInfo(Dag_Map).isDir()) throw Fout(QStringLiteral("Path not found"));
-        const QStringList namen =
-            QDir(Dag_Map).entryList({QStringLiteral("*.dvf")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+        const QStringList namen = Bestandsnamen(Dag_Map, QStringLiteral("*.dvf"), QDir::Files);
         if (namen.isEmpty()) return;
 
         platform::Zandloper zandloper;
