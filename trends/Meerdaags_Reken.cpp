@@ -196,16 +196,15 @@ Lezing Lees_Periode(const QString& map, int draden)
 {
     Lezing l;
     if (map.isEmpty()) return l;
-    QDir dir(map);
     const QStringList namen = Bestandsnamen(map, QStringLiteral("*.dvf"), QDir::Files | QDir::Hidden);
+    const QString voor = map.endsWith(u'/') ? map : map + u'/';
     Periode& p = l.periode;
 
     // Each file is read once, on a few threads, into its own slot; the days
     // keep what they give until they are ordered.
     std::vector<Dag> dagen(static_cast<std::size_t>(namen.size()));
     Per_Item_Parallel(
-        dagen.size(), [&](std::size_t i) { dagen[i] = Lees_Dag(dir.filePath(namen[static_cast<qsizetype>(i)])); },
-        draden);
+        dagen.size(), [&](std::size_t i) { dagen[i] = Lees_Dag(voor + namen[static_cast<qsizetype>(i)]); }, draden);
     std::vector<std::size_t> gelezen;
     gelezen.reserve(dagen.size());
     for (std::size_t i = 0; i < dagen.size(); ++i) {
