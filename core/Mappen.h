@@ -1,7 +1,9 @@
 #pragma once
 // Small file-system procedures the whole program leans on.
 
+#include <QDir>
 #include <QString>
+#include <QStringList>
 
 namespace dv {
 
@@ -16,5 +18,9 @@ bool Bestand_Bestaat(const QString& pad);
 // "." or "..", no "/", "\" or control characters. Names taken from outside
 // (a user name, a name inside a file) pass this before they make a path.
 bool Is_Veilige_Naam(const QString& naam);
+// What QDir(map).entryList({filter}, filters, QDir::Name | QDir::IgnoreCase)
+// gives, in the same order (names alike but for case included), in a third of
+// its time: the folders of ten years of days are listed often.
+QStringList Bestandsnamen(const QString& map, const QString& filter, QDir::Filters filters);
 
 } // namespace dv

@@ -4,14 +4,16 @@
 #include "platform/Codec1252.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace dv {
@@ -27,67 +29,106 @@ std::uint32_t leesU32(const char* p)
 }
 } // namespace
 
-RecordLezing Lees_Record_Bytes(const QByteArray& bytes, int aantalLeden)
+LeesStatus Record_Leden(QByteArrayView bytes, int aantalLeden, QByteArrayView* leden, bool& heel)
 {
-    RecordLezing lezing;
     const qsizetype grootte = bytes.size();
-    const char* data = bytes.constData();
+    const char* data = bytes.data();
     const auto aantal = grootte >= 4 ? static_cast<std::int32_t>(leesU32(data)) : 0;
-    if (aantal < 1) {
-        lezing.status = LeesStatus::GeenRecord;
-        lezing.fout = Foutomschrijving::Geen_Record;
-        return lezing;
-    }
-    lezing.status = LeesStatus::Ok;
-    lezing.heel = true;
-    lezing.leden.reserve(aantalLeden);
+    heel = false;
+    if (aantal < 1) return LeesStatus::GeenRecord;
+    heel = true;
     qsizetype pos = 4;
     for (int i = 0; i < aantalLeden; ++i) {
         if (pos + 2 > grootte) {
-            lezing.leden.append(QString());
-            lezing.heel = false;
+            leden[i] = {};
+            heel = false;
             pos = grootte;
             continue;
         }
         const qsizetype lengte = static_cast<unsigned char>(data[pos]) | (static_cast<unsigned char>(data[pos + 1]) << 8);
         pos += 2;
         if (lengte > grootte - pos) {
-            lezing.leden.append(QString());
-            lezing.heel = false;
+            leden[i] = {};
+            heel = false;
             pos = grootte;
             continue;
         }
-        lezing.leden.append(platform::van1252(QByteArray::fromRawData(data + pos, lengte)));
+        leden[i] = QByteArrayView(data + pos, lengte);
         pos += lengte;
     }
+    return LeesStatus::Ok;
+}
+
+RecordLezing Lees_Record_Bytes(const QByteArray& bytes, int aantalLeden)
+{
+    RecordLezing lezing;
+    std::vector<QByteArrayView> leden(static_cast<std::size_t>(std::max(aantalLeden, 0)));
+    lezing.status = Record_Leden(bytes, aantalLeden, leden.data(), lezing.heel);
+    if (lezing.status != LeesStatus::Ok) {
+        lezing.fout = Foutomschrijving::Geen_Record;
+        return lezing;
+    }
+    lezing.leden.reserve(aantalLeden);
+    for (const QByteArrayView lid : leden)
+        lezing.leden.append(platform::van1252(QByteArray::fromRawData(lid.data(), lid.size())));
     return lezing;
+}
+
+LeesStatus Lees_Record_Bytes_Van(const QString& pad, int aantalLeden, QByteArray& bytes, QString& fout)
+{
+    bytes.clear();
+    if (pad.isEmpty()) return LeesStatus::Ontbreekt;
+    const QByteArray naam = QFile::encodeName(pad);
+    const auto onleesbaar = [&fout](int fout_nr) {
+        fout = QString::fromLocal8Bit(std::strerror(fout_nr));
+        return LeesStatus::Onleesbaar;
+    };
+    // The type is asked before the open: a FIFO or a device would block the
+    // open or never end, so only a regular file is opened.
+    struct stat info {};
+    if (::stat(naam.constData(), &info) != 0) return LeesStatus::Ontbreekt;
+    if (S_ISDIR(info.st_mode)) return LeesStatus::Ontbreekt;
+    if (!S_ISREG(info.st_mode)) {
+        fout = QStringLiteral("Not a regular file");
+        return LeesStatus::Onleesbaar;
+    }
+    int fd = -1;
+    do fd = ::open(naam.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) return onleesbaar(errno);
+    // Record 1 can never be longer than this; whatever follows is not read.
+    // The buffer is sized by the file, not by the bound; a file that grows
+    // meanwhile is read up to its size at the stat.
+    const qint64 hoogstens = 4 + static_cast<qint64>(aantalLeden) * (2 + Max_Lid);
+    const qint64 doel = std::min<qint64>(info.st_size, hoogstens);
+    bytes.resize(static_cast<qsizetype>(doel));
+    qint64 gelezen = 0;
+    while (gelezen < doel) {
+        const ssize_t stuk = ::read(fd, bytes.data() + gelezen, static_cast<std::size_t>(doel - gelezen));
+        if (stuk < 0 && errno == EINTR) continue;
+        if (stuk < 0) {
+            const int nr = errno;
+            ::close(fd);
+            bytes.clear();
+            return onleesbaar(nr);
+        }
+        if (stuk == 0) break; // shrunk meanwhile
+        gelezen += stuk;
+    }
+    ::close(fd);
+    bytes.truncate(static_cast<qsizetype>(gelezen));
+    return LeesStatus::Ok;
 }
 
 RecordLezing Lees_Record(const QString& pad, int aantalLeden)
 {
-    RecordLezing lezing;
-    const QFileInfo info(pad);
-    if (pad.isEmpty() || !info.exists() || info.isDir()) return lezing; // Ontbreekt
-    // A FIFO or a device would block the open or never end: only a regular
-    // file is read.
-    if (!info.isFile()) {
-        lezing.status = LeesStatus::Onleesbaar;
-        lezing.fout = QStringLiteral("Not a regular file");
-        return lezing;
-    }
-    QFile bestand(pad);
-    if (!bestand.open(QIODevice::ReadOnly)) {
-        lezing.status = LeesStatus::Onleesbaar;
-        lezing.fout = bestand.errorString();
-        return lezing;
-    }
-    // Record 1 can never be longer than this; whatever follows is not read.
-    // The buffer is sized by the file, not by the bound.
-    const qint64 hoogstens = 4 + static_cast<qint64>(aantalLeden) * (2 + Max_Lid);
-    const QByteArray bytes = bestand.read(std::min(bestand.size(), hoogstens));
-    if (bestand.error() != QFileDevice::NoError) {
-        lezing.status = LeesStatus::Onleesbaar;
-        lezing.fout = bestand.errorString();
+    QByteArray bytes;
+    QString fout;
+    const LeesStatus status = Lees_Record_Bytes_Van(pad, aantalLeden, bytes, fout);
+    if (status != LeesStatus::Ok) {
+        RecordLezing lezing;
+        lezing.status = status;
+        lezing.fout = fout;
         return lezing;
     }
     return Lees_Record_Bytes(bytes, aantalLeden);

@@ -5,6 +5,7 @@
 // length and that many bytes in Windows-1252. Readers take record 1 only;
 // writers write the count 1 and one record.
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -48,5 +49,19 @@ void Schrijf_Record(const QString& pad, const QStringList& leden);
 
 // Parses the bytes of a record file (the reader's core, also for the fuzzer).
 RecordLezing Lees_Record_Bytes(const QByteArray& bytes, int aantalLeden);
+
+// The file half of Lees_Record, for readers that decode only what they need:
+// reads into `bytes` as much of the file at `pad` as record 1 of
+// `aantalLeden` members can take, in one read where the system allows.
+// Returns Ok, Ontbreekt or Onleesbaar (then `fout` says why), as Lees_Record
+// would. Safe to call from several threads at once.
+LeesStatus Lees_Record_Bytes_Van(const QString& pad, int aantalLeden, QByteArray& bytes, QString& fout);
+
+// The parsing half of Lees_Record_Bytes, without decoding: points
+// `leden[0 .. aantalLeden-1]` at the bytes of the members of record 1 in
+// `bytes` (Windows-1252, not copied). Returns GeenRecord when the count is
+// below 1, else Ok; a member that would begin or end beyond the end of the
+// bytes is empty and makes `heel` false.
+LeesStatus Record_Leden(QByteArrayView bytes, int aantalLeden, QByteArrayView* leden, bool& heel);
 
 } // namespace dv

@@ -4,12 +4,17 @@
 #include "core/Declarations_language_vars.h"
 #include "core/Eenheden.h"
 #include "core/Getallen.h"
+#include "core/Mappen.h"
+#include "core/Parallel.h"
 #include "core/RecordBestand.h"
+#include "platform/Codec1252.h"
 
 #include <QDir>
 #include <QHash>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace dv::meerdaags {
 
@@ -21,10 +26,144 @@ QString Met_Punt(QString tekst) { return tekst.replace(u',', u'.'); }
 // Members of a day file.
 enum : int { Trenddata, Notities, Daggegevens_Lid, Ochtend, Middag, Avond, Dag_Leden };
 
+// What the period takes of one day file, read on a worker thread.
 struct Dag {
-    QString bestand, sleutel;
-    QStringList record;
+    bool gelezen = false;
+    QString sleutel;
+    double sleutelwaarde = 0;         // the key as Orden reads it
+    std::array<QString, 9> totalen;
+    std::array<double, 9> getallen{}; // the totals as Bereken_Coordinaten reads them
+    QStringList maaltijden;
 };
+
+// Decodes a piece of a member, "," replaced by ".".
+QString Decodeer_Met_Punt(QByteArrayView stuk)
+{
+    QString tekst = platform::van1252(QByteArray::fromRawData(stuk.data(), stuk.size()));
+    tekst.replace(u',', u'.');
+    return tekst;
+}
+
+// Calls `stuk(view)` for every piece of `lid` before an `einde` byte, as
+// Velden and Lijst_Splitsen split the decoded text (both terminators are
+// single bytes in Windows-1252), until `stuk` returns false.
+template <typename F>
+void Per_Stuk(QByteArrayView lid, char einde, F&& stuk)
+{
+    qsizetype begin = 0;
+    for (;;) {
+        const qsizetype eind = lid.indexOf(einde, begin);
+        if (eind < 0 || !stuk(lid.sliced(begin, eind - begin))) return;
+        begin = eind + 1;
+    }
+}
+
+const char Veld_Byte = static_cast<char>(0xBD);
+const char Item_Byte = static_cast<char>(0xBE);
+
+Dag Lees_Dag(const QString& pad)
+{
+    Dag dag;
+    QByteArray bytes;
+    QString fout;
+    if (Lees_Record_Bytes_Van(pad, Dag_Leden, bytes, fout) != LeesStatus::Ok) return dag;
+    std::array<QByteArrayView, Dag_Leden> leden;
+    bool heel = false;
+    if (Record_Leden(bytes, Dag_Leden, leden.data(), heel) != LeesStatus::Ok) return dag;
+    dag.gelezen = true;
+    int regel = 0;
+    Per_Stuk(leden[Daggegevens_Lid], Item_Byte, [&](QByteArrayView stuk) {
+        if (regel++ < Daggegevens::Date) return true;
+        dag.sleutel = Datum_Sleutel(Decodeer_Met_Punt(stuk));
+        return false;
+    });
+    dag.sleutelwaarde = Lees_Getal(dag.sleutel);
+    std::size_t veld = 0;
+    Per_Stuk(leden[Trenddata], Veld_Byte, [&](QByteArrayView stuk) {
+        dag.totalen[veld] = Decodeer_Met_Punt(stuk);
+        dag.getallen[veld] = Lees_Getal(dag.totalen[veld]);
+        return ++veld < dag.totalen.size();
+    });
+    qsizetype entries = 0;
+    for (int lid : {Ochtend, Middag, Avond}) entries += leden[static_cast<std::size_t>(lid)].count(Item_Byte);
+    dag.maaltijden.reserve(entries);
+    for (int lid : {Ochtend, Middag, Avond})
+        Per_Stuk(leden[static_cast<std::size_t>(lid)], Item_Byte, [&](QByteArrayView stuk) {
+            dag.maaltijden.append(Decodeer_Met_Punt(stuk));
+            return true;
+        });
+    return dag;
+}
+
+// The order Orden gives, as row numbers: the pairwise exchange of every row
+// with every row, the same order in far fewer steps. Once the first pass has
+// put the largest key in front, each further row is taken into the ordered
+// rows before it as the exchange does: it goes behind the rows of its own
+// key, and every group of equal larger keys turns by one (its first row
+// moves to its end). Only groups of two rows or more are turned.
+std::vector<qsizetype> Volgorde(const std::vector<double>& waarde)
+{
+    const std::size_t n = waarde.size();
+    std::vector<qsizetype> rij(n);
+    for (std::size_t i = 0; i < n; ++i) rij[i] = static_cast<qsizetype>(i);
+    if (n == 0) return rij;
+    const bool vergelijkbaar = std::none_of(waarde.begin(), waarde.end(), [](double w) { return std::isnan(w); });
+    if (!vergelijkbaar) {
+        // Not an order at all: the exchange itself.
+        std::vector<double> w = waarde;
+        for (std::size_t a = 0; a < n; ++a)
+            for (std::size_t b = 0; b < n; ++b)
+                if (w[a] < w[b]) {
+                    std::swap(w[a], w[b]);
+                    std::swap(rij[a], rij[b]);
+                }
+        return rij;
+    }
+    // The first pass.
+    for (std::size_t b = 1; b < n; ++b)
+        if (waarde[static_cast<std::size_t>(rij[0])] < waarde[static_cast<std::size_t>(rij[b])]) std::swap(rij[0], rij[b]);
+    // The further passes.
+    std::map<double, std::vector<qsizetype>> groepen;
+    std::map<double, std::vector<qsizetype>*> meervoudig;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double w = waarde[static_cast<std::size_t>(rij[i])];
+        for (auto it = meervoudig.upper_bound(w); it != meervoudig.end(); ++it)
+            std::rotate(it->second->begin(), it->second->begin() + 1, it->second->end());
+        std::vector<qsizetype>& groep = groepen[w];
+        groep.push_back(rij[i]);
+        if (groep.size() == 2) meervoudig.emplace(w, &groep);
+    }
+    std::size_t k = 0;
+    for (const auto& [w, groep] : groepen)
+        for (qsizetype r : groep) rij[k++] = r;
+    return rij;
+}
+
+// Fills L_data_2 from L_data_1; `getallen[k][i]` is the number of
+// L_data_1[k][i], read once.
+void Coordinaten(Periode& p, const std::array<std::vector<double>, 9>& getallen)
+{
+    for (std::size_t k = 0; k < 9; ++k) {
+        const QStringList& reeks = p.L_data_1[k];
+        const std::vector<double>& getal = getallen[k];
+        std::vector<double>& uit = p.L_data_2[k];
+        uit.clear();
+        std::size_t m_rijen = 0;
+        while (static_cast<qsizetype>(m_rijen) < reeks.size() && !reeks[static_cast<qsizetype>(m_rijen)].isEmpty()) ++m_rijen;
+        float m = reeks.isEmpty() ? 0.0f : static_cast<float>(getal[0]);
+        for (std::size_t i = 0; i < m_rijen; ++i) m = std::max(m, static_cast<float>(getal[i]));
+        if (m == 0) m = 1;
+        uit.reserve(m_rijen);
+        for (std::size_t i = 0; i < m_rijen; ++i) uit.push_back(100.0 - getal[i] * 100.0 / m);
+    }
+}
+
+std::vector<qsizetype> Volgorde(const QStringList& sleutels)
+{
+    std::vector<double> waarde(static_cast<std::size_t>(sleutels.size()));
+    for (std::size_t i = 0; i < waarde.size(); ++i) waarde[i] = Lees_Getal(sleutels[static_cast<qsizetype>(i)]);
+    return Volgorde(waarde);
+}
 } // namespace
 
 // ---- The period ------------------------------------------------------------
@@ -39,21 +178,7 @@ QString Datum_Sleutel(const QString& datum)
 
 void Orden(QStringList& sleutels, QStringList& bestanden)
 {
-    // The exchange runs on the numbers and the row numbers; the lists are
-    // put in their new order once at the end.
-    const auto n = static_cast<std::size_t>(sleutels.size());
-    std::vector<double> waarde(n);
-    std::vector<qsizetype> rij(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        waarde[i] = Lees_Getal(sleutels[static_cast<qsizetype>(i)]);
-        rij[i] = static_cast<qsizetype>(i);
-    }
-    for (std::size_t a = 0; a < n; ++a)
-        for (std::size_t b = 0; b < n; ++b)
-            if (waarde[a] < waarde[b]) {
-                std::swap(waarde[a], waarde[b]);
-                std::swap(rij[a], rij[b]);
-            }
+    const std::vector<qsizetype> rij = Volgorde(sleutels);
     QStringList s, f;
     s.reserve(sleutels.size());
     f.reserve(bestanden.size());
@@ -65,59 +190,76 @@ void Orden(QStringList& sleutels, QStringList& bestanden)
     bestanden = std::move(f);
 }
 
-Lezing Lees_Periode(const QString& map)
+Lezing Lees_Periode(const QString& map) { return Lees_Periode(map, 0); }
+
+Lezing Lees_Periode(const QString& map, int draden)
 {
     Lezing l;
     if (map.isEmpty()) return l;
-    QDir dir(map);
-    const QStringList namen =
-        dir.entryList({QStringLiteral("*.dvf")}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    const QStringList namen = Bestandsnamen(map, QStringLiteral("*.dvf"), QDir::Files | QDir::Hidden);
+    const QString voor = map.endsWith(u'/') ? map : map + u'/';
     Periode& p = l.periode;
 
-    // Each file is read once; the days keep their record until they are ordered.
-    QHash<QString, QStringList> records;
-    for (const QString& naam : namen) {
-        RecordLezing r = Lees_Record(dir.filePath(naam), Dag_Leden);
-        if (r.status != LeesStatus::Ok) {
-            p.overgeslagen.append(naam);
+    // Each file is read once, on a few threads, into its own slot; the days
+    // keep what they give until they are ordered.
+    std::vector<Dag> dagen(static_cast<std::size_t>(namen.size()));
+    Per_Item_Parallel(
+        dagen.size(), [&](std::size_t i) { dagen[i] = Lees_Dag(voor + namen[static_cast<qsizetype>(i)]); }, draden);
+    std::vector<std::size_t> gelezen;
+    gelezen.reserve(dagen.size());
+    for (std::size_t i = 0; i < dagen.size(); ++i) {
+        if (!dagen[i].gelezen) {
+            p.overgeslagen.append(namen[static_cast<qsizetype>(i)]);
             continue;
         }
-        QStringList regels;
-        Lijst_Splitsen(Met_Punt(r.leden[Daggegevens_Lid]), regels);
-        p.lst_files_sorted.append(naam);
-        p.lst_dates_sorted.append(Datum_Sleutel(regels.value(9)));
-        records.insert(naam, std::move(r.leden));
+        gelezen.push_back(i);
+        p.lst_files_sorted.append(namen[static_cast<qsizetype>(i)]);
+        p.lst_dates_sorted.append(dagen[i].sleutel);
     }
     if (p.lst_files_sorted.size() < 2) {
         l.uitkomst = Leesuitkomst::TeWeinig;
         l.periode = Periode{};
         return l;
     }
-    Orden(p.lst_dates_sorted, p.lst_files_sorted);
-    for (const QString& naam : std::as_const(p.lst_files_sorted)) {
-        const QStringList& rec = records[naam];
-        const QStringList stukken = Velden(rec[Trenddata]);
-        for (int k = 0; k < 9; ++k) p.L_data_1[static_cast<std::size_t>(k)].append(Met_Punt(stukken.value(k)));
-        for (int lid : {Ochtend, Middag, Avond}) Lijst_Splitsen(Met_Punt(rec[lid]), p.lst_totaal);
+    std::vector<double> sleutelwaarden;
+    sleutelwaarden.reserve(gelezen.size());
+    for (std::size_t i : gelezen) sleutelwaarden.push_back(dagen[i].sleutelwaarde);
+    const std::vector<qsizetype> rij = Volgorde(sleutelwaarden);
+    QStringList sleutels, bestanden;
+    sleutels.reserve(p.lst_dates_sorted.size());
+    bestanden.reserve(p.lst_files_sorted.size());
+    // The texts move from the days into the period's lists; none is copied.
+    qsizetype entries = 0;
+    for (std::size_t i : gelezen) entries += dagen[i].maaltijden.size();
+    p.lst_totaal.resize(entries);
+    QString* entry = p.lst_totaal.data();
+    for (QStringList& reeks : p.L_data_1) reeks.resize(static_cast<qsizetype>(rij.size()));
+    std::array<std::vector<double>, 9> getallen;
+    for (std::vector<double>& g : getallen) g.resize(rij.size());
+    for (qsizetype d = 0; d < static_cast<qsizetype>(rij.size()); ++d) {
+        const qsizetype r = rij[static_cast<std::size_t>(d)];
+        sleutels.append(p.lst_dates_sorted[r]);
+        bestanden.append(p.lst_files_sorted[r]);
+        Dag& dag = dagen[gelezen[static_cast<std::size_t>(r)]];
+        for (std::size_t k = 0; k < 9; ++k) {
+            p.L_data_1[k][d] = std::move(dag.totalen[k]);
+            getallen[k][static_cast<std::size_t>(d)] = dag.getallen[k];
+        }
+        for (QString& m : dag.maaltijden) *entry++ = std::move(m);
     }
-    Bereken_Coordinaten(p);
+    p.lst_dates_sorted = std::move(sleutels);
+    p.lst_files_sorted = std::move(bestanden);
+    Coordinaten(p, getallen);
     l.uitkomst = Leesuitkomst::Gelezen;
     return l;
 }
 
 void Bereken_Coordinaten(Periode& p)
 {
-    for (std::size_t k = 0; k < 9; ++k) {
-        const QStringList& reeks = p.L_data_1[k];
-        std::vector<double>& uit = p.L_data_2[k];
-        uit.clear();
-        qsizetype m_rijen = 0;
-        while (m_rijen < reeks.size() && !reeks[m_rijen].isEmpty()) ++m_rijen;
-        float m = reeks.isEmpty() ? 0.0f : static_cast<float>(Lees_Getal(reeks[0]));
-        for (qsizetype i = 0; i < m_rijen; ++i) m = std::max(m, static_cast<float>(Lees_Getal(reeks[i])));
-        if (m == 0) m = 1;
-        for (qsizetype i = 0; i < m_rijen; ++i) uit.push_back(100.0 - Lees_Getal(reeks[i]) * 100.0 / m);
-    }
+    std::array<std::vector<double>, 9> getallen;
+    for (std::size_t k = 0; k < 9; ++k)
+        for (const QString& t : std::as_const(p.L_data_1[k])) getallen[k].push_back(Lees_Getal(t));
+    Coordinaten(p, getallen);
 }
 
 std::optional<Voedingsvector> Gemiddelden(const Periode& p)
@@ -163,6 +305,28 @@ Grafiek Teken_Trendgrafiek(const Periode& p, double W, double H, int modus, cons
     if (!span || *span <= 0) return g;
     const double T = *span;
     const qsizetype N = p.L_data_1[0].size();
+    {
+        std::size_t lijnen = g.grafiek.size();
+        for (int v = 0; v < 8; ++v)
+            if (vakjes[static_cast<std::size_t>(v)])
+                lijnen += static_cast<std::size_t>(N) +
+                          2 * p.L_data_2[static_cast<std::size_t>(Reeks_Van_Vakje[static_cast<std::size_t>(v)])].size();
+        g.grafiek.reserve(lijnen);
+        if (tijdlijnen) g.top.reserve(lijnen);
+    }
+    // Per date: the x of each day, its distance from the first read once.
+    std::vector<double> x_datum;
+    if (modus == 1) {
+        std::size_t M = 0;
+        for (int v = 0; v < 8; ++v)
+            if (vakjes[static_cast<std::size_t>(v)])
+                M = std::max(M, p.L_data_2[static_cast<std::size_t>(Reeks_Van_Vakje[static_cast<std::size_t>(v)])].size());
+        x_datum.resize(M);
+        for (std::size_t j = 1; j < M; ++j) {
+            const auto d = Dagen_Tussen(eerste, p.lst_dates_sorted.value(static_cast<qsizetype>(j)));
+            x_datum[j] = (d ? *d : 0) * W / T;
+        }
+    }
     auto tijdlijn = [&](double x) {
         g.grafiek.push_back({x, 0, x, H, Rasterkleur});
         g.top.push_back({x, 0, x, H, Rasterkleur});
@@ -179,11 +343,7 @@ Grafiek Teken_Trendgrafiek(const Periode& p, double W, double H, int modus, cons
             auto x = [&](qsizetype j) { return static_cast<double>(j) / static_cast<double>(M - 1) * W; };
             for (qsizetype j = 0; j + 1 < M; ++j) g.grafiek.push_back({x(j), y(j), x(j + 1), y(j + 1), kleur});
         } else if (modus == 1) {
-            auto x = [&](qsizetype j) {
-                if (j == 0) return 0.0;
-                const auto d = Dagen_Tussen(eerste, p.lst_dates_sorted.value(j));
-                return (d ? *d : 0) * W / T;
-            };
+            auto x = [&](qsizetype j) { return x_datum[static_cast<std::size_t>(j)]; };
             for (qsizetype j = 0; j + 1 < M; ++j) {
                 const double xj = x(j);
                 g.grafiek.push_back({xj, y(j), x(j + 1), y(j + 1), kleur});

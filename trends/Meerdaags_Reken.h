@@ -62,6 +62,8 @@ void Orden(QStringList& sleutels, QStringList& bestanden);
 // Reads every "*.dvf" of `map` into a period. A file that cannot be read or
 // holds no record is left out (and named in `overgeslagen`).
 Lezing Lees_Periode(const QString& map);
+// The same on `draden` threads (0: as many as suit the machine), for the tests.
+Lezing Lees_Periode(const QString& map, int draden);
 
 // Fills L_data_2 from L_data_1.
 void Bereken_Coordinaten(Periode& p);

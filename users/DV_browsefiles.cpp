@@ -11,9 +11,11 @@
 #include "core/Getallen.h"
 #include "core/Menustatus.h"
 #include "core/OpenDag.h"
+#include "core/Parallel.h"
 #include "core/RecordBestand.h"
 #include "core/Settings.h"
 #include "core/Variabelen.h"
+#include "platform/Codec1252.h"
 #include "platform/Meldingen.h"
 #include "platform/Systeem.h"
 #include "platform/Twips.h"
@@ -38,7 +40,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
-#include <thread>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -67,25 +69,6 @@ struct Dagregel {
     bool gelezen = false;
 };
 
-// True when the bytes hold a count of at least 1 and `leden` members that
-// all lie inside them.
-bool Heel_Record(const QByteArray& bytes, int leden)
-{
-    const qsizetype grootte = bytes.size();
-    if (grootte < 4) return false;
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const std::int32_t aantal = static_cast<std::int32_t>(static_cast<std::uint32_t>(data[0]) | (data[1] << 8) |
-                                                          (data[2] << 16) | (static_cast<std::uint32_t>(data[3]) << 24));
-    if (aantal < 1) return false;
-    qsizetype pos = 4;
-    for (int i = 0; i < leden; ++i) {
-        if (pos + 2 > grootte) return false;
-        pos += 2 + (data[pos] | (data[pos + 1] << 8));
-        if (pos > grootte) return false;
-    }
-    return true;
-}
-
 // Reads what the list shows of a day file: its day totals and its details.
 // The file is read once and only the two members shown are decoded; a file
 // whose record is not whole is listed without data, so that it can be deleted.
@@ -93,43 +76,36 @@ Dagregel Lees_Dagregel(const QString& map, const QString& naam)
 {
     Dagregel regel;
     regel.naam = naam;
-    QFile bestand(map + naam);
-    if (!bestand.open(QIODevice::ReadOnly)) return regel;
-    const QByteArray bytes = bestand.read(4 + static_cast<qint64>(Dag_Leden) * (2 + 65535));
-    if (bestand.error() != QFileDevice::NoError || !Heel_Record(bytes, Dag_Leden)) return regel;
-    const RecordLezing lezing = Lees_Record_Bytes(bytes, 3);
-    if (lezing.status != LeesStatus::Ok || !lezing.heel) return regel;
-    Lijst_Splitsen(lezing.leden[2], regel.gegevens);
-    regel.totalen = Velden(lezing.leden[0]);
+    QByteArray bytes;
+    QString fout;
+    if (Lees_Record_Bytes_Van(map + naam, Dag_Leden, bytes, fout) != LeesStatus::Ok) return regel;
+    std::array<QByteArrayView, Dag_Leden> leden;
+    bool heel = false;
+    if (Record_Leden(bytes, Dag_Leden, leden.data(), heel) != LeesStatus::Ok || !heel) return regel;
+    const auto tekst = [](QByteArrayView lid) {
+        return platform::van1252(QByteArray::fromRawData(lid.data(), lid.size()));
+    };
+    Lijst_Splitsen(tekst(leden[2]), regel.gegevens);
+    regel.totalen = Velden(tekst(leden[0]));
     regel.sleutel = Lees_Cijfers(Datum_Sleutel(regel.gegevens.value(Daggegevens::Date)));
     regel.gelezen = true;
     return regel;
 }
 
-// Every day file of `namen` in `map`, in that order. Opening thousands of
-// files is most of the work, so up to four threads read them, each into its
-// own slots of the result; they share nothing else, and the windows are only
-// touched once all have ended.
+// Every day file of `namen` in `map`, in that order, read on a few threads
+// into their own slots; the windows are only touched once all have ended.
 std::vector<Dagregel> Lees_Dagregels(const QString& map, const QStringList& namen)
 {
-    const std::size_t aantal = static_cast<std::size_t>(namen.size());
-    std::vector<Dagregel> regels(aantal);
-    const auto Lees = [&](std::size_t van, std::size_t tot) {
-        for (std::size_t i = van; i < tot; ++i) {
-            try {
-                regels[i] = Lees_Dagregel(map, namen[static_cast<qsizetype>(i)]);
-            } catch (...) {
-                regels[i].naam = namen[static_cast<qsizetype>(i)]; // listed without data
-            }
+    std::vector<Dagregel> regels(static_cast<std::size_t>(namen.size()));
+    Per_Item_Parallel(regels.size(), [&](std::size_t i) {
+        const QString& naam = namen[static_cast<qsizetype>(i)];
+        try {
+            regels[i] = Lees_Dagregel(map, naam);
+        } catch (...) {
+            regels[i] = Dagregel{};
+            regels[i].naam = naam; // listed without data
         }
-    };
-    const std::size_t draden = aantal < 200 ? 1 : std::min<std::size_t>(4, std::max(1u, std::thread::hardware_concurrency()));
-    std::vector<std::thread> helpers;
-    const std::size_t stuk = (aantal + draden - 1) / draden;
-    for (std::size_t d = 1; d < draden; ++d)
-        helpers.emplace_back(Lees, std::min(aantal, d * stuk), std::min(aantal, (d + 1) * stuk));
-    Lees(0, std::min(aantal, stuk));
-    for (std::thread& t : helpers) t.join();
+    });
     return regels;
 }
 
@@ -421,8 +397,7 @@ void DV_browsefiles::Refresh_Files()
 
         if (Dag_Map.isEmpty()) return;
         if (!QFileInfo(Dag_Map).isDir()) throw Fout(QStringLiteral("Path not found"));
-        const QStringList namen =
-            QDir(Dag_Map).entryList({QStringLiteral("*.dvf")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+        const QStringList namen = Bestandsnamen(Dag_Map, QStringLiteral("*.dvf"), QDir::Files);
         if (namen.isEmpty()) return;
 
         platform::Zandloper zandloper;

@@ -53,7 +53,13 @@ void BM_Periode_En_Grafiek(benchmark::State& state)
         benchmark::DoNotOptimize(g);
     }
 }
-BENCHMARK(BM_Periode_En_Grafiek)->Unit(benchmark::kMillisecond)->Iterations(5);
+// The files are read on several threads: the time that counts is the wall
+// time; the CPU time is that of the whole process.
+BENCHMARK(BM_Periode_En_Grafiek)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "trends/Meerdaags_Reken.h"
 
 #include "core/DV_data.h"
+#include "core/Getallen.h"
 #include "core/Declarations_language_creation.h"
 #include "core/Declarations_language_vars.h"
 #include "core/RecordBestand.h"
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace dv::meerdaags {
 namespace {
@@ -128,6 +131,103 @@ TEST(Orden, EqualAndEmptyKeysFollowThePairwiseExchange)
     EXPECT_EQ(Datum_Sleutel("24-12-09"), "091224");
     EXPECT_EQ(Datum_Sleutel("24/12 09"), "091224");
     EXPECT_EQ(Datum_Sleutel(""), "");
+}
+
+// The pairwise exchange of every row with every row, the order rule itself.
+QStringList Uitwisseling(const QStringList& sleutels)
+{
+    std::vector<double> w;
+    QStringList rij;
+    for (qsizetype i = 0; i < sleutels.size(); ++i) {
+        w.push_back(Lees_Getal(sleutels[i]));
+        rij.append(QString::number(i));
+    }
+    for (std::size_t a = 0; a < w.size(); ++a)
+        for (std::size_t b = 0; b < w.size(); ++b)
+            if (w[a] < w[b]) {
+                std::swap(w[a], w[b]);
+                rij.swapItemsAt(static_cast<qsizetype>(a), static_cast<qsizetype>(b));
+            }
+    return rij;
+}
+
+TEST(Orden, AnyMixOfEqualKeysEndsAsThePairwiseExchangeLeavesIt)
+{
+    // Few distinct keys, so that most rows share theirs; empty keys and
+    // keys that are no date among them.
+    const QStringList soorten{"", "070101", "070102", "061231", "0701", "x", "1e400"};
+    std::mt19937 kans(17);
+    for (int ronde = 0; ronde < 300; ++ronde) {
+        const auto n = static_cast<qsizetype>(1 + ronde % 70);
+        const auto verschillend = 1 + ronde % static_cast<int>(soorten.size());
+        QStringList s, b;
+        for (qsizetype i = 0; i < n; ++i) {
+            s.append(soorten[static_cast<qsizetype>(kans() % static_cast<unsigned>(verschillend))]);
+            b.append(QString::number(i));
+        }
+        const QStringList verwacht = Uitwisseling(s);
+        const QStringList sleutels = s;
+        Orden(s, b);
+        ASSERT_EQ(b, verwacht) << sleutels.join(',').toStdString();
+        for (qsizetype i = 0; i < n; ++i) EXPECT_EQ(s[i], sleutels[b[i].toInt()]);
+    }
+}
+
+TEST_F(Periodetest, EveryThreadCountReadsTheSamePeriod)
+{
+    // Sixty files: dates out of order and many alike, and between them files
+    // too short for a count, files without a record and one cut short
+    // inside its first member (read, with every member empty).
+    QStringList kapot;
+    for (int i = 0; i < 60; ++i) {
+        const QString naam = QStringLiteral("%1.dvf").arg(i, 2, 10, QChar(u'0'));
+        if (i % 10 == 3) {
+            Ruw(naam, QByteArray("\x01\x00", 2));
+            kapot.append(naam);
+        } else if (i % 10 == 7) {
+            Ruw(naam, QByteArray("\x00\x00\x00\x00", 4));
+            kapot.append(naam);
+        } else if (i == 41) {
+            Ruw(naam, QByteArray("\x01\x00\x00\x00\x10\x00" "12", 8));
+        } else {
+            const QString datum = QStringLiteral("%1-0%2-07").arg((i * 7) % 5 + 1, 2, 10, QChar(u'0')).arg(i % 3 + 1);
+            Dag(naam, datum, Trend({QString::number(i), QStringLiteral("%1,5").arg(i)}),
+                {Regel(QStringLiteral("ochtend %1").arg(i), "st", "1")}, {Regel(QStringLiteral("avond %1").arg(i), "st", "2")});
+        }
+    }
+    const Lezing een = Lees_Periode(map.path(), 1);
+    ASSERT_EQ(een.uitkomst, Leesuitkomst::Gelezen);
+    const Periode& p = een.periode;
+    EXPECT_EQ(p.overgeslagen, kapot);
+    ASSERT_EQ(p.lst_files_sorted.size(), 60 - kapot.size());
+    EXPECT_EQ(p.lst_files_sorted.first(), "41.dvf"); // no date: first
+    QStringList totaal;
+    for (qsizetype r = 0; r < p.lst_files_sorted.size(); ++r) {
+        if (r > 0) {
+            EXPECT_LE(Lees_Getal(p.lst_dates_sorted[r - 1]), Lees_Getal(p.lst_dates_sorted[r]));
+        }
+        // Every row holds its own file's day.
+        const QString nr = QString::number(p.lst_files_sorted[r].left(2).toInt());
+        if (nr == "41") {
+            EXPECT_EQ(p.L_data_1[0][r], "");
+            continue;
+        }
+        EXPECT_EQ(p.L_data_1[0][r], nr);
+        EXPECT_EQ(p.L_data_1[1][r], nr + ".5");
+        totaal << Regel("ochtend " + nr, "st", "1") << Regel("avond " + nr, "st", "2");
+    }
+    EXPECT_EQ(p.lst_totaal, totaal);
+
+    for (int draden : {2, 3, 4, 7, 16}) {
+        const Lezing l = Lees_Periode(map.path(), draden);
+        EXPECT_EQ(l.uitkomst, een.uitkomst);
+        EXPECT_EQ(l.periode.lst_files_sorted, p.lst_files_sorted) << draden;
+        EXPECT_EQ(l.periode.lst_dates_sorted, p.lst_dates_sorted) << draden;
+        EXPECT_EQ(l.periode.overgeslagen, p.overgeslagen) << draden;
+        EXPECT_EQ(l.periode.L_data_1, p.L_data_1) << draden;
+        EXPECT_EQ(l.periode.L_data_2, p.L_data_2) << draden;
+        EXPECT_EQ(l.periode.lst_totaal, p.lst_totaal) << draden;
+    }
 }
 
 Periode Met_Reeksen(const QStringList& sleutels, const std::array<QStringList, 9>& data)
