@@ -23,10 +23,13 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QValidator>
 
 #include <cmath>
+#include <functional>
 
 namespace dv {
 
@@ -217,6 +220,38 @@ void Zet_Vlak(QLineEdit* box, bool vlak)
     box->setPalette(pal);
 }
 
+// `voor`, the unit text and `na` as one caption. When `past` says the caption
+// does not fit its control, the unit text (which a standard database may make
+// long) is shortened with an ellipsis as far as needed, and no further.
+QString Met_Eenheid(const QString& voor, const QString& eenheid, const QString& na, const QFont& letter,
+                    const std::function<bool(const QString&)>& past)
+{
+    if (past(voor + eenheid + na)) return voor + eenheid + na;
+    const QFontMetrics fm(letter);
+    int past_wel = 0;
+    int past_niet = fm.horizontalAdvance(eenheid);
+    while (past_niet - past_wel > 1) {
+        const int midden = (past_wel + past_niet) / 2;
+        (past(voor + fm.elidedText(eenheid, Qt::ElideRight, midden) + na) ? past_wel : past_niet) = midden;
+    }
+    return voor + fm.elidedText(eenheid, Qt::ElideRight, past_wel) + na;
+}
+
+// Whether `titel` fits on the frame `kader`, measured by the style as it
+// draws the title.
+bool Titel_Past(const QGroupBox* kader, const QString& titel)
+{
+    QStyleOptionGroupBox opt;
+    opt.initFrom(kader);
+    opt.text = titel;
+    opt.lineWidth = 1;
+    opt.midLineWidth = 0;
+    opt.textAlignment = kader->alignment();
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect rect = kader->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, kader);
+    return rect.right() <= kader->rect().right();
+}
+
 } // namespace
 
 DV_foodpopup::DV_foodpopup() : Dialoogvenster(VensterId::Foodpopup, &Open_Foodpopup, "DV_foodpopup", nullptr)
@@ -240,7 +275,9 @@ DV_foodpopup::DV_foodpopup() : Dialoogvenster(VensterId::Foodpopup, &Open_Foodpo
     Plaats(label(Frame_1, 1), 240, 340, 1400, 240);
     Plaats(bVar[0], 1680, 300, 4680, 300);
     Plaats(label(Frame_1, 2), 240, 730, 1400, 240);
-    Plaats(bVar[1], 1680, 690, 2400, 300);
+    // The unit box as wide as the name box: the units of the standard
+    // databases run to some 80 characters.
+    Plaats(bVar[1], 1680, 690, 4680, 300);
     Plaats(label(Frame_1, 3), 240, 1100, 1400, 240);
     txt_gram = box(Frame_1, QStringLiteral("txt_gram"));
     txt_oz = box(Frame_1, QStringLiteral("txt_oz"));
@@ -490,10 +527,10 @@ bool DV_foodpopup::Vul_Item(const QString& regel, const QString& bron)
         }
     }
 
-    TabStrip->setTabText(0, Taal_Foodpopup[48] + u' ' + Eenheidtekst());
-    TabStrip->setTabToolTip(0, Taal_Foodpopup[49] + u' ' + Eenheidtekst());
     TabStrip->setTabText(1, Taal_Foodpopup[50]);
     TabStrip->setTabToolTip(1, Taal_Foodpopup[51]);
+    Zet_Tab_Per_Eenheid();
+    TabStrip->setTabToolTip(0, Taal_Foodpopup[49] + u' ' + Eenheidtekst());
 
     Vang(QStringLiteral("#F6-7"), [this] { Bereken_Per_100_Gram(); });
     cmd_bewerk->setEnabled(false);
@@ -523,11 +560,29 @@ void DV_foodpopup::Bereken_Per_100_Gram()
 void DV_foodpopup::Zet_Kaders()
 {
     const QString eenheid = Settings[SettingsLid::Gewichtseenheid];
-    const QString begin = Taal_Foodpopup[49] + u' ' + Eenheidtekst() + u' ' + Taal_Foodpopup[54] + u' ';
-    if (eenheid == u"0") Frame_a->setTitle(begin + Tekst(2) + u' ' + Taal_Foodpopup[55] + u':');
-    else if (eenheid == u"1") Frame_a->setTitle(begin + Gram_Naar_Oz(Tekst(2)) + u' ' + Taal_Foodpopup[90] + u':');
+    const QString begin = Taal_Foodpopup[49] + u' ';
+    QString eind = u' ' + Taal_Foodpopup[54] + u' ';
+    if (eenheid == u"0") eind += Tekst(2) + u' ' + Taal_Foodpopup[55] + u':';
+    else if (eenheid == u"1") eind += Gram_Naar_Oz(Tekst(2)) + u' ' + Taal_Foodpopup[90] + u':';
     else return;
+    // A long unit is shortened on the frame; its tooltip then holds the
+    // whole caption.
+    const QString titel = Met_Eenheid(begin, Eenheidtekst(), eind, Frame_a->font(),
+                                      [this](const QString& t) { return Titel_Past(Frame_a, t); });
+    Frame_a->setTitle(titel);
+    Frame_a->setToolTip(titel == begin + Eenheidtekst() + eind ? QString() : begin + Eenheidtekst() + eind);
     Frame_b->setTitle(Taal_Foodpopup[56]);
+}
+
+void DV_foodpopup::Zet_Tab_Per_Eenheid()
+{
+    // A long unit is shortened so that both tabs stay in sight; the tab's
+    // tooltip names the whole unit.
+    TabStrip->setTabText(0, Met_Eenheid(Taal_Foodpopup[48] + u' ', Eenheidtekst(), QString(), TabStrip->font(),
+                                        [this](const QString& t) {
+                                            TabStrip->setTabText(0, t);
+                                            return TabStrip->sizeHint().width() <= TabStrip->width();
+                                        }));
 }
 
 void DV_foodpopup::Teken_Samenstelling()
@@ -701,8 +756,8 @@ void DV_foodpopup::cmd_bewerk_Click()
     if (!Vang(QStringLiteral("#F6-8"), [this] { Bereken_Per_Eenheid(); }) || Velden_Goed == 0) return;
     TabStrip_Click();
     Zet_Kaders();
-    TabStrip->setTabText(0, Taal_Foodpopup[48] + u' ' + Eenheidtekst());
     TabStrip->setTabText(1, Taal_Foodpopup[57]);
+    Zet_Tab_Per_Eenheid();
     Bewerk_Modus = 0;
     cmd_opslaan->setEnabled(true);
     cmd_bewerk->setText(Taal_Foodpopup[58]);

@@ -6,12 +6,14 @@
 #include "tests/shell/ShellTest.h"
 
 #include "core/DV_data.h"
+#include "core/Declarations_language_creation.h"
 #include "core/Declarations_language_vars.h"
 #include "core/Settings.h"
 #include "foods/DV_foodpopup.h"
 #include "foods/Registreer.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/ScriptedMeldingen.h"
+#include "tests/support/Tekstpassing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -348,6 +350,59 @@ TEST_F(FoodpopupTest, EditingPer100GramsChecksRecomputesAsksForHighSodiumAndSave
               QStringList{Regel({"Apple", "1 piece", "120", "", "48", "4.00", "3.00", "1.00", "2.00", "0.720", "3",
                                  "Fresh"})});
     EXPECT_EQ(lijsten.populate_custom, 1);
+}
+
+// Every text fits in English and in Dutch: per unit and per 100 grams, in
+// grams and in ounces, in the view state, the edit state and the view state
+// after an edit, for a short item and for one of long values (a unit of a
+// standard database, a weight of four digits, large values, full remarks).
+// The value boxes show their values whole.
+TEST_F(FoodpopupTest, EveryTextFitsInBothLanguagesInEveryState)
+{
+    const std::string opmerking(150, 'm');
+    const QString lang = Regel({"Bagels, plain, enriched, with calcium propionate (includes onion, poppy, sesame)",
+                                "1 steak, excluding refuse (yield from 1 raw steak, with refuse, weighing 223 g)",
+                                "9999", "99999", "23809", "999.99", "888.88", "777.77", "666.66", "99.999", "4",
+                                opmerking.c_str()});
+    meldingen.antwoordAltijd(Antwoord::Nee); // the sodium question after an edit
+    for (const bool nederlands : {false, true}) {
+        if (nederlands) Vul_Nederlandse_Teksten();
+        for (const char* eenheid : {"0", "1"}) {
+            Settings[SettingsLid::Gewichtseenheid] = QString::fromLatin1(eenheid);
+            for (const QString& regel : {Appel, lang}) {
+                const std::string item = (nederlands ? "Dutch, " : "English, ") + std::string(eenheid[0] == '0' ? "grams, " : "ounces, ") +
+                                         (regel == Appel ? "short item" : "long item");
+                EXPECT_TRUE(Toon(regel, QStringLiteral("custom"), [&](QWidget& v) {
+                    auto kijk = [&](const char* staat) {
+                        QList<const QLineEdit*> vakken = {K<QLineEdit>(v, "txt_gram"), K<QLineEdit>(v, "txt_oz")};
+                        for (int i = 3; i <= 10; ++i) vakken << K<QLineEdit>(v, QStringLiteral("bVar(%1)").arg(i));
+                        for (int i = 0; i <= 6; ++i) vakken << K<QLineEdit>(v, QStringLiteral("oVar(%1)").arg(i));
+                        const QStringList cut = test::Afgesneden_Teksten(v) + test::Afgesneden_Vakken(v, vakken);
+                        EXPECT_TRUE(cut.isEmpty()) << item << ", " << staat << ": " << cut.join(u'\n').toStdString();
+                    };
+                    kijk("per unit");
+                    K<QTabBar>(v, "TabStrip")->setCurrentIndex(1);
+                    kijk("per 100 grams");
+                    Klik(v, "cmd_bewerk");
+                    kijk("edit state");
+                    auto* natrium = K<QLineEdit>(v, "oVar(4)");
+                    natrium->clear();
+                    Typ(natrium, QStringLiteral("0.6"));
+                    Klik(v, "cmd_bewerk"); // No to the sodium question: the view state after an edit
+                    ASSERT_EQ(K<QPushButton>(v, "cmd_bewerk")->text(), Taal_Foodpopup[58]);
+                    kijk("after an edit");
+                    K<QTabBar>(v, "TabStrip")->setCurrentIndex(0);
+                    kijk("after an edit, per unit");
+                    if (regel == lang) {
+                        // Shortened on screen only: the whole unit in the tooltips.
+                        EXPECT_TRUE(K<QTabBar>(v, "TabStrip")->tabText(0).endsWith(u'\u2026'));
+                        EXPECT_TRUE(K<QTabBar>(v, "TabStrip")->tabToolTip(0).endsWith(QStringLiteral("223 g)")));
+                        EXPECT_TRUE(K<QGroupBox>(v, "Frame_a")->toolTip().contains(QStringLiteral("223 g) (")));
+                    }
+                }));
+            }
+        }
+    }
 }
 
 } // namespace
