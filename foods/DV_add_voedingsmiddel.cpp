@@ -343,9 +343,12 @@ bool DV_add_voedingsmiddel::eventFilter(QObject* object, QEvent* event)
         return false;
     }
     // The key filters. Keys without a character (arrows, Delete) and
-    // shortcuts pass, so pasting is not filtered.
+    // shortcuts pass, so pasting is not filtered; so do Tab, Shift+Tab and
+    // Escape, which move the focus or close the dialog from every box.
     const QString tekst = toets->text();
     if (tekst.isEmpty() || (toets->modifiers() & Qt::ControlModifier)) return false;
+    if (toets->key() == Qt::Key_Tab || toets->key() == Qt::Key_Backtab || toets->key() == Qt::Key_Escape)
+        return false;
     if (tekst.size() != 1) return true;
     const QChar c = tekst[0];
     if (c == u'\b' || (c >= u'0' && c <= u'9')) return false;

@@ -86,6 +86,13 @@ constexpr int Topbar_Top = 1650;
 // single it throws "Overflow".
 float Getal(const QString& tekst) { return Naar_Enkel(Lees_Getal(tekst)); }
 
+// Tab, Shift+Tab and Escape carry a character but type none: they move the
+// focus or close the window from every box, filtered or not.
+bool Is_Bedieningstoets(const QKeyEvent& toets)
+{
+    return toets.key() == Qt::Key_Tab || toets.key() == Qt::Key_Backtab || toets.key() == Qt::Key_Escape;
+}
+
 // Whole numbers: digits and Backspace. Decimal numbers: also "." and ",",
 // both entered as the locale's separator. Keys without a character and
 // shortcuts pass. A box that takes no typing (the group list) drops every
@@ -102,7 +109,7 @@ protected:
         if (event->type() != QEvent::KeyPress) return false;
         auto* toets = static_cast<QKeyEvent*>(event);
         const QString tekst = toets->text();
-        if (tekst.isEmpty() || (toets->modifiers() & Qt::ControlModifier)) return false;
+        if (tekst.isEmpty() || (toets->modifiers() & Qt::ControlModifier) || Is_Bedieningstoets(*toets)) return false;
         if (soort_ == Filter::Geen || tekst.size() != 1) return true;
         const QChar c = tekst[0];
         if (c == u'\b' || (c >= u'0' && c <= u'9')) return false;
@@ -153,7 +160,9 @@ protected:
         if (event->type() != QEvent::KeyPress) return false;
         auto* toets = static_cast<QKeyEvent*>(event);
         const QString tekst = toets->text();
-        if (tekst.isEmpty() || (toets->modifiers() & Qt::ControlModifier) || tekst == u"\b") return false;
+        if (tekst.isEmpty() || (toets->modifiers() & Qt::ControlModifier) || tekst == u"\b" ||
+            Is_Bedieningstoets(*toets))
+            return false;
         if (!platform::isIn1252(QStringView(tekst))) return true;
         return box_->toPlainText().size() >= limiet_ && !box_->textCursor().hasSelection();
     }
@@ -440,7 +449,9 @@ int DV_foodpopup::exec()
 
 void DV_foodpopup::Set_Vensterindeling()
 {
-    setFixedSize(platform::naarPixels(6600 + 220), platform::naarPixels(6800 + 375 + 580));
+    // The design's outer size counts the title bar and the borders; the
+    // inside keeps the same margin around the frames and below the buttons.
+    setFixedSize(platform::naarPixels(120 + 6600 + 120), platform::naarPixels(6800 + 375 + 120));
     Frame_b->move(Frame_a->pos());
     for (std::size_t i = 0; i < Bars.size(); ++i) Kleur(pBar[i], Bars[i].kleur);
     const QString eenheid = Settings[SettingsLid::Gewichtseenheid];

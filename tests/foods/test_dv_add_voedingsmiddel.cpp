@@ -202,6 +202,33 @@ TEST_F(AddTest, EveryTextFitsInEnglishAndDutchInGramsAndOunces)
     }
 }
 
+// The key filters of the weight and value boxes take no Tab, Shift+Tab or
+// Escape: the focus moves on and Escape closes the dialog, from every box.
+TEST_F(AddTest, TabAndEscapeLeaveEveryFilteredBox)
+{
+    for (const char* eenheid : {"0", "1"}) {
+        Settings[SettingsLid::Gewichtseenheid] = QString::fromLatin1(eenheid);
+        ASSERT_TRUE(test::Modaal(VensterId::Add_Voedingsmiddel, [&](QWidget& v) {
+            QApplication::setActiveWindow(&v);
+            const bool ons = eenheid[0] == '1';
+            for (QLineEdit* box : {K(v, ons ? "txt_dOz" : "txt_dGram"), K(v, ons ? "txt_sOz" : "txt_sGram"),
+                                   Box(v, "txt_s", 0), Box(v, "txt_s", 6)}) {
+                for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+                    box->setFocus();
+                    ASSERT_EQ(QApplication::focusWidget(), box) << box->objectName().toStdString();
+                    QKeyEvent in(QEvent::KeyPress, key, key == Qt::Key_Tab ? Qt::NoModifier : Qt::ShiftModifier,
+                                 QStringLiteral("\t"));
+                    QApplication::sendEvent(box, &in);
+                    EXPECT_NE(QApplication::focusWidget(), box) << box->objectName().toStdString();
+                }
+            }
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+            QApplication::sendEvent(Box(v, "txt_s", 0), &esc);
+            EXPECT_EQ(vensters().venster(VensterId::Add_Voedingsmiddel), nullptr);
+        }));
+    }
+}
+
 TEST_F(AddTest, WithoutInternetSearchTheSubmissionIsOff)
 {
     Settings[SettingsLid::Internet_Zoeken] = QStringLiteral("0");

@@ -381,6 +381,10 @@ TEST_F(FoodpopupTest, EveryTextFitsInBothLanguagesInEveryState)
                         EXPECT_TRUE(cut.isEmpty()) << item << ", " << staat << ": " << cut.join(u'\n').toStdString();
                     };
                     kijk("per unit");
+                    // As much room below the buttons as beside the frames.
+                    const QRect opslaan = K<QPushButton>(v, "cmd_opslaan")->geometry();
+                    EXPECT_EQ(v.height() - 1 - opslaan.bottom(), K<QGroupBox>(v, "Frame_1")->x());
+                    EXPECT_EQ(v.width() - 1 - opslaan.right(), K<QGroupBox>(v, "Frame_1")->x());
                     K<QTabBar>(v, "TabStrip")->setCurrentIndex(1);
                     kijk("per 100 grams");
                     Klik(v, "cmd_bewerk");
@@ -403,6 +407,40 @@ TEST_F(FoodpopupTest, EveryTextFitsInBothLanguagesInEveryState)
             }
         }
     }
+}
+
+// The key filters of the number boxes, the group list and the remarks (at
+// their limit) take no Tab, Shift+Tab or Escape: the focus moves on and
+// Escape closes the window, from every box.
+TEST_F(FoodpopupTest, TabAndEscapeLeaveEveryFilteredBox)
+{
+    const std::string vol(150, 'r');
+    const QString regel = Regel({"Apple", "1 piece", "120", "200", "48", "4", "3", "1", "2", "0", "1", vol.c_str()});
+    auto toets = [](QWidget* box, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        const QString tekst = key == Qt::Key_Escape ? QStringLiteral("\x1b") : QStringLiteral("\t");
+        QKeyEvent in(QEvent::KeyPress, key, mods, tekst);
+        QApplication::sendEvent(box, &in);
+    };
+    EXPECT_TRUE(Toon(regel, QStringLiteral("custom"), [&](QWidget& v) {
+        QApplication::setActiveWindow(&v);
+        K<QTabBar>(v, "TabStrip")->setCurrentIndex(1);
+        Klik(v, "cmd_bewerk"); // the boxes per 100 grams and the group list take the focus
+        for (QWidget* box : {static_cast<QWidget*>(K<QLineEdit>(v, "txt_gram")), static_cast<QWidget*>(K<QLineEdit>(v, "txt_oz")),
+                             static_cast<QWidget*>(K<QLineEdit>(v, "oVar(0)")), static_cast<QWidget*>(K<QComboBox>(v, "oVar_groep")),
+                             static_cast<QWidget*>(K<QPlainTextEdit>(v, "bVar(11)"))}) {
+            box->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), box) << box->objectName().toStdString();
+            toets(box, Qt::Key_Tab);
+            EXPECT_NE(QApplication::focusWidget(), box) << box->objectName().toStdString();
+            box->setFocus();
+            toets(box, Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_NE(QApplication::focusWidget(), box) << box->objectName().toStdString();
+        }
+        EXPECT_EQ(K<QPlainTextEdit>(v, "bVar(11)")->toPlainText().size(), 150);
+        toets(K<QLineEdit>(v, "txt_gram"), Qt::Key_Escape);
+        EXPECT_EQ(vensters().venster(VensterId::Foodpopup), nullptr);
+    }));
+    EXPECT_TRUE(DV_data.Custom_list.isEmpty());
 }
 
 } // namespace
