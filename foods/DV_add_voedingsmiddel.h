@@ -16,6 +16,8 @@
 
 #include <QUrl>
 
+#include <QHash>
+
 #include <array>
 
 class QCheckBox;
@@ -106,6 +108,9 @@ private:
 
     float Invoer_Goed = 0;
     bool verzendt_ = false; // a submission waits for its reply
+    // The text of a weight box when a key was pressed in it, until the key's
+    // release.
+    QHash<const QLineEdit*, QString> voorToets_;
 };
 
 } // namespace dv

@@ -172,10 +172,13 @@ private:
     int limiet_;
 };
 
-// Runs `actie` after every key release in `box`.
+// Runs `actie` after a key release in the weight box `box` when the key
+// changed the box's text. A release without a press there (the Tab that
+// brought the focus in) or an arrow key leaves the weight as it is, instead
+// of turning ounces into grams and back, which rounds.
 class Toetslos final : public QObject {
 public:
-    Toetslos(QWidget* box, std::function<void()> actie) : QObject(box), actie_(std::move(actie))
+    Toetslos(QLineEdit* box, std::function<void()> actie) : QObject(box), box_(box), actie_(std::move(actie))
     {
         box->installEventFilter(this);
     }
@@ -183,12 +186,24 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) actie_();
+        if (event->type() == QEvent::FocusOut) {
+            gedrukt_ = false; // a press that moved the focus away
+        } else if (event->type() == QEvent::KeyPress && !gedrukt_) {
+            gedrukt_ = true;
+            voor_ = box_->text();
+        } else if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+            const bool veranderd = gedrukt_ && voor_ != box_->text();
+            gedrukt_ = false;
+            if (veranderd) actie_();
+        }
         return false;
     }
 
 private:
+    QLineEdit* box_;
     std::function<void()> actie_;
+    bool gedrukt_ = false;
+    QString voor_;
 };
 
 QPixmap Favo_Plaatje()

@@ -443,5 +443,29 @@ TEST_F(FoodpopupTest, TabAndEscapeLeaveEveryFilteredBox)
     EXPECT_TRUE(DV_data.Custom_list.isEmpty());
 }
 
+// Only a key that changes a weight box rescales: the release of the Tab that
+// brought the focus into the ounces box, or an arrow key there, keeps the
+// weight in grams (ounces read back as grams round: 4.2 oz is 119 g).
+TEST_F(FoodpopupTest, KeysThatChangeNoWeightKeepTheWeight)
+{
+    EXPECT_TRUE(Toon(Appel, QStringLiteral("zoeken"), [&](QWidget& v) {
+        auto* oz = K<QLineEdit>(v, "txt_oz");
+        QKeyEvent tab(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+        QApplication::sendEvent(oz, &tab);
+        for (const Qt::Key key : {Qt::Key_Left, Qt::Key_End}) {
+            QKeyEvent in(QEvent::KeyPress, key, Qt::NoModifier);
+            QKeyEvent uit(QEvent::KeyRelease, key, Qt::NoModifier);
+            QApplication::sendEvent(oz, &in);
+            QApplication::sendEvent(oz, &uit);
+        }
+        EXPECT_EQ(B(v, 2), "120");
+        EXPECT_EQ(K<QLineEdit>(v, "txt_gram")->text(), "120");
+        EXPECT_EQ(B(v, 3), "200");
+        // A key that changes the box still rescales.
+        Typ(oz, QStringLiteral("\b"));
+        EXPECT_EQ(B(v, 2), "113"); // 4 oz
+    }));
+}
+
 } // namespace
 } // namespace dv
