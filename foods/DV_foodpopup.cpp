@@ -540,6 +540,9 @@ bool DV_foodpopup::Vul_Item(const QString& regel, const QString& bron)
     Zet(11, veld.value(11));
     for (int i = 0; i <= 10; ++i)
         if (Tekst(i).isEmpty()) Zet(i, QStringLiteral("0"));
+    // A name or unit longer than its box shows its beginning.
+    bVar[0]->setCursorPosition(0);
+    bVar[1]->setCursorPosition(0);
 
     txt_gram->setText(Tekst(2));
     txt_oz->setText(Gram_Naar_Oz(Tekst(2)));

@@ -381,6 +381,9 @@ TEST_F(FoodpopupTest, EveryTextFitsInBothLanguagesInEveryState)
                         EXPECT_TRUE(cut.isEmpty()) << item << ", " << staat << ": " << cut.join(u'\n').toStdString();
                     };
                     kijk("per unit");
+                    // A name and a unit longer than their boxes show their beginning.
+                    EXPECT_EQ(K<QLineEdit>(v, "bVar(0)")->cursorPosition(), 0);
+                    EXPECT_EQ(K<QLineEdit>(v, "bVar(1)")->cursorPosition(), 0);
                     // As much room below the buttons as beside the frames.
                     const QRect opslaan = K<QPushButton>(v, "cmd_opslaan")->geometry();
                     EXPECT_EQ(v.height() - 1 - opslaan.bottom(), K<QGroupBox>(v, "Frame_1")->x());
