@@ -370,7 +370,8 @@ TEST_F(FoodpopupTest, EveryTextFitsInBothLanguagesInEveryState)
         for (const char* eenheid : {"0", "1"}) {
             Settings[SettingsLid::Gewichtseenheid] = QString::fromLatin1(eenheid);
             for (const QString& regel : {Appel, lang}) {
-                const std::string item = (nederlands ? "Dutch, " : "English, ") + std::string(eenheid[0] == '0' ? "grams, " : "ounces, ") +
+                const std::string item = (nederlands ? "Dutch, " : "English, ") +
+                                         std::string(eenheid[0] == '0' ? "grams, " : "ounces, ") +
                                          (regel == Appel ? "short item" : "long item");
                 EXPECT_TRUE(Toon(regel, QStringLiteral("custom"), [&](QWidget& v) {
                     auto kijk = [&](const char* staat) {
@@ -428,9 +429,8 @@ TEST_F(FoodpopupTest, TabAndEscapeLeaveEveryFilteredBox)
         QApplication::setActiveWindow(&v);
         K<QTabBar>(v, "TabStrip")->setCurrentIndex(1);
         Klik(v, "cmd_bewerk"); // the boxes per 100 grams and the group list take the focus
-        for (QWidget* box : {static_cast<QWidget*>(K<QLineEdit>(v, "txt_gram")), static_cast<QWidget*>(K<QLineEdit>(v, "txt_oz")),
-                             static_cast<QWidget*>(K<QLineEdit>(v, "oVar(0)")), static_cast<QWidget*>(K<QComboBox>(v, "oVar_groep")),
-                             static_cast<QWidget*>(K<QPlainTextEdit>(v, "bVar(11)"))}) {
+        for (const char* naam : {"txt_gram", "txt_oz", "oVar(0)", "oVar_groep", "bVar(11)"}) {
+            QWidget* box = K<QWidget>(v, QString::fromLatin1(naam));
             box->setFocus();
             ASSERT_EQ(QApplication::focusWidget(), box) << box->objectName().toStdString();
             toets(box, Qt::Key_Tab);
