@@ -14,9 +14,8 @@
 
 #include "shell/Kindvenster.h"
 
-#include <QUrl>
-
 #include <QHash>
+#include <QUrl>
 
 #include <array>
 
