@@ -332,20 +332,33 @@ void DV_add_voedingsmiddel::Bereken_Waarden()
 bool DV_add_voedingsmiddel::eventFilter(QObject* object, QEvent* event)
 {
     auto* box = qobject_cast<QLineEdit*>(object);
+    if (box && event->type() == QEvent::FocusOut) voorToets_.remove(box); // a press that moved the focus away
     if (!box || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
         return Dialoogvenster::eventFilter(object, event);
     auto* toets = static_cast<QKeyEvent*>(event);
+    const auto s = std::find(txt_s.begin(), txt_s.end(), box);
     if (event->type() == QEvent::KeyRelease) {
         if (toets->isAutoRepeat()) return false;
-        const auto s = std::find(txt_s.begin(), txt_s.end(), box);
-        if (s != txt_s.end()) txt_s_KeyUp(int(s - txt_s.begin()));
-        else Gewicht_KeyUp(box);
+        if (s != txt_s.end()) {
+            txt_s_KeyUp(int(s - txt_s.begin()));
+        } else {
+            // A weight box acts on a key that changed its text: a key
+            // released there without a press (the Tab that brought the focus
+            // in) or an arrow key leaves the weight as it is, instead of
+            // turning ounces into grams and back, which rounds.
+            const bool gedrukt = voorToets_.contains(box);
+            if (gedrukt && voorToets_.take(box) != box->text()) Gewicht_KeyUp(box);
+        }
         return false;
     }
+    if (s == txt_s.end() && !voorToets_.contains(box)) voorToets_.insert(box, box->text());
     // The key filters. Keys without a character (arrows, Delete) and
-    // shortcuts pass, so pasting is not filtered.
+    // shortcuts pass, so pasting is not filtered; so do Tab, Shift+Tab and
+    // Escape, which move the focus or close the dialog from every box.
     const QString tekst = toets->text();
     if (tekst.isEmpty() || (toets->modifiers() & Qt::ControlModifier)) return false;
+    if (toets->key() == Qt::Key_Tab || toets->key() == Qt::Key_Backtab || toets->key() == Qt::Key_Escape)
+        return false;
     if (tekst.size() != 1) return true;
     const QChar c = tekst[0];
     if (c == u'\b' || (c >= u'0' && c <= u'9')) return false;

@@ -14,6 +14,7 @@
 
 #include "shell/Kindvenster.h"
 
+#include <QHash>
 #include <QUrl>
 
 #include <array>
@@ -106,6 +107,9 @@ private:
 
     float Invoer_Goed = 0;
     bool verzendt_ = false; // a submission waits for its reply
+    // The text of a weight box when a key was pressed in it, until the key's
+    // release.
+    QHash<const QLineEdit*, QString> voorToets_;
 };
 
 } // namespace dv

@@ -23,10 +23,13 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QValidator>
 
 #include <cmath>
+#include <functional>
 
 namespace dv {
 
@@ -83,6 +86,13 @@ constexpr int Topbar_Top = 1650;
 // single it throws "Overflow".
 float Getal(const QString& tekst) { return Naar_Enkel(Lees_Getal(tekst)); }
 
+// Tab, Shift+Tab and Escape carry a character but type none: they move the
+// focus or close the window from every box, filtered or not.
+bool Is_Bedieningstoets(const QKeyEvent& toets)
+{
+    return toets.key() == Qt::Key_Tab || toets.key() == Qt::Key_Backtab || toets.key() == Qt::Key_Escape;
+}
+
 // Whole numbers: digits and Backspace. Decimal numbers: also "." and ",",
 // both entered as the locale's separator. Keys without a character and
 // shortcuts pass. A box that takes no typing (the group list) drops every
@@ -99,7 +109,7 @@ protected:
         if (event->type() != QEvent::KeyPress) return false;
         auto* toets = static_cast<QKeyEvent*>(event);
         const QString tekst = toets->text();
-        if (tekst.isEmpty() || (toets->modifiers() & Qt::ControlModifier)) return false;
+        if (tekst.isEmpty() || (toets->modifiers() & Qt::ControlModifier) || Is_Bedieningstoets(*toets)) return false;
         if (soort_ == Filter::Geen || tekst.size() != 1) return true;
         const QChar c = tekst[0];
         if (c == u'\b' || (c >= u'0' && c <= u'9')) return false;
@@ -150,7 +160,9 @@ protected:
         if (event->type() != QEvent::KeyPress) return false;
         auto* toets = static_cast<QKeyEvent*>(event);
         const QString tekst = toets->text();
-        if (tekst.isEmpty() || (toets->modifiers() & Qt::ControlModifier) || tekst == u"\b") return false;
+        if (tekst.isEmpty() || (toets->modifiers() & Qt::ControlModifier) || tekst == u"\b" ||
+            Is_Bedieningstoets(*toets))
+            return false;
         if (!platform::isIn1252(QStringView(tekst))) return true;
         return box_->toPlainText().size() >= limiet_ && !box_->textCursor().hasSelection();
     }
@@ -160,10 +172,13 @@ private:
     int limiet_;
 };
 
-// Runs `actie` after every key release in `box`.
+// Runs `actie` after a key release in the weight box `box` when the key
+// changed the box's text. A release without a press there (the Tab that
+// brought the focus in) or an arrow key leaves the weight as it is, instead
+// of turning ounces into grams and back, which rounds.
 class Toetslos final : public QObject {
 public:
-    Toetslos(QWidget* box, std::function<void()> actie) : QObject(box), actie_(std::move(actie))
+    Toetslos(QLineEdit* box, std::function<void()> actie) : QObject(box), box_(box), actie_(std::move(actie))
     {
         box->installEventFilter(this);
     }
@@ -171,12 +186,24 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) actie_();
+        if (event->type() == QEvent::FocusOut) {
+            gedrukt_ = false; // a press that moved the focus away
+        } else if (event->type() == QEvent::KeyPress && !gedrukt_) {
+            gedrukt_ = true;
+            voor_ = box_->text();
+        } else if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+            const bool veranderd = gedrukt_ && voor_ != box_->text();
+            gedrukt_ = false;
+            if (veranderd) actie_();
+        }
         return false;
     }
 
 private:
+    QLineEdit* box_;
     std::function<void()> actie_;
+    bool gedrukt_ = false;
+    QString voor_;
 };
 
 QPixmap Favo_Plaatje()
@@ -217,6 +244,38 @@ void Zet_Vlak(QLineEdit* box, bool vlak)
     box->setPalette(pal);
 }
 
+// `voor`, the unit text and `na` as one caption. When `past` says the caption
+// does not fit its control, the unit text (which a standard database may make
+// long) is shortened with an ellipsis as far as needed, and no further.
+QString Met_Eenheid(const QString& voor, const QString& eenheid, const QString& na, const QFont& letter,
+                    const std::function<bool(const QString&)>& past)
+{
+    if (past(voor + eenheid + na)) return voor + eenheid + na;
+    const QFontMetrics fm(letter);
+    int past_wel = 0;
+    int past_niet = fm.horizontalAdvance(eenheid);
+    while (past_niet - past_wel > 1) {
+        const int midden = (past_wel + past_niet) / 2;
+        (past(voor + fm.elidedText(eenheid, Qt::ElideRight, midden) + na) ? past_wel : past_niet) = midden;
+    }
+    return voor + fm.elidedText(eenheid, Qt::ElideRight, past_wel) + na;
+}
+
+// Whether `titel` fits on the frame `kader`, measured by the style as it
+// draws the title.
+bool Titel_Past(const QGroupBox* kader, const QString& titel)
+{
+    QStyleOptionGroupBox opt;
+    opt.initFrom(kader);
+    opt.text = titel;
+    opt.lineWidth = 1;
+    opt.midLineWidth = 0;
+    opt.textAlignment = kader->alignment();
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect rect = kader->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, kader);
+    return rect.right() <= kader->rect().right();
+}
+
 } // namespace
 
 DV_foodpopup::DV_foodpopup() : Dialoogvenster(VensterId::Foodpopup, &Open_Foodpopup, "DV_foodpopup", nullptr)
@@ -240,7 +299,9 @@ DV_foodpopup::DV_foodpopup() : Dialoogvenster(VensterId::Foodpopup, &Open_Foodpo
     Plaats(label(Frame_1, 1), 240, 340, 1400, 240);
     Plaats(bVar[0], 1680, 300, 4680, 300);
     Plaats(label(Frame_1, 2), 240, 730, 1400, 240);
-    Plaats(bVar[1], 1680, 690, 2400, 300);
+    // The unit box as wide as the name box: the units of the standard
+    // databases run to some 80 characters.
+    Plaats(bVar[1], 1680, 690, 4680, 300);
     Plaats(label(Frame_1, 3), 240, 1100, 1400, 240);
     txt_gram = box(Frame_1, QStringLiteral("txt_gram"));
     txt_oz = box(Frame_1, QStringLiteral("txt_oz"));
@@ -403,7 +464,9 @@ int DV_foodpopup::exec()
 
 void DV_foodpopup::Set_Vensterindeling()
 {
-    setFixedSize(platform::naarPixels(6600 + 220), platform::naarPixels(6800 + 375 + 580));
+    // The design's outer size counts the title bar and the borders; the
+    // inside keeps the same margin around the frames and below the buttons.
+    setFixedSize(platform::naarPixels(120 + 6600 + 120), platform::naarPixels(6800 + 375 + 120));
     Frame_b->move(Frame_a->pos());
     for (std::size_t i = 0; i < Bars.size(); ++i) Kleur(pBar[i], Bars[i].kleur);
     const QString eenheid = Settings[SettingsLid::Gewichtseenheid];
@@ -477,6 +540,9 @@ bool DV_foodpopup::Vul_Item(const QString& regel, const QString& bron)
     Zet(11, veld.value(11));
     for (int i = 0; i <= 10; ++i)
         if (Tekst(i).isEmpty()) Zet(i, QStringLiteral("0"));
+    // A name or unit longer than its box shows its beginning.
+    bVar[0]->setCursorPosition(0);
+    bVar[1]->setCursorPosition(0);
 
     txt_gram->setText(Tekst(2));
     txt_oz->setText(Gram_Naar_Oz(Tekst(2)));
@@ -490,10 +556,10 @@ bool DV_foodpopup::Vul_Item(const QString& regel, const QString& bron)
         }
     }
 
-    TabStrip->setTabText(0, Taal_Foodpopup[48] + u' ' + Eenheidtekst());
-    TabStrip->setTabToolTip(0, Taal_Foodpopup[49] + u' ' + Eenheidtekst());
     TabStrip->setTabText(1, Taal_Foodpopup[50]);
     TabStrip->setTabToolTip(1, Taal_Foodpopup[51]);
+    Zet_Tab_Per_Eenheid();
+    TabStrip->setTabToolTip(0, Taal_Foodpopup[49] + u' ' + Eenheidtekst());
 
     Vang(QStringLiteral("#F6-7"), [this] { Bereken_Per_100_Gram(); });
     cmd_bewerk->setEnabled(false);
@@ -523,11 +589,29 @@ void DV_foodpopup::Bereken_Per_100_Gram()
 void DV_foodpopup::Zet_Kaders()
 {
     const QString eenheid = Settings[SettingsLid::Gewichtseenheid];
-    const QString begin = Taal_Foodpopup[49] + u' ' + Eenheidtekst() + u' ' + Taal_Foodpopup[54] + u' ';
-    if (eenheid == u"0") Frame_a->setTitle(begin + Tekst(2) + u' ' + Taal_Foodpopup[55] + u':');
-    else if (eenheid == u"1") Frame_a->setTitle(begin + Gram_Naar_Oz(Tekst(2)) + u' ' + Taal_Foodpopup[90] + u':');
+    const QString begin = Taal_Foodpopup[49] + u' ';
+    QString eind = u' ' + Taal_Foodpopup[54] + u' ';
+    if (eenheid == u"0") eind += Tekst(2) + u' ' + Taal_Foodpopup[55] + u':';
+    else if (eenheid == u"1") eind += Gram_Naar_Oz(Tekst(2)) + u' ' + Taal_Foodpopup[90] + u':';
     else return;
+    // A long unit is shortened on the frame; its tooltip then holds the
+    // whole caption.
+    const QString titel = Met_Eenheid(begin, Eenheidtekst(), eind, Frame_a->font(),
+                                      [this](const QString& t) { return Titel_Past(Frame_a, t); });
+    Frame_a->setTitle(titel);
+    Frame_a->setToolTip(titel == begin + Eenheidtekst() + eind ? QString() : begin + Eenheidtekst() + eind);
     Frame_b->setTitle(Taal_Foodpopup[56]);
+}
+
+void DV_foodpopup::Zet_Tab_Per_Eenheid()
+{
+    // A long unit is shortened so that both tabs stay in sight; the tab's
+    // tooltip names the whole unit.
+    TabStrip->setTabText(0, Met_Eenheid(Taal_Foodpopup[48] + u' ', Eenheidtekst(), QString(), TabStrip->font(),
+                                        [this](const QString& t) {
+                                            TabStrip->setTabText(0, t);
+                                            return TabStrip->sizeHint().width() <= TabStrip->width();
+                                        }));
 }
 
 void DV_foodpopup::Teken_Samenstelling()
@@ -701,8 +785,8 @@ void DV_foodpopup::cmd_bewerk_Click()
     if (!Vang(QStringLiteral("#F6-8"), [this] { Bereken_Per_Eenheid(); }) || Velden_Goed == 0) return;
     TabStrip_Click();
     Zet_Kaders();
-    TabStrip->setTabText(0, Taal_Foodpopup[48] + u' ' + Eenheidtekst());
     TabStrip->setTabText(1, Taal_Foodpopup[57]);
+    Zet_Tab_Per_Eenheid();
     Bewerk_Modus = 0;
     cmd_opslaan->setEnabled(true);
     cmd_bewerk->setText(Taal_Foodpopup[58]);

@@ -63,6 +63,7 @@ private:
     void Controleer_Velden();
     bool Controleer_Gewicht();
     void Zet_Kaders();
+    void Zet_Tab_Per_Eenheid();
     void Set_Bewerkmodus(int modus);
     void TabStrip_Click();
     void txt_gram_KeyUp();

@@ -24,6 +24,7 @@
 #include "shell/Plaatjes.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDrag>
 #include <QEventLoop>
 #include <QDragEnterEvent>
@@ -219,6 +220,19 @@ void Lijstweergave::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTreeWidget::keyPressEvent(event);
+}
+
+void Lijstweergave::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The menu key (or Shift+F10) opens the options menu as the right mouse
+    // button does, beside the current row, so that the item commands can be
+    // reached from the keyboard. A right click has opened it already.
+    if (event->reason() == QContextMenuEvent::Mouse) return;
+    QPoint plaats = viewport()->mapToGlobal(QPoint(0, 0));
+    if (QTreeWidgetItem* rij = currentItem(); rij && rij->isSelected())
+        plaats = viewport()->mapToGlobal(visualItemRect(rij).bottomLeft());
+    event->accept();
+    venster_->MouseDown(nummer_, Qt::RightButton, plaats);
 }
 
 // ---- The window ----------------------------------------------------------------

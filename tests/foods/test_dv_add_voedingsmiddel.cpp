@@ -202,6 +202,59 @@ TEST_F(AddTest, EveryTextFitsInEnglishAndDutchInGramsAndOunces)
     }
 }
 
+// The key filters of the weight and value boxes take no Tab, Shift+Tab or
+// Escape: the focus moves on and Escape closes the dialog, from every box.
+TEST_F(AddTest, TabAndEscapeLeaveEveryFilteredBox)
+{
+    for (const char* eenheid : {"0", "1"}) {
+        Settings[SettingsLid::Gewichtseenheid] = QString::fromLatin1(eenheid);
+        ASSERT_TRUE(test::Modaal(VensterId::Add_Voedingsmiddel, [&](QWidget& v) {
+            QApplication::setActiveWindow(&v);
+            const bool ons = eenheid[0] == '1';
+            for (QLineEdit* box : {K(v, ons ? "txt_dOz" : "txt_dGram"), K(v, ons ? "txt_sOz" : "txt_sGram"),
+                                   Box(v, "txt_s", 0), Box(v, "txt_s", 6)}) {
+                for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+                    box->setFocus();
+                    ASSERT_EQ(QApplication::focusWidget(), box) << box->objectName().toStdString();
+                    QKeyEvent in(QEvent::KeyPress, key, key == Qt::Key_Tab ? Qt::NoModifier : Qt::ShiftModifier,
+                                 QStringLiteral("\t"));
+                    QApplication::sendEvent(box, &in);
+                    EXPECT_NE(QApplication::focusWidget(), box) << box->objectName().toStdString();
+                }
+            }
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+            QApplication::sendEvent(Box(v, "txt_s", 0), &esc);
+            EXPECT_EQ(vensters().venster(VensterId::Add_Voedingsmiddel), nullptr);
+        }));
+    }
+}
+
+// Only a key that changes a weight box recomputes: the release of the Tab
+// that brought the focus into an ounce box, or an arrow key there, keeps the
+// weight of 100 g (3.5 oz read back is 99 g).
+TEST_F(AddTest, KeysThatChangeNoWeightKeepTheWeight)
+{
+    Settings[SettingsLid::Gewichtseenheid] = QStringLiteral("1");
+    ASSERT_TRUE(test::Modaal(VensterId::Add_Voedingsmiddel, [&](QWidget& v) {
+        Typ(Box(v, "txt_s", 0), QStringLiteral("400"));
+        for (const char* naam : {"txt_dOz", "txt_sOz"}) {
+            QKeyEvent tab(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+            QApplication::sendEvent(K(v, naam), &tab);
+            QKeyEvent in(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+            QKeyEvent uit(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier);
+            QApplication::sendEvent(K(v, naam), &in);
+            QApplication::sendEvent(K(v, naam), &uit);
+        }
+        EXPECT_EQ(K(v, "txt_dGewicht")->text(), QStringLiteral("100"));
+        EXPECT_EQ(K(v, "txt_sGewicht")->text(), QStringLiteral("100"));
+        EXPECT_EQ(Box(v, "txt_d", 0)->text(), QStringLiteral("400"));
+        // A key that changes the box still recomputes.
+        Vervang(K(v, "txt_dOz"), QStringLiteral("7"));
+        EXPECT_EQ(K(v, "txt_dGewicht")->text(), QStringLiteral("198"));
+        EXPECT_EQ(Box(v, "txt_d", 0)->text(), QStringLiteral("792"));
+    }));
+}
+
 TEST_F(AddTest, WithoutInternetSearchTheSubmissionIsOff)
 {
     Settings[SettingsLid::Internet_Zoeken] = QStringLiteral("0");

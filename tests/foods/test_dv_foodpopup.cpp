@@ -6,12 +6,14 @@
 #include "tests/shell/ShellTest.h"
 
 #include "core/DV_data.h"
+#include "core/Declarations_language_creation.h"
 #include "core/Declarations_language_vars.h"
 #include "core/Settings.h"
 #include "foods/DV_foodpopup.h"
 #include "foods/Registreer.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/ScriptedMeldingen.h"
+#include "tests/support/Tekstpassing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -348,6 +350,124 @@ TEST_F(FoodpopupTest, EditingPer100GramsChecksRecomputesAsksForHighSodiumAndSave
               QStringList{Regel({"Apple", "1 piece", "120", "", "48", "4.00", "3.00", "1.00", "2.00", "0.720", "3",
                                  "Fresh"})});
     EXPECT_EQ(lijsten.populate_custom, 1);
+}
+
+// Every text fits in English and in Dutch: per unit and per 100 grams, in
+// grams and in ounces, in the view state, the edit state and the view state
+// after an edit, for a short item and for one of long values (a unit of a
+// standard database, a weight of four digits, large values, full remarks).
+// The value boxes show their values whole.
+TEST_F(FoodpopupTest, EveryTextFitsInBothLanguagesInEveryState)
+{
+    const std::string opmerking(150, 'm');
+    const QString lang = Regel({"Bagels, plain, enriched, with calcium propionate (includes onion, poppy, sesame)",
+                                "1 steak, excluding refuse (yield from 1 raw steak, with refuse, weighing 223 g)",
+                                "9999", "99999", "23809", "999.99", "888.88", "777.77", "666.66", "99.999", "4",
+                                opmerking.c_str()});
+    meldingen.antwoordAltijd(Antwoord::Nee); // the sodium question after an edit
+    for (const bool nederlands : {false, true}) {
+        if (nederlands) Vul_Nederlandse_Teksten();
+        for (const char* eenheid : {"0", "1"}) {
+            Settings[SettingsLid::Gewichtseenheid] = QString::fromLatin1(eenheid);
+            for (const QString& regel : {Appel, lang}) {
+                const std::string item = (nederlands ? "Dutch, " : "English, ") +
+                                         std::string(eenheid[0] == '0' ? "grams, " : "ounces, ") +
+                                         (regel == Appel ? "short item" : "long item");
+                EXPECT_TRUE(Toon(regel, QStringLiteral("custom"), [&](QWidget& v) {
+                    auto kijk = [&](const char* staat) {
+                        QList<const QLineEdit*> vakken = {K<QLineEdit>(v, "txt_gram"), K<QLineEdit>(v, "txt_oz")};
+                        for (int i = 3; i <= 10; ++i) vakken << K<QLineEdit>(v, QStringLiteral("bVar(%1)").arg(i));
+                        for (int i = 0; i <= 6; ++i) vakken << K<QLineEdit>(v, QStringLiteral("oVar(%1)").arg(i));
+                        const QStringList cut = test::Afgesneden_Teksten(v) + test::Afgesneden_Vakken(v, vakken);
+                        EXPECT_TRUE(cut.isEmpty()) << item << ", " << staat << ": " << cut.join(u'\n').toStdString();
+                    };
+                    kijk("per unit");
+                    // A name and a unit longer than their boxes show their beginning.
+                    EXPECT_EQ(K<QLineEdit>(v, "bVar(0)")->cursorPosition(), 0);
+                    EXPECT_EQ(K<QLineEdit>(v, "bVar(1)")->cursorPosition(), 0);
+                    // As much room below the buttons as beside the frames.
+                    const QRect opslaan = K<QPushButton>(v, "cmd_opslaan")->geometry();
+                    EXPECT_EQ(v.height() - 1 - opslaan.bottom(), K<QGroupBox>(v, "Frame_1")->x());
+                    EXPECT_EQ(v.width() - 1 - opslaan.right(), K<QGroupBox>(v, "Frame_1")->x());
+                    K<QTabBar>(v, "TabStrip")->setCurrentIndex(1);
+                    kijk("per 100 grams");
+                    Klik(v, "cmd_bewerk");
+                    kijk("edit state");
+                    auto* natrium = K<QLineEdit>(v, "oVar(4)");
+                    natrium->clear();
+                    Typ(natrium, QStringLiteral("0.6"));
+                    Klik(v, "cmd_bewerk"); // No to the sodium question: the view state after an edit
+                    ASSERT_EQ(K<QPushButton>(v, "cmd_bewerk")->text(), Taal_Foodpopup[58]);
+                    kijk("after an edit");
+                    K<QTabBar>(v, "TabStrip")->setCurrentIndex(0);
+                    kijk("after an edit, per unit");
+                    if (regel == lang) {
+                        // Shortened on screen only: the whole unit in the tooltips.
+                        EXPECT_TRUE(K<QTabBar>(v, "TabStrip")->tabText(0).endsWith(u'\u2026'));
+                        EXPECT_TRUE(K<QTabBar>(v, "TabStrip")->tabToolTip(0).endsWith(QStringLiteral("223 g)")));
+                        EXPECT_TRUE(K<QGroupBox>(v, "Frame_a")->toolTip().contains(QStringLiteral("223 g) (")));
+                    }
+                }));
+            }
+        }
+    }
+}
+
+// The key filters of the number boxes, the group list and the remarks (at
+// their limit) take no Tab, Shift+Tab or Escape: the focus moves on and
+// Escape closes the window, from every box.
+TEST_F(FoodpopupTest, TabAndEscapeLeaveEveryFilteredBox)
+{
+    const std::string vol(150, 'r');
+    const QString regel = Regel({"Apple", "1 piece", "120", "200", "48", "4", "3", "1", "2", "0", "1", vol.c_str()});
+    auto toets = [](QWidget* box, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        const QString tekst = key == Qt::Key_Escape ? QStringLiteral("\x1b") : QStringLiteral("\t");
+        QKeyEvent in(QEvent::KeyPress, key, mods, tekst);
+        QApplication::sendEvent(box, &in);
+    };
+    EXPECT_TRUE(Toon(regel, QStringLiteral("custom"), [&](QWidget& v) {
+        QApplication::setActiveWindow(&v);
+        K<QTabBar>(v, "TabStrip")->setCurrentIndex(1);
+        Klik(v, "cmd_bewerk"); // the boxes per 100 grams and the group list take the focus
+        for (const char* naam : {"txt_gram", "txt_oz", "oVar(0)", "oVar_groep", "bVar(11)"}) {
+            QWidget* box = K<QWidget>(v, QString::fromLatin1(naam));
+            box->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), box) << box->objectName().toStdString();
+            toets(box, Qt::Key_Tab);
+            EXPECT_NE(QApplication::focusWidget(), box) << box->objectName().toStdString();
+            box->setFocus();
+            toets(box, Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_NE(QApplication::focusWidget(), box) << box->objectName().toStdString();
+        }
+        EXPECT_EQ(K<QPlainTextEdit>(v, "bVar(11)")->toPlainText().size(), 150);
+        toets(K<QLineEdit>(v, "txt_gram"), Qt::Key_Escape);
+        EXPECT_EQ(vensters().venster(VensterId::Foodpopup), nullptr);
+    }));
+    EXPECT_TRUE(DV_data.Custom_list.isEmpty());
+}
+
+// Only a key that changes a weight box rescales: the release of the Tab that
+// brought the focus into the ounces box, or an arrow key there, keeps the
+// weight in grams (ounces read back as grams round: 4.2 oz is 119 g).
+TEST_F(FoodpopupTest, KeysThatChangeNoWeightKeepTheWeight)
+{
+    EXPECT_TRUE(Toon(Appel, QStringLiteral("zoeken"), [&](QWidget& v) {
+        auto* oz = K<QLineEdit>(v, "txt_oz");
+        QKeyEvent tab(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+        QApplication::sendEvent(oz, &tab);
+        for (const Qt::Key key : {Qt::Key_Left, Qt::Key_End}) {
+            QKeyEvent in(QEvent::KeyPress, key, Qt::NoModifier);
+            QKeyEvent uit(QEvent::KeyRelease, key, Qt::NoModifier);
+            QApplication::sendEvent(oz, &in);
+            QApplication::sendEvent(oz, &uit);
+        }
+        EXPECT_EQ(B(v, 2), "120");
+        EXPECT_EQ(K<QLineEdit>(v, "txt_gram")->text(), "120");
+        EXPECT_EQ(B(v, 3), "200");
+        // A key that changes the box still rescales.
+        Typ(oz, QStringLiteral("\b"));
+        EXPECT_EQ(B(v, 2), "113"); // 4 oz
+    }));
 }
 
 } // namespace

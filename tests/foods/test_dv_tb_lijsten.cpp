@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -529,6 +530,17 @@ TEST_F(LijstenTest, OptionsMenuFollowsTheViewAndTheSelection)
     EXPECT_TRUE(core.menus.empty());
     EXPECT_EQ(meldingen.boxen().at(0).tekst,
               QStringLiteral("You selected to many food items.\r\nSelect 1 food item and try again."));
+
+    // The menu key opens the same menu from the keyboard; the right mouse
+    // button's own context event adds nothing to its press.
+    core.menus.clear();
+    Kies(v.View(DV_tb_lijsten::Eigen), {0});
+    QContextMenuEvent muis(QContextMenuEvent::Mouse, {}, {});
+    QApplication::sendEvent(v.View(DV_tb_lijsten::Eigen)->viewport(), &muis);
+    EXPECT_TRUE(core.menus.empty());
+    QContextMenuEvent toets(QContextMenuEvent::Keyboard, {}, {});
+    QApplication::sendEvent(v.View(DV_tb_lijsten::Eigen), &toets);
+    EXPECT_EQ(staat(), QStringLiteral("1111"));
 }
 
 TEST_F(LijstenTest, ToolbarChoosesTheViewPanelsAndMenuEntries)

@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -181,6 +182,33 @@ inline QStringList Afgesneden_Teksten(const QWidget& venster)
         else if (const auto* t = qobject_cast<const QTabBar*>(w)) Tabs(t, &venster, uit);
         else if (qobject_cast<const QToolBar*>(w)) Overloop(w, "qt_toolbar_ext_button", &venster, uit);
         else if (qobject_cast<const QMenuBar*>(w)) Overloop(w, "qt_menubar_ext_button", &venster, uit);
+    }
+    return uit;
+}
+
+// Every box of `vakken` that is not hidden and whose text is wider than the
+// room the box gives it (a value the user cannot scroll through is then shown
+// in part). Meant for boxes that only show a value.
+inline QStringList Afgesneden_Vakken(const QWidget& venster, const QList<const QLineEdit*>& vakken)
+{
+    QStringList uit;
+    for (const QLineEdit* vak : vakken) {
+        if (!vak->isVisibleTo(&venster) || vak->text().isEmpty()) continue;
+        QStyleOptionFrame opt;
+        opt.initFrom(vak);
+        opt.rect = vak->rect();
+        opt.lineWidth = vak->hasFrame() ? vak->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, vak) : 0;
+        opt.midLineWidth = 0;
+        opt.state |= QStyle::State_Sunken;
+        if (vak->isReadOnly()) opt.state |= QStyle::State_ReadOnly;
+        // The line edit keeps a margin of 2 px on either side of its text.
+        const QRect ruimte =
+            vak->style()->subElementRect(QStyle::SE_LineEditContents, &opt, vak).marginsRemoved(vak->textMargins());
+        const QSize heeft(ruimte.width() - 4, ruimte.height());
+        const QFontMetrics fm(vak->font());
+        const QSize nodig(fm.horizontalAdvance(vak->text()), fm.height());
+        if (nodig.width() > heeft.width() || nodig.height() > heeft.height())
+            uit << tekstpassing::Melding(vak, &venster, vak->text(), tekstpassing::Maat(nodig, heeft));
     }
     return uit;
 }

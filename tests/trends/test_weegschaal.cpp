@@ -241,21 +241,30 @@ TEST_F(WeegschaalTest, TabsShowTheirFramesInOnePlace)
     EXPECT_EQ(Box(w, 1), QStringLiteral("|||||||||||||||||||"));
 }
 
-// Every text fits in both languages, on every tab, with an item of long
-// values shown.
+// Every text fits in both languages, on every tab, with items of long
+// values shown (the longest numbers of the standard databases, a weight of
+// four digits); the value boxes show their values whole.
 TEST_F(WeegschaalTest, TextsFitInBothLanguages)
 {
     const QString lang = Regel({"Cheese", "slice", "283,5", "12345", "2950", "123.4", "88.8", "99.9", "150", "2.5"});
+    const QString langst =
+        Regel({"Cheese", "slice", "9999", "19842", "12766", "1131.35", "289.29", "152.48", "101.59", "113.173"});
     for (bool nederlands : {false, true}) {
         if (nederlands) Vul_Nederlandse_Teksten();
         else Vul_Engelse_Teksten();
         DV_tb_weegschaal* w = Open();
         EXPECT_EQ(w->windowTitle(), nederlands ? QStringLiteral("Voedingsvergelijking") : QStringLiteral("Food comparison"));
-        for (int box : {1, 2}) w->Pic_drop_OLEDragDrop(box, QStringLiteral("add-") + lang, false);
+        w->Pic_drop_OLEDragDrop(1, QStringLiteral("add-") + lang, false);
+        w->Pic_drop_OLEDragDrop(2, QStringLiteral("add-") + langst, false);
+        QList<const QLineEdit*> vakken;
+        for (int box : {1, 2})
+            for (int i = 0; i < 9; ++i)
+                for (const char* kant : {"a", "b"})
+                    if (i != 1) vakken << Kind<QLineEdit>(w, QStringLiteral("var_%1%2(%3)").arg(box).arg(kant).arg(i));
         auto* tabs = Kind<QTabBar>(w, QStringLiteral("TabStrip"));
         for (int tab = 0; tab < 3; ++tab) {
             tabs->setCurrentIndex(tab);
-            const QStringList cut = test::Afgesneden_Teksten(*w);
+            const QStringList cut = test::Afgesneden_Teksten(*w) + test::Afgesneden_Vakken(*w, vakken);
             EXPECT_TRUE(cut.isEmpty()) << (nederlands ? "Dutch" : "English") << " tab " << tab << ": "
                                        << cut.join(u'\n').toStdString();
         }
