@@ -20,6 +20,7 @@
 #include <QToolBar>
 #include <QMdiArea>
 #include <QTabBar>
+#include <QTreeWidget>
 
 namespace dv {
 namespace {
@@ -152,6 +153,16 @@ TEST(Tekstpassing, ReportsEveryKindOfCutTextAndOnlyThose)
     verborgen->hide();
     auto* balk = maak(new QToolBar(&venster), "toolbar_cut", {0, 230, 80, 30});
     for (int i = 0; i < 6; ++i) balk->addAction(QStringLiteral("Button %1").arg(i));
+    // Column 0 cuts its header, column 1 fits, column 2 is hidden.
+    auto* lijst = maak(new QTreeWidget(&venster), "list_cut", {100, 230, 300, 100});
+    lijst->setHeaderLabels({lang, QStringLiteral("Kcal"), lang});
+    lijst->setColumnWidth(0, 80);
+    lijst->setColumnWidth(1, 80);
+    lijst->setColumnHidden(2, true);
+    auto* lijstPast = maak(new QTreeWidget(&venster), "list_fits", {100, 340, 300, 50});
+    lijstPast->setHeaderLabels({QStringLiteral("Name"), QString()});
+    lijstPast->setColumnWidth(0, 80);
+    lijstPast->setColumnWidth(1, 0);
     venster.show();
     QCoreApplication::processEvents();
 
@@ -159,7 +170,7 @@ TEST(Tekstpassing, ReportsEveryKindOfCutTextAndOnlyThose)
     for (const QString& regel : test::Afgesneden_Teksten(venster)) gemeld << regel.section(u':', 0, 0);
     gemeld.sort();
     EXPECT_EQ(gemeld, (QStringList{"venster/button_cut", "venster/check_cut", "venster/group_cut", "venster/label_cut",
-                                   "venster/option_cut", "venster/toolbar_cut", "venster/wrap_cut"}));
+                                   "venster/list_cut", "venster/option_cut", "venster/toolbar_cut", "venster/wrap_cut"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(BeideTalen, TekstpassingTest, testing::Values(Taal::Engels, Taal::Nederlands),

@@ -12,7 +12,9 @@
 // - a group box title: running past the right edge of the frame;
 // - a tab bar: its tabs wider than the bar (the last ones would scroll away);
 // - a toolbar or a menu bar: a button or menu pushed into the overflow arrow;
-// - a menu: wider than the screen's available area.
+// - a menu: wider than the screen's available area;
+// - a list's column header: wider than its column (a hidden or empty column
+//   is not measured).
 //
 // Each report names the control (its objectName path in the window), the text
 // and the room it needs and has. Header-only; needs a QApplication.
@@ -21,6 +23,8 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QAbstractItemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -161,6 +165,21 @@ inline void Menu(const QMenu* m, const QWidget* venster, QStringList& uit)
                        QStringLiteral("is %1 px wide, the screen %2").arg(m->sizeHint().width()).arg(breedte));
 }
 
+inline void Koppen(const QHeaderView* h, const QWidget* venster, QStringList& uit)
+{
+    if (!h->model()) return;
+    const int marge = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    for (int i = 0; i < h->count(); ++i) {
+        if (h->isSectionHidden(i) || h->sectionSize(i) == 0) continue;
+        const QString tekst = h->model()->headerData(i, h->orientation(), Qt::DisplayRole).toString();
+        if (tekst.trimmed().isEmpty()) continue;
+        const int nodig = h->fontMetrics().horizontalAdvance(tekst) + marge;
+        if (nodig > h->sectionSize(i))
+            uit << Melding(h, venster, tekst,
+                           QStringLiteral("column %1 needs %2 px, has %3").arg(i).arg(nodig).arg(h->sectionSize(i)));
+    }
+}
+
 } // namespace tekstpassing
 
 // Every text of `venster` that its control cuts; empty when all fit.
@@ -182,6 +201,7 @@ inline QStringList Afgesneden_Teksten(const QWidget& venster)
         else if (const auto* t = qobject_cast<const QTabBar*>(w)) Tabs(t, &venster, uit);
         else if (qobject_cast<const QToolBar*>(w)) Overloop(w, "qt_toolbar_ext_button", &venster, uit);
         else if (qobject_cast<const QMenuBar*>(w)) Overloop(w, "qt_menubar_ext_button", &venster, uit);
+        else if (const auto* h = qobject_cast<const QHeaderView*>(w)) Koppen(h, &venster, uit);
     }
     return uit;
 }

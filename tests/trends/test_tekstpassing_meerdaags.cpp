@@ -19,9 +19,6 @@
 #include "tests/trends/Meerdaags_Omgeving.h"
 
 #include <QCoreApplication>
-#include <QHeaderView>
-#include <QStyle>
-#include <QTreeWidget>
 #include <QMdiArea>
 #include <QTemporaryDir>
 
@@ -81,23 +78,7 @@ TEST_P(MeerdaagsTekstpassingTest, EveryViewWithEveryMenuChoiceAtTheDesignAndTheS
     ASSERT_NE(venster, nullptr);
     const auto Alles_Past = [&](const std::string& wat) {
         QCoreApplication::processEvents();
-        QStringList cut = test::Afgesneden_Teksten(*venster);
-        // The consumption list's headers within their columns.
-        auto* lijst = venster->findChild<QTreeWidget*>(QStringLiteral("LV_uittreksel"));
-        if (lijst->isVisible()) {
-            const QHeaderView* kop = lijst->header();
-            const int marge = 2 * kop->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kop);
-            for (int c = 0; c < lijst->columnCount(); ++c) {
-                const QString tekst = lijst->headerItem()->text(c);
-                const int nodig = kop->fontMetrics().horizontalAdvance(tekst) + marge;
-                if (!kop->isSectionHidden(c) && nodig > kop->sectionSize(c))
-                    cut << QStringLiteral("LV_uittreksel header %1: \"%2\" needs %3 px, has %4")
-                               .arg(c)
-                               .arg(tekst)
-                               .arg(nodig)
-                               .arg(kop->sectionSize(c));
-            }
-        }
+        const QStringList cut = test::Afgesneden_Teksten(*venster);
         EXPECT_TRUE(cut.isEmpty()) << wat << ": " << cut.join(u'\n').toStdString();
     };
     for (bool klein : {false, true}) {
