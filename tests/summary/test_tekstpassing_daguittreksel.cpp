@@ -78,11 +78,7 @@ TEST_P(DaguittrekselTekstpassingTest, EveryViewWithEveryMenuChoiceInBothLayouts)
     vensters().toon(VensterId::Daguittreksel);
     auto* venster = dynamic_cast<DV_tb_daguittreksel*>(vensters().venster(VensterId::Daguittreksel));
     ASSERT_NE(venster, nullptr);
-    const auto Alles_Past = [&](const std::string& wat) {
-        QCoreApplication::processEvents();
-        const QStringList cut = test::Afgesneden_Teksten(*venster);
-        EXPECT_TRUE(cut.isEmpty()) << wat << ": " << cut.join(u'\n').toStdString();
-    };
+    const auto Alles_Past = [&](const std::string& wat) { test::Verwacht_Alles_Past(*venster, wat); };
     for (bool klein : {false, true}) {
         const std::string indeling = klein ? "small, " : "normal, ";
         if (klein) venster->Toolbar_ButtonClick(3); // left for the small layout, which goes back to view 1

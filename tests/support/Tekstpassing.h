@@ -19,7 +19,10 @@
 // Each report names the control (its objectName path in the window), the text
 // and the room it needs and has. Header-only; needs a QApplication.
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -204,6 +207,15 @@ inline QStringList Afgesneden_Teksten(const QWidget& venster)
         else if (const auto* h = qobject_cast<const QHeaderView*>(w)) Koppen(h, &venster, uit);
     }
     return uit;
+}
+
+// Fails the running test with every cut text of `venster`, named with
+// `wat`, once the pending layout events have run.
+inline void Verwacht_Alles_Past(const QWidget& venster, const std::string& wat)
+{
+    QCoreApplication::processEvents();
+    const QStringList cut = Afgesneden_Teksten(venster);
+    EXPECT_TRUE(cut.isEmpty()) << wat << ": " << cut.join(u'\n').toStdString();
 }
 
 // Every box of `vakken` that is not hidden and whose text is wider than the

@@ -76,11 +76,7 @@ TEST_P(MeerdaagsTekstpassingTest, EveryViewWithEveryMenuChoiceAtTheDesignAndTheS
     vensters().toon(VensterId::Meerdaags);
     auto* venster = dynamic_cast<DV_tb_meerdaags*>(vensters().venster(VensterId::Meerdaags));
     ASSERT_NE(venster, nullptr);
-    const auto Alles_Past = [&](const std::string& wat) {
-        QCoreApplication::processEvents();
-        const QStringList cut = test::Afgesneden_Teksten(*venster);
-        EXPECT_TRUE(cut.isEmpty()) << wat << ": " << cut.join(u'\n').toStdString();
-    };
+    const auto Alles_Past = [&](const std::string& wat) { test::Verwacht_Alles_Past(*venster, wat); };
     for (bool klein : {false, true}) {
         const std::string maat = klein ? "smallest size, " : "design size, ";
         if (klein) venster->resize(naarPixels(9200), naarPixels(5500));
