@@ -112,6 +112,7 @@ DV_tb_meerdaags::DV_tb_meerdaags()
     Panelen[0]->setText(QStringLiteral("Dorvane"));
     ProgressBar = platform::Maak<QProgressBar>(StatusBar, QStringLiteral("ProgressBar"));
     ProgressBar->setTextVisible(false);
+    ProgressBar->setStyleSheet(QStringLiteral("QProgressBar { border: none; }")); // no frame; the style's own bar
     ProgressBar->hide();
 
     // The trend chart.
