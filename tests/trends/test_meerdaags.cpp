@@ -25,7 +25,10 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QProgressBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -212,11 +215,18 @@ public:
         QRect plaats;
     };
     std::vector<Stand> standen;
+    QStringList titels; // the window's caption at each paint of its title bar
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) {
-            auto* balk = static_cast<QProgressBar*>(object);
+        if (event->type() != QEvent::Paint) return false;
+        if (auto* balk = qobject_cast<QProgressBar*>(object))
             standen.push_back({balk->value(), balk->maximum(), balk->geometry()});
+        else if (auto* w = qobject_cast<QWidget*>(object)) {
+            QStyleOptionTitleBar optie;
+            optie.initFrom(w);
+            const QRect titelbalk(0, 0, w->width(), w->style()->pixelMetric(QStyle::PM_TitleBarHeight, &optie, w));
+            const bool titel = static_cast<QPaintEvent*>(event)->region().intersects(titelbalk);
+            if (titel && (titels.isEmpty() || titels.back() != w->windowTitle())) titels.append(w->windowTitle());
         }
         return false;
     }
@@ -235,6 +245,7 @@ TEST_F(MeerdaagsTest, TheBuildsPaintTheProgressBarWithoutRunningWindowEvents)
     auto* balk = Kind<QProgressBar>(QStringLiteral("ProgressBar"));
     Voortgangsmeter meter;
     balk->installEventFilter(&meter);
+    venster->installEventFilter(&meter);
     bool gelopen = false;
     QMetaObject::invokeMethod(&gebied, [&gelopen] { gelopen = true; }, Qt::QueuedConnection);
     venster->Refresh_Meerdaagsuittreksel();
@@ -259,6 +270,11 @@ TEST_F(MeerdaagsTest, TheBuildsPaintTheProgressBarWithoutRunningWindowEvents)
     EXPECT_LE(derde.right(), Kind(QStringLiteral("StatusBar"))->width());
     EXPECT_GE(meter.standen.back().plaats.left(), paneel.left());
     EXPECT_LE(meter.standen.back().plaats.right(), paneel.right());
+    // Each step's caption is painted while its build runs (the title bar
+    // paints itself on a change of the title).
+    for (const char* stap : {"Building summary (1/3)", "Filling summary (2/3)", "Building top 5 diagram (3/3)"})
+        EXPECT_TRUE(meter.titels.contains(QString::fromLatin1(stap))) << stap << ": " << meter.titels.join(u'|').toStdString();
+    venster->removeEventFilter(&meter);
     balk->removeEventFilter(&meter);
 }
 
