@@ -14,6 +14,8 @@
 #include "platform/Meldingen.h"
 #include "platform/Systeem.h"
 #include "platform/ui/Opbouw.h"
+#include "platform/ui/Typlimiet.h"
+#include "shell/Plaatjes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,11 +25,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyle>
-#include <QValidator>
 
 namespace dv {
 
@@ -41,16 +40,6 @@ constexpr std::array<const char16_t*, 7> Formaten = {u"######0", u"#####0", u"##
                                                      u"##0.00",  u"##0.00", u"#0.000"};
 
 const QString CRLF = QStringLiteral("\r\n");
-
-// Refuses a typed or pasted character that the own-list file cannot hold.
-class Codepagina_Validator final : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& tekst, int&) const override
-    {
-        return platform::isIn1252(QStringView(tekst)) ? Acceptable : Invalid;
-    }
-};
 
 // A query value: every byte of its Windows-1252 text other than a letter, a
 // digit, "-", "_", "." or "~" written as "%" and two hexadecimal digits.
@@ -71,22 +60,6 @@ QString Procent(const QString& waarde)
     }
     return uit;
 }
-
-// The banner across the top: a plain band in the window colour with a line
-// under it.
-class Infobalk final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), palette().color(QPalette::Base));
-        p.setPen(palette().color(QPalette::Mid));
-        p.drawLine(0, height() - 1, width(), height() - 1);
-    }
-};
 
 // The design, in twips.
 constexpr int Frame_Breedte = 7800;
@@ -119,16 +92,11 @@ DV_add_voedingsmiddel::DV_add_voedingsmiddel()
 {
     setWindowTitle(Taal_Secties[3]);
 
-    Pic_XP_infobar = new Infobalk(this);
-    Pic_XP_infobar->setObjectName(QStringLiteral("Pic_XP_infobar"));
-    Plaats(Pic_XP_infobar, 0, 0, Frame_Breedte + 240, 900);
-    pic_mannetje = Maak<QLabel>(Pic_XP_infobar, QStringLiteral("pic_mannetje"));
-    Plaats(pic_mannetje, 180, 210, 480, 480);
-    pic_mannetje->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
-    lbl_info = Maak<QLabel>(Pic_XP_infobar, QStringLiteral("lbl_info"));
-    lbl_info->setWordWrap(true);
-    lbl_info->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Plaats(lbl_info, 840, 60, Frame_Breedte - 720, 780);
+    const Infobalk balk = Maak_Infobalk(this, Plaatje::Nieuw, {0, 0, Frame_Breedte + 240, 900}, {180, 210, 480, 480},
+                                        {840, 60, Frame_Breedte - 720, 780});
+    Pic_XP_infobar = balk.Pic_XP_infobar;
+    pic_mannetje = balk.pic_mannetje;
+    lbl_info = balk.lbl_info;
 
     // The new item.
     Frame_2 = Maak<QGroupBox>(this, QStringLiteral("Frame_2"));
@@ -137,13 +105,13 @@ DV_add_voedingsmiddel::DV_add_voedingsmiddel()
     Plaats(lbl_1, 120, 270, 2520, 195);
     txt_dNaam = Maak<QLineEdit>(Frame_2, QStringLiteral("txt_dNaam"));
     Plaats(txt_dNaam, 120, 480, 2520, 300);
-    txt_dNaam->setValidator(new Codepagina_Validator(txt_dNaam));
+    platform::Zet_Typlimiet(txt_dNaam);
     lbl_2 = Maak<QLabel>(Frame_2, QStringLiteral("lbl_2"));
     Plaats(lbl_2, 2760, 270, 2040, 195);
     combo_dEenheid = Maak<QComboBox>(Frame_2, QStringLiteral("combo_dEenheid"));
     combo_dEenheid->setEditable(true);
     combo_dEenheid->setInsertPolicy(QComboBox::NoInsert);
-    combo_dEenheid->lineEdit()->setValidator(new Codepagina_Validator(combo_dEenheid));
+    platform::Zet_Typlimiet(combo_dEenheid->lineEdit());
     Plaats(combo_dEenheid, 2760, 480, 2040, 315);
     lbl_3 = Maak<QLabel>(Frame_2, QStringLiteral("lbl_3"));
     Plaats(lbl_3, 4896, 270, 800, 195);

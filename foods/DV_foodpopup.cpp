@@ -12,6 +12,8 @@
 #include "platform/Codec1252.h"
 #include "platform/Meldingen.h"
 #include "platform/ui/Opbouw.h"
+#include "platform/ui/Typlimiet.h"
+#include "shell/Plaatjes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,14 +21,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
-#include <QValidator>
 
 #include <cmath>
 #include <functional>
@@ -125,27 +124,6 @@ private:
     Filter soort_;
 };
 
-// Typing and pasting stop at `limiet` characters; a longer text the program
-// put in stays whole and can be shortened. Characters the files cannot hold
-// never enter.
-class Limiet final : public QValidator {
-public:
-    Limiet(QLineEdit* box, int limiet) : QValidator(box), limiet_(limiet)
-    {
-        connect(box, &QLineEdit::textChanged, this, [this](const QString& t) { vorige_ = t.size(); });
-    }
-    State validate(QString& tekst, int&) const override
-    {
-        if (!platform::isIn1252(QStringView(tekst))) return Invalid;
-        if (tekst.size() > limiet_ && tekst.size() > vorige_) return Invalid;
-        return Acceptable;
-    }
-
-private:
-    int limiet_;
-    qsizetype vorige_ = 0;
-};
-
 // The remarks box keeps to its typed limit the same way.
 class Opmerkingfilter final : public QObject {
 public:
@@ -205,26 +183,6 @@ private:
     bool gedrukt_ = false;
     QString voor_;
 };
-
-QPixmap Favo_Plaatje()
-{
-    QPixmap plaatje(16, 16);
-    plaatje.fill(Qt::transparent);
-    QPainter p(&plaatje);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath ster;
-    for (int i = 0; i < 10; ++i) {
-        const double hoek = -M_PI / 2 + i * M_PI / 5;
-        const double r = i % 2 ? 3.2 : 7.5;
-        const QPointF punt(8 + r * std::cos(hoek), 8.5 + r * std::sin(hoek));
-        i ? ster.lineTo(punt) : ster.moveTo(punt);
-    }
-    ster.closeSubpath();
-    p.setPen(QColor(160, 110, 0));
-    p.setBrush(QColor(255, 200, 0));
-    p.drawPath(ster);
-    return plaatje;
-}
 
 void Kleur(QWidget* w, const QColor& kleur)
 {
@@ -316,10 +274,10 @@ DV_foodpopup::DV_foodpopup() : Dialoogvenster(VensterId::Foodpopup, &Open_Foodpo
     txt_item->hide();
     for (QLineEdit* b : {bVar[0], bVar[1], txt_gram, txt_oz}) b->setFont(vet);
     for (QLineEdit* b : {txt_gram, txt_oz}) b->setAlignment(Qt::AlignRight);
-    bVar[0]->setValidator(new Limiet(bVar[0], 45));
-    bVar[1]->setValidator(new Limiet(bVar[1], 14));
-    txt_gram->setValidator(new Limiet(txt_gram, 4));
-    txt_oz->setValidator(new Limiet(txt_oz, 4));
+    platform::Zet_Typlimiet(bVar[0], 45);
+    platform::Zet_Typlimiet(bVar[1], 14);
+    platform::Zet_Typlimiet(txt_gram, 4);
+    platform::Zet_Typlimiet(txt_oz, 4);
     new Toetsfilter(txt_gram, Filter::Cijfers);
     new Toetsfilter(txt_oz, Filter::Decimaal);
     new Toetslos(txt_gram, [this] { Vang(QStringLiteral("#F6-5"), [this] { txt_gram_KeyUp(); }); });
@@ -328,7 +286,7 @@ DV_foodpopup::DV_foodpopup() : Dialoogvenster(VensterId::Foodpopup, &Open_Foodpo
     chk_favo = Maak<QCheckBox>(this, QStringLiteral("chk_favo"));
     Plaats(chk_favo, 5940, 60, 260, 240);
     Favo = Maak<QLabel>(this, QStringLiteral("Favo"));
-    Favo->setPixmap(Favo_Plaatje());
+    Favo->setPixmap(Teken_Plaatje(Plaatje::Favoriet, 16));
     Plaats(Favo, 6220, 60, 260, 240);
 
     // The values per unit and per 100 grams.
@@ -358,7 +316,7 @@ DV_foodpopup::DV_foodpopup() : Dialoogvenster(VensterId::Foodpopup, &Open_Foodpo
                 waarde = bVar[static_cast<std::size_t>(rij.bvar)] = box(kader, QStringLiteral("bVar(%1)").arg(rij.bvar));
             } else if (rij.ovar >= 0) {
                 auto* o = box(kader, QStringLiteral("oVar(%1)").arg(rij.ovar));
-                o->setValidator(new Limiet(o, 6));
+                platform::Zet_Typlimiet(o, 6);
                 new Toetsfilter(o, Filter::Decimaal);
                 waarde = oVar[static_cast<std::size_t>(rij.ovar)] = o;
             } else {
@@ -372,7 +330,7 @@ DV_foodpopup::DV_foodpopup() : Dialoogvenster(VensterId::Foodpopup, &Open_Foodpo
             if (rij.eenheid) Plaats(label(kader, a ? rij.eenheid : rij.eenheid100), links + 2600, top + 30, 650, 240);
         }
     }
-    bVar[10]->setValidator(new Limiet(bVar[10], 1));
+    platform::Zet_Typlimiet(bVar[10], 1);
 
     // Remarks.
     Frame_2 = Maak<QGroupBox>(this, QStringLiteral("Frame_2"));

@@ -10,9 +10,9 @@
 #include "core/Sleeptekst.h"
 #include "core/Totalen.h"
 #include "core/Variabelen.h"
-#include "platform/Codec1252.h"
 #include "platform/Meldingen.h"
 #include "platform/ui/Opbouw.h"
+#include "platform/ui/Typlimiet.h"
 #include "platform/ui/Tekstdoel.h"
 #include "shell/Plaatjes.h"
 
@@ -35,7 +35,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QValidator>
 
 #include <cmath>
 
@@ -94,17 +93,6 @@ Kindvenster::Gegevens Kindgegevens(Maaltijd m)
     const Maaltijdgegevens& g = Gegevens_Van(m);
     return {g.id, g.scherm, g.open, 10, g.naam};
 }
-
-// The name and unit of a combined item are stored in the own list's file:
-// a character its code page cannot hold cannot be typed.
-class Tekst1252_Validator final : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& tekst, int&) const override
-    {
-        return platform::isIn1252(tekst) ? Acceptable : Invalid;
-    }
-};
 
 // A minus, the picture of "a portion less".
 QIcon Min_Icoon()
@@ -282,7 +270,7 @@ DV_tb_maaltijd::DV_tb_maaltijd(Maaltijd maaltijd) : Toolvenster(Kindgegevens(maa
     txt_nfo_7 = Maak<QLineEdit>(Pic_SP, QStringLiteral("txt_nfo_7"));
     Plaats(txt_nfo_7, 1140, 0, 1455, 300);
     txt_nfo_7->setMaxLength(14);
-    txt_nfo_7->setValidator(new Tekst1252_Validator(txt_nfo_7));
+    platform::Zet_Typlimiet(txt_nfo_7); // stored in the own list's file
     txt[9] = Maak<QLabel>(Pic_SP, QStringLiteral("txt_9"));
     Plaats(txt[9], 3000, 15, 1080, 255);
     lbl_nfo[7] = Maak<QLabel>(Pic_SP, QStringLiteral("lbl_nfo_7"));
@@ -292,7 +280,7 @@ DV_tb_maaltijd::DV_tb_maaltijd(Maaltijd maaltijd) : Toolvenster(Kindgegevens(maa
     txt_nfo_8 = Maak<QLineEdit>(Pic_SP, QStringLiteral("txt_nfo_8"));
     Plaats(txt_nfo_8, 1140, 360, 2775, 300);
     txt_nfo_8->setMaxLength(35);
-    txt_nfo_8->setValidator(new Tekst1252_Validator(txt_nfo_8));
+    platform::Zet_Typlimiet(txt_nfo_8);
     cmd_opslaan = Maak<QPushButton>(Pic_SP, QStringLiteral("cmd_opslaan"));
     cmd_opslaan->setAutoDefault(false);
     Plaats(cmd_opslaan, 4080, 360, 1095, 285);

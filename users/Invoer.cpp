@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QValidator>
 
 namespace dv {
 
@@ -39,28 +38,6 @@ private:
     Toetsen soort_;
 };
 
-// Refuses an edit that makes the text longer than the limit (a longer text
-// the program put in can still be shortened) or that holds a character
-// outside the files' code page.
-class Limiet_Validator final : public QValidator {
-public:
-    Limiet_Validator(QLineEdit* box, int limiet) : QValidator(box), limiet_(limiet)
-    {
-        vorige_ = box->text().size();
-        connect(box, &QLineEdit::textChanged, this, [this](const QString& t) { vorige_ = t.size(); });
-    }
-    State validate(QString& tekst, int&) const override
-    {
-        if (!platform::isIn1252(QStringView(tekst))) return Invalid;
-        if (limiet_ > 0 && tekst.size() > limiet_ && tekst.size() > vorige_) return Invalid;
-        return Acceptable;
-    }
-
-private:
-    int limiet_;
-    qsizetype vorige_ = 0;
-};
-
 class Notitiefilter final : public QObject {
 public:
     Notitiefilter(QPlainTextEdit* box, int limiet) : QObject(box), box_(box), limiet_(limiet) {}
@@ -84,8 +61,6 @@ private:
 } // namespace
 
 void Zet_Toetsfilter(QLineEdit* box, Toetsen soort) { box->installEventFilter(new Toetsfilter(box, soort)); }
-
-void Zet_Typlimiet(QLineEdit* box, int limiet) { box->setValidator(new Limiet_Validator(box, limiet)); }
 
 void Zet_Typlimiet(QPlainTextEdit* box, int limiet) { box->installEventFilter(new Notitiefilter(box, limiet)); }
 

@@ -9,6 +9,8 @@
 // stops typing and pasting beyond a length, never a text the program puts in;
 // a text box of stored text also refuses characters the files cannot hold.
 
+#include "platform/ui/Typlimiet.h"
+
 #include <QObject>
 
 class QLineEdit;
@@ -21,7 +23,7 @@ enum class Toetsen { Geen, Cijfers, Decimaal };
 // Installs the key filter `soort` on `box`.
 void Zet_Toetsfilter(QLineEdit* box, Toetsen soort);
 // A typed limit of `limiet` characters (0: none) on `box`.
-void Zet_Typlimiet(QLineEdit* box, int limiet);
+using platform::Zet_Typlimiet;
 void Zet_Typlimiet(QPlainTextEdit* box, int limiet);
 
 } // namespace dv
