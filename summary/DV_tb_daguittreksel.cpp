@@ -41,7 +41,6 @@ namespace {
 using platform::naarPixels;
 using platform::naarTwips;
 
-constexpr int Toolbar_Hoogte = 380; // twips
 constexpr int Icoon = 255;
 constexpr int Legenda_Breedte = 3735;
 // Pixels of the status bar's own margins and spacing around its panels.
@@ -250,11 +249,7 @@ void DV_tb_daguittreksel::Interface_Draw()
         Toolbar->setVisible(!klein);
 
         const int binnenB = inhoud->width(), binnenH = inhoud->height();
-        const int balk = klein ? 0 : StatusBar->sizeHint().height();
-        if (!klein) {
-            StatusBar->setGeometry(0, binnenH - balk, binnenB, balk);
-            Toolbar->setGeometry(0, 0, binnenB, Px(Toolbar_Hoogte) - 2);
-        }
+        const int balk = klein ? 0 : kader->Plaats_Balken();
         const uittreksel::Indeling ind =
             uittreksel::Bereken_Indeling(W, H, klein, Legenda_Breedte, naarTwips(binnenB), Icoon);
         Zet_Paneelbreedtes(ind.panelen);

@@ -442,6 +442,14 @@ void Uittrekselkader::Begrens(int breedte, int hoogte)
     begrenzen_ = false;
 }
 
+int Uittrekselkader::Plaats_Balken()
+{
+    const int balk = StatusBar->sizeHint().height();
+    StatusBar->setGeometry(0, inhoud->height() - balk, inhoud->width(), balk);
+    Toolbar->setGeometry(0, 0, inhoud->width(), Px(Toolbar_Hoogte) - 2);
+    return balk;
+}
+
 // The panels follow the size of the window's inside, which the frame sets
 // after its own resize.
 bool Uittrekselkader::eventFilter(QObject* object, QEvent* event)

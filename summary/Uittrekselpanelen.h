@@ -182,6 +182,8 @@ void Kies_Aanbeveling(Behoeftekeuze& keuze, int positie);
 
 // ---- The frame --------------------------------------------------------------
 
+inline constexpr int Toolbar_Hoogte = 380; // twips
+
 // The inside of a summary window (objectName `naam`_inhoud) with its toolbar
 // `Toolbar` and status bar `StatusBar` of three panels
 // `StatusBar_Panel`(1..3). When the window's frame resizes the inside while
@@ -199,6 +201,10 @@ public:
     // Resizes the window to `breedte` x `hoogte` (twips) where it differs,
     // without a relayout of its own.
     void Begrens(int breedte, int hoogte);
+    // Lays the toolbar (`Toolbar_Hoogte` twips) across the top of the inside
+    // and the status bar across its bottom; gives the status bar's height in
+    // pixels.
+    int Plaats_Balken();
 
     QWidget* inhoud = nullptr;
     QToolBar* Toolbar = nullptr;

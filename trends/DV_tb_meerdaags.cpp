@@ -32,6 +32,7 @@
 namespace dv {
 
 using uittreksel::Px;
+using uittreksel::Toolbar_Hoogte;
 using uittreksel::Vlak;
 using uittreksel::Zet;
 
@@ -39,7 +40,6 @@ namespace {
 using platform::naarPixels;
 using platform::naarTwips;
 
-constexpr int Toolbar_Hoogte = 380; // twips
 constexpr int Legenda_Breedte = 2895; // the legend as designed
 // The strips of check boxes under the chart: the check box (8 the
 // time-lines box) and the top of each row.
@@ -462,9 +462,7 @@ void DV_tb_meerdaags::Interface_Draw()
         const auto [W, H] = meerdaags::Begrens_Venster(naarTwips(width()), naarTwips(height()));
         kader->Begrens(W, H);
         const int binnenB = inhoud->width(), binnenH = inhoud->height();
-        const int balk = StatusBar->sizeHint().height();
-        StatusBar->setGeometry(0, binnenH - balk, binnenB, balk);
-        Toolbar->setGeometry(0, 0, binnenB, Px(Toolbar_Hoogte) - 2);
+        const int balk = kader->Plaats_Balken();
         Panelen[0]->setMinimumWidth(Px(1500));
         Panelen[2]->setFixedWidth(Px(2300));
 
