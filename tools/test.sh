@@ -11,7 +11,7 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/tools/deps.sh" cmake ninja-build g++ qt6-base-dev libgl-dev libsodium-dev googletest libgtest-dev fonts-liberation2 qt6-translations-l10n poppler-utils
 jobs=$(nproc)
 
-cmake -S "$top" -B "$top/build-test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
+cmake -S "$top" -B "$top/build-test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O0" \
   -DDV_SANITIZE=ON -DDV_BUILD_TESTS=ON
 cmake -S "$top" -B "$top/build-rel" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDV_BUILD_TESTS=ON
 
