@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QXmlStreamReader>
 
+#include <cmath>
 #include <vector>
 
 namespace dv::usda {
@@ -33,6 +34,10 @@ double Getal(QStringView tekst)
     const std::optional<double> waarde = Lees_Strikt(tekst);
     return waarde && Is_Eindig(*waarde) ? *waarde : 0.0;
 }
+
+// A weight in whole grams, halves up: the food's values per unit are worked
+// out for that weight, so that its values per 100 grams stay the source's.
+double Hele_Grammen(double gram) { return std::floor(gram + 0.5); }
 
 } // namespace
 
@@ -57,9 +62,11 @@ std::optional<Voedsel> Lees_Voedsel(const QString& xml)
             const double g = Getal(a.value(QStringLiteral("grams")));
             const QString maatnaam = Veldtekst(a.value(QStringLiteral("name")).toString());
             const double hoeveel = Getal(a.value(QStringLiteral("amount")));
-            if (g > 0 && !maatnaam.isEmpty() && hoeveel > 0) {
+            // The weight of one unit is stored in whole grams: a measure
+            // under half a gram has none.
+            if (g >= 0.5 && !maatnaam.isEmpty() && hoeveel > 0) {
                 maat = true;
-                gram = g;
+                gram = Hele_Grammen(g);
                 eenheid = Algemeen(hoeveel).replace(u',', u'.') + u' ' + maatnaam;
             }
         } else if (inVoedsel && lezer.name() == u"nutrient") {
@@ -99,48 +106,135 @@ std::optional<Voedsel> Lees_Voedsel(const QString& xml)
     return voedsel;
 }
 
-QString Groepnaam(const QString& uid)
+namespace {
+
+// The food groups of the release, by their number.
+const std::map<int, QString>& Groepen()
 {
-    static const std::map<QString, QString> groepen = {
-        {"01", "Dairy and Egg Products"},
-        {"02", "Spices and Herbs"},
-        {"03", "Baby Foods"},
-        {"04", "Fats and Oils"},
-        {"05", "Poultry Products"},
-        {"06", "Soups, Sauces, and Gravies"},
-        {"07", "Sausages and Luncheon Meats"},
-        {"08", "Breakfast Cereals"},
-        {"09", "Fruits and Fruit Juices"},
-        {"10", "Pork Products"},
-        {"11", "Vegetables and Vegetable Products"},
-        {"12", "Nut and Seed Products"},
-        {"13", "Beef Products"},
-        {"14", "Beverages"},
-        {"15", "Finfish and Shellfish Products"},
-        {"16", "Legumes and Legume Products"},
-        {"17", "Lamb, Veal, and Game Products"},
-        {"18", "Baked Products"},
-        {"19", "Sweets"},
-        {"20", "Cereal Grains and Pasta"},
-        {"21", "Fast Foods"},
-        {"22", "Meals, Entrees, and Side Dishes"},
-        {"25", "Snacks"},
+    static const std::map<int, QString> groepen = {
+        {1, "Dairy and Egg Products"},
+        {2, "Spices and Herbs"},
+        {3, "Baby Foods"},
+        {4, "Fats and Oils"},
+        {5, "Poultry Products"},
+        {6, "Soups, Sauces, and Gravies"},
+        {7, "Sausages and Luncheon Meats"},
+        {8, "Breakfast Cereals"},
+        {9, "Fruits and Fruit Juices"},
+        {10, "Pork Products"},
+        {11, "Vegetables and Vegetable Products"},
+        {12, "Nut and Seed Products"},
+        {13, "Beef Products"},
+        {14, "Beverages"},
+        {15, "Finfish and Shellfish Products"},
+        {16, "Legumes and Legume Products"},
+        {17, "Lamb, Veal, and Game Products"},
+        {18, "Baked Products"},
+        {19, "Sweets"},
+        {20, "Cereal Grains and Pasta"},
+        {21, "Fast Foods"},
+        {22, "Meals, Entrees, and Side Dishes"},
+        {25, "Snacks"},
         // The group's own name holds a "/", which no file name may.
-        {"35", "American Indian and Alaska Native Foods"},
-        {"36", "Restaurant Foods"},
-        // Number ranges the release added to a group later.
-        {"23", "Beef Products"},
-        {"27", "Soups, Sauces, and Gravies"},
-        {"31", "Vegetables and Vegetable Products"},
-        {"48", "Cereal Grains and Pasta"},
-        {"80", "Finfish and Shellfish Products"},
-        {"83", "Finfish and Shellfish Products"},
-        {"90", "Finfish and Shellfish Products"},
-        {"93", "Finfish and Shellfish Products"},
+        {35, "American Indian and Alaska Native Foods"},
+        {36, "Restaurant Foods"},
     };
-    const auto i = groepen.find(uid.left(2));
-    // The ranges 42 to 44 mix foods of many groups.
-    return i == groepen.end() ? QStringLiteral("Other Foods") : i->second;
+    return groepen;
+}
+
+// Where a food goes that neither its number nor its name places.
+constexpr int Niet_Geplaatst = 22;
+
+// A food's number starts with the two digits of its group's number, or of a
+// range the release gave to one group later (below). The numbers starting
+// with 19 hold the sweets and the older snacks, those starting with 42 to 44
+// foods of many groups: these are placed by their names.
+const std::map<int, int> Reeksen = {
+    {23, 13}, {27, 6}, {31, 11}, {48, 20}, {80, 15}, {83, 15}, {90, 15}, {93, 15},
+};
+
+// The leading words of the names in the shared ranges and their groups; the
+// longest leading words that fit a name decide.
+const std::vector<std::pair<const char*, int>> Naamwoorden = {
+    {"Babyfood", 3},
+    // Snacks.
+    {"Snacks", 25}, {"Snack", 25}, {"Potato chips", 25}, {"Tortilla chips", 25}, {"Cheese puffs", 25},
+    {"Popcorn", 25}, {"Pretzels", 25}, {"Rice cake", 25}, {"Granola bar", 25}, {"Breakfast bar", 25},
+    {"Breakfast bars", 25},
+    // Meatless foods are made of legumes.
+    {"Bacon bits, meatless", 16}, {"Chicken, meatless", 16}, {"Fish sticks, meatless", 16},
+    {"Frankfurter, meatless", 16}, {"Luncheon slices, meatless", 16}, {"Meatballs, meatless", 16},
+    {"Sandwich spread, meatless", 16}, {"Vegetarian", 16}, {"Vermicelli, made from soy", 16}, {"Beans", 16},
+    {"Baked beans", 16}, {"Soybean", 16}, {"Tofu", 16}, {"Peanut butter", 16}, {"Papad", 16},
+    // Sweets.
+    {"Candies", 19}, {"Chewing gum", 19}, {"Syrups", 19}, {"Pectin", 19}, {"Frozen novelties", 19},
+    {"Frozen novelites", 19}, {"Frozen yogurts", 19}, {"Ice creams", 19}, {"Puddings", 19},
+    {"Jams and preserves", 19}, {"Jellies", 19}, {"Pie fillings", 19}, {"Sweeteners", 19},
+    // Dairy and eggs.
+    {"Cheese", 1}, {"Imitation cheese", 1}, {"Milk", 1}, {"Cream substitute", 1}, {"Whipped topping", 1},
+    {"Whipped cream substitute", 1}, {"Yogurt", 1}, {"Eggs", 1},
+    // Fats and oils.
+    {"Salad dressing", 4}, {"Creamy dressing", 4}, {"Mayonnaise", 4}, {"Margarine", 4}, {"Oil", 4},
+    {"Vegetable oil-butter spread", 4},
+    // Meats.
+    {"Turkey ham", 7}, {"Turkey bacon", 7}, {"Turkey and pork sausage", 7}, {"Turkey, pork, and beef sausage", 7},
+    {"Pork sausage", 7}, {"Beef, bologna", 7}, {"Bologna", 7}, {"Frankfurter", 7}, {"Sausage", 7},
+    {"Turkey", 5}, {"Chicken", 5}, {"Quail", 5}, {"Pheasant", 5}, {"Dove", 5},
+    {"Pork", 10}, {"Beef", 13}, {"Jellyfish", 15},
+    // Plant foods.
+    {"Vegetables", 11}, {"Potatoes", 11}, {"Cabbage", 11}, {"Radishes", 11}, {"Eggplant", 11},
+    {"Turnip greens", 11}, {"Sauerkraut", 11}, {"Palm hearts", 11}, {"Celery", 11}, {"Tomato", 11},
+    {"Cranberry juice", 9}, {"Orange-strawberry-banana juice", 9},
+    {"Cereals", 8}, {"Cereal", 8}, {"Rolls", 18}, {"Millet", 20},
+    // Drinks: also every name whose first part ends in "drink" or "beverage".
+    {"Beverage", 14}, {"Beverages", 14}, {"Alcoholic beverage", 14}, {"Coffee", 14}, {"Fluid replacement", 14},
+    {"Cocktail mix", 14},
+};
+
+// Whether `naam` begins with the words `woorden`, whole and in any case.
+bool Begint_Met(const QString& naam, QLatin1StringView woorden)
+{
+    if (!naam.startsWith(woorden, Qt::CaseInsensitive)) return false;
+    return naam.size() == woorden.size() || !naam[woorden.size()].isLetterOrNumber();
+}
+
+QString Voedselnaam(const Voedsel& v) { return v.record.section(Veld_Einde, 0, 0); }
+
+std::optional<int> Groep_Van_Naam(const QString& naam)
+{
+    std::optional<int> groep;
+    qsizetype lengte = 0;
+    for (const auto& [woorden, g] : Naamwoorden) {
+        const QLatin1StringView w(woorden);
+        if (w.size() > lengte && Begint_Met(naam, w)) groep = g, lengte = w.size();
+    }
+    if (groep) return groep;
+    const QString eerste = naam.section(u',', 0, 0).trimmed();
+    if (eerste.endsWith(QLatin1StringView(" drink"), Qt::CaseInsensitive) ||
+        eerste.endsWith(QLatin1StringView(" beverage"), Qt::CaseInsensitive))
+        return 14;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> Groep(const QString& uid, const QString& naam)
+{
+    bool getal = false;
+    const int reeks = uid.left(2).toInt(&getal);
+    std::optional<int> groep;
+    if (!getal || uid.size() < 2) groep = Groep_Van_Naam(naam);
+    else if (reeks == 19) groep = Groep_Van_Naam(naam) == 25 ? 25 : 19;
+    else if (const auto r = Reeksen.find(reeks); r != Reeksen.end()) groep = r->second;
+    else if (Groepen().count(reeks)) groep = reeks;
+    else groep = Groep_Van_Naam(naam);
+    if (!groep) return std::nullopt;
+    return Groepen().at(*groep);
+}
+
+QString Groepnaam(const QString& uid, const QString& naam)
+{
+    return Groep(uid, naam).value_or(Groepen().at(Niet_Geplaatst));
 }
 
 std::map<QString, QStringList> Verdeel(const std::vector<Voedsel>& voedsels, int maxBytes)
@@ -149,7 +243,7 @@ std::map<QString, QStringList> Verdeel(const std::vector<Voedsel>& voedsels, int
     std::map<QString, int> volgorde;
     std::vector<QString> namen;
     for (const Voedsel& v : voedsels) {
-        const QString naam = Groepnaam(v.uid);
+        const QString naam = Groepnaam(v.uid, Voedselnaam(v));
         if (!groepen.count(naam)) namen.push_back(naam);
         groepen[naam].append(v.record);
     }
@@ -175,7 +269,7 @@ std::map<QString, QStringList> Verdeel(const std::vector<Voedsel>& voedsels, int
     return bestanden;
 }
 
-int Converteer(const QString& bronMap, const QString& doelMap)
+Conversie Converteer(const QString& bronMap, const QString& doelMap)
 {
     QDir bron(bronMap);
     if (!bron.exists()) throw Fout(QStringLiteral("Path not found: ") + bronMap);
@@ -199,7 +293,11 @@ int Converteer(const QString& bronMap, const QString& doelMap)
     QDir().mkpath(doelMap);
     for (const auto& [bestand, records] : Verdeel(voedsels))
         Schrijf_Record(QDir(doelMap).filePath(bestand), {Lijst_Tekst(records)});
-    return int(voedsels.size());
+    Conversie uitkomst;
+    uitkomst.voedsels = int(voedsels.size());
+    for (const Voedsel& v : voedsels)
+        if (!Groep(v.uid, Voedselnaam(v))) uitkomst.nietGeplaatst.append(v.uid + u' ' + Voedselnaam(v));
+    return uitkomst;
 }
 
 } // namespace dv::usda

@@ -20,8 +20,14 @@ int main(int argc, char** argv)
     }
     dv::platform::systeem().decimaalTeken = [] { return QStringLiteral("."); };
     try {
-        const int aantal = dv::usda::Converteer(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
-        std::printf("%d foods\n", aantal);
+        const dv::usda::Conversie c =
+            dv::usda::Converteer(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+        std::printf("%d foods\n", c.voedsels);
+        if (!c.nietGeplaatst.isEmpty()) {
+            std::printf("%d foods placed by neither number nor name, in %s:\n", int(c.nietGeplaatst.size()),
+                        qPrintable(dv::usda::Groepnaam({}, {}))); // where a food that nothing places goes
+            for (const QString& v : c.nietGeplaatst) std::printf("  %s\n", v.toUtf8().constData());
+        }
     } catch (const dv::Fout& f) {
         std::fprintf(stderr, "%s\n", f.what());
         return 1;
