@@ -231,11 +231,17 @@ TEST_F(ShippedTest, FoodsSaveUnchangedFromTheDetailsWindow)
         if (!heel.match(Veld_Van(regel, Veld::Gram)).hasMatch()) gebroken.append(regel);
     EXPECT_EQ(gebroken.size(), 0) << gebroken.mid(0, 5).join(u'\n').toStdString();
 
-    // Foods of every file, 1 in 40, and one that was refused before, opened
-    // as the lists window opens them, ticked as a favourite and saved: each
-    // lands in the own list and the favourites exactly as shipped, without
-    // a refusal. The high-sodium question is answered Yes. (A window made
-    // for every food would take minutes in the sanitizer build.)
+    // Every food, and one that was refused before, opened as the lists
+    // window opens them, ticked as a favourite and saved: each lands in the
+    // own list and the favourites exactly as shipped, without a refusal. The
+    // high-sodium question is answered Yes. Under the sanitizers a window
+    // costs so much that 1 food in 40 of every file stands for the rest; the
+    // optimised build opens them all.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr qsizetype stap = 40;
+#else
+    constexpr qsizetype stap = 1;
+#endif
     Registreer_Foods();
     Gebruiker = QStringLiteral("Jan");
     QDir().mkpath(Gebruikers_Map + QStringLiteral("Jan/Databases"));
@@ -243,7 +249,7 @@ TEST_F(ShippedTest, FoodsSaveUnchangedFromTheDetailsWindow)
     test::ScriptedMeldingen meldingen;
     meldingen.antwoordAltijd(platform::Antwoord::Ja);
     QStringList regels;
-    for (qsizetype i = 0; i < DV_data.Default_list.size(); i += 40) regels.append(DV_data.Default_list[i]);
+    for (qsizetype i = 0; i < DV_data.Default_list.size(); i += stap) regels.append(DV_data.Default_list[i]);
     regels.append(Regel_Van(QStringLiteral("Bread, white, commercially prepared, toasted")));
     QStringList fouten;
     for (const QString& regel : regels) {
