@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace dv {
 namespace {
 
@@ -160,24 +162,32 @@ TEST_F(Exportdialoog, ADamagedDayFileIsLeftOutOfTheListAndReported)
 
 // ---- The three reports ------------------------------------------------
 
-TEST_F(Exportdialoog, TheFixtureExportsByteForByte)
+// The three reports of the fixture's two days: the option that chooses each,
+// the file it is written to (the DTA report into `webmap`, the folder the
+// user chooses) and its expected bytes.
+struct Rapportsoort {
+    const char* optie;
+    QString pad;
+    const char* golden;
+};
+std::vector<Rapportsoort> Rapportsoorten(const QString& webmap)
 {
-    const QString webmap = QDir::homePath() + QStringLiteral("/Web Site");
-    ASSERT_TRUE(Maak_Map(webmap));
-    struct Geval {
-        const char* optie;
-        QString pad;
-        const char* golden;
-    };
-    const Geval gevallen[] = {
+    return {
         {"opt_soort(0)", Rapporten_Map + "Runner (2 days from 14-03-07 till 12-03-07).html", "fixture.html"},
         {"opt_soort(1)", webmap + "/Runner (14-03-07 till 12-03-07).dta", "fixture.dta"},
         {"opt_soort(2)", Rapporten_Map + "Runner (14-03-07 till 12-03-07).xml", "fixture.xml"},
     };
+}
+
+TEST_F(Exportdialoog, TheFixtureExportsByteForByte)
+{
+    const QString webmap = QDir::homePath() + QStringLiteral("/Web Site");
+    ASSERT_TRUE(Maak_Map(webmap));
+    const std::vector<Rapportsoort> gevallen = Rapportsoorten(webmap);
     // An earlier report of the same name is replaced.
     test::schrijfBytes(gevallen[0].pad, QByteArray(100000, 'x'));
 
-    for (const Geval& g : gevallen) {
+    for (const Rapportsoort& g : gevallen) {
         SCOPED_TRACE(g.golden);
         test::ScriptedDialogen dialogen;
         test::ScriptedMeldingen meldingen;
@@ -396,17 +406,8 @@ TEST_F(Exportdialoog, AReportCutShortByAFullDiskKeepsTheOldFileAndIsReported)
 {
     const QString webmap = QDir::homePath() + QStringLiteral("/Web Site");
     ASSERT_TRUE(Maak_Map(webmap));
-    struct Geval {
-        const char* optie;
-        QString pad;
-    };
-    const Geval gevallen[] = {
-        {"opt_soort(0)", Rapporten_Map + "Runner (2 days from 14-03-07 till 12-03-07).html"},
-        {"opt_soort(1)", webmap + "/Runner (14-03-07 till 12-03-07).dta"},
-        {"opt_soort(2)", Rapporten_Map + "Runner (14-03-07 till 12-03-07).xml"},
-    };
-    for (const Geval& g : gevallen) {
-        SCOPED_TRACE(g.optie);
+    for (const Rapportsoort& g : Rapportsoorten(webmap)) {
+        SCOPED_TRACE(g.golden);
         // An earlier report of the same name; every new one is over 1 KiB.
         const QByteArray oud("an earlier report");
         test::schrijfBytes(g.pad, oud);
