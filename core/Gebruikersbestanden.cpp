@@ -7,6 +7,7 @@
 #include "Menustatus.h"
 #include "OpenDag.h"
 #include "RecordBestand.h"
+#include "Standaarddatabases.h"
 #include "Variabelen.h"
 #include "Vensters.h"
 #include "platform/Meldingen.h"
@@ -109,6 +110,12 @@ void Laad_Databases()
             Splits_Met_Achtervoegsel(leden[0], naam + Veld_Einde, DV_data.Default_list);
         }
     });
+}
+
+bool Is_Standaard_Database(const QString& naam)
+{
+    static const QStringList namen = Standaard_Databases();
+    return namen.contains(naam, Qt::CaseInsensitive);
 }
 
 void Laad_Custom_List(const QString& pad)

@@ -19,6 +19,11 @@ inline constexpr int Dag_Leden = 6;     // a day file *.dvf
 // and "½"; new file names are added to DV_data.lst_categorien.
 void Laad_Databases();
 
+// Whether `naam`, a file name in Programma_Map + "Databases/", is one of the
+// standard databases that ship with the program. Case is ignored: on a file
+// system that ignores it the name would still replace the shipped file.
+bool Is_Standaard_Database(const QString& naam);
+
 // The own list and the favourites from their files (the table keeps what it
 // held when there is no file); the food lists window is refreshed when open.
 void Laad_Custom_List(const QString& pad);

@@ -162,9 +162,8 @@ QByteArray Record_Bytes(const QStringList& leden)
     return bytes;
 }
 
-void Schrijf_Record(const QString& pad, const QStringList& leden)
+void Schrijf_Bestand(const QString& pad, QByteArrayView bytes)
 {
-    const QByteArray bytes = Record_Bytes(leden);
     QSaveFile bestand(pad);
     // Unbuffered: every byte goes to the file in write() below, where a full
     // disk or a file size limit shows. A buffered QSaveFile writes small
@@ -180,7 +179,7 @@ void Schrijf_Record(const QString& pad, const QStringList& leden)
     // failure (no space, file too large) is the one reported.
     qint64 geschreven = 0;
     while (geschreven < bytes.size()) {
-        const qint64 stuk = bestand.write(bytes.constData() + geschreven, bytes.size() - geschreven);
+        const qint64 stuk = bestand.write(bytes.data() + geschreven, bytes.size() - geschreven);
         if (stuk <= 0) mislukt(QStringLiteral("Disk full"));
         geschreven += stuk;
     }
@@ -192,5 +191,7 @@ void Schrijf_Record(const QString& pad, const QStringList& leden)
     if (bestand.size() != bytes.size()) mislukt(QStringLiteral("Disk full"));
     if (!bestand.commit()) throw Fout(bestand.errorString());
 }
+
+void Schrijf_Record(const QString& pad, const QStringList& leden) { Schrijf_Bestand(pad, Record_Bytes(leden)); }
 
 } // namespace dv

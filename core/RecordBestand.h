@@ -47,6 +47,14 @@ QByteArray Record_Bytes(const QStringList& leden);
 // file whole. Throws Fout on any failure.
 void Schrijf_Record(const QString& pad, const QStringList& leden);
 
+// Writes `bytes` to `pad` whole or not at all: unbuffered, every write
+// checked, flushed, synced and its size checked, in a temporary file in the
+// same folder that is then renamed over the old file. On any failure the old
+// file stays byte for byte, the temporary file is removed and Fout is thrown
+// with the reason (a full disk, a file size limit). Every file the program
+// writes goes through here.
+void Schrijf_Bestand(const QString& pad, QByteArrayView bytes);
+
 // Parses the bytes of a record file (the reader's core, also for the fuzzer).
 RecordLezing Lees_Record_Bytes(const QByteArray& bytes, int aantalLeden);
 

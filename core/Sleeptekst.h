@@ -11,6 +11,10 @@ namespace dv {
 
 inline constexpr int Sleepregel_Max = 900;
 
+// The most food records one drag carries: the lists window's drags, and a
+// drop of records from another program.
+inline constexpr int Sleep_Max_Records = 10;
+
 // Whether `regel` is an acceptable food record from a drop.
 bool Is_Geldige_Sleepregel(const QString& regel);
 

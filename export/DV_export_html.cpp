@@ -29,7 +29,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QTreeWidget>
 
 #include <optional>
@@ -74,19 +73,15 @@ QString Gewicht_Cel(const QString& kg)
     return Formatteer(Lees_Getal(rapport::Punt(waarde)), formaat) + u' ' + Taal_Export_Html[eenheid];
 }
 
-// Writes the text whole in Windows-1252 or not at all: a temporary file in
-// the same folder, renamed over an earlier report of the same name.
+// Writes the text whole in Windows-1252 or not at all: an earlier report of
+// the same name stays as it was when the new one cannot be written.
 void Schrijf_Rapport(const QString& pad, const QString& tekst)
 {
-    const QByteArray bytes = platform::naar1252(tekst);
-    QSaveFile bestand(pad);
-    if (!bestand.open(QIODevice::WriteOnly)) throw Fout(pad + QStringLiteral(": ") + bestand.errorString());
-    if (bestand.write(bytes) != bytes.size()) {
-        const QString reden = bestand.errorString();
-        bestand.cancelWriting();
-        throw Fout(pad + QStringLiteral(": ") + reden);
+    try {
+        Schrijf_Bestand(pad, platform::naar1252(tekst));
+    } catch (const Fout& fout) {
+        throw Fout(pad + QStringLiteral(": ") + fout.omschrijving());
     }
-    if (!bestand.commit()) throw Fout(pad + QStringLiteral(": ") + bestand.errorString());
 }
 
 } // namespace

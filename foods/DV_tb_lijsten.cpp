@@ -9,6 +9,7 @@
 #include "core/Getallen.h"
 #include "core/Mappen.h"
 #include "core/OpenDag.h"
+#include "core/RecordBestand.h"
 #include "core/Settings.h"
 #include "core/Shell.h"
 #include "core/Sleeptekst.h"
@@ -37,7 +38,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QProgressBar>
-#include <QSaveFile>
 #include <QStatusBar>
 #include <QStringMatcher>
 #include <QHBoxLayout>
@@ -72,7 +72,7 @@ constexpr int Breedte_Rest = 3860;
 constexpr int Min_Breedte = 7400;
 constexpr int Min_Hoogte = 1500;
 
-constexpr int Max_Sleep = 10;
+constexpr int Max_Sleep = Sleep_Max_Records;
 
 // The nutrient column by the profile's priority: header item and field.
 struct Nutrient {
@@ -600,6 +600,12 @@ void DV_tb_lijsten::Toolbar_ButtonMenuClick(int knop, int positie, const QString
 void DV_tb_lijsten::Kopieer_Eigen_Lijst()
 {
     Vang(QStringLiteral("#F11-21"), [this] {
+        // The copy is named after the user: it may not replace a standard
+        // database that ships with the program.
+        if (Is_Standaard_Database(Gebruiker + QStringLiteral(".dat"))) {
+            platform::Melding(T(68) + Regeleinde + T(69), platform::Knoppen::Ok, platform::Icoon::Kritiek);
+            return;
+        }
         const QString vraag = T(26) + Regeleinde + T(27) + Regeleinde + T(28) + Regeleinde + Regeleinde + T(29);
         if (platform::Melding(vraag, platform::Knoppen::JaNeeAnnuleren, platform::Icoon::Vraag, T(30)) !=
             platform::Antwoord::Ja)
@@ -615,9 +621,11 @@ void DV_tb_lijsten::Kopieer_Eigen_Lijst()
         if (in.error() != QFileDevice::NoError) throw Fout(in.errorString());
         // Written whole or not at all: the earlier copy stays until the new
         // one is complete.
-        QSaveFile uit(doel);
-        if (!uit.open(QIODevice::WriteOnly) || uit.write(bytes) != bytes.size() || !uit.commit())
-            throw Fout(QStringLiteral("Path/File access error: ") + doel);
+        try {
+            Schrijf_Bestand(doel, bytes);
+        } catch (const Fout& fout) {
+            throw Fout(QStringLiteral("Path/File access error: ") + doel + QStringLiteral(": ") + fout.omschrijving());
+        }
         Laad_Databases();
         Populate_Food_List_Custom();
         Populate_Food_List_Favo();

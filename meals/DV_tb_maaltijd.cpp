@@ -724,7 +724,10 @@ void DV_tb_maaltijd::LV_consumpties_OLEDragDrop(const QString& tekst, bool vanBu
 {
     Vang(Code(7), [&] {
         QStringList& lijst = Lijst();
-        if (lijst.size() >= Max_Consumpties) {
+        // Records from another program come at most as many as the lists
+        // window's drags carry, and never take the meal past its limit.
+        const qsizetype erbij = vanBuiten && tekst.startsWith(QLatin1String("add-")) ? tekst.count(Driekwart) : 0;
+        if (lijst.size() >= Max_Consumpties || erbij > Sleep_Max_Records || lijst.size() + erbij > Max_Consumpties) {
             Limiet_Melding(g().dropMelding);
             return;
         }

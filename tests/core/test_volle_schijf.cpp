@@ -8,6 +8,7 @@
 #include "core/Settings.h"
 #include "core/Taalbestanden.h"
 #include "core/Variabelen.h"
+#include "tests/support/Bestandsgrens.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/ScriptedMeldingen.h"
@@ -17,38 +18,14 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <functional>
 
 namespace dv {
 namespace {
 
+using test::Bestanden_Naast;
+using test::Bestandsgrens;
 using test::leesBytes;
-
-// A file size limit for this process, with SIGXFSZ ignored so that a write
-// past it fails with EFBIG instead of ending the process.
-class Bestandsgrens {
-public:
-    explicit Bestandsgrens(rlim_t bytes)
-    {
-        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &oud_), 0);
-        oudSignaal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit grens = oud_;
-        grens.rlim_cur = bytes;
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &grens), 0);
-    }
-    ~Bestandsgrens()
-    {
-        setrlimit(RLIMIT_FSIZE, &oud_);
-        std::signal(SIGXFSZ, oudSignaal_);
-    }
-
-private:
-    rlimit oud_{};
-    void (*oudSignaal_)(int) = SIG_DFL;
-};
 
 struct Schrijver {
     const char* naam;
@@ -115,7 +92,7 @@ TEST_F(VolleSchijfTest, FailedWriteKeepsTheOldFileAndIsReported)
             s.bewaar();
             const QByteArray oud = leesBytes(pad);
             ASSERT_FALSE(oud.isEmpty());
-            const QStringList inhoud = QDir(QFileInfo(pad).path()).entryList(QDir::Files | QDir::Hidden);
+            const QStringList inhoud = Bestanden_Naast(pad);
 
             s.vul(grootte);
             core.knoppen[4] = true;
@@ -135,7 +112,7 @@ TEST_F(VolleSchijfTest, FailedWriteKeepsTheOldFileAndIsReported)
                     EXPECT_EQ(tekst, QStringLiteral("An error occured while saving the languagefile") + pad);
             }
             EXPECT_EQ(leesBytes(pad), oud);
-            EXPECT_EQ(QDir(QFileInfo(pad).path()).entryList(QDir::Files | QDir::Hidden), inhoud)
+            EXPECT_EQ(Bestanden_Naast(pad), inhoud)
                 << "no temporary file is left";
             if (QByteArray(s.naam) == "day") {
                 EXPECT_EQ(Dag_Gewijzigd, 1) << "the day still counts as unsaved";

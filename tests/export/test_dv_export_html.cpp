@@ -14,6 +14,7 @@
 #include "platform/Codec1252.h"
 #include "platform/Openen.h"
 #include "tests/shell/ShellTest.h"
+#include "tests/support/Bestandsgrens.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/ScriptedDialogen.h"
 #include "tests/support/ScriptedMeldingen.h"
@@ -32,6 +33,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace dv {
 namespace {
@@ -159,24 +162,32 @@ TEST_F(Exportdialoog, ADamagedDayFileIsLeftOutOfTheListAndReported)
 
 // ---- The three reports ------------------------------------------------
 
-TEST_F(Exportdialoog, TheFixtureExportsByteForByte)
+// The three reports of the fixture's two days: the option that chooses each,
+// the file it is written to (the DTA report into `webmap`, the folder the
+// user chooses) and its expected bytes.
+struct Rapportsoort {
+    const char* optie;
+    QString pad;
+    const char* golden;
+};
+std::vector<Rapportsoort> Rapportsoorten(const QString& webmap)
 {
-    const QString webmap = QDir::homePath() + QStringLiteral("/Web Site");
-    ASSERT_TRUE(Maak_Map(webmap));
-    struct Geval {
-        const char* optie;
-        QString pad;
-        const char* golden;
-    };
-    const Geval gevallen[] = {
+    return {
         {"opt_soort(0)", Rapporten_Map + "Runner (2 days from 14-03-07 till 12-03-07).html", "fixture.html"},
         {"opt_soort(1)", webmap + "/Runner (14-03-07 till 12-03-07).dta", "fixture.dta"},
         {"opt_soort(2)", Rapporten_Map + "Runner (14-03-07 till 12-03-07).xml", "fixture.xml"},
     };
+}
+
+TEST_F(Exportdialoog, TheFixtureExportsByteForByte)
+{
+    const QString webmap = QDir::homePath() + QStringLiteral("/Web Site");
+    ASSERT_TRUE(Maak_Map(webmap));
+    const std::vector<Rapportsoort> gevallen = Rapportsoorten(webmap);
     // An earlier report of the same name is replaced.
     test::schrijfBytes(gevallen[0].pad, QByteArray(100000, 'x'));
 
-    for (const Geval& g : gevallen) {
+    for (const Rapportsoort& g : gevallen) {
         SCOPED_TRACE(g.golden);
         test::ScriptedDialogen dialogen;
         test::ScriptedMeldingen meldingen;
@@ -389,6 +400,39 @@ TEST_F(Exportdialoog, AFailedWriteIsReportedAndNothingOpens)
     ASSERT_EQ(meldingen.boxen().size(), 1u);
     EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(QStringLiteral("Tessvik CODE:#F5-1")));
     EXPECT_TRUE(geopend.isEmpty());
+}
+
+TEST_F(Exportdialoog, AReportCutShortByAFullDiskKeepsTheOldFileAndIsReported)
+{
+    const QString webmap = QDir::homePath() + QStringLiteral("/Web Site");
+    ASSERT_TRUE(Maak_Map(webmap));
+    for (const Rapportsoort& g : Rapportsoorten(webmap)) {
+        SCOPED_TRACE(g.golden);
+        // An earlier report of the same name; every new one is over 1 KiB.
+        const QByteArray oud("an earlier report");
+        test::schrijfBytes(g.pad, oud);
+        const QStringList inhoud = test::Bestanden_Naast(g.pad);
+        test::ScriptedDialogen dialogen;
+        if (QLatin1String(g.optie) == QLatin1String("opt_soort(1)")) dialogen.verwacht(webmap);
+        test::ScriptedMeldingen meldingen;
+        meldingen.verwacht();
+        geopend.clear();
+        Open([&] {
+            Klik(g.optie);
+            {
+                const test::Bestandsgrens grens(1024);
+                Klik("cmd_export");
+            }
+            EXPECT_NE(test::Widget_Van(VensterId::Export_Html), nullptr) << "the dialog stays open";
+        });
+        ASSERT_EQ(meldingen.boxen().size(), 1u);
+        const QString tekst = meldingen.boxen()[0].tekst;
+        EXPECT_TRUE(tekst.contains(g.pad)) << tekst.toStdString();
+        EXPECT_TRUE(tekst.endsWith(QStringLiteral("Tessvik CODE:#F5-1"))) << tekst.toStdString();
+        EXPECT_EQ(test::leesBytes(g.pad), oud);
+        EXPECT_EQ(test::Bestanden_Naast(g.pad), inhoud) << "no temporary file is left";
+        EXPECT_TRUE(geopend.isEmpty());
+    }
 }
 
 TEST_F(Exportdialoog, AFileNameHoldsNoFolderSeparator)

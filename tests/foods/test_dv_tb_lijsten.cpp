@@ -16,6 +16,8 @@
 #include "core/Settings.h"
 #include "foods/DV_tb_lijsten.h"
 #include "foods/Registreer.h"
+#include "tests/support/Bestandsgrens.h"
+#include "tests/support/Bytes.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/ScriptedMeldingen.h"
 #include "platform/Twips.h"
@@ -636,6 +638,69 @@ TEST_F(CopyTest, AFailedCopyIsReportedAndAnUnsafeNameWritesNothing)
     v.Toolbar_ButtonMenuClick(2, 3, QStringLiteral("COPY"));
     EXPECT_TRUE(meldingen.boxen()[3].tekst.endsWith(QStringLiteral("Tessvik CODE:#F11-21")));
     EXPECT_FALSE(QFile::exists(Programma_Map + QStringLiteral("Jan.dat")));
+}
+
+TEST_F(CopyTest, ACopyCutShortByAFullDiskKeepsTheEarlierCopyAndIsReported)
+{
+    DV_tb_lijsten& v = Open();
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht(Antwoord::Ja);
+    v.Toolbar_ButtonMenuClick(2, 3, QStringLiteral("COPY"));
+    const QByteArray eerder = test::leesBytes(Doel());
+    ASSERT_FALSE(eerder.isEmpty());
+    const QStringList inhoud = test::Bestanden_Naast(Doel());
+    const qsizetype categorien = Kind<QComboBox>("combo_cat")->count();
+
+    // An own list of some kilobytes, copied under a file size limit of 1 KiB.
+    Schrijf_Record(Eigen_Bestand(), {Lijst_Tekst(QStringList(40, DV_data.Custom_list[0]))});
+    meldingen.verwacht(Antwoord::Ja).verwacht();
+    {
+        const test::Bestandsgrens grens(1024);
+        v.Toolbar_ButtonMenuClick(2, 3, QStringLiteral("COPY"));
+    }
+    ASSERT_EQ(meldingen.boxen().size(), 3u);
+    EXPECT_TRUE(meldingen.boxen()[2].tekst.endsWith(QStringLiteral("Tessvik CODE:#F11-21")));
+    EXPECT_EQ(test::leesBytes(Doel()), eerder);
+    EXPECT_EQ(test::Bestanden_Naast(Doel()), inhoud) << "no temporary file is left";
+    EXPECT_EQ(Kind<QComboBox>("combo_cat")->count(), categorien);
+}
+
+TEST_F(CopyTest, AUserNamedAfterAShippedDatabaseCannotReplaceIt)
+{
+    const QString dranken = Programma_Map + QStringLiteral("Databases/Beverages.dat");
+    Schrijf_Record(dranken, {Lijst_Tekst({Standaard("Cola", "330", "0", "Beverages.dat")})});
+    const QByteArray bytes = test::leesBytes(dranken);
+    DV_tb_lijsten& v = Open();
+    const struct {
+        void (*vul)();
+        const char* tekst;
+    } talen[] = {
+        {&Vul_Engelse_Teksten, "Dorvane FOOD can not copy the 'my own list' to the 'standard list'.\r\nThe 'standard "
+                               "list' of Dorvane FOOD already holds a list with your user name, which can not be "
+                               "overwritten."},
+        {&Vul_Nederlandse_Teksten, "Dorvane FOOD kan 'mijn eigen lijst' niet naar de 'standaardlijst' kopi\u00EBren.\r\n"
+                                   "De 'standaardlijst' van Dorvane FOOD bevat al een lijst met uw gebruikersnaam, die "
+                                   "niet mag worden overschreven."},
+    };
+    for (const auto& taal : talen) {
+        taal.vul();
+        // Case aside, as on a file system that ignores it.
+        for (const char* naam : {"Beverages", "beverages"}) {
+            SCOPED_TRACE(naam);
+            Gebruiker = QString::fromLatin1(naam);
+            Maak_Map(Gebruikers_Map + Gebruiker + QStringLiteral("/Databases/"));
+            Schrijf_Record(Gebruikers_Map + Gebruiker + QStringLiteral("/Databases/Custom.dat"),
+                           {Lijst_Tekst(DV_data.Custom_list)});
+            test::ScriptedMeldingen meldingen;
+            meldingen.verwacht();
+            v.Toolbar_ButtonMenuClick(2, 3, QStringLiteral("COPY"));
+            ASSERT_EQ(meldingen.boxen().size(), 1u) << "refused before the question";
+            EXPECT_EQ(meldingen.boxen()[0].icoon, Icoon::Kritiek);
+            EXPECT_EQ(meldingen.boxen()[0].tekst, QString::fromUtf8(taal.tekst));
+            EXPECT_EQ(test::leesBytes(dranken), bytes);
+            EXPECT_FALSE(QFile::exists(Programma_Map + QStringLiteral("Databases/beverages.dat")));
+        }
+    }
 }
 
 } // namespace

@@ -274,6 +274,52 @@ TEST_F(MaaltijdTest, ADropIsTestedOnceAndTheEveningUsesItsOwnLimitTexts)
     EXPECT_TRUE(meldingen.boxen()[0].tekst.startsWith(QStringLiteral("evening 47\r\n")));
 }
 
+TEST_F(MaaltijdTest, ADropFromAnotherProgramCarriesAtMostTenRecordsAndStaysWithinTheLimit)
+{
+    const auto records = [](int n) {
+        QString tekst = QStringLiteral("add-");
+        for (int i = 0; i < n; ++i) tekst += Boter + QStringLiteral("\u00BE");
+        return tekst;
+    };
+    struct Geval {
+        const char* wat;
+        int regels;  // lines of the meal before the drop
+        int records; // records of the drop
+        bool genomen;
+    };
+    const Geval gevallen[] = {
+        {"ten records", 0, 10, true},
+        {"eleven records", 0, 11, false},
+        {"sixty records", 0, 60, false},
+        {"two thousand records", 0, 2000, false},
+        {"up to the limit", 40, 10, true},
+        {"past the limit", 41, 10, false},
+    };
+    DV_tb_maaltijd* w = Open(VensterId::Vochtend);
+    const QString limiet = Melding({"You can not add more food items.",
+                                    "You have reached the maximum of 50 food items in the morning.", "",
+                                    "You have to remove some food items and try again."});
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        DV_data.L_ochtend = QStringList(g.regels, Koffie);
+        Dag_Gewijzigd = 0;
+        const std::size_t voor = meldingen.boxen().size();
+        if (!g.genomen) meldingen.verwacht();
+        w->LV_consumpties_OLEDragDrop(records(g.records), true);
+        EXPECT_EQ(DV_data.L_ochtend.size(), g.regels + (g.genomen ? g.records : 0));
+        EXPECT_EQ(Dag_Gewijzigd, g.genomen ? 1 : 0);
+        ASSERT_EQ(meldingen.boxen().size(), voor + (g.genomen ? 0 : 1));
+        if (!g.genomen) {
+            EXPECT_EQ(meldingen.boxen().back().icoon, Icoon::Kritiek);
+            EXPECT_EQ(meldingen.boxen().back().tekst, limiet);
+        }
+    }
+    // The lists window's own drop is tested once, as before.
+    DV_data.L_ochtend = QStringList(45, Koffie);
+    w->LV_consumpties_OLEDragDrop(records(10), false);
+    EXPECT_EQ(DV_data.L_ochtend.size(), 55);
+}
+
 // ---- Drops -------------------------------------------------------------------
 
 TEST_F(MaaltijdTest, EachDroppedTextIsHandledByTheOnePrefixItBeginsWith)
