@@ -4,6 +4,7 @@
 #include "Getallen.h"
 #include "Mappen.h"
 #include "Serveradressen.h"
+#include "Taalbestanden.h"
 #include "Variabelen.h"
 #include "Vensters.h"
 #include "platform/Openen.h"
@@ -91,19 +92,24 @@ bool Is_Webadres(const QString& tekst, QUrl& adres)
     return schema.compare(u"http", Qt::CaseInsensitive) == 0 || schema.compare(u"https", Qt::CaseInsensitive) == 0;
 }
 
+// True when the real path `echt` lies inside the folder `map` (or below it).
+bool Ligt_In(const QString& echt, const QString& map)
+{
+    if (map.isEmpty()) return false;
+    const QString echte_map = QFileInfo(map).canonicalFilePath();
+    return !echte_map.isEmpty() && echt.startsWith(echte_map + u'/');
+}
+
 // True when `pad` is an existing file of the program's own: a file in the
-// reports folder (or below it), or the help file. Links are followed first.
+// reports folder or in the help's folder (or below them). Links are followed
+// first.
 bool Is_Eigen_Bestand(const QString& pad)
 {
     const QFileInfo bestand(pad);
     if (pad.isEmpty() || !bestand.isFile()) return false;
     const QString echt = bestand.canonicalFilePath();
     if (echt.isEmpty()) return false;
-    if (!Rapporten_Map.isEmpty()) {
-        const QString rapporten = QFileInfo(Rapporten_Map).canonicalFilePath();
-        if (!rapporten.isEmpty() && echt.startsWith(rapporten + u'/')) return true;
-    }
-    return !Help_Bestand.isEmpty() && QFileInfo(Help_Bestand).canonicalFilePath() == echt;
+    return Ligt_In(echt, Rapporten_Map) || Ligt_In(echt, Help_Map);
 }
 } // namespace
 
@@ -222,10 +228,21 @@ void Class_Openwith::OpenDialog(const QString& pad)
     if (!platform::openen().openUrl(QUrl::fromLocalFile(bestand))) platform::openen().openMet(bestand);
 }
 
+QString Help_Pagina()
+{
+    if (Help_Map.isEmpty()) return {};
+    const QString taal = QLocale::languageToCode(Taal_Van_Bestand(Taalbestand_In_Gebruik));
+    for (const QString& code : {taal, QStringLiteral("en")}) {
+        const QString pagina = Help_Map + code + QStringLiteral("/index.html");
+        if (Bestand_Bestaat(pagina)) return pagina;
+    }
+    return {};
+}
+
 void Open_Help(Venster* /*eigenaar*/)
 {
-    if (!Bestand_Bestaat(Help_Bestand)) return;
-    platform::openen().openUrl(QUrl::fromLocalFile(QFileInfo(Help_Bestand).absoluteFilePath()));
+    const QString pagina = Help_Pagina();
+    if (!pagina.isEmpty()) Class_Openwith().OpenDialog(pagina);
 }
 
 } // namespace dv

@@ -62,14 +62,22 @@ public:
     // Opens a web address or a document with the program the desktop
     // associates with it; a document that no program takes is offered to the
     // platform's choice of a program. Only http and https addresses and the
-    // program's own files (a file in the reports folder, the help file) are
+    // program's own files (a file in the reports folder or the help's folder) are
     // opened; anything else, a missing file included, is left alone without a
     // message.
     void OpenDialog(const QString& pad);
 };
 
-// Opens the help file `Help_Bestand` on the desktop when it exists; nothing
-// happens otherwise. `eigenaar` is the window that asks.
+// The help's contents page in the language in use: `Help_Map`, the language's
+// code ("en", "nl", from the name of the language file in use) and
+// "/index.html"; the English page when the help has none in that language;
+// "" when there is neither.
+QString Help_Pagina();
+
+// Opens the help's contents page in the language in use (Help_Pagina) with
+// the desktop's handler of HTML pages, as the document opener opens the
+// program's own files; nothing happens when the help is missing. `eigenaar`
+// is the window that asks.
 void Open_Help(Venster* eigenaar = nullptr);
 
 } // namespace dv

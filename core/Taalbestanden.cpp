@@ -9,6 +9,8 @@
 #include "Variabelen.h"
 #include "platform/Meldingen.h"
 
+#include <QFileInfo>
+
 namespace dv {
 
 namespace {
@@ -43,6 +45,22 @@ void Laad_Taalbestand(const QString& pad)
             Taal[s][eerste + j] = items[j];
         }
     }
+    Taalbestand_In_Gebruik = QFileInfo(pad).fileName();
+}
+
+QLocale::Language Taal_Van_Bestand(const QString& taalbestand)
+{
+    const QString naam = QFileInfo(taalbestand).completeBaseName();
+    if (naam.isEmpty()) return QLocale::English;
+    const QList<QLocale> alle =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    for (const QLocale& taal : alle) {
+        if (taal.language() == QLocale::C) continue;
+        if (naam.compare(taal.nativeLanguageName(), Qt::CaseInsensitive) == 0 ||
+            naam.compare(QLocale::languageToString(taal.language()), Qt::CaseInsensitive) == 0)
+            return taal.language();
+    }
+    return QLocale::English;
 }
 
 void Bewaar_Taalbestand(const QString& pad)

@@ -1,13 +1,21 @@
 #pragma once
 // Language files: the whole language table in one record of 26 list texts.
 
+#include <QLocale>
 #include <QString>
 
 namespace dv {
 
 // Lays the file's texts over the table; entries the file does not give keep
-// their text. A missing file changes nothing.
+// their text, and the file becomes the language in use
+// (`Taalbestand_In_Gebruik`). A missing or unreadable file changes nothing.
 void Laad_Taalbestand(const QString& pad);
+// The language of the language file `taalbestand` (a file name, with or
+// without its folder). A language file carries no language code: a file
+// named after a language in that language's own words or in English
+// ("Nederlands.dvt", "English.dvt", "Deutsch.dvt", "Dutch.dvt") gives that
+// language; any other name ("default.dvt", "") gives English.
+QLocale::Language Taal_Van_Bestand(const QString& taalbestand);
 // Writes the whole table as a language file.
 void Bewaar_Taalbestand(const QString& pad);
 // The version text of a language file (header entry 1); "0" without a file.

@@ -5,9 +5,10 @@ namespace dv {
 void Variabelen_Herstellen()
 {
     for (QString* tekst : {&Programma_Map, &AppData_Map, &Documenten_Map, &Settings_Pad, &Gebruikers_Map,
-                           &Rapporten_Map, &Taal_Map, &Dag_Map, &Help_Bestand, &Zoek_URL, &Toevoeg_URL,
+                           &Rapporten_Map, &Taal_Map, &Dag_Map, &Help_Map, &Zoek_URL, &Toevoeg_URL,
                            &Programma_Versie, &Programma_Titel, &Decimaal_Teken_Start, &Gebruiker, &Popup_Modus,
-                           &Selectie_Ochtend, &Selectie_Middag, &Selectie_Avond, &Selectie_Eigen})
+                           &Selectie_Ochtend, &Selectie_Middag, &Selectie_Avond, &Selectie_Eigen,
+                           &Taalbestand_In_Gebruik})
         tekst->clear();
     for (float* getal :
          {&Max_Consumpties, &Max_Notities, &Kg_Pond_Factor, &Pond_Stone_Factor, &Meter_Voet_Factor,

@@ -18,7 +18,7 @@ inline QString Gebruikers_Map;  // the users folder
 inline QString Rapporten_Map;   // the reports folder
 inline QString Taal_Map;        // the language folder
 inline QString Dag_Map;         // the current user's day folder
-inline QString Help_Bestand;    // the help file
+inline QString Help_Map;        // the help's folder: one folder of HTML pages per language
 inline QString Zoek_URL;        // the internet food search script
 inline QString Toevoeg_URL;     // the internet food submission script
 
@@ -35,6 +35,7 @@ inline float Voet_Inch_Factor = 0;    // 12
 inline float Gram_Oz_Factor = 0;      // 0.035273962
 
 // State of the run.
+inline QString Taalbestand_In_Gebruik; // the language file whose texts were loaded last; "" = the built-in ones
 inline QString Gebruiker;             // the current user; "" = none chosen
 inline float Dag_Gewijzigd = 0;       // 1 = the open day has unsaved changes
 inline float Bestand_Modus = 0;       // profile dialog: 0 a new day, 1 the open day

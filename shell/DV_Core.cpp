@@ -531,7 +531,7 @@ void DV_Core::Form_Load()
     Gebruikers_Map = Documenten_Map + QStringLiteral("/Dorvane FOOD/My Users/");
     Rapporten_Map = Documenten_Map + QStringLiteral("/Dorvane FOOD/My Reports/");
     Taal_Map = Documenten_Map + QStringLiteral("/Dorvane FOOD/My Language/");
-    Help_Bestand = Programma_Map + QStringLiteral("help.chm");
+    Help_Map = Programma_Map + QStringLiteral("Help/");
     Programma_Titel = QStringLiteral("Dorvane FOOD");
     Settings_Pad = Settings_Bestand(AppData_Map);
     Programma_Versie = Geheel(DV_VERSIE_MAJOR) + u'.' + Geheel(DV_VERSIE_MINOR);

@@ -1,7 +1,6 @@
 #include "QtVertaling.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
@@ -15,21 +14,6 @@ QPointer<QTranslator>& vertaler()
     return v;
 }
 } // namespace
-
-QLocale::Language Taal_Van_Bestand(const QString& taalbestand)
-{
-    const QString naam = QFileInfo(taalbestand).completeBaseName();
-    if (naam.isEmpty()) return QLocale::English;
-    const QList<QLocale> alle =
-        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
-    for (const QLocale& taal : alle) {
-        if (taal.language() == QLocale::C) continue;
-        if (naam.compare(taal.nativeLanguageName(), Qt::CaseInsensitive) == 0 ||
-            naam.compare(QLocale::languageToString(taal.language()), Qt::CaseInsensitive) == 0)
-            return taal.language();
-    }
-    return QLocale::English;
-}
 
 void Volg_Taal(const QString& taalbestand)
 {

@@ -3,19 +3,14 @@
 // folder choosers) in the program's language, from Qt's translations
 // (Debian qt6-translations-l10n, QLibraryInfo::TranslationsPath).
 //
-// A language file carries no language code; its language is found from its
-// name: a file named after a language in that language's own words or in
-// English ("Nederlands.dvt", "English.dvt", "Deutsch.dvt", "Dutch.dvt") gives
-// that language; any other name ("default.dvt") gives English, Qt's own.
+// The language of a language file is found from its name: Taal_Van_Bestand
+// (core/Taalbestanden.h).
 
-#include <QLocale>
+#include "core/Taalbestanden.h"
+
 #include <QString>
 
 namespace dv {
-
-// The language of the language file `taalbestand` (a file name, with or
-// without its folder).
-QLocale::Language Taal_Van_Bestand(const QString& taalbestand);
 
 // Lets Qt's own texts follow the language file `taalbestand`, which has just
 // been loaded; windows open at that moment change their texts at once.

@@ -8,6 +8,7 @@
 #include "core/Fout.h"
 #include "core/Serveradressen.h"
 #include "core/Shell.h"
+#include "core/Taalbestanden.h"
 #include "core/Variabelen.h"
 #include "core/Vensters.h"
 #include "platform/Foutrapport.h"
@@ -17,6 +18,9 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
+#include <QSet>
+#include <QXmlStreamReader>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -26,6 +30,7 @@
 #include <ostream>
 
 #include <cmath>
+#include <map>
 #include <vector>
 
 using namespace dv;
@@ -354,17 +359,210 @@ TEST_F(Shell, OpenMetClosesTheExportDialogOnlyWhenAsked)
     EXPECT_EQ(geopend, (std::vector<QUrl>{QUrl::fromLocalFile(rapport), QUrl::fromLocalFile(rapport)}));
 }
 
-TEST_F(Shell, OpenHelpOpensTheHelpFileWhenItExists)
+// ---- Open_Help ------------------------------------------------------------------------
+
+// The help in the language in use: the language file loaded last names it;
+// a language the help does not have, or none, gives the English pages.
+TEST_F(Shell, OpenHelpOpensTheContentsInTheLanguageInUse)
 {
-    Help_Bestand = Map(QStringLiteral("prog")) + QStringLiteral("/help.chm");
+    Taal_Map = Map(QStringLiteral("My Language")) + u'/';
+    Check_Taal_Bestanden();
+    ASSERT_TRUE(QFile::copy(Taal_Map + QStringLiteral("Nederlands.dvt"), Taal_Map + QStringLiteral("Deutsch.dvt")));
+    Help_Map = Map(QStringLiteral("prog/Help")) + u'/';
+    for (const char* taal : {"en", "nl"}) {
+        Map(QStringLiteral("prog/Help/") + QLatin1String(taal));
+        Schrijf(Help_Map + QLatin1String(taal) + QStringLiteral("/index.html"));
+    }
+    const auto pagina = [](const char* taal) {
+        return QUrl::fromLocalFile(Help_Map + QLatin1String(taal) + QStringLiteral("/index.html"));
+    };
+
     Open_Help();
-    EXPECT_TRUE(geopend.empty()) << "a missing help file is silent";
-    Schrijf(Help_Bestand);
+    EXPECT_EQ(geopend, std::vector<QUrl>{pagina("en")}) << "the built-in texts are English";
+    const std::pair<const char*, const char*> gevallen[] = {
+        {"Nederlands.dvt", "nl"}, {"English.dvt", "en"}, {"Nederlands.dvt", "nl"},
+        {"default.dvt", "en"},    {"Deutsch.dvt", "en"}, // no German help: the English one
+    };
+    for (const auto& [bestand, taal] : gevallen) {
+        geopend.clear();
+        Laad_Taalbestand(Taal_Map + QLatin1String(bestand));
+        Open_Help();
+        EXPECT_EQ(geopend, std::vector<QUrl>{pagina(taal)}) << bestand;
+    }
+
+    // A language file that is not there leaves the language in use.
+    Laad_Taalbestand(Taal_Map + QStringLiteral("Nederlands.dvt"));
+    Laad_Taalbestand(Taal_Map + QStringLiteral("English-missing.dvt"));
+    geopend.clear();
     Open_Help();
-    EXPECT_EQ(geopend, std::vector<QUrl>{QUrl::fromLocalFile(Help_Bestand)});
-    // It counts as the program's own file for the document opener too.
-    Class_Openwith().OpenDialog(Help_Bestand);
-    EXPECT_EQ(geopend.size(), 2u);
+    EXPECT_EQ(geopend, std::vector<QUrl>{pagina("nl")});
+
+    // Without Dutch pages the English ones open; without any help, nothing.
+    ASSERT_TRUE(QFile::remove(Help_Map + QStringLiteral("nl/index.html")));
+    geopend.clear();
+    Open_Help();
+    EXPECT_EQ(geopend, std::vector<QUrl>{pagina("en")});
+    ASSERT_TRUE(QFile::remove(Help_Map + QStringLiteral("en/index.html")));
+    geopend.clear();
+    Open_Help();
+    EXPECT_TRUE(geopend.empty()) << "a missing help is silent";
+    EXPECT_TRUE(open_met.empty());
+}
+
+TEST_F(Shell, TheHelpPagesAreTheProgramsOwnFilesAndNothingBeside)
+{
+    Help_Map = Map(QStringLiteral("prog/Help")) + u'/';
+    Map(QStringLiteral("prog/Help/en"));
+    Schrijf(Help_Map + QStringLiteral("en/food.html"));
+    Schrijf(Map(QStringLiteral("prog")) + QStringLiteral("/other.html"));
+    Class_Openwith().OpenDialog(Help_Map + QStringLiteral("en/food.html"));
+    Class_Openwith().OpenDialog(Help_Map + QStringLiteral("../other.html"));
+    EXPECT_EQ(geopend, std::vector<QUrl>{QUrl::fromLocalFile(Help_Map + QStringLiteral("en/food.html"))});
+}
+
+// ---- The help as it ships --------------------------------------------------------------
+
+// One shipped help page: its ids, its links and resources, the texts it
+// quotes from the windows (class "scherm"), and what it should not hold.
+struct Helppagina {
+    QString pad;
+    QString taal; // the <html lang>
+    QStringList ids;
+    QStringList verwijzingen;
+    QStringList schermteksten;
+    QStringList verboden;
+    QString fout; // not well-formed
+};
+
+Helppagina Lees_Helppagina(const QString& pad)
+{
+    Helppagina p{pad, {}, {}, {}, {}, {}, {}};
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::ReadOnly)) {
+        p.fout = QStringLiteral("unreadable");
+        return p;
+    }
+    QXmlStreamReader xml(&bestand);
+    int in_scherm = 0; // depth inside a quoted text
+    QString scherm;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const QXmlStreamAttributes a = xml.attributes();
+            const QString naam = xml.name().toString();
+            if (naam == u"html") p.taal = a.value(QLatin1String("lang")).toString();
+            if (naam == u"script" || naam == u"iframe" || naam == u"object" || naam == u"embed" ||
+                naam == u"form" || naam == u"style")
+                p.verboden << naam;
+            for (const QXmlStreamAttribute& attr : a) {
+                const QString n = attr.name().toString();
+                if (n == u"id") p.ids << attr.value().toString();
+                else if (n == u"href" || n == u"src") p.verwijzingen << attr.value().toString();
+                else if (n.startsWith(u"on") || n == u"style") p.verboden << n;
+            }
+            if (in_scherm) ++in_scherm;
+            else if (naam == u"span" && a.value(QLatin1String("class")) == u"scherm") {
+                in_scherm = 1;
+                scherm.clear();
+            }
+        } else if (xml.isCharacters() && in_scherm) {
+            scherm += xml.text();
+        } else if (xml.isEndElement() && in_scherm && --in_scherm == 0) {
+            p.schermteksten << scherm.simplified();
+        }
+    }
+    if (xml.hasError()) p.fout = xml.errorString() + QStringLiteral(" at line ") + QString::number(xml.lineNumber());
+    return p;
+}
+
+// The shipped help: its folder beside the test programs' program folder.
+QString Geleverde_Help()
+{
+    const QString map = qEnvironmentVariable("DV_PROGRAM_DIR");
+    return map.isEmpty() ? QString() : map + QStringLiteral("/Help/");
+}
+
+std::map<QString, Helppagina> Geleverde_Paginas(const QString& help)
+{
+    std::map<QString, Helppagina> paginas;
+    QDirIterator it(help, {QStringLiteral("*.html")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pad = QFileInfo(it.next()).canonicalFilePath();
+        paginas.emplace(pad, Lees_Helppagina(pad));
+    }
+    return paginas;
+}
+
+TEST(GeleverdeHelp, EveryPageIsPlainHtmlWhoseLinksResolveWithinTheHelp)
+{
+    const QString help = Geleverde_Help();
+    ASSERT_FALSE(help.isEmpty()) << "DV_PROGRAM_DIR is not set";
+    const QString echt = QFileInfo(help).canonicalFilePath();
+    const std::map<QString, Helppagina> paginas = Geleverde_Paginas(help);
+    ASSERT_FALSE(paginas.empty()) << "no help pages in " << help.toStdString();
+
+    std::map<QString, QStringList> per_taal; // language folder: its page names
+    for (const auto& [pad, p] : paginas) {
+        const std::string naam = pad.toStdString();
+        EXPECT_TRUE(p.fout.isEmpty()) << naam << ": " << p.fout.toStdString();
+        EXPECT_TRUE(p.verboden.isEmpty()) << naam << ": " << p.verboden.join(u' ').toStdString();
+        const QString taalmap = QFileInfo(pad).dir().dirName();
+        EXPECT_EQ(p.taal, taalmap) << naam;
+        per_taal[taalmap] << QFileInfo(pad).fileName();
+        EXPECT_EQ(p.ids.size(), QSet<QString>(p.ids.begin(), p.ids.end()).size()) << naam << ": an id twice";
+
+        for (const QString& verwijzing : p.verwijzingen) {
+            const std::string wat = naam + " -> " + verwijzing.toStdString();
+            const QUrl url(verwijzing);
+            EXPECT_TRUE(url.isRelative() && url.host().isEmpty() && !verwijzing.startsWith(u'/')) << wat;
+            const QString doel = url.path().isEmpty()
+                                     ? pad
+                                     : QFileInfo(QFileInfo(pad).dir().filePath(url.path())).canonicalFilePath();
+            if (doel.isEmpty()) {
+                ADD_FAILURE() << wat << ": no such file";
+                continue;
+            }
+            EXPECT_TRUE(doel.startsWith(echt + u'/')) << wat << ": outside the help";
+            if (!url.hasFragment()) continue;
+            const auto gevonden = paginas.find(doel);
+            if (gevonden == paginas.end()) ADD_FAILURE() << wat << ": an anchor in a file that is no page";
+            else EXPECT_TRUE(gevonden->second.ids.contains(url.fragment())) << wat << ": no such anchor";
+        }
+    }
+    // Each language has its contents page and the same pages as English.
+    ASSERT_TRUE(per_taal.count(QStringLiteral("en")) && per_taal.count(QStringLiteral("nl")));
+    for (auto& [taal, namen] : per_taal) {
+        namen.sort();
+        EXPECT_TRUE(namen.contains(QStringLiteral("index.html"))) << taal.toStdString();
+        EXPECT_EQ(namen, per_taal[QStringLiteral("en")]) << taal.toStdString();
+    }
+}
+
+// The guide quotes the windows in their own words: every text marked as
+// one is a text of the built-in language of its page.
+TEST(GeleverdeHelp, QuotesOnlyTheWindowsTextsOfItsLanguage)
+{
+    const QString help = Geleverde_Help();
+    ASSERT_FALSE(help.isEmpty()) << "DV_PROGRAM_DIR is not set";
+    const auto teksten_van = [](void (*vul)()) {
+        vul();
+        QSet<QString> teksten;
+        for (const auto& sectie : Taal)
+            for (const QString& tekst : sectie) teksten.insert(tekst.trimmed());
+        return teksten;
+    };
+    const std::map<QString, QSet<QString>> talen = {{QStringLiteral("en"), teksten_van(&Vul_Engelse_Teksten)},
+                                                    {QStringLiteral("nl"), teksten_van(&Vul_Nederlandse_Teksten)}};
+    int geciteerd = 0;
+    for (const auto& [pad, p] : Geleverde_Paginas(help)) {
+        const auto taal = talen.find(p.taal);
+        ASSERT_NE(taal, talen.end()) << pad.toStdString();
+        for (const QString& tekst : p.schermteksten) {
+            ++geciteerd;
+            EXPECT_TRUE(taal->second.contains(tekst)) << pad.toStdString() << ": \"" << tekst.toStdString() << '"';
+        }
+    }
+    EXPECT_GT(geciteerd, 100);
 }
 
 // ---- Set_Server_URLs ------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "core/RecordBestand.h"
 #include "foods/Registreer.h"
 #include "meals/Registreer.h"
+#include "platform/Openen.h"
 #include "platform/Sluitkanaal.h"
 #include "shell/Dialogen.h"
 #include "summary/Registreer.h"
@@ -152,7 +153,7 @@ TEST_F(StartTest, FirstStartRunsSplashMainWindowMessageSettingsDialogAndWizardIn
     EXPECT_EQ(Gebruikers_Map, documenten + QStringLiteral("/Dorvane FOOD/My Users/"));
     EXPECT_EQ(Rapporten_Map, documenten + QStringLiteral("/Dorvane FOOD/My Reports/"));
     EXPECT_EQ(Taal_Map, documenten + QStringLiteral("/Dorvane FOOD/My Language/"));
-    EXPECT_EQ(Help_Bestand, programmaMap + QStringLiteral("help.chm"));
+    EXPECT_EQ(Help_Map, programmaMap + QStringLiteral("Help/"));
     for (const QString& map : {Gebruikers_Map, Rapporten_Map, Taal_Map}) EXPECT_TRUE(QDir(map).exists()) << map.toStdString();
     for (const char* taal : {"default.dvt", "English.dvt", "Nederlands.dvt"})
         EXPECT_TRUE(QFile::exists(Taal_Map + QString::fromLatin1(taal))) << taal;
@@ -1023,6 +1024,47 @@ TEST_F(BouwTest, CommandsOpenTheirWindowsAsTheyShould)
     EXPECT_EQ(geopend[VensterId::Properties], (std::vector<Toon>{Toon::Modaal, Toon::Modaal}));
     EXPECT_EQ(geopend[VensterId::Export_Html], std::vector<Toon>(4, Toon::Modaal));
     EXPECT_EQ(geopend[VensterId::Internet_Update].size(), 2u);
+}
+
+// F1, the menu's help index and the toolbar's Help button all open the
+// help's contents page in the language in use, also while a tool window is
+// active.
+TEST_F(BouwTest, HelpCommandsOpenTheContentsInTheLanguageInUse)
+{
+    Help_Map = QDir::homePath() + QStringLiteral("/prog/Help/");
+    for (const char* taal : {"en", "nl"}) {
+        ASSERT_TRUE(QDir().mkpath(Help_Map + QLatin1String(taal)));
+        QFile pagina(Help_Map + QLatin1String(taal) + QStringLiteral("/index.html"));
+        ASSERT_TRUE(pagina.open(QIODevice::WriteOnly));
+    }
+    std::vector<QString> geopend;
+    platform::openen().openUrl = [&geopend](const QUrl& adres) {
+        geopend.push_back(adres.toLocalFile());
+        return true;
+    };
+    Registreer_Summary();
+    DV_Core core;
+    core.show();
+    core.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&core));
+
+    Laad_Taalbestand(Taal_Map + QStringLiteral("Nederlands.dvt"));
+    QTest::keyClick(&core, Qt::Key_F1);
+    test::Menu_Actie(core, "mnu_help_index")->trigger();
+    test::Knop(core, 22)->click();
+    vensters().toon(VensterId::Notities);
+    auto* dagboek = dynamic_cast<QMdiSubWindow*>(vensters().venster(VensterId::Notities));
+    ASSERT_NE(dagboek, nullptr);
+    core.Werkgebied()->setActiveSubWindow(dagboek);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dagboek, Qt::Key_F1);
+    const QString nl = Help_Map + QStringLiteral("nl/index.html");
+    EXPECT_EQ(geopend, (std::vector<QString>{nl, nl, nl, nl}));
+
+    Laad_Taalbestand(Taal_Map + QStringLiteral("English.dvt"));
+    geopend.clear();
+    QTest::keyClick(&core, Qt::Key_F1);
+    EXPECT_EQ(geopend, std::vector<QString>{Help_Map + QStringLiteral("en/index.html")});
+    platform::herstelOpenen();
 }
 
 TEST_F(BouwTest, PrintCommandsRunThePrintJobs)

@@ -57,8 +57,9 @@ protected:
             EXPECT_EQ(wijze, Toon::Modaal);
         });
         Programma_Map = QDir::homePath() + QStringLiteral("/");
-        Help_Bestand = Programma_Map + QStringLiteral("help.chm");
-        QFile help(Help_Bestand);
+        Help_Map = Programma_Map + QStringLiteral("Help/");
+        ASSERT_TRUE(QDir().mkpath(Help_Map + QStringLiteral("en")));
+        QFile help(Help_Map + QStringLiteral("en/index.html"));
         ASSERT_TRUE(help.open(QIODevice::WriteOnly));
         platform::openen().openUrl = [this](const QUrl& adres) {
             geopendeAdressen.push_back(adres);
@@ -156,7 +157,7 @@ struct Keuze {
     std::vector<VensterId> geopend;
     bool wizardBlijftOpen;
     bool nieuweDag;                   // the open day was emptied
-    bool help;                        // the help file was opened
+    bool help;                        // the help was opened
 };
 
 // Test names show the case by its name.
@@ -193,7 +194,7 @@ TEST_P(Keuzes, RunTheCommandOfTheChoice)
     EXPECT_EQ(DV_data.DV_bestand.isEmpty(), k.nieuweDag);
     EXPECT_EQ(geopendeAdressen.size(), k.help ? 1u : 0u);
     if (k.help && !geopendeAdressen.empty()) {
-        EXPECT_EQ(geopendeAdressen[0].toLocalFile(), Help_Bestand);
+        EXPECT_EQ(geopendeAdressen[0].toLocalFile(), Help_Map + QStringLiteral("en/index.html"));
     }
     if (!k.antwoorden.empty()) {
         ASSERT_EQ(meldingen.boxen().size(), 1u);
