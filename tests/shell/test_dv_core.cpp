@@ -14,25 +14,30 @@
 #include "platform/Sluitkanaal.h"
 #include "shell/Dialogen.h"
 #include "summary/Registreer.h"
+#include "summary/Uittrekselpanelen.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/FakeVensters.h"
+#include "tests/support/Schermteksten.h"
 #include "tests/support/ScriptedMeldingen.h"
 #include "trends/Registreer.h"
 #include "shell/Plaatjes.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSessionManager>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWindow>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <thread>
@@ -545,7 +550,7 @@ TEST_F(BouwTest, MinimumSizeAndStatusBarPanels)
     EXPECT_GE(core.Buitenbreedte(), 12000);
     EXPECT_GE(core.Buitenhoogte(), 8600);
 
-    Gebruiker = QStringLiteral("Jan");
+    Gebruiker = QStringLiteral("<i>Jan & \"Co\""); // shown as written, never as markup
     core.resize(1100, 700);
     QCoreApplication::processEvents();
     EXPECT_EQ(core.findChild<QLabel*>(QStringLiteral("StatusBar_3"))->width(),
@@ -869,6 +874,121 @@ TEST_F(ToolvensterTest, DaySummaryInItsSmallLayoutReopensInTheNormalOne)
     EXPECT_EQ(Open_Daguittreksel, 0);
     EXPECT_FALSE(test::Knop(*core, 13)->isChecked());
 }
+
+// ---- The live language switch ------------------------------------------------------------
+
+// The texts of `oud` that give that language away in a window of the other:
+// texts with a letter, at least four characters long, that differ from the
+// same item of `nieuw` and occur in no text of it.
+QStringList Taalverraders(const std::array<TaalSectie, Taal_Aantal_Secties>& oud,
+                          const std::array<TaalSectie, Taal_Aantal_Secties>& nieuw)
+{
+    QStringList alles;
+    for (const TaalSectie& sectie : nieuw)
+        for (const QString& tekst : sectie) alles << tekst;
+    const QString nieuweTeksten = alles.join(u'\n');
+    QStringList verraders;
+    for (int s = 0; s < Taal_Aantal_Secties; ++s)
+        for (int i = 0; i < Taal_Aantal_Items; ++i) {
+            const QString tekst = oud[s][i].trimmed();
+            if (tekst.size() < 4 || tekst == nieuw[s][i].trimmed() || nieuweTeksten.contains(tekst)) continue;
+            if (std::any_of(tekst.begin(), tekst.end(), [](QChar c) { return c.isLetter(); })) verraders << tekst;
+        }
+    verraders.removeDuplicates();
+    return verraders;
+}
+
+// Every text the main window and the windows in it show, the texts the day
+// summary paints on its bars included.
+std::vector<std::pair<QString, QString>> Alle_Schermteksten(const QWidget& core)
+{
+    auto teksten = test::Schermteksten(core);
+    for (const auto* veld : core.findChildren<uittreksel::Tekstveld*>())
+        teksten.emplace_back(test::Plek(veld, &core), veld->Tekst());
+    for (const auto* balken : core.findChildren<uittreksel::Behoeftepaneel*>())
+        for (const auto& [tekst, y] : balken->bijschriften) teksten.emplace_back(test::Plek(balken, &core), tekst);
+    return teksten;
+}
+
+// A text that keeps the old language after a switch until the window next
+// writes it, and why.
+struct Blijvend {
+    const char* plek; // the start of its place
+    const char* reden;
+};
+
+// Each text of the old language still shown, outside the places of `blijvend`.
+QStringList Oude_Teksten(const QWidget& core, const QStringList& verraders, std::initializer_list<Blijvend> blijvend)
+{
+    QStringList gevonden;
+    for (const auto& [plek, tekst] : Alle_Schermteksten(core)) {
+        if (std::any_of(blijvend.begin(), blijvend.end(),
+                        [&](const Blijvend& b) { return plek.startsWith(QString::fromLatin1(b.plek)); }))
+            continue;
+        for (const QString& oud : verraders)
+            if (tekst.contains(oud)) {
+                gevonden << plek + QStringLiteral(": ") + tekst + QStringLiteral("  [") + oud + u']';
+                break;
+            }
+    }
+    return gevonden;
+}
+
+class TaalwisselTest : public ToolvensterTest, public testing::WithParamInterface<bool> {};
+
+// With every tool window open, a language picked in the settings dialog
+// reaches every text the windows' texts cover at once; Save leaves only the
+// texts that wait for their window's next rewrite. Both ways: English to
+// Dutch and Dutch to English.
+TEST_P(TaalwisselTest, LiveSwitchLeavesNoTextOfTheOldLanguage)
+{
+    const bool naarNederlands = GetParam();
+    Vul_Engelse_Teksten();
+    const auto engels = Taal;
+    Vul_Nederlandse_Teksten();
+    const auto nederlands = Taal;
+    const QStringList verraders = naarNederlands ? Taalverraders(engels, nederlands) : Taalverraders(nederlands, engels);
+    Taal = naarNederlands ? engels : nederlands;
+    core->Set_Taal();
+
+    Registreer_Shell_Dialogen();
+    Versiecontrole_Gedaan = 1;
+    Gebruiker = QStringLiteral("<i>Jan & \"Co\""); // shown as written, never as markup
+    DV_data.DV_bestand = QStringLiteral("x.dvf");
+    Set_Statusbar();
+    for (VensterId id : {VensterId::Lijsten, VensterId::Notities, VensterId::Daguittreksel, VensterId::Meerdaags,
+                         VensterId::Weegschaal, VensterId::Vochtend, VensterId::Vmiddag, VensterId::Vavond})
+        vensters().toon(id);
+    // A view chosen in each summary, so that their status bars carry texts.
+    Venster("DV_tb_daguittreksel")->findChild<QToolButton*>(QStringLiteral("Toolbar_1"))->click();
+    QCoreApplication::processEvents();
+    ASSERT_GT(Oude_Teksten(*core, verraders, {}).size(), 100) << "the check recognises the old language";
+    EXPECT_EQ(core->findChild<QLabel*>(QStringLiteral("StatusBar_2"))->text(), Taal_Functies[18] + u' ' + Gebruiker);
+    const QStringList opmaak = test::Opmaaklabels(*core);
+    EXPECT_TRUE(opmaak.isEmpty()) << opmaak.join(u'\n').toStdString();
+
+    test::Modaal(VensterId::Properties, [&](QWidget& dialoog) {
+        auto* taal = dialoog.findChild<QComboBox*>(QStringLiteral("Combo_taal"));
+        const int keuze = taal->findText(naarNederlands ? QStringLiteral("Nederlands.dvt") : QStringLiteral("English.dvt"));
+        ASSERT_GE(keuze, 0);
+        taal->setCurrentIndex(keuze);
+        emit taal->activated(keuze);
+        QCoreApplication::processEvents();
+        const QStringList oud = Oude_Teksten(*core, verraders, {
+            {"DV_tb_vochtend (title)", "a meal window's caption and list columns are written when its list is refilled"},
+        });
+        EXPECT_TRUE(oud.isEmpty()) << "after the switch:\n" << oud.join(u'\n').toStdString();
+        dialoog.findChild<QPushButton*>(QStringLiteral("cmd_opslaan"))->click();
+    });
+    QCoreApplication::processEvents();
+    const QStringList oud = Oude_Teksten(*core, verraders, {});
+    EXPECT_TRUE(oud.isEmpty()) << "after Save:\n" << oud.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(BeideTalen, TaalwisselTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "EnglishToDutch" : "DutchToEnglish";
+                         });
 
 TEST_F(ToolvensterTest, FoodItemCommandsLoadTheFoodListsWindowFirst)
 {
