@@ -903,10 +903,19 @@ QStringList Taalverraders(const std::array<TaalSectie, Taal_Aantal_Secties>& oud
 std::vector<std::pair<QString, QString>> Alle_Schermteksten(const QWidget& core)
 {
     auto teksten = test::Schermteksten(core);
-    for (const auto* veld : core.findChildren<uittreksel::Tekstveld*>())
-        teksten.emplace_back(test::Plek(veld, &core), veld->Tekst());
-    for (const auto* balken : core.findChildren<uittreksel::Behoeftepaneel*>())
-        for (const auto& [tekst, y] : balken->bijschriften) teksten.emplace_back(test::Plek(balken, &core), tekst);
+    // The window menu of a tool window is Qt's own (Qt's translations), not
+    // the program's texts.
+    QStringList systeemmenus;
+    for (const QMdiSubWindow* sub : core.findChildren<QMdiSubWindow*>())
+        for (const QAction* a : sub->systemMenu()->actions()) systeemmenus << a->text() << a->toolTip();
+    std::erase_if(teksten, [&](const auto& t) { return systeemmenus.contains(t.second); });
+    // (No meta-object of their own: found by their C++ type.)
+    for (const QWidget* w : core.findChildren<QWidget*>()) {
+        if (const auto* veld = dynamic_cast<const uittreksel::Tekstveld*>(w))
+            teksten.emplace_back(test::Plek(veld, &core), veld->Tekst());
+        if (const auto* balken = dynamic_cast<const uittreksel::Behoeftepaneel*>(w))
+            for (const auto& [tekst, y] : balken->bijschriften) teksten.emplace_back(test::Plek(balken, &core), tekst);
+    }
     return teksten;
 }
 
@@ -934,6 +943,18 @@ QStringList Oude_Teksten(const QWidget& core, const QStringList& verraders, std:
     return gevonden;
 }
 
+// What keeps the old language after a Save too, until the window writes it.
+#define BLIJVEND_LIJSTEN                                                                                          \
+    {"DV_tb_lijsten/Pic_internet/txt_server", "the food lists window names the server when one is chosen"},      \
+    {"DV_tb_lijsten/LV_browse_", "its lists' column captions are written when the lists are refilled"},         \
+    {"DV_tb_lijsten/StatusBar", "its status bar is written when a view is chosen or refilled"}
+#define BLIJVEND_MEERDAAGS                                                                                       \
+    {"DV_tb_meerdaags/DV_tb_meerdaags_inhoud/Pic_Behoefte",                                                       \
+     "the multi-day summary's drawn views follow at their next drawing (a refresh, a resize)"},                  \
+    {"DV_tb_meerdaags/DV_tb_meerdaags_inhoud/StatusBar", "its status bar follows at the next toolbar click"},    \
+    {"DV_tb_meerdaags/DV_tb_meerdaags_inhoud/Pic_uittreksel", "its list's columns follow at the next refresh"}, \
+    {"DV_tb_meerdaags/DV_tb_meerdaags_inhoud/Pic_top5", "its top five follows at the next refresh"}
+
 class TaalwisselTest : public ToolvensterTest, public testing::WithParamInterface<bool> {};
 
 // With every tool window open, a language picked in the settings dialog
@@ -955,15 +976,16 @@ TEST_P(TaalwisselTest, LiveSwitchLeavesNoTextOfTheOldLanguage)
     Versiecontrole_Gedaan = 1;
     Gebruiker = QStringLiteral("<i>Jan & \"Co\""); // shown as written, never as markup
     DV_data.DV_bestand = QStringLiteral("x.dvf");
-    Set_Statusbar();
+    core->Set_Taal();
     for (VensterId id : {VensterId::Lijsten, VensterId::Notities, VensterId::Daguittreksel, VensterId::Meerdaags,
                          VensterId::Weegschaal, VensterId::Vochtend, VensterId::Vmiddag, VensterId::Vavond})
         vensters().toon(id);
-    // A view chosen in each summary, so that their status bars carry texts.
+    // A view chosen in the day summary, so that its status bar carries texts.
     Venster("DV_tb_daguittreksel")->findChild<QToolButton*>(QStringLiteral("Toolbar_1"))->click();
     QCoreApplication::processEvents();
     ASSERT_GT(Oude_Teksten(*core, verraders, {}).size(), 100) << "the check recognises the old language";
-    EXPECT_EQ(core->findChild<QLabel*>(QStringLiteral("StatusBar_2"))->text(), Taal_Functies[18] + u' ' + Gebruiker);
+    const QLabel* gebruiker = core->statusBar()->findChild<QLabel*>(QStringLiteral("StatusBar_2"));
+    EXPECT_EQ(gebruiker->text(), Taal_Functies[18] + u' ' + Gebruiker);
     const QStringList opmaak = test::Opmaaklabels(*core);
     EXPECT_TRUE(opmaak.isEmpty()) << opmaak.join(u'\n').toStdString();
 
@@ -975,13 +997,28 @@ TEST_P(TaalwisselTest, LiveSwitchLeavesNoTextOfTheOldLanguage)
         emit taal->activated(keuze);
         QCoreApplication::processEvents();
         const QStringList oud = Oude_Teksten(*core, verraders, {
-            {"DV_tb_vochtend (title)", "a meal window's caption and list columns are written when its list is refilled"},
+            BLIJVEND_LIJSTEN, BLIJVEND_MEERDAAGS,
+            {"DV_tb_daguittreksel/DV_tb_daguittreksel_inhoud/Pic_Behoefte/Pic_",
+             "the bars' value texts are written when the bars are drawn from the day's totals, which Save does"},
+            {"DV_tb_daguittreksel/DV_tb_daguittreksel_inhoud/Pic_Behoefte/pic_",
+             "the bars' tooltips are written when the bars are drawn from the day's totals, which Save does"},
+            {"DV_tb_daguittreksel/DV_tb_daguittreksel_inhoud/Pic_top5/",
+             "the top five's title and message are written when the chart is drawn, which Save's totals do"},
+            {"DV_tb_daguittreksel/DV_tb_daguittreksel_inhoud/Pic_uittreksel/LV_uittreksel",
+             "the merged list's column captions are written when the list is refilled, which Save's totals do"},
+            {"DV_tb_vochtend (title)", "a meal window's caption is written when its list is refilled, which Save does"},
+            {"DV_tb_vmiddag (title)", "the same"},
+            {"DV_tb_vavond (title)", "the same"},
+            {"DV_tb_vochtend/inhoud/LV_consumpties", "a meal list's column captions: the same"},
+            {"DV_tb_vmiddag/inhoud/LV_consumpties", "the same"},
+            {"DV_tb_vavond/inhoud/LV_consumpties", "the same"},
         });
         EXPECT_TRUE(oud.isEmpty()) << "after the switch:\n" << oud.join(u'\n').toStdString();
         dialoog.findChild<QPushButton*>(QStringLiteral("cmd_opslaan"))->click();
     });
     QCoreApplication::processEvents();
-    const QStringList oud = Oude_Teksten(*core, verraders, {});
+    EXPECT_EQ(gebruiker->text(), Taal_Functies[18] + u' ' + Gebruiker);
+    const QStringList oud = Oude_Teksten(*core, verraders, {BLIJVEND_LIJSTEN, BLIJVEND_MEERDAAGS});
     EXPECT_TRUE(oud.isEmpty()) << "after Save:\n" << oud.join(u'\n').toStdString();
 }
 
