@@ -123,7 +123,7 @@ QString Getoonde_Titel(QString titel)
 // A name from a profile shows as written: never as markup, "&" included.
 TEST_F(DV_browsefilesTest, TheProfilesNameShowsAsItIsWritten)
 {
-    const QString naam = QStringLiteral("<b>Evil</b> & \"Co\"");
+    const QString naam = QStringLiteral("<i>Evil & \"Co\"");
     Profielleden cas = Standaardprofiel(naam);
     Maak_Gebruiker(QStringLiteral("Cas"), cas);
     Maak_Dag("Cas", "a.dvf", Daggegevens_Voor("Cas", "03-05-07", "80"), "8400");
