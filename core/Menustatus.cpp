@@ -52,7 +52,9 @@ void Set_Statusbar()
     core->Zet_Statuspaneel_Breedte(3, core->Statusbar_Breedte() - 3500 - 4000 - 1200);
     core->Zet_Statuspaneel_Breedte(4, 1200);
     core->Zet_Statuspaneel(1, QStringLiteral("Dorvane FOOD ") + Programma_Versie);
-    core->Zet_Statuspaneel(2, Taal_Functies[18] + u' ' + Gebruiker);
+    core->Zet_Statuspaneel(2, Gebruikerspaneel());
 }
+
+QString Gebruikerspaneel() { return Taal_Functies[18] + u' ' + Gebruiker; }
 
 } // namespace dv

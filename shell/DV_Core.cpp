@@ -767,6 +767,7 @@ void DV_Core::Set_Taal()
     for (int k = 1; k <= 6; ++k)
         if (Snelknoppen[k].tip >= 0) snelknoppen_[k]->setToolTip(Taal_Core[Snelknoppen[k].tip]);
     panelen_[1]->setToolTip(Taal_Core[54] + Programma_Versie);
+    panelen_[2]->setText(Gebruikerspaneel()); // the user's panel follows the language at once
 }
 
 void DV_Core::Set_Menu_Iconen()

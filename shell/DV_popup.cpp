@@ -41,6 +41,7 @@ QLabel* Label(QWidget* ouder, const char* naam, QRect plaats, bool vet = false)
 {
     auto* label = new QLabel(ouder);
     label->setObjectName(QString::fromLatin1(naam));
+    label->setTextFormat(Qt::PlainText); // the counts come from the settings file
     label->setGeometry(plaats);
     if (vet) {
         QFont f = label->font();

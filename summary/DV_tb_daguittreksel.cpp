@@ -61,6 +61,17 @@ QLabel* Label(QWidget* ouder, const QString& naam, int l, int t, int b, int h, c
     return label;
 }
 
+// The captions above the seven bars.
+QStringList Balkbijschriften()
+{
+    QStringList namen;
+    for (int r = 0; r < 7; ++r) namen.append(Taal_Daguittreksel[100 + r]);
+    return namen;
+}
+
+// Status panel 1 for each view button.
+constexpr int Status1[4] = {23, 44, 45, 46};
+
 QFrame* Lijn(QWidget* ouder, const QString& naam, int l, int t, int r)
 {
     auto* lijn = platform::Maak<QFrame>(ouder, naam);
@@ -280,10 +291,7 @@ void DV_tb_daguittreksel::Plaats_Behoefte_Balken()
 {
     Vang(QStringLiteral("#F9-14"), [this] {
         const bool klein = Daguittreksel_Klein == 1;
-        QStringList namen;
-        if (!klein)
-            for (int r = 0; r < 7; ++r) namen.append(Taal_Daguittreksel[100 + r]);
-        Pic_Behoefte->Plaats_Balken(klein, 0, klein ? 6 : 7, namen);
+        Pic_Behoefte->Plaats_Balken(klein, 0, klein ? 6 : 7, klein ? QStringList() : Balkbijschriften());
     });
 }
 
@@ -325,6 +333,14 @@ void DV_tb_daguittreksel::Set_Taal()
     uittreksel::Zet_Aanbevelingsmenu(items_aanbeveling, T, 19, 27, 33);
     static constexpr int Top5[7] = {100, 101, 102, 103, 105, 104, 106};
     for (int i = 0; i < 7; ++i) items_top5[static_cast<std::size_t>(i)]->setText(T[Top5[i]]);
+    // The bars' captions and the status bar follow the language at once (the
+    // status bar once a view has been chosen: opening writes no panel 1).
+    Pic_Behoefte->Zet_Bijschriften(Balkbijschriften());
+    if (!Panelen[0]->text().isEmpty()) {
+        Panelen[0]->setText(T[Status1[ingedrukt_ - 1]]);
+        if (ingedrukt_ == 4) Panelen[1]->setText(T[47]);
+        Set_Statustekst();
+    }
 }
 
 void DV_tb_daguittreksel::Zet_Menus(bool aanbeveling, bool top5)
@@ -346,7 +362,6 @@ void DV_tb_daguittreksel::Toolbar_ButtonClick(int knop)
         if (knop < 1 || knop > 4) return;
         Toon_Paneel(knop);
         Zet_Menus(knop == 1, knop == 2);
-        static constexpr int Status1[4] = {23, 44, 45, 46};
         Panelen[0]->setText(Taal_Daguittreksel[Status1[knop - 1]]);
         if (knop == 4) Panelen[1]->setText(Taal_Daguittreksel[47]);
         Set_Statustekst();

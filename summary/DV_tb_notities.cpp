@@ -339,7 +339,7 @@ void DV_tb_notities::Set_Taal()
 {
     setWindowTitle(Taal_Notities[2]);
     knop_bewaar->setToolTip(Taal_Notities[7]);
-    if (isVisible()) Interface_Draw(); // the counter's room follows its language
+    if (isVisible()) Tel_Tekens(); // the counter, and its room, follow the language at once
 }
 
 } // namespace dv

@@ -185,6 +185,13 @@ void Behoeftepaneel::Teken_Balken(const Voedingsvector& aanbevolen, const Voedin
         for (auto* stuk : rij) stuk->show();
 }
 
+void Behoeftepaneel::Zet_Bijschriften(const QStringList& namen)
+{
+    for (std::size_t r = 0; r < bijschriften.size() && r < static_cast<std::size_t>(namen.size()); ++r)
+        bijschriften[r].first = namen[static_cast<qsizetype>(r)];
+    update();
+}
+
 void Behoeftepaneel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

@@ -102,6 +102,8 @@ public:
     // cannot be made; the panel is then left as the throw found it.
     void Teken_Balken(const Voedingsvector& aanbevolen, const Voedingsvector& gebruikt, const Balktaal& taal,
                       double punten);
+    // New texts for the captions printed, in their places (a new language).
+    void Zet_Bijschriften(const QStringList& namen);
 
     // Captions and their tops (twips); empty in the small layout.
     std::vector<std::pair<QString, double>> bijschriften;

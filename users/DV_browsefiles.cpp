@@ -361,8 +361,8 @@ void DV_browsefiles::Refresh_Profiel()
             break;
         default: break;
         }
-        Frame_1->setTitle(t[23] + u' ' + Profiel[Name] + u':');
-        Frame_2->setTitle(t[24] + u' ' + Profiel[Name] + QStringLiteral(" (") +
+        Frame_1->setTitle(platform::Letterlijk(t[23] + u' ' + Profiel[Name] + u':'));
+        Frame_2->setTitle(platform::Letterlijk(t[24] + u' ' + Profiel[Name]) + QStringLiteral(" (") +
                           QString::number(LV_browse_files->topLevelItemCount()) + QStringLiteral("):"));
     });
 }

@@ -15,25 +15,30 @@
 #include "platform/Sluitkanaal.h"
 #include "shell/Dialogen.h"
 #include "summary/Registreer.h"
+#include "summary/Uittrekselpanelen.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/FakeVensters.h"
+#include "tests/support/Schermteksten.h"
 #include "tests/support/ScriptedMeldingen.h"
 #include "trends/Registreer.h"
 #include "shell/Plaatjes.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSessionManager>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWindow>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <thread>
@@ -870,6 +875,158 @@ TEST_F(ToolvensterTest, DaySummaryInItsSmallLayoutReopensInTheNormalOne)
     EXPECT_EQ(Open_Daguittreksel, 0);
     EXPECT_FALSE(test::Knop(*core, 13)->isChecked());
 }
+
+// ---- The live language switch ------------------------------------------------------------
+
+// The texts of `oud` that give that language away in a window of the other:
+// texts with a letter, at least four characters long, that differ from the
+// same item of `nieuw` and occur in no text of it.
+QStringList Taalverraders(const std::array<TaalSectie, Taal_Aantal_Secties>& oud,
+                          const std::array<TaalSectie, Taal_Aantal_Secties>& nieuw)
+{
+    QStringList alles;
+    for (const TaalSectie& sectie : nieuw)
+        for (const QString& tekst : sectie) alles << tekst;
+    const QString nieuweTeksten = alles.join(u'\n');
+    QStringList verraders;
+    for (int s = 0; s < Taal_Aantal_Secties; ++s)
+        for (int i = 0; i < Taal_Aantal_Items; ++i) {
+            const QString tekst = oud[s][i].trimmed();
+            if (tekst.size() < 4 || tekst == nieuw[s][i].trimmed() || nieuweTeksten.contains(tekst)) continue;
+            if (std::any_of(tekst.begin(), tekst.end(), [](QChar c) { return c.isLetter(); })) verraders << tekst;
+        }
+    verraders.removeDuplicates();
+    return verraders;
+}
+
+// Every text the main window and the windows in it show, the texts the day
+// summary paints on its bars included.
+std::vector<std::pair<QString, QString>> Alle_Schermteksten(const QWidget& core)
+{
+    auto teksten = test::Schermteksten(core);
+    // The window menu of a tool window is Qt's own (Qt's translations), not
+    // the program's texts.
+    QStringList systeemmenus;
+    for (const QMdiSubWindow* sub : core.findChildren<QMdiSubWindow*>())
+        for (const QAction* a : sub->systemMenu()->actions()) systeemmenus << a->text() << a->toolTip();
+    std::erase_if(teksten, [&](const auto& t) { return systeemmenus.contains(t.second); });
+    // (No meta-object of their own: found by their C++ type.)
+    for (const QWidget* w : core.findChildren<QWidget*>()) {
+        if (const auto* veld = dynamic_cast<const uittreksel::Tekstveld*>(w))
+            teksten.emplace_back(test::Plek(veld, &core), veld->Tekst());
+        if (const auto* balken = dynamic_cast<const uittreksel::Behoeftepaneel*>(w))
+            for (const auto& [tekst, y] : balken->bijschriften) teksten.emplace_back(test::Plek(balken, &core), tekst);
+    }
+    return teksten;
+}
+
+// A text that keeps the old language after a switch until the window next
+// writes it, and why.
+struct Blijvend {
+    const char* plek; // the start of its place
+    const char* reden;
+};
+
+// Each text of the old language still shown, outside the places of `blijvend`.
+QStringList Oude_Teksten(const QWidget& core, const QStringList& verraders, std::initializer_list<Blijvend> blijvend)
+{
+    QStringList gevonden;
+    for (const auto& [plek, tekst] : Alle_Schermteksten(core)) {
+        if (std::any_of(blijvend.begin(), blijvend.end(),
+                        [&](const Blijvend& b) { return plek.startsWith(QString::fromLatin1(b.plek)); }))
+            continue;
+        for (const QString& oud : verraders)
+            if (tekst.contains(oud)) {
+                gevonden << plek + QStringLiteral(": ") + tekst + QStringLiteral("  [") + oud + u']';
+                break;
+            }
+    }
+    return gevonden;
+}
+
+// What keeps the old language after a Save too, until the window writes it.
+#define BLIJVEND_LIJSTEN                                                                                          \
+    {"DV_tb_lijsten/Pic_internet/txt_server", "the food lists window names the server when one is chosen"},      \
+    {"DV_tb_lijsten/LV_browse_", "its lists' column captions are written when the lists are refilled"},         \
+    {"DV_tb_lijsten/StatusBar", "its status bar is written when a view is chosen or refilled"}
+#define BLIJVEND_MEERDAAGS                                                                                       \
+    {"DV_tb_meerdaags/DV_tb_meerdaags_inhoud/Pic_Behoefte",                                                       \
+     "the multi-day summary's drawn views follow at their next drawing (a refresh, a resize)"},                  \
+    {"DV_tb_meerdaags/DV_tb_meerdaags_inhoud/StatusBar", "its status bar follows at the next toolbar click"},    \
+    {"DV_tb_meerdaags/DV_tb_meerdaags_inhoud/Pic_uittreksel", "its list's columns follow at the next refresh"}, \
+    {"DV_tb_meerdaags/DV_tb_meerdaags_inhoud/Pic_top5", "its top five follows at the next refresh"}
+
+class TaalwisselTest : public ToolvensterTest, public testing::WithParamInterface<bool> {};
+
+// With every tool window open, a language picked in the settings dialog
+// reaches every text the windows' texts cover at once; Save leaves only the
+// texts that wait for their window's next rewrite. Both ways: English to
+// Dutch and Dutch to English.
+TEST_P(TaalwisselTest, LiveSwitchLeavesNoTextOfTheOldLanguage)
+{
+    const bool naarNederlands = GetParam();
+    Vul_Engelse_Teksten();
+    const auto engels = Taal;
+    Vul_Nederlandse_Teksten();
+    const auto nederlands = Taal;
+    const QStringList verraders = naarNederlands ? Taalverraders(engels, nederlands) : Taalverraders(nederlands, engels);
+    Taal = naarNederlands ? engels : nederlands;
+    core->Set_Taal();
+
+    Registreer_Shell_Dialogen();
+    Versiecontrole_Gedaan = 1;
+    Gebruiker = QStringLiteral("<i>Jan & \"Co\""); // shown as written, never as markup
+    DV_data.DV_bestand = QStringLiteral("x.dvf");
+    core->Set_Taal();
+    for (VensterId id : {VensterId::Lijsten, VensterId::Notities, VensterId::Daguittreksel, VensterId::Meerdaags,
+                         VensterId::Weegschaal, VensterId::Vochtend, VensterId::Vmiddag, VensterId::Vavond})
+        vensters().toon(id);
+    // A view chosen in the day summary, so that its status bar carries texts.
+    Venster("DV_tb_daguittreksel")->findChild<QToolButton*>(QStringLiteral("Toolbar_1"))->click();
+    QCoreApplication::processEvents();
+    ASSERT_GT(Oude_Teksten(*core, verraders, {}).size(), 100) << "the check recognises the old language";
+    const QLabel* gebruiker = core->statusBar()->findChild<QLabel*>(QStringLiteral("StatusBar_2"));
+    EXPECT_EQ(gebruiker->text(), Taal_Functies[18] + u' ' + Gebruiker);
+    const QStringList opmaak = test::Opmaaklabels(*core);
+    EXPECT_TRUE(opmaak.isEmpty()) << opmaak.join(u'\n').toStdString();
+
+    test::Modaal(VensterId::Properties, [&](QWidget& dialoog) {
+        auto* taal = dialoog.findChild<QComboBox*>(QStringLiteral("Combo_taal"));
+        const int keuze = taal->findText(naarNederlands ? QStringLiteral("Nederlands.dvt") : QStringLiteral("English.dvt"));
+        ASSERT_GE(keuze, 0);
+        taal->setCurrentIndex(keuze);
+        emit taal->activated(keuze);
+        QCoreApplication::processEvents();
+        const QStringList oud = Oude_Teksten(*core, verraders, {
+            BLIJVEND_LIJSTEN, BLIJVEND_MEERDAAGS,
+            {"DV_tb_daguittreksel/DV_tb_daguittreksel_inhoud/Pic_Behoefte/Pic_",
+             "the bars' value texts are written when the bars are drawn from the day's totals, which Save does"},
+            {"DV_tb_daguittreksel/DV_tb_daguittreksel_inhoud/Pic_Behoefte/pic_",
+             "the bars' tooltips are written when the bars are drawn from the day's totals, which Save does"},
+            {"DV_tb_daguittreksel/DV_tb_daguittreksel_inhoud/Pic_top5/",
+             "the top five's title and message are written when the chart is drawn, which Save's totals do"},
+            {"DV_tb_daguittreksel/DV_tb_daguittreksel_inhoud/Pic_uittreksel/LV_uittreksel",
+             "the merged list's column captions are written when the list is refilled, which Save's totals do"},
+            {"DV_tb_vochtend (title)", "a meal window's caption is written when its list is refilled, which Save does"},
+            {"DV_tb_vmiddag (title)", "the same"},
+            {"DV_tb_vavond (title)", "the same"},
+            {"DV_tb_vochtend/inhoud/LV_consumpties", "a meal list's column captions: the same"},
+            {"DV_tb_vmiddag/inhoud/LV_consumpties", "the same"},
+            {"DV_tb_vavond/inhoud/LV_consumpties", "the same"},
+        });
+        EXPECT_TRUE(oud.isEmpty()) << "after the switch:\n" << oud.join(u'\n').toStdString();
+        dialoog.findChild<QPushButton*>(QStringLiteral("cmd_opslaan"))->click();
+    });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gebruiker->text(), Taal_Functies[18] + u' ' + Gebruiker);
+    const QStringList oud = Oude_Teksten(*core, verraders, {BLIJVEND_LIJSTEN, BLIJVEND_MEERDAAGS});
+    EXPECT_TRUE(oud.isEmpty()) << "after Save:\n" << oud.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(BeideTalen, TaalwisselTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "EnglishToDutch" : "DutchToEnglish";
+                         });
 
 TEST_F(ToolvensterTest, FoodItemCommandsLoadTheFoodListsWindowFirst)
 {

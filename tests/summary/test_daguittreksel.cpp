@@ -15,6 +15,7 @@
 #include "platform/Systeem.h"
 #include "platform/Twips.h"
 #include "tests/support/FakeVensters.h"
+#include "tests/support/Schermteksten.h"
 #include "tests/support/ScriptedMeldingen.h"
 
 #include <QAction>
@@ -409,12 +410,49 @@ TEST_F(DaguittrekselTest, TitelsVanDeTaartPassenInBeideTalen)
 TEST_F(DaguittrekselTest, TaalWisselt)
 {
     Open();
+    EXPECT_EQ(Paneel(1), QString()) << "opening writes no view name";
     Vul_Nederlandse_Teksten();
     venster->Set_Taal();
     EXPECT_EQ(Kind<QToolButton>(QStringLiteral("Toolbar_1"))->text(), Taal_Daguittreksel[15]);
     EXPECT_EQ(Tekst(QStringLiteral("txt_2")), Taal_Daguittreksel[9]);
     EXPECT_TRUE(venster->windowTitle().startsWith(Taal_Daguittreksel[0] + " "));
     EXPECT_NE(Taal_Daguittreksel[15], "Rec. nutrition  ");
+    EXPECT_EQ(Paneel(1), QString());
+
+    // The captions printed over the bars and the status bar of the view shown
+    // follow at once, in every view.
+    const QString engels[4] = {"Rec. nutrition", "Top 5", "Summary of this day ", "BMI"};
+    for (int knop = 1; knop <= 4; ++knop) {
+        Vul_Engelse_Teksten();
+        venster->Set_Taal();
+        venster->Toolbar_ButtonClick(knop);
+        ASSERT_EQ(Paneel(1), engels[knop - 1]);
+        const QString tweede = Paneel(2);
+        Vul_Nederlandse_Teksten();
+        venster->Set_Taal();
+        static constexpr int Status1[4] = {23, 44, 45, 46};
+        EXPECT_EQ(Paneel(1), Taal_Daguittreksel[Status1[knop - 1]]) << knop;
+        EXPECT_NE(Paneel(2), tweede) << knop;
+    }
+    const auto& bijschriften = static_cast<uittreksel::Behoeftepaneel*>(Kind(QStringLiteral("Pic_Behoefte")))->bijschriften;
+    ASSERT_EQ(bijschriften.size(), 7u);
+    for (std::size_t r = 0; r < 7; ++r) EXPECT_EQ(bijschriften[r].first, Taal_Daguittreksel[100 + int(r)]);
+    EXPECT_NE(Taal_Daguittreksel[100], "Energy, Kj");
+}
+
+// A food's name is shown as it is written, never as markup: in the legend
+// of the top five, line break included, and in every other label.
+TEST_F(DaguittrekselTest, NamenStaanErZoalsZeGeschrevenZijn)
+{
+    const QString naam = QStringLiteral("<b>Evil</b> & \"Co\"");
+    DV_data.L_ochtend.append(Portie("<b>Evil</b> & \"Co\"", "600"));
+    for (const char* n : {"B", "C", "D", "E", "F"}) DV_data.L_ochtend.append(Portie(n, "100"));
+    Open();
+    venster->Toolbar_ButtonClick(2);
+    EXPECT_TRUE(Tekst(QStringLiteral("lbl_piename(0)")).startsWith(naam + "\n[")) << Tekst(QStringLiteral("lbl_piename(0)")).toStdString();
+    EXPECT_EQ(Kind<QLabel>(QStringLiteral("lbl_piename(0)"))->textFormat(), Qt::PlainText);
+    const QStringList opmaak = test::Opmaaklabels(*venster);
+    EXPECT_TRUE(opmaak.isEmpty()) << opmaak.join(u'\n').toStdString();
 }
 
 } // namespace

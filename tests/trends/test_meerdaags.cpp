@@ -15,6 +15,7 @@
 #include "platform/Systeem.h"
 #include "platform/Twips.h"
 #include "tests/support/FakeVensters.h"
+#include "tests/support/Schermteksten.h"
 #include "tests/trends/Meerdaags_Omgeving.h"
 #include "tests/support/ScriptedMeldingen.h"
 
@@ -176,6 +177,28 @@ TEST_F(MeerdaagsTest, ViewsMenusAndStatusTexts)
     EXPECT_EQ(Paneel(2), "Top 5 diagram for Sodium");
     EXPECT_EQ(Kind<QLabel>(QStringLiteral("lbl_soort"))->text(), "Pie chart for: (Sodium)");
     Top5_Voedingsstof = 0;
+    EXPECT_TRUE(meldingen.boxen().empty());
+}
+
+// Names from the day files and the user's name are shown as written, never
+// as markup: the top five's legend (its line break kept) and the status bar.
+TEST_F(MeerdaagsTest, NamesShowAsTheyAreWritten)
+{
+    const QString naam = QStringLiteral("<b>Evil</b> & \"Co\"");
+    Gebruiker = QStringLiteral("<i>Anna & \"Co\"");
+    const QStringList eten{Portie(naam, "900"), Portie("Kaas", "500"), Portie("Melk", "200"), Portie("Appel", "100"),
+                           Portie("Thee", "5"), Portie("Soep", "250")};
+    for (const char* d : {"1", "2", "3"}) Dag(QString::fromLatin1(d) + ".dvf", QStringLiteral("0%1-01-07").arg(d), "8000", eten);
+    test::FakeCore core;
+    test::ScriptedMeldingen meldingen;
+    Open();
+    venster->Toolbar_ButtonClick(1);
+    EXPECT_EQ(Paneel(2), "Trend line of " + Gebruiker);
+    venster->Toolbar_ButtonClick(3);
+    EXPECT_TRUE(Kind<QLabel>(QStringLiteral("lbl_piename(0)"))->text().startsWith(naam + "\n["))
+        << Kind<QLabel>(QStringLiteral("lbl_piename(0)"))->text().toStdString();
+    const QStringList opmaak = test::Opmaaklabels(*venster);
+    EXPECT_TRUE(opmaak.isEmpty()) << opmaak.join(u'\n').toStdString();
     EXPECT_TRUE(meldingen.boxen().empty());
 }
 

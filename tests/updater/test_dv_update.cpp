@@ -17,6 +17,7 @@
 #include "tests/shell/HoofdvensterTest.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/ScriptedMeldingen.h"
+#include "tests/support/Schermteksten.h"
 #include "tests/support/Tekstpassing.h"
 #include "updater/DV_update.h"
 #include "updater/Declarations_functions.h"
@@ -490,7 +491,8 @@ TEST_F(UpdateTest, ClosingTheWindowDuringTheDownloadCancelsIt)
 
 TEST_F(UpdateTest, EqualOlderOrMissingVersionsDownloadNothing)
 {
-    const char* versies[] = {"2.24", "2.3", "2.2", "1.99", ""};
+    // (The server's text is shown as written, never as markup.)
+    const char* versies[] = {"2.24", "2.3", "2.2", "1.99", "", "<b>9.9</b>"};
     for (const char* versie : versies) {
         Antwoord_Van_Server({QString::fromLatin1(versie), DownloadAdres(), Handtekening(nieuw)});
         server.routes["/df"] = test::Inhoud(nieuw);
@@ -499,6 +501,7 @@ TEST_F(UpdateTest, EqualOlderOrMissingVersionsDownloadNothing)
         Update(venster);
         EXPECT_EQ(Tekst(venster, "lbl_info"), QStringLiteral(" - No newer version on server.")) << versie;
         EXPECT_EQ(Tekst(venster, "lbl_nfo_1b"), QString::fromLatin1(versie));
+        EXPECT_TRUE(test::Opmaaklabels(venster).isEmpty()) << versie;
         EXPECT_TRUE(Knop(venster)->isEnabled());
         // Again: the same request, the version with its dots.
         Update(venster);

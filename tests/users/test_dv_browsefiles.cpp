@@ -5,6 +5,7 @@
 #include "UsersTest.h"
 
 #include "core/Declarations_language_vars.h"
+#include "tests/support/Schermteksten.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -107,6 +108,31 @@ TEST_F(DV_browsefilesTest, DaysNewestFirstByTheTwoDigitYearWithTheDamagedFileEmp
         EXPECT_FALSE(Ctl<QPushButton>("cmd_openen")->isEnabled());
         EXPECT_EQ(Ctl<QGroupBox>("Frame_1")->title(), u"Profile of Anna:");
         EXPECT_EQ(Ctl<QGroupBox>("Frame_2")->title(), u"Files of Anna (5):");
+    });
+}
+
+// What a group box shows of its title: "&&" shows "&", a single "&" marks
+// the shortcut key and does not show.
+QString Getoonde_Titel(QString titel)
+{
+    titel.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    titel.remove(u'&');
+    return titel.replace(u'\x01', u'&');
+}
+
+// A name from a profile shows as written: never as markup, "&" included.
+TEST_F(DV_browsefilesTest, TheProfilesNameShowsAsItIsWritten)
+{
+    const QString naam = QStringLiteral("<i>Evil & \"Co\"");
+    Profielleden cas = Standaardprofiel(naam);
+    Maak_Gebruiker(QStringLiteral("Cas"), cas);
+    Maak_Dag("Cas", "a.dvf", Daggegevens_Voor("Cas", "03-05-07", "80"), "8400");
+    Kies_Als_Gebruiker(QStringLiteral("Cas"));
+    Open([&] {
+        EXPECT_EQ(Getoonde_Titel(Ctl<QGroupBox>("Frame_1")->title()), "Profile of " + naam + ":");
+        EXPECT_EQ(Getoonde_Titel(Ctl<QGroupBox>("Frame_2")->title()), "Files of " + naam + " (1):");
+        const QStringList opmaak = test::Opmaaklabels(*test::Widget_Van(VensterId::Browsefiles));
+        EXPECT_TRUE(opmaak.isEmpty()) << opmaak.join(u'\n').toStdString();
     });
 }
 
