@@ -275,11 +275,14 @@ void DV_tb_meerdaags::Maak_Voedingsbehoefte(const Voedingsvector& gemiddeld)
 
 void DV_tb_meerdaags::Plaats_Balken()
 {
-    Vang(QStringLiteral("#F12-14"), [this] {
-        QStringList namen;
-        for (int r = 0; r < 7; ++r) namen.append(T()[137 + r]);
-        Pic_Behoefte->Plaats_Balken(false, 2500, 7, namen);
-    });
+    Vang(QStringLiteral("#F12-14"), [this] { Pic_Behoefte->Plaats_Balken(false, 2500, 7, Balknamen()); });
+}
+
+QStringList DV_tb_meerdaags::Balknamen()
+{
+    QStringList namen;
+    for (int r = 0; r < 7; ++r) namen.append(T()[137 + r]);
+    return namen;
 }
 
 // ---- The consumption list ------------------------------------------------------
@@ -516,6 +519,7 @@ void DV_tb_meerdaags::Set_Taal()
     static constexpr int Vakjes[8] = {26, 27, 34, 29, 30, 31, 32, 33};
     for (std::size_t i = 0; i < 8; ++i) Teken_lijn[i]->setText(T()[Vakjes[i]]);
     Teken_dag->setText(T()[157]);
+    Pic_Behoefte->Zet_Bijschriften(Balknamen());
 }
 
 } // namespace dv

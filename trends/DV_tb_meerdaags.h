@@ -93,6 +93,7 @@ private:
     void Set_Kolombreedtes();
     void Maak_Top5();
     void Plaats_Balken();
+    QStringList Balknamen();
     void Maak_Voedingsbehoefte(const Voedingsvector& gemiddeld);
     void Zet_Statusteksten();
     void Zet_Menus(int knop);
