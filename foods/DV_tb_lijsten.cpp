@@ -134,11 +134,9 @@ Lijstweergave::Lijstweergave(DV_tb_lijsten* venster, int nummer, QWidget* ouder)
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DragDrop);
     setAllColumnsShowFocus(true);
-    header()->setSectionsClickable(true);
     header()->setSortIndicatorShown(true);
     header()->setStretchLastSection(false);
-    connect(header(), &QHeaderView::sectionClicked, this,
-            [this](int kolom) { venster_->ColumnClick(nummer_, kolom + 1); });
+    platform::Verbind_Kolomklik(this, [this](int kolom) { venster_->ColumnClick(nummer_, kolom + 1); });
 }
 
 void Lijstweergave::startDrag(Qt::DropActions)

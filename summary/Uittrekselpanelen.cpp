@@ -3,6 +3,7 @@
 #include "core/Fout.h"
 #include "platform/Twips.h"
 #include "platform/ui/Opbouw.h"
+#include "platform/ui/Sorteer_Lijst.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -318,10 +319,9 @@ QTreeWidget* Nieuwe_Consumptielijst(QWidget* ouder, const std::function<void(int
     lijst->setRootIsDecorated(false);
     lijst->setFrameShape(QFrame::NoFrame);
     lijst->setColumnCount(0);
-    lijst->header()->setSectionsClickable(true);
     lijst->header()->setSortIndicatorShown(false);
     lijst->header()->setStretchLastSection(false);
-    QObject::connect(lijst->header(), &QHeaderView::sectionClicked, lijst, kolomklik);
+    platform::Verbind_Kolomklik(lijst, kolomklik);
     return lijst;
 }
 

@@ -299,7 +299,7 @@ void DV_tb_meerdaags::Maak_Consumptielijst()
         Begin_Voortgang(static_cast<qsizetype>(rijen.size()));
         QStringList koppen{QStringLiteral("#")};
         for (int i = 101; i <= 111; ++i) koppen.append(T()[i]);
-        LV_uittreksel->setSortingEnabled(false);
+        platform::Zet_Eigen_Sortering(LV_uittreksel, false);
         uittreksel::Vul_Consumptielijst(LV_uittreksel, koppen, rijen, [this](qsizetype k) { Zet_Voortgang(k); });
         Set_Kolombreedtes();
         Zet_Statusteksten();

@@ -15,6 +15,7 @@
 #include "platform/Systeem.h"
 #include "platform/Twips.h"
 #include "tests/support/FakeVensters.h"
+#include "tests/support/Kopklik.h"
 #include "tests/support/ScriptedMeldingen.h"
 
 #include <QAction>
@@ -272,6 +273,54 @@ TEST_F(DaguittrekselTest, LijstSorteertOpTekstEnGetal)
     DV_data.L_avond = {Portie("Banana", "50")};
     venster->Refresh_Daguittreksel();
     EXPECT_EQ(Namen(), (QStringList{"Apple", "Banana", "Bread", "Cheese"}));
+}
+
+// The same sorts through mouse clicks on the header: the header keeps taking
+// clicks after a numeric sort and after a rebuild, and each click gives the
+// order its column names (the header's own turn of the order plays no part).
+TEST_F(DaguittrekselTest, HeaderClicksSortEveryTime)
+{
+    DV_data.L_ochtend = {Portie("Bread", "900"), Portie("Apple", "300"), Portie("Cheese", "100")};
+    Laatste_Tekstkolom = 0;
+    Numeriek_Aflopend = false;
+    Open();
+    venster->Toolbar_ButtonClick(3);
+    QCoreApplication::processEvents();
+    auto* lijst = Kind<QTreeWidget>(QStringLiteral("LV_uittreksel"));
+    ASSERT_TRUE(lijst->isVisible());
+    const auto Namen = [lijst] {
+        QStringList namen;
+        for (int i = 0; i < lijst->topLevelItemCount(); ++i) namen.append(lijst->topLevelItem(i)->text(1));
+        return namen;
+    };
+    const QStringList az{"Apple", "Bread", "Cheese"}, za{"Cheese", "Bread", "Apple"};
+    const QStringList kj_af{"Bread", "Apple", "Cheese"}, kj_op{"Cheese", "Apple", "Bread"};
+    test::Klik_Kop(lijst, 1);
+    EXPECT_EQ(Namen(), za);
+    test::Klik_Kop(lijst, 1);
+    EXPECT_EQ(Namen(), az);
+    test::Klik_Kop(lijst, 1);
+    EXPECT_EQ(Namen(), za);
+    test::Klik_Kop(lijst, 5); // numeric: the largest first
+    EXPECT_EQ(Namen(), kj_af);
+    test::Klik_Kop(lijst, 5);
+    EXPECT_EQ(Namen(), kj_op);
+    // After a numeric sort the name column sorts the other way round from its
+    // last text sort's order, which the numeric sort left at descending.
+    test::Klik_Kop(lijst, 1);
+    EXPECT_EQ(Namen(), az);
+    test::Klik_Kop(lijst, 1);
+    EXPECT_EQ(Namen(), za);
+    // A rebuild keeps the text sort and the header's clicks.
+    DV_data.L_avond = {Portie("Banana", "50")};
+    venster->Refresh_Daguittreksel();
+    EXPECT_EQ(Namen(), (QStringList{"Cheese", "Bread", "Banana", "Apple"}));
+    test::Klik_Kop(lijst, 1);
+    EXPECT_EQ(Namen(), (QStringList{"Apple", "Banana", "Bread", "Cheese"}));
+    test::Klik_Kop(lijst, 5);
+    EXPECT_EQ(Namen(), (QStringList{"Bread", "Apple", "Cheese", "Banana"}));
+    test::Klik_Kop(lijst, 5);
+    EXPECT_EQ(Namen(), (QStringList{"Banana", "Cheese", "Apple", "Bread"}));
 }
 
 TEST_F(DaguittrekselTest, TaartMetKleurenEnDeLegeDag)

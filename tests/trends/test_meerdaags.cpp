@@ -15,6 +15,7 @@
 #include "platform/Systeem.h"
 #include "platform/Twips.h"
 #include "tests/support/FakeVensters.h"
+#include "tests/support/Kopklik.h"
 #include "tests/trends/Meerdaags_Omgeving.h"
 #include "tests/support/ScriptedMeldingen.h"
 
@@ -34,6 +35,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace dv {
 namespace {
@@ -176,6 +179,46 @@ TEST_F(MeerdaagsTest, ViewsMenusAndStatusTexts)
     EXPECT_EQ(Paneel(2), "Top 5 diagram for Sodium");
     EXPECT_EQ(Kind<QLabel>(QStringLiteral("lbl_soort"))->text(), "Pie chart for: (Sodium)");
     Top5_Voedingsstof = 0;
+    EXPECT_TRUE(meldingen.boxen().empty());
+}
+
+// Mouse clicks on the list's header sort it, after every build and after a
+// numeric sort; a second click on a text column turns its order round.
+TEST_F(MeerdaagsTest, HeaderClicksSortTheListEveryTime)
+{
+    Vijf_Dagen();
+    test::FakeCore core;
+    test::ScriptedMeldingen meldingen;
+    Tekst_Sorteerkolom = 0;
+    Meerdaags_Numeriek_Aflopend = false;
+    Open();
+    venster->Toolbar_ButtonClick(4);
+    QCoreApplication::processEvents();
+    auto* lijst = Kind<QTreeWidget>(QStringLiteral("LV_uittreksel"));
+    const auto Namen = [lijst] {
+        QStringList namen;
+        for (int i = 0; i < lijst->topLevelItemCount(); ++i) namen.append(lijst->topLevelItem(i)->text(1));
+        return namen;
+    };
+    const QStringList az{"Appel", "Brood", "Kaas", "Melk", "Rijst", "Soep", "Thee"};
+    QStringList za = az;
+    std::reverse(za.begin(), za.end());
+    test::Klik_Kop(lijst, 1);
+    EXPECT_EQ(Namen(), za);
+    test::Klik_Kop(lijst, 1);
+    EXPECT_EQ(Namen(), az);
+    test::Klik_Kop(lijst, 2); // portions: the most eaten first
+    EXPECT_EQ(Namen().first(), "Kaas");
+    test::Klik_Kop(lijst, 5); // then ascending, whichever numeric column
+    EXPECT_EQ(Namen(), (QStringList{"Thee", "Appel", "Melk", "Soep", "Brood", "Rijst", "Kaas"}));
+    // A build shows the list in the order of first occurrence; the header
+    // still sorts it.
+    venster->Refresh_Meerdaagsuittreksel();
+    EXPECT_EQ(Namen().first(), "Brood");
+    test::Klik_Kop(lijst, 1);
+    EXPECT_EQ(Namen(), az);
+    test::Klik_Kop(lijst, 1);
+    EXPECT_EQ(Namen(), za);
     EXPECT_TRUE(meldingen.boxen().empty());
 }
 
