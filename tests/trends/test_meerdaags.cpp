@@ -321,6 +321,49 @@ TEST_F(MeerdaagsTest, TheBuildsPaintTheProgressBarWithoutRunningWindowEvents)
     balk->removeEventFilter(&meter);
 }
 
+// While the days are read the caption shows each step, painted as it
+// begins: reading, sorting, reading the files, the percentages.
+class Leescaptions : public MeerdaagsTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(Leescaptions, ReadingTheDaysPaintsTheCaptionOfEachStep)
+{
+    const bool nederlands = GetParam();
+    if (nederlands) Vul_Nederlandse_Teksten();
+    Vijf_Dagen();
+    test::FakeCore core;
+    test::ScriptedMeldingen meldingen;
+    struct Titels : QObject {
+        QStringList gezien;
+        bool eventFilter(QObject* object, QEvent* event) override
+        {
+            auto* venster = qobject_cast<DV_tb_meerdaags*>(object);
+            if (venster && event->type() == QEvent::Paint &&
+                (gezien.isEmpty() || gezien.back() != venster->windowTitle()))
+                gezien.append(venster->windowTitle());
+            return false;
+        }
+    } titels;
+    gebied.show();
+    QCoreApplication::processEvents();
+    QCoreApplication::instance()->installEventFilter(&titels);
+    Open();
+    QCoreApplication::instance()->removeEventFilter(&titels);
+    const QStringList stappen =
+        nederlands ? QStringList{"Gegevens lezen ...", "Gegevens sorteren ...", "Bestanden lezen ...",
+                                 "Percentages omrekenen ..."}
+                   : QStringList{"Reading data ...", "Sorting data ...", "Reading files ...",
+                                 "Converting percentages ..."};
+    qsizetype vorige = -1;
+    for (const QString& stap : stappen) {
+        const qsizetype plaats = titels.gezien.indexOf(stap);
+        EXPECT_GT(plaats, vorige) << stap.toStdString() << ": " << titels.gezien.join(u'|').toStdString();
+        vorige = plaats;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BeideTalen, Leescaptions, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Dutch" : "English"; });
+
 // The legend stands as designed, 2895 twips wide at the left of the view, the
 // pie beside it; its entries keep their order, each swatch beside its text.
 TEST_F(MeerdaagsTest, TheLegendAndThePieStandAsDesigned)
