@@ -378,9 +378,8 @@ void Zet_Aanbevelingsmenu(const std::vector<QAction*>& items, const TaalSectie& 
     if (items.size() < 11) return;
     items[0]->setText(T[man]);
     items[1]->setText(T[man + 1]);
-    items[2]->setText(QStringLiteral("-"));
+    // Items 3 and 10 are dividers: a text would be drawn beside the line.
     for (std::size_t i = 0; i < 6; ++i) items[3 + i]->setText(T[leeftijd + static_cast<int>(i)]);
-    items[9]->setText(QStringLiteral("-"));
     items[10]->setText(T[eigen]);
 }
 

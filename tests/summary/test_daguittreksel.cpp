@@ -166,6 +166,12 @@ TEST_F(DaguittrekselTest, ViewknoppenMenusEnStatusteksten)
     venster->Toolbar_ButtonClick(1);
     EXPECT_EQ(Ingeschakeld(1), 11);
     EXPECT_EQ(Ingeschakeld(2), 0);
+    // Items 3 and 10 are plain dividers, without a text beside the line.
+    const QList<QAction*> aanbeveling = Kind<QToolButton>(QStringLiteral("Toolbar_1"))->menu()->actions();
+    for (int i : {3, 10}) {
+        EXPECT_TRUE(aanbeveling[i - 1]->isSeparator()) << i;
+        EXPECT_TRUE(aanbeveling[i - 1]->text().isEmpty()) << i;
+    }
     EXPECT_EQ(Paneel(1), "Rec. nutrition");
     EXPECT_EQ(Paneel(2), "Recommended nutrition's for man between 13 - 16");
 

@@ -157,6 +157,11 @@ TEST_F(MeerdaagsTest, ViewsMenusAndStatusTexts)
     // and the bars are drawn without an error box.
     venster->Toolbar_ButtonClick(2);
     EXPECT_TRUE(Kind(QStringLiteral("Pic_Behoefte"))->isVisible());
+    // Items 3 and 10 are plain dividers, without a text beside the line.
+    for (int i : {3, 10}) {
+        EXPECT_TRUE(Item(2, i)->isSeparator()) << i;
+        EXPECT_TRUE(Item(2, i)->text().isEmpty()) << i;
+    }
     EXPECT_EQ(Paneel(2), "Recommended nutrition's  with changed nutrition");
     Item(2, 2)->trigger();
     Item(2, 7)->trigger();
