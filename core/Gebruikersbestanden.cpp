@@ -10,6 +10,7 @@
 #include "Standaarddatabases.h"
 #include "Variabelen.h"
 #include "Vensters.h"
+#include "Zoekkopie.h"
 #include "platform/Meldingen.h"
 #include "platform/Systeem.h"
 
@@ -109,6 +110,7 @@ void Laad_Databases()
             if (!Categorie_Bestaat(naam)) DV_data.lst_categorien.append(naam);
             Splits_Met_Achtervoegsel(leden[0], naam + Veld_Einde, DV_data.Default_list);
         }
+        Zoekkopie_Standaard().van(DV_data.Default_list);
     });
 }
 
@@ -121,6 +123,7 @@ bool Is_Standaard_Database(const QString& naam)
 void Laad_Custom_List(const QString& pad)
 {
     Laad_Lijst(pad, DV_data.Custom_list, QStringLiteral("#FF1-2"), &LijstenVenster::Populate_Food_List_Custom);
+    Zoekkopie_Eigen().van(DV_data.Custom_list);
 }
 
 void Laad_Favo_List(const QString& pad)

@@ -15,6 +15,7 @@
 #include "core/Sleeptekst.h"
 #include "core/Totalen.h"
 #include "core/Variabelen.h"
+#include "core/Zoekkopie.h"
 #include "platform/Codec1252.h"
 #include "platform/Http.h"
 #include "platform/Meldingen.h"
@@ -24,6 +25,7 @@
 #include "shell/DV_Core.h"
 #include "shell/Plaatjes.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDrag>
@@ -134,11 +136,9 @@ Lijstweergave::Lijstweergave(DV_tb_lijsten* venster, int nummer, QWidget* ouder)
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DragDrop);
     setAllColumnsShowFocus(true);
-    header()->setSectionsClickable(true);
     header()->setSortIndicatorShown(true);
     header()->setStretchLastSection(false);
-    connect(header(), &QHeaderView::sectionClicked, this,
-            [this](int kolom) { venster_->ColumnClick(nummer_, kolom + 1); });
+    platform::Verbind_Kolomklik(this, [this](int kolom) { venster_->ColumnClick(nummer_, kolom + 1); });
 }
 
 void Lijstweergave::startDrag(Qt::DropActions)
@@ -837,38 +837,11 @@ void DV_tb_lijsten::Zoek(const QString& tekst, bool begin)
     panelen_[2]->setText(Geheel(temp_zoeken.size()) + u' ' + T(41));
 }
 
-namespace {
-
-// A list with each line in lower case, made again only when the list has
-// changed. The cache keeps a shared copy of the list: as long as it does, the
-// list cannot change in place without detaching, so equal data means an
-// unchanged list.
-class Kleine_Letters {
-public:
-    const QStringList& van(const QStringList& lijst)
-    {
-        if (lijst.constData() != bron_.constData() || lijst.size() != bron_.size() || klein_.size() != lijst.size()) {
-            bron_ = lijst;
-            klein_.clear();
-            klein_.reserve(lijst.size());
-            for (const QString& regel : lijst) klein_.append(regel.toLower());
-        }
-        return klein_;
-    }
-
-private:
-    QStringList bron_;
-    QStringList klein_;
-};
-
-} // namespace
-
 QStringList Zoek_Regels(const QString& tekst, bool begin)
 {
-    static Kleine_Letters standaard, eigen;
     QStringList gevonden;
-    const std::pair<const QStringList*, Kleine_Letters*> lijsten[] = {{&DV_data.Default_list, &standaard},
-                                                                     {&DV_data.Custom_list, &eigen}};
+    const std::pair<const QStringList*, Kleine_Letters*> lijsten[] = {{&DV_data.Default_list, &Zoekkopie_Standaard()},
+                                                                     {&DV_data.Custom_list, &Zoekkopie_Eigen()}};
     const QStringMatcher zoeker(tekst);
     for (const auto& [lijst, cache] : lijsten) {
         const QStringList& klein = cache->van(*lijst);
@@ -1230,9 +1203,13 @@ void DV_tb_lijsten::txt_internet_KeyPress(int teken)
 void DV_tb_lijsten::Zoekvak_Vrij(bool vrij)
 {
     txt_internet->setEnabled(vrij);
+    // Free, the box has the desktop's colour of an entry box (the "window"
+    // colour of the desktop's scheme); locked, light grey.
     QPalette kleuren = txt_internet->palette();
-    kleuren.setColor(QPalette::Base, vrij ? palette().color(QPalette::Window) : QColor(224, 224, 224));
-    kleuren.setColor(QPalette::Disabled, QPalette::Base, vrij ? palette().color(QPalette::Window) : QColor(224, 224, 224));
+    const QColor kleur = vrij ? QApplication::palette(txt_internet).color(QPalette::Active, QPalette::Base)
+                              : QColor(224, 224, 224);
+    kleuren.setColor(QPalette::Base, kleur);
+    kleuren.setColor(QPalette::Disabled, QPalette::Base, kleur);
     txt_internet->setPalette(kleuren);
 }
 

@@ -21,6 +21,7 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QLayout>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
@@ -239,7 +240,11 @@ DV_tb_maaltijd::DV_tb_maaltijd(Maaltijd maaltijd) : Toolvenster(Kindgegevens(maa
         Toolbar_control->widgetForAction(actie)->setObjectName(naam);
         if (i == 2) actie->setEnabled(false); // a spacer: no action
         connect(actie, &QAction::triggered, this, [this, i] { Toolbar_control_ButtonClick(i + 1); });
+        // Buttons 345 x 330, the spacer 120 wide: 1155 in all.
+        Toolbar_control->widgetForAction(actie)->setFixedSize(naarPixels(i == 2 ? 120 : 345), naarPixels(330));
     }
+    Toolbar_control->layout()->setContentsMargins(0, 0, 0, 0);
+    Toolbar_control->layout()->setSpacing(0);
 
     LV_consumpties = new Consumptielijst(this, inhoud_);
     LV_consumpties->setObjectName(QStringLiteral("LV_consumpties"));
@@ -363,9 +368,8 @@ void DV_tb_maaltijd::Interface_Draw()
         const int toolbarH = naarTwips(balkHoogte);
         const int statusH = naarTwips(statusHoogte);
 
-        const QSize controle = Toolbar_control->sizeHint();
-        Toolbar_control->setGeometry(naarPixels(W - naarTwips(controle.width()) - 160), naarPixels(20),
-                                     controle.width(), controle.height());
+        const int controleB = 1155;
+        Plaats(Toolbar_control, W - controleB - 160, 20, controleB, 330);
 
         const int infoH = 820;
         const int samenstelH = 705;

@@ -15,6 +15,13 @@ QPointer<QTranslator>& vertaler()
 }
 } // namespace
 
+QLocale Locale_Van_Taal(const QString& taalbestand)
+{
+    const QLocale::Language taal = Taal_Van_Bestand(taalbestand);
+    const QLocale machine = QLocale::system();
+    return machine.language() == taal ? machine : QLocale(taal);
+}
+
 void Volg_Taal(const QString& taalbestand)
 {
     QCoreApplication* toepassing = QCoreApplication::instance();

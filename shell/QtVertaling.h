@@ -12,6 +12,11 @@
 
 namespace dv {
 
+// The locale whose names (weekdays, months) are those of the language file
+// `taalbestand`: the machine's own when it speaks that language, otherwise
+// the language's standard locale.
+QLocale Locale_Van_Taal(const QString& taalbestand);
+
 // Lets Qt's own texts follow the language file `taalbestand`, which has just
 // been loaded; windows open at that moment change their texts at once.
 void Volg_Taal(const QString& taalbestand);

@@ -483,7 +483,7 @@ void Sorteer_Lijstkolom(QTreeWidget* lijst, int kolom, int& tekstkolom, bool& nu
             richting = lijst->header()->sortIndicatorOrder() == Qt::AscendingOrder ? Qt::DescendingOrder
                                                                                  : Qt::AscendingOrder;
         lijst->header()->setSortIndicator(kolom, richting);
-        lijst->setSortingEnabled(true);
+        platform::Zet_Eigen_Sortering(lijst, true);
         lijst->sortByColumn(kolom, richting);
         tekstkolom = kolom;
     } else if (kolom == 2 || (kolom >= 4 && kolom <= 11)) {

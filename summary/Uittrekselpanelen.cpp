@@ -3,6 +3,7 @@
 #include "core/Fout.h"
 #include "platform/Twips.h"
 #include "platform/ui/Opbouw.h"
+#include "platform/ui/Sorteer_Lijst.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -325,10 +326,9 @@ QTreeWidget* Nieuwe_Consumptielijst(QWidget* ouder, const std::function<void(int
     lijst->setRootIsDecorated(false);
     lijst->setFrameShape(QFrame::NoFrame);
     lijst->setColumnCount(0);
-    lijst->header()->setSectionsClickable(true);
     lijst->header()->setSortIndicatorShown(false);
     lijst->header()->setStretchLastSection(false);
-    QObject::connect(lijst->header(), &QHeaderView::sectionClicked, lijst, kolomklik);
+    platform::Verbind_Kolomklik(lijst, kolomklik);
     return lijst;
 }
 
@@ -385,9 +385,8 @@ void Zet_Aanbevelingsmenu(const std::vector<QAction*>& items, const TaalSectie& 
     if (items.size() < 11) return;
     items[0]->setText(T[man]);
     items[1]->setText(T[man + 1]);
-    items[2]->setText(QStringLiteral("-"));
+    // Items 3 and 10 are dividers: a text would be drawn beside the line.
     for (std::size_t i = 0; i < 6; ++i) items[3 + i]->setText(T[leeftijd + static_cast<int>(i)]);
-    items[9]->setText(QStringLiteral("-"));
     items[10]->setText(T[eigen]);
 }
 

@@ -21,6 +21,8 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -176,6 +178,10 @@ void DV_tb_meerdaags::Form_Load()
         Top5_Menukeuze = 0;
         Tijdlijn_Modus = 0;
         Zet_Menus(0);
+        // Shown before the days are read, so that the caption tells each
+        // step of the reading.
+        show();
+        repaint();
         Lees_Dagbestanden();
         Refresh_Meerdaagsuittreksel();
     });
@@ -201,8 +207,15 @@ void DV_tb_meerdaags::Lees_Dagbestanden()
         meerdaags::Lezing l;
         {
             platform::Zandloper zandloper;
-            setWindowTitle(T()[148]);
-            l = meerdaags::Lees_Periode(Dag_Map);
+            // Items 148 to 151: reading, sorting, reading the files, the
+            // chart's percentages.
+            l = meerdaags::Lees_Periode(Dag_Map, [this](meerdaags::Leesstap stap) {
+                setWindowTitle(T()[148 + static_cast<int>(stap)]);
+                // The title bar at once: no window events run meanwhile.
+                QStyleOptionTitleBar optie;
+                optie.initFrom(this);
+                repaint(0, 0, width(), style()->pixelMetric(QStyle::PM_TitleBarHeight, &optie, this));
+            });
         }
         periode_ = std::move(l.periode);
         if (l.uitkomst == meerdaags::Leesuitkomst::TeWeinig)
@@ -302,7 +315,7 @@ void DV_tb_meerdaags::Maak_Consumptielijst()
         Begin_Voortgang(static_cast<qsizetype>(rijen.size()));
         QStringList koppen{QStringLiteral("#")};
         for (int i = 101; i <= 111; ++i) koppen.append(T()[i]);
-        LV_uittreksel->setSortingEnabled(false);
+        platform::Zet_Eigen_Sortering(LV_uittreksel, false);
         uittreksel::Vul_Consumptielijst(LV_uittreksel, koppen, rijen, [this](qsizetype k) { Zet_Voortgang(k); });
         Set_Kolombreedtes();
         Zet_Statusteksten();

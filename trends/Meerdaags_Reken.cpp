@@ -190,12 +190,19 @@ void Orden(QStringList& sleutels, QStringList& bestanden)
     bestanden = std::move(f);
 }
 
-Lezing Lees_Periode(const QString& map) { return Lees_Periode(map, 0); }
+Lezing Lees_Periode(const QString& map, const std::function<void(Leesstap)>& stap)
+{
+    return Lees_Periode(map, 0, stap);
+}
 
-Lezing Lees_Periode(const QString& map, int draden)
+Lezing Lees_Periode(const QString& map, int draden, const std::function<void(Leesstap)>& stap)
 {
     Lezing l;
     if (map.isEmpty()) return l;
+    const auto meld = [&stap](Leesstap s) {
+        if (stap) stap(s);
+    };
+    meld(Leesstap::Lezen);
     const QStringList namen = Bestandsnamen(map, QStringLiteral("*.dvf"), QDir::Files | QDir::Hidden);
     const QString voor = map.endsWith(u'/') ? map : map + u'/';
     Periode& p = l.periode;
@@ -221,6 +228,7 @@ Lezing Lees_Periode(const QString& map, int draden)
         l.periode = Periode{};
         return l;
     }
+    meld(Leesstap::Sorteren);
     std::vector<double> sleutelwaarden;
     sleutelwaarden.reserve(gelezen.size());
     for (std::size_t i : gelezen) sleutelwaarden.push_back(dagen[i].sleutelwaarde);
@@ -229,6 +237,7 @@ Lezing Lees_Periode(const QString& map, int draden)
     sleutels.reserve(p.lst_dates_sorted.size());
     bestanden.reserve(p.lst_files_sorted.size());
     // The texts move from the days into the period's lists; none is copied.
+    meld(Leesstap::Bestanden);
     qsizetype entries = 0;
     for (std::size_t i : gelezen) entries += dagen[i].maaltijden.size();
     p.lst_totaal.resize(entries);
@@ -249,6 +258,7 @@ Lezing Lees_Periode(const QString& map, int draden)
     }
     p.lst_dates_sorted = std::move(sleutels);
     p.lst_files_sorted = std::move(bestanden);
+    meld(Leesstap::Percentages);
     Coordinaten(p, getallen);
     l.uitkomst = Leesuitkomst::Gelezen;
     return l;

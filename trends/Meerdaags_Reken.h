@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -59,11 +60,16 @@ QString Datum_Sleutel(const QString& datum);
 // third, the second, the first row).
 void Orden(QStringList& sleutels, QStringList& bestanden);
 
+// The steps of reading a period, in their order: reading the days, ordering
+// them, gathering their totals and entries, the chart coordinates.
+enum class Leesstap { Lezen, Sorteren, Bestanden, Percentages };
+
 // Reads every "*.dvf" of `map` into a period. A file that cannot be read or
-// holds no record is left out (and named in `overgeslagen`).
-Lezing Lees_Periode(const QString& map);
+// holds no record is left out (and named in `overgeslagen`). `stap` hears of
+// each step as it begins.
+Lezing Lees_Periode(const QString& map, const std::function<void(Leesstap)>& stap = {});
 // The same on `draden` threads (0: as many as suit the machine), for the tests.
-Lezing Lees_Periode(const QString& map, int draden);
+Lezing Lees_Periode(const QString& map, int draden, const std::function<void(Leesstap)>& stap = {});
 
 // Fills L_data_2 from L_data_1.
 void Bereken_Coordinaten(Periode& p);

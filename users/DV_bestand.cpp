@@ -342,6 +342,12 @@ DV_bestand::DV_bestand() : Dialoogvenster(VensterId::Bestand, &Open_Bestand, "DV
     connect(lst_users, &QListWidget::currentRowChanged, this, [this](int rij) {
         if (rij >= 0) lst_users_Click();
     });
+    // After the new-user button the list keeps its row: a click on that row
+    // (no change of row) chooses its user again. The name box is open only
+    // while a new user is entered.
+    connect(lst_users, &QListWidget::itemClicked, this, [this] {
+        if (pg_0->isEnabled()) lst_users_Click();
+    });
     connect(Toolbar_knop_2, &QToolButton::clicked, this, [this] { Toolbar_control_ButtonClick(2); });
     connect(Toolbar_knop_3, &QToolButton::clicked, this, [this] { Toolbar_control_ButtonClick(3); });
     connect(cmd_annuleer, &QPushButton::clicked, this, [this] { cmd_annuleer_Click(); });
@@ -361,7 +367,11 @@ DV_bestand::DV_bestand() : Dialoogvenster(VensterId::Bestand, &Open_Bestand, "DV
     connect(txt_streefgewicht, &QLineEdit::textEdited, this, [this] { txt_streefgewicht_KeyUp(); });
     connect(txt_gewicht, &QLineEdit::textEdited, this, [this] { txt_gewicht_KeyUp(); });
     for (QLineEdit* datum : {pg_9_a, pg_9_b, pg_9_c})
-        connect(datum, &QLineEdit::textEdited, this, [this] { DrawCoversionsText(); });
+        connect(datum, &QLineEdit::textEdited, this, [this] {
+            DrawCoversionsText();
+            Weekdag_Volgt_Datum();
+        });
+    connect(pg_11, &QLineEdit::textEdited, this, [this] { weekdag_getypt_ = true; });
     for (QLineEdit* opgeslagen : {pg_5, pg_6, pg_10})
         connect(opgeslagen, &QLineEdit::textChanged, this, [this] { DrawCoversionsText(); });
 }
@@ -495,6 +505,7 @@ void DV_bestand::Initialize_Window()
             pg_6->setText(dag.value(Daggegevens::WeightKG));
             pg_8->setText(dag.value(Daggegevens::Age));
             pg_11->setText(dag.value(Daggegevens::Weekdag));
+            weekdag_getypt_ = false;
             const QString datum = dag.value(Daggegevens::Date);
             pg_9_a->setText(datum.left(2));
             pg_9_b->setText(datum.mid(std::max<qsizetype>(datum.size() - 5, 0), 2));
@@ -552,6 +563,23 @@ void DV_bestand::Vandaag_In_Dagvelden()
     pg_9_b->setText(vandaag.toString(QStringLiteral("MM")));
     pg_9_c->setText(vandaag.toString(QStringLiteral("yy")));
     pg_11->setText(Weekdag_Vandaag());
+    weekdag_getypt_ = false;
+}
+
+std::optional<QDate> DV_bestand::Datum_Uit_Velden() const
+{
+    if (pg_9_a->text().isEmpty() || pg_9_b->text().isEmpty() || pg_9_c->text().isEmpty()) return std::nullopt;
+    const qint64 jaar = Lees_Cijfers(pg_9_c->text());
+    const QDate datum(static_cast<int>(jaar < 30 ? 2000 + jaar : jaar < 100 ? 1900 + jaar : jaar),
+                      static_cast<int>(Lees_Cijfers(pg_9_b->text())), static_cast<int>(Lees_Cijfers(pg_9_a->text())));
+    if (!datum.isValid()) return std::nullopt;
+    return datum;
+}
+
+void DV_bestand::Weekdag_Volgt_Datum()
+{
+    if (weekdag_getypt_) return;
+    if (const std::optional<QDate> datum = Datum_Uit_Velden()) pg_11->setText(Weekdag_Van(*datum));
 }
 
 void DV_bestand::lst_users_Click()
@@ -817,12 +845,7 @@ void DV_bestand::DrawCoversionsText()
 
         // The date in the locale's long form; a date that does not exist
         // shows nothing.
-        if (pg_9_a->text().isEmpty() || pg_9_b->text().isEmpty() || pg_9_c->text().isEmpty()) return;
-        const qint64 jaar = Lees_Cijfers(pg_9_c->text());
-        const QDate datum(static_cast<int>(jaar < 30 ? 2000 + jaar : jaar < 100 ? 1900 + jaar : jaar),
-                          static_cast<int>(Lees_Cijfers(pg_9_b->text())), static_cast<int>(Lees_Cijfers(pg_9_a->text())));
-        if (datum.isValid())
-            lbl_datuminfo->setText(QLocale::system().toString(datum, platform::systeem().langeDatumPatroon()));
+        if (const std::optional<QDate> datum = Datum_Uit_Velden()) lbl_datuminfo->setText(Lange_Datum(*datum));
     });
 }
 

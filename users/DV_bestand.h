@@ -8,8 +8,11 @@
 
 #include "shell/Kindvenster.h"
 
+#include <QDate>
+
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -54,6 +57,13 @@ private:
     void Maak_Daggegevens();
     void Zet_Info_Tekst();
     void Vandaag_In_Dagvelden();
+    // The date of the day, month and year boxes; none while one is empty or
+    // the date does not exist.
+    std::optional<QDate> Datum_Uit_Velden() const;
+    // A changed date puts its weekday in the day box, unless the user has
+    // typed there.
+    void Weekdag_Volgt_Datum();
+    bool weekdag_getypt_ = false;
 
     void TabStrip1_Click();
     void lst_users_Click();

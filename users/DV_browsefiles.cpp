@@ -216,8 +216,7 @@ DV_browsefiles::DV_browsefiles()
     });
     // A double click, or Enter on a row, opens it.
     connect(LV_browse_files, &QTreeWidget::itemActivated, this, [this] { mnu_open_Click(); });
-    connect(LV_browse_files->header(), &QHeaderView::sectionClicked, this,
-            [this](int kolom) { LV_browse_files_ColumnClick(kolom); });
+    platform::Verbind_Kolomklik(LV_browse_files, [this](int kolom) { LV_browse_files_ColumnClick(kolom); });
     connect(LV_browse_files, &QWidget::customContextMenuRequested, this, [this](const QPoint& punt) {
         mnu_opties->popup(LV_browse_files->viewport()->mapToGlobal(punt));
     });

@@ -10,6 +10,7 @@
 #include "core/Variabelen.h"
 #include "platform/Codec1252.h"
 #include "platform/Systeem.h"
+#include "shell/QtVertaling.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -97,10 +98,16 @@ QString Datum_Sleutel(const QString& datum)
     return d.right(2) + d.left(4).right(2) + d.left(2);
 }
 
-QString Weekdag_Vandaag()
+QString Weekdag_Van(const QDate& datum)
 {
-    const QDate vandaag = platform::systeem().nu().date();
-    return QLocale::system().dayName(vandaag.dayOfWeek(), QLocale::LongFormat);
+    return Locale_Van_Taal(Settings[SettingsLid::Taalbestand]).dayName(datum.dayOfWeek(), QLocale::LongFormat);
+}
+
+QString Weekdag_Vandaag() { return Weekdag_Van(platform::systeem().nu().date()); }
+
+QString Lange_Datum(const QDate& datum)
+{
+    return Locale_Van_Taal(Settings[SettingsLid::Taalbestand]).toString(datum, platform::systeem().langeDatumPatroon());
 }
 
 } // namespace dv

@@ -43,7 +43,11 @@ QString Nieuwe_Dagbestandsnaam(const QDateTime& moment, const QString& map);
 // after every "-", "/", "\" and blank is removed.
 QString Datum_Sleutel(const QString& datum);
 
-// Today's full weekday name in the language of the computer's locale.
+// The full weekday name of `datum`, and of today, in the program's language.
+QString Weekdag_Van(const QDate& datum);
 QString Weekdag_Vandaag();
+// A date in the machine's long date layout, its names in the program's
+// language.
+QString Lange_Datum(const QDate& datum);
 
 } // namespace dv

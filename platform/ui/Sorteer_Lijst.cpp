@@ -5,9 +5,11 @@
 #include "platform/Systeem.h"
 
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 #include <cmath>
+#include <memory>
 
 namespace dv::platform {
 
@@ -70,6 +72,41 @@ void Kopieer_Rij(QTreeWidget* bron, QTreeWidget* doel, int bronPositie, int doel
     doel->insertTopLevelItem(doelPositie - 1, kopie);
 }
 
+void Zet_Eigen_Sortering(QTreeWidget* lijst, bool aan)
+{
+    QHeaderView* kop = lijst->header();
+    lijst->setSortingEnabled(aan);
+    kop->setSectionsClickable(true);
+    // The list sorts itself on a change of the header's sort order; the
+    // click handlers sort it themselves.
+    if (aan) QObject::disconnect(kop, SIGNAL(sortIndicatorChanged(int, Qt::SortOrder)), lijst, nullptr);
+}
+
+void Verbind_Kolomklik(QTreeWidget* lijst, std::function<void(int)> klik)
+{
+    QHeaderView* kop = lijst->header();
+    kop->setSectionsClickable(true);
+    // The sort column and order at the press; the header changes them on the
+    // release, just before it reports the click.
+    struct Stand {
+        bool gedrukt = false;
+        int kolom = 0;
+        Qt::SortOrder richting = Qt::AscendingOrder;
+    };
+    auto stand = std::make_shared<Stand>();
+    QObject::connect(kop, &QHeaderView::sectionPressed, lijst, [kop, stand](int) {
+        *stand = {true, kop->sortIndicatorSection(), kop->sortIndicatorOrder()};
+    });
+    QObject::connect(kop, &QHeaderView::sectionClicked, lijst, [kop, stand, klik = std::move(klik)](int kolom) {
+        if (stand->gedrukt) {
+            stand->gedrukt = false;
+            const QSignalBlocker stil(kop);
+            kop->setSortIndicator(stand->kolom, stand->richting);
+        }
+        klik(kolom);
+    });
+}
+
 void Prepareer_Lijst(QTreeWidget* lijst, QTreeWidget* tmp)
 {
     Vang(QStringLiteral("#FF12-3"), [&] {
@@ -80,9 +117,8 @@ void Prepareer_Lijst(QTreeWidget* lijst, QTreeWidget* tmp)
         // The list's own text sort, once, descending on its current sort column.
         int kolom = lijst->sortColumn();
         if (kolom < 0 || kolom >= lijst->columnCount()) kolom = 0;
-        lijst->header()->setSortIndicator(kolom, Qt::DescendingOrder);
-        lijst->setSortingEnabled(true);
-        lijst->setSortingEnabled(false);
+        Zet_Eigen_Sortering(lijst, false);
+        lijst->sortItems(kolom, Qt::DescendingOrder);
 
         const int kolommen = lijst->columnCount();
         tmp->setColumnCount(kolommen);

@@ -14,6 +14,8 @@
 
 #include <Qt>
 
+#include <functional>
+
 class QTreeWidget;
 
 namespace dv::platform {
@@ -32,6 +34,19 @@ inline constexpr int Lijst_Tag_Rol = Qt::UserRole + 2;
 void Sorteer_Lijst(QTreeWidget* lijst, QTreeWidget* tmp, int kolom, bool aflopend);
 // The same with a scratch list view of its own.
 void Sorteer_Lijst(QTreeWidget* lijst, int kolom, bool aflopend);
+
+// Switches the list view's own text sort on (it sorts at once, and keeps new
+// rows in order, by the header's sort column and order) or off. Its header
+// stays clickable either way (Qt's own switch also turns the header's clicks
+// off), and a click on the header never sorts by itself: the list's click
+// handler decides.
+void Zet_Eigen_Sortering(QTreeWidget* lijst, bool aan);
+
+// Calls `klik` with the column of every click on the list view's header. A
+// header turns its sort order over by itself on every click; that is undone
+// before `klik` runs, so that `klik` finds the sort column and order as they
+// stood before the click.
+void Verbind_Kolomklik(QTreeWidget* lijst, std::function<void(int)> klik);
 
 // Empties the scratch list view and gives it the columns of `lijst`; sorts
 // `lijst` once by its own text sort, descending, on its current sort column,

@@ -49,7 +49,7 @@ void BM_Zoeken_Matching(benchmark::State& state)
     const QString tekst = QString::fromLatin1(Zoekteksten[state.range(1)]);
     const bool begin = state.range(1) < 2;
     qsizetype gevonden = 0;
-    dv::Zoek_Regels(tekst, begin); // the lower-case copy is made by the first search after a load
+    dv::Zoek_Regels(tekst, begin); // the list is filled here, not loaded: this search makes the lower-case copy
     for (auto _ : state) {
         const QStringList r = dv::Zoek_Regels(tekst, begin);
         gevonden = r.size();
@@ -84,8 +84,9 @@ void Argumenten(benchmark::internal::Benchmark* b)
 }
 BENCHMARK(BM_Zoeken_Matching)->Apply(Argumenten);
 
-// The first search after the standard list was loaded also makes its
-// lower-case copy.
+// A search on a list changed since its lower-case copy was made (here
+// filled directly; Laad_Databases makes the copy with the load) makes the
+// copy first: the cost that a load carries instead of the first search.
 void BM_Eerste_Zoeken(benchmark::State& state)
 {
     for (auto _ : state) {

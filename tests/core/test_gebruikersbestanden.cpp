@@ -5,6 +5,7 @@
 #include "core/Declarations_language_vars.h"
 #include "core/Fout.h"
 #include "core/Gebruikersbestanden.h"
+#include "core/Zoekkopie.h"
 #include "core/Getallen.h"
 #include "core/RecordBestand.h"
 #include "core/Variabelen.h"
@@ -191,6 +192,22 @@ TEST_F(GebruikersbestandenTest, DatabasesLoadByNameIgnoringCaseWithTheirFileName
     EXPECT_EQ(DV_data.lst_categorien, (QStringList{"a.dat", "B.dat", "c.DAT", "Dairy.dat"}));
     EXPECT_EQ(DV_data.Default_list.size(), 5);
     EXPECT_EQ(DV_data.Default_list.last(), voedsel("Milk") + "Dairy.dat\u00BD");
+}
+
+// The search's lower-case copies are made with the load, not by the first
+// search after it.
+TEST_F(GebruikersbestandenTest, TheLoadsMakeTheSearchCopyInLowerCase)
+{
+    Schrijf_Record(dbPad(QStringLiteral("a.dat")), {Lijst_Tekst({voedsel("Apple")})});
+    Laad_Databases();
+    EXPECT_TRUE(Zoekkopie_Standaard().actueel(DV_data.Default_list));
+    EXPECT_EQ(Zoekkopie_Standaard().van(DV_data.Default_list), QStringList{(voedsel("Apple") + "a.dat\u00BD").toLower()});
+    Schrijf_Record(eigenPad("Custom.dat"), {voedsel("Pear") + Item_Einde});
+    Laad_Custom_List(eigenPad("Custom.dat"));
+    ASSERT_EQ(DV_data.Custom_list.size(), 1);
+    EXPECT_TRUE(Zoekkopie_Eigen().actueel(DV_data.Custom_list));
+    DV_data.Custom_list.append(voedsel("Plum"));
+    EXPECT_FALSE(Zoekkopie_Eigen().actueel(DV_data.Custom_list)) << "a changed list is copied again";
 }
 
 TEST_F(GebruikersbestandenTest, DamagedDatabaseIsReportedAndSkippedAndTheRestLoads)

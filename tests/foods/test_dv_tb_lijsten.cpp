@@ -19,6 +19,7 @@
 #include "tests/support/Bestandsgrens.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/FakeVensters.h"
+#include "tests/support/Kopklik.h"
 #include "tests/support/ScriptedMeldingen.h"
 #include "platform/Twips.h"
 
@@ -284,6 +285,30 @@ TEST_F(LijstenTest, ColumnsFollowTheWeightUnitAndThePriority)
     EXPECT_EQ(Koppen(eigen)[3], QStringLiteral("Gram:"));
     v.Populate_Food_List_Custom();
     EXPECT_EQ(Kolom(eigen, 3), (QStringList{"0.4", "7.1"}));
+}
+
+// Mouse clicks on a view's header: it keeps taking clicks after a numeric
+// sort, and a second click turns the order round.
+TEST_F(LijstenTest, HeaderClicksSortAfterANumericSortToo)
+{
+    DV_data.Custom_list[0].replace(QStringLiteral("12,5"), QStringLiteral("12.5"));
+    DV_tb_lijsten& v = Open();
+    gebied.show();
+    v.Toolbar_ButtonClick(DV_tb_lijsten::Eigen);
+    QCoreApplication::processEvents();
+    QTreeWidget* eigen = v.View(DV_tb_lijsten::Eigen);
+    ASSERT_TRUE(eigen->isVisible());
+    const QStringList licht_zwaar{"Appeltaart", "Thee"}, zwaar_licht{"Thee", "Appeltaart"};
+    test::Klik_Kop(eigen, 3); // grams: the heaviest first
+    EXPECT_EQ(Kolom(eigen, 1), zwaar_licht);
+    test::Klik_Kop(eigen, 3);
+    EXPECT_EQ(Kolom(eigen, 1), licht_zwaar);
+    test::Klik_Kop(eigen, 1); // the name: Z to A, then A to Z
+    EXPECT_EQ(Kolom(eigen, 1), zwaar_licht);
+    test::Klik_Kop(eigen, 1);
+    EXPECT_EQ(Kolom(eigen, 1), licht_zwaar);
+    test::Klik_Kop(eigen, 3);
+    EXPECT_EQ(Kolom(eigen, 1), zwaar_licht);
 }
 
 TEST_F(LijstenTest, TextSortsToggleAndTheNumericSortSharesOneToggle)

@@ -126,12 +126,14 @@ protected:
         for (int r = 0; r < view->topLevelItemCount(); ++r) cellen << view->topLevelItem(r)->text(kolom);
         return cellen;
     }
-    // The search box is empty, enabled and on the window's background again.
+    // The search box is empty, enabled and in an entry box's colour again,
+    // not the grey of the window.
     void Zoekvak_Vrij() const
     {
         EXPECT_TRUE(box->text().isEmpty());
         EXPECT_TRUE(box->isEnabled());
-        EXPECT_EQ(box->palette().color(QPalette::Base), v->palette().color(QPalette::Window));
+        EXPECT_EQ(box->palette().color(QPalette::Base), QApplication::palette(box).color(QPalette::Base));
+        EXPECT_NE(box->palette().color(QPalette::Base), v->palette().color(QPalette::Window));
     }
 
     QMdiArea gebied;

@@ -16,6 +16,7 @@
 #include "meals/DV_tb_maaltijd.h"
 #include "meals/Registreer.h"
 #include "platform/Systeem.h"
+#include "platform/Twips.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -548,6 +550,25 @@ TEST_F(SamenstellenTest, NameAndUnitTakeOnlyCharactersTheFileCanHold)
 }
 
 // ---- Panels and size ------------------------------------------------------------
+
+// The portion buttons' toolbar has its designed size, 1155 x 330, at the top
+// right, and shows all its buttons whole.
+TEST_F(MaaltijdTest, ThePortionToolbarHasItsDesignedSizeAndShowsEveryButton)
+{
+    Indeling(Scherm::Vochtend) = {5000, 3000, 0, 0};
+    DV_tb_maaltijd* w = Open(VensterId::Vochtend);
+    QCoreApplication::processEvents();
+    auto* balk = Kind<QToolBar>(w, QStringLiteral("Toolbar_control"));
+    ASSERT_NE(balk, nullptr);
+    EXPECT_EQ(balk->geometry().size(), QSize(platform::naarPixels(1155), platform::naarPixels(330)));
+    EXPECT_EQ(balk->x(), platform::naarPixels(platform::naarTwips(w->width()) - 1155 - 160));
+    for (int i : {1, 2, 4}) {
+        auto* knop = Kind<QToolButton>(w, QStringLiteral("Toolbar_control_%1").arg(i));
+        EXPECT_TRUE(knop->isVisible()) << i;
+        EXPECT_TRUE(balk->rect().contains(knop->geometry())) << i;
+        EXPECT_GE(knop->width(), knop->iconSize().width() + 4) << i;
+    }
+}
 
 TEST_F(MaaltijdTest, ThePanelsHaveFourStatesAndTheInfoFlagOutlivesTheWindow)
 {

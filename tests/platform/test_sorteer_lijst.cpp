@@ -64,6 +64,7 @@ TEST_F(SorteerLijst, NumbersSortByValueNotByText)
     Sorteer_Lijst(&lijst, &tmp, 3, true);
     EXPECT_EQ(Kolom(3), (QStringList{"100", "20", "9"}));
     EXPECT_FALSE(lijst.isSortingEnabled());
+    EXPECT_TRUE(lijst.header()->sectionsClickable()) << "the header still takes clicks";
     EXPECT_EQ(lijst.header()->sortIndicatorOrder(), Qt::DescendingOrder);
 }
 

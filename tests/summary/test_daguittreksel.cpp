@@ -16,6 +16,7 @@
 #include "platform/Twips.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/Schermteksten.h"
+#include "tests/support/Kopklik.h"
 #include "tests/support/ScriptedMeldingen.h"
 
 #include <QAction>
@@ -166,6 +167,12 @@ TEST_F(DaguittrekselTest, ViewknoppenMenusEnStatusteksten)
     venster->Toolbar_ButtonClick(1);
     EXPECT_EQ(Ingeschakeld(1), 11);
     EXPECT_EQ(Ingeschakeld(2), 0);
+    // Items 3 and 10 are plain dividers, without a text beside the line.
+    const QList<QAction*> aanbeveling = Kind<QToolButton>(QStringLiteral("Toolbar_1"))->menu()->actions();
+    for (int i : {3, 10}) {
+        EXPECT_TRUE(aanbeveling[i - 1]->isSeparator()) << i;
+        EXPECT_TRUE(aanbeveling[i - 1]->text().isEmpty()) << i;
+    }
     EXPECT_EQ(Paneel(1), "Rec. nutrition");
     EXPECT_EQ(Paneel(2), "Recommended nutrition's for man between 13 - 16");
 
@@ -273,6 +280,54 @@ TEST_F(DaguittrekselTest, LijstSorteertOpTekstEnGetal)
     DV_data.L_avond = {Portie("Banana", "50")};
     venster->Refresh_Daguittreksel();
     EXPECT_EQ(Namen(), (QStringList{"Apple", "Banana", "Bread", "Cheese"}));
+}
+
+// The same sorts through mouse clicks on the header: the header keeps taking
+// clicks after a numeric sort and after a rebuild, and each click gives the
+// order its column names (the header's own turn of the order plays no part).
+TEST_F(DaguittrekselTest, HeaderClicksSortEveryTime)
+{
+    DV_data.L_ochtend = {Portie("Bread", "900"), Portie("Apple", "300"), Portie("Cheese", "100")};
+    Laatste_Tekstkolom = 0;
+    Numeriek_Aflopend = false;
+    Open();
+    venster->Toolbar_ButtonClick(3);
+    QCoreApplication::processEvents();
+    auto* lijst = Kind<QTreeWidget>(QStringLiteral("LV_uittreksel"));
+    ASSERT_TRUE(lijst->isVisible());
+    const auto Namen = [lijst] {
+        QStringList namen;
+        for (int i = 0; i < lijst->topLevelItemCount(); ++i) namen.append(lijst->topLevelItem(i)->text(1));
+        return namen;
+    };
+    const QStringList az{"Apple", "Bread", "Cheese"}, za{"Cheese", "Bread", "Apple"};
+    const QStringList kj_af{"Bread", "Apple", "Cheese"}, kj_op{"Cheese", "Apple", "Bread"};
+    test::Klik_Kop(lijst, 1);
+    EXPECT_EQ(Namen(), za);
+    test::Klik_Kop(lijst, 1);
+    EXPECT_EQ(Namen(), az);
+    test::Klik_Kop(lijst, 1);
+    EXPECT_EQ(Namen(), za);
+    test::Klik_Kop(lijst, 5); // numeric: the largest first
+    EXPECT_EQ(Namen(), kj_af);
+    test::Klik_Kop(lijst, 5);
+    EXPECT_EQ(Namen(), kj_op);
+    // After a numeric sort the name column sorts the other way round from its
+    // last text sort's order, which the numeric sort left at descending.
+    test::Klik_Kop(lijst, 1);
+    EXPECT_EQ(Namen(), az);
+    test::Klik_Kop(lijst, 1);
+    EXPECT_EQ(Namen(), za);
+    // A rebuild keeps the text sort and the header's clicks.
+    DV_data.L_avond = {Portie("Banana", "50")};
+    venster->Refresh_Daguittreksel();
+    EXPECT_EQ(Namen(), (QStringList{"Cheese", "Bread", "Banana", "Apple"}));
+    test::Klik_Kop(lijst, 1);
+    EXPECT_EQ(Namen(), (QStringList{"Apple", "Banana", "Bread", "Cheese"}));
+    test::Klik_Kop(lijst, 5);
+    EXPECT_EQ(Namen(), (QStringList{"Bread", "Apple", "Cheese", "Banana"}));
+    test::Klik_Kop(lijst, 5);
+    EXPECT_EQ(Namen(), (QStringList{"Banana", "Cheese", "Apple", "Bread"}));
 }
 
 TEST_F(DaguittrekselTest, TaartMetKleurenEnDeLegeDag)

@@ -16,6 +16,7 @@
 #include "platform/Twips.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/Schermteksten.h"
+#include "tests/support/Kopklik.h"
 #include "tests/trends/Meerdaags_Omgeving.h"
 #include "tests/support/ScriptedMeldingen.h"
 
@@ -35,6 +36,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace dv {
 namespace {
@@ -155,6 +158,11 @@ TEST_F(MeerdaagsTest, ViewsMenusAndStatusTexts)
     // and the bars are drawn without an error box.
     venster->Toolbar_ButtonClick(2);
     EXPECT_TRUE(Kind(QStringLiteral("Pic_Behoefte"))->isVisible());
+    // Items 3 and 10 are plain dividers, without a text beside the line.
+    for (int i : {3, 10}) {
+        EXPECT_TRUE(Item(2, i)->isSeparator()) << i;
+        EXPECT_TRUE(Item(2, i)->text().isEmpty()) << i;
+    }
     EXPECT_EQ(Paneel(2), "Recommended nutrition's  with changed nutrition");
     Item(2, 2)->trigger();
     Item(2, 7)->trigger();
@@ -199,6 +207,43 @@ TEST_F(MeerdaagsTest, NamesShowAsTheyAreWritten)
         << Kind<QLabel>(QStringLiteral("lbl_piename(0)"))->text().toStdString();
     const QStringList opmaak = test::Opmaaklabels(*venster);
     EXPECT_TRUE(opmaak.isEmpty()) << opmaak.join(u'\n').toStdString();
+// Mouse clicks on the list's header sort it, after every build and after a
+// numeric sort; a second click on a text column turns its order round.
+TEST_F(MeerdaagsTest, HeaderClicksSortTheListEveryTime)
+{
+    Vijf_Dagen();
+    test::FakeCore core;
+    test::ScriptedMeldingen meldingen;
+    Tekst_Sorteerkolom = 0;
+    Meerdaags_Numeriek_Aflopend = false;
+    Open();
+    venster->Toolbar_ButtonClick(4);
+    QCoreApplication::processEvents();
+    auto* lijst = Kind<QTreeWidget>(QStringLiteral("LV_uittreksel"));
+    const auto Namen = [lijst] {
+        QStringList namen;
+        for (int i = 0; i < lijst->topLevelItemCount(); ++i) namen.append(lijst->topLevelItem(i)->text(1));
+        return namen;
+    };
+    const QStringList az{"Appel", "Brood", "Kaas", "Melk", "Rijst", "Soep", "Thee"};
+    QStringList za = az;
+    std::reverse(za.begin(), za.end());
+    test::Klik_Kop(lijst, 1);
+    EXPECT_EQ(Namen(), za);
+    test::Klik_Kop(lijst, 1);
+    EXPECT_EQ(Namen(), az);
+    test::Klik_Kop(lijst, 2); // portions: the most eaten first
+    EXPECT_EQ(Namen().first(), "Kaas");
+    test::Klik_Kop(lijst, 5); // then ascending, whichever numeric column
+    EXPECT_EQ(Namen(), (QStringList{"Thee", "Appel", "Melk", "Soep", "Brood", "Rijst", "Kaas"}));
+    // A build shows the list in the order of first occurrence; the header
+    // still sorts it.
+    venster->Refresh_Meerdaagsuittreksel();
+    EXPECT_EQ(Namen().first(), "Brood");
+    test::Klik_Kop(lijst, 1);
+    EXPECT_EQ(Namen(), az);
+    test::Klik_Kop(lijst, 1);
+    EXPECT_EQ(Namen(), za);
     EXPECT_TRUE(meldingen.boxen().empty());
 }
 
@@ -300,6 +345,49 @@ TEST_F(MeerdaagsTest, TheBuildsPaintTheProgressBarWithoutRunningWindowEvents)
     venster->removeEventFilter(&meter);
     balk->removeEventFilter(&meter);
 }
+
+// While the days are read the caption shows each step, painted as it
+// begins: reading, sorting, reading the files, the percentages.
+class Leescaptions : public MeerdaagsTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(Leescaptions, ReadingTheDaysPaintsTheCaptionOfEachStep)
+{
+    const bool nederlands = GetParam();
+    if (nederlands) Vul_Nederlandse_Teksten();
+    Vijf_Dagen();
+    test::FakeCore core;
+    test::ScriptedMeldingen meldingen;
+    struct Titels : QObject {
+        QStringList gezien;
+        bool eventFilter(QObject* object, QEvent* event) override
+        {
+            auto* venster = qobject_cast<DV_tb_meerdaags*>(object);
+            if (venster && event->type() == QEvent::Paint &&
+                (gezien.isEmpty() || gezien.back() != venster->windowTitle()))
+                gezien.append(venster->windowTitle());
+            return false;
+        }
+    } titels;
+    gebied.show();
+    QCoreApplication::processEvents();
+    QCoreApplication::instance()->installEventFilter(&titels);
+    Open();
+    QCoreApplication::instance()->removeEventFilter(&titels);
+    const QStringList stappen =
+        nederlands ? QStringList{"Gegevens lezen ...", "Gegevens sorteren ...", "Bestanden lezen ...",
+                                 "Percentages omrekenen ..."}
+                   : QStringList{"Reading data ...", "Sorting data ...", "Reading files ...",
+                                 "Converting percentages ..."};
+    qsizetype vorige = -1;
+    for (const QString& stap : stappen) {
+        const qsizetype plaats = titels.gezien.indexOf(stap);
+        EXPECT_GT(plaats, vorige) << stap.toStdString() << ": " << titels.gezien.join(u'|').toStdString();
+        vorige = plaats;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BeideTalen, Leescaptions, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Dutch" : "English"; });
 
 // The legend stands as designed, 2895 twips wide at the left of the view, the
 // pie beside it; its entries keep their order, each swatch beside its text.

@@ -5,6 +5,7 @@
 
 #include "UsersTest.h"
 
+#include "core/Declarations_language_creation.h"
 #include "core/Declarations_language_vars.h"
 #include "core/Eenheden.h"
 #include "platform/Twips.h"
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QToolButton>
+#include <QtTest/QTest>
 
 #include <functional>
 #include <ostream>
@@ -225,6 +227,48 @@ INSTANTIATE_TEST_SUITE_P(
                       Zet("pg_9_b", "12")();
                   },
                   {}}));
+
+// The day box follows a changed date, in the program's language whatever the
+// machine's locale, until the user types in it; the long date hint too.
+struct Weekdaggeval {
+    const char* taalbestand;
+    bool nederlands;
+    const char* zondag, *hint, *zaterdag;
+};
+void PrintTo(const Weekdaggeval& g, std::ostream* uit) { *uit << g.taalbestand; }
+
+class Weekdagen : public DV_bestandTest, public testing::WithParamInterface<Weekdaggeval> {};
+
+TEST_P(Weekdagen, TheDayBoxFollowsTheDateUntilTheUserTypesInIt)
+{
+    const Weekdaggeval& g = GetParam();
+    Settings[SettingsLid::Taalbestand] = QString::fromLatin1(g.taalbestand);
+    if (g.nederlands) Vul_Nederlandse_Teksten();
+    Open(0, [&] {
+        Vul_Goed();
+        Typ(Ctl("pg_9_a"), QStringLiteral("\b\b17")); // Sunday 17 March 2024
+        EXPECT_EQ(Tekst("pg_11"), QString::fromUtf8(g.zondag));
+        EXPECT_EQ(Label("lbl_datuminfo"), QString::fromUtf8(g.hint));
+        Ctl<QPushButton>("cmd_opslaan")->click();
+    });
+    EXPECT_EQ(DV_data.L_gegevens.value(Daggegevens::Weekdag), QString::fromUtf8(g.zondag));
+    EXPECT_EQ(DV_data.L_gegevens.value(Daggegevens::Date), u"17-03-24");
+
+    Open(1, [&] {
+        EXPECT_EQ(Tekst("pg_11"), QString::fromUtf8(g.zondag));
+        Typ(Ctl("pg_9_a"), QStringLiteral("\b\b16"));
+        EXPECT_EQ(Tekst("pg_11"), QString::fromUtf8(g.zaterdag));
+        // What the user types in the day box stays.
+        Ctl("pg_11")->selectAll();
+        Typ(Ctl("pg_11"), QStringLiteral("Feest"));
+        Typ(Ctl("pg_9_a"), QStringLiteral("\b\b17"));
+        EXPECT_EQ(Tekst("pg_11"), u"Feest");
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialoog, Weekdagen,
+                         testing::Values(Weekdaggeval{"default.dvt", false, "Sunday", "17 March 2024", "Saturday"},
+                                         Weekdaggeval{"Nederlands.dvt", true, "zondag", "17 maart 2024", "zaterdag"}));
 
 TEST_F(DV_bestandTest, AWeightBeyondSinglePrecisionIsReportedNeverStored)
 {
@@ -497,6 +541,11 @@ TEST_F(DV_bestandTest, TheCurrentUserIsShownAndAClickChoosesAnother)
         EXPECT_TRUE(Tekst("pg_0").isEmpty());
         EXPECT_TRUE(Ctl("pg_0")->isEnabled());
         EXPECT_EQ(lijst->currentRow(), 1);
+        // A click on that user, still highlighted, chooses them again.
+        QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {}, lijst->visualItemRect(lijst->item(1)).center());
+        EXPECT_EQ(Tekst("pg_0"), u"Bert");
+        EXPECT_FALSE(Ctl("pg_0")->isEnabled());
+        EXPECT_EQ(Tekst("pg_6"), u"95");
     });
     // The chosen user stays chosen although the dialog was cancelled.
     EXPECT_EQ(Gebruiker, u"Bert");

@@ -4,6 +4,8 @@
 
 #include "UsersTest.h"
 
+#include "tests/support/Kopklik.h"
+
 #include "core/Declarations_language_vars.h"
 #include "tests/support/Schermteksten.h"
 
@@ -198,17 +200,20 @@ INSTANTIATE_TEST_SUITE_P(Browser, Systemen,
                                          Systeemgeval{"1", "176.37", ": 176.37 Lbs", ": 5'11''"},
                                          Systeemgeval{"2", "12.6", ": 12.6 Stones", ": 5'11''"}));
 
+// Clicked with the mouse on the header, which keeps taking clicks after a
+// sort.
 TEST_F(DV_browsefilesTest, WeightSortsHeaviestFirstThenLightestTheDateNot)
 {
     Open([] {
-        QHeaderView* kop = Dagen()->header();
-        emit kop->sectionClicked(3);
+        test::Klik_Kop(Dagen(), 3);
         EXPECT_EQ(Kolom(2), QStringList({"c.dvf", "a.dvf", "d.dvf", "b.dvf", "e.dvf"}));
-        emit kop->sectionClicked(5);
+        test::Klik_Kop(Dagen(), 5);
         EXPECT_EQ(Kolom(2).mid(0, 4), QStringList({"c.dvf", "a.dvf", "b.dvf", "d.dvf"}));
         EXPECT_EQ(Kolom(1)[0], Gebruikers_Map + "Anna/Files/c.dvf"); // the path moves with its row
-        emit kop->sectionClicked(5);
+        test::Klik_Kop(Dagen(), 5);
         EXPECT_EQ(Kolom(2).mid(1, 4), QStringList({"d.dvf", "b.dvf", "a.dvf", "c.dvf"}));
+        test::Klik_Kop(Dagen(), 5);
+        EXPECT_EQ(Kolom(2).mid(0, 4), QStringList({"c.dvf", "a.dvf", "b.dvf", "d.dvf"}));
     });
 }
 
