@@ -3,7 +3,7 @@
 # runs them headless with ctest; exits non-zero when anything fails.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
-"$top/tools/deps.sh" cmake ninja-build g++ qt6-base-dev libgl-dev libsodium-dev googletest libgtest-dev fonts-liberation2 qt6-translations-l10n poppler-utils
+"$top/tools/deps.sh" cmake ninja-build g++ qt6-base-dev libgl-dev libsodium-dev googletest libgtest-dev fonts-liberation2 qt6-translations-l10n poppler-utils cups-daemon cups-client cups-filters
 build="$top/build-test"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
   -DDV_SANITIZE=ON -DDV_BUILD_TESTS=ON
