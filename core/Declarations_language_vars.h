@@ -46,6 +46,13 @@ inline TaalSectie& Taal_Meldingen = Taal[23];
 inline TaalSectie& Taal_Leeg = Taal[24];
 inline TaalSectie& Taal_Header = Taal[25];
 
+// The name of the PDF file printer in the language in use (a language file
+// from before it had one gives the English name).
+inline QString Pdf_Printernaam()
+{
+    return Taal_Printen[48].isEmpty() ? QStringLiteral("PDF file") : Taal_Printen[48];
+}
+
 // Empties every entry (program start; tests).
 void Taal_Leegmaken();
 

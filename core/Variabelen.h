@@ -93,6 +93,10 @@ enum : int {
 };
 }
 
+// The `Printer` member that chooses the PDF file printer: no print queue's
+// name holds a "#", so it never stands for a queue.
+inline const QString Pdf_Printer = QStringLiteral("#PDF");
+
 // The profile: members 0 to 21 of the profile record.
 inline constexpr int Profiel_Velden = 22;
 inline std::array<QString, Profiel_Velden> Profiel;

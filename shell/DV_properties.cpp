@@ -306,6 +306,7 @@ void DV_properties::Set_Taal()
     for (int i = 0; i < 2; ++i) opt_gramoz[i]->setText(Taal_Properties[33 + i]);
     txt_1->setText(Taal_Properties[37]);
     txt_2->setText(Taal_Properties[38]);
+    if (const int pdf = combo_printer->findData(Pdf_Printer); pdf >= 0) combo_printer->setItemText(pdf, Pdf_Printernaam());
     lbl_info->setText(Taal_Properties[44]);
     chk_internet->setText(Taal_Properties[68]);
     chk_addinternet->setText(Taal_Properties[69]);
@@ -339,7 +340,8 @@ void DV_properties::Form_Load()
         Vink_Uit_Tekst(chk_profiel, Settings[Toon_Profiel]);
         for (int i = 0; i < 3; ++i)
             if (Settings[Maatsysteem] == QString(QChar(u'0' + i))) opt_system[i]->setChecked(true);
-        combo_printer->setEditText(Settings[Printer]);
+        if (Settings[Printer] == Pdf_Printer) combo_printer->setCurrentIndex(combo_printer->findData(Pdf_Printer));
+        else combo_printer->setEditText(Settings[Printer]);
         Vink_Uit_Getal(chk_map, Settings[Eigen_Map]);
         for (int i = 0; i < 2; ++i)
             if (Is_Getal(Settings[Gewichtseenheid], i)) opt_gramoz[i]->setChecked(true);
@@ -468,6 +470,8 @@ void DV_properties::Vul_Printerlijst()
         combo_printer->clear();
         combo_printer->addItem(QString());
         combo_printer->addItems(platform::geinstalleerdePrinters()());
+        // Last, the PDF file printer, which is always there.
+        combo_printer->addItem(Pdf_Printernaam(), Pdf_Printer);
     });
 }
 
@@ -490,7 +494,13 @@ void DV_properties::cmd_opslaan_Click()
         Settings[Toon_Profiel] = Als_Lid(chk_profiel);
         for (int i = 0; i < 3; ++i)
             if (opt_system[i]->isChecked()) Settings[Maatsysteem] = QString(QChar(u'0' + i));
-        Settings[Printer] = combo_printer->currentText();
+        // The PDF file printer while its entry is shown; else the name shown
+        // or typed.
+        const int index = combo_printer->currentIndex();
+        Settings[Printer] = index >= 0 && combo_printer->itemData(index) == Pdf_Printer &&
+                                    combo_printer->currentText() == combo_printer->itemText(index)
+                                ? Pdf_Printer
+                                : combo_printer->currentText();
         Settings[Eigen_Map] = Als_Lid(chk_map);
         Settings[Gewichtseenheid] = opt_gramoz[1]->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
         // A folder kept without its closing "/" (by hand or by an older file)

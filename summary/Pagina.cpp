@@ -2,18 +2,70 @@
 
 #include "core/Fout.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+
+#include <unistd.h>
 
 namespace dv {
+
+namespace {
+constexpr int Twips_Per_Inch = 1440;
+constexpr int Twips_Per_Punt = 20;
+constexpr int Resolutie = 300; // dots an inch: medium quality
+
+QFont Printerfont(const Letter& letter)
+{
+    QFont font;
+    // Arial where it is installed; its metric twin otherwise.
+    font.setFamilies({letter.naam, QStringLiteral("Liberation Sans")});
+    font.setPointSizeF(letter.punten);
+    font.setBold(letter.e1);
+    font.setItalic(letter.e2);
+    font.setUnderline(letter.e3);
+    // Unhinted, so that the widths measured below are the printed ones.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+} // namespace
+
+// ---- Measuring ---------------------------------------------------------------
+
+double Tekstbreedte(const QString& tekst, const Letter& letter)
+{
+    // The font at one pixel a twip.
+    QFont font = Printerfont(letter);
+    font.setPixelSize(static_cast<int>(std::lround(letter.punten * Twips_Per_Punt)));
+    return QFontMetricsF(font).horizontalAdvance(tekst);
+}
+
+QString Inkorten(const QString& tekst, const Letter& letter, int breedte, bool stippen)
+{
+    if (Tekstbreedte(tekst, letter) <= breedte) return tekst;
+    const QString stip = stippen ? QStringLiteral("...") : QString();
+    // The longest beginning that fits, found by halving.
+    qsizetype past = 0, te_lang = tekst.size();
+    while (te_lang - past > 1) {
+        const qsizetype midden = (past + te_lang) / 2;
+        if (Tekstbreedte(tekst.left(midden) + stip, letter) <= breedte) past = midden;
+        else te_lang = midden;
+    }
+    if (past == 0 && Tekstbreedte(stip, letter) > breedte) return {};
+    return tekst.left(past) + stip;
+}
 
 // ---- The recording -----------------------------------------------------------
 
@@ -52,53 +104,26 @@ void Opnamepagina::Afbreken()
     staat_ = Staat::Afgebroken;
 }
 
-// ---- The printer -------------------------------------------------------------
-
-namespace {
-constexpr int Twips_Per_Inch = 1440;
-constexpr int Resolutie = 300; // dots an inch: medium quality
-
-QFont Printerfont(const Letter& letter)
+void Opnamepagina::Zet_Maat(const QPageLayout& layout)
 {
-    QFont font;
-    // Arial where it is installed; its metric twin otherwise.
-    font.setFamilies({letter.naam, QStringLiteral("Liberation Sans")});
-    font.setPointSizeF(letter.punten);
-    font.setBold(letter.e1);
-    font.setItalic(letter.e2);
-    font.setUnderline(letter.e3);
-    return font;
-}
-} // namespace
-
-Printerpagina::Printerpagina(std::unique_ptr<QPrinter> printer) : Opnamepagina(0, 0), printer_(std::move(printer))
-{
-    printer_->setCopyCount(1);
-    printer_->setDuplex(QPrinter::DuplexNone);
-    printer_->setPageOrientation(QPageLayout::Portrait);
-    printer_->setFullPage(false);
-    printer_->setResolution(Resolutie);
-    const QRectF vlak = printer_->pageLayout().paintRect(QPageLayout::Inch);
-    Zet_Maat(static_cast<int>(std::floor(vlak.width() * Twips_Per_Inch)),
-             static_cast<int>(std::floor(vlak.height() * Twips_Per_Inch)));
+    const QRectF vlak = layout.paintRect(QPageLayout::Inch);
+    breedte_ = static_cast<int>(std::floor(vlak.width() * Twips_Per_Inch));
+    hoogte_ = static_cast<int>(std::floor(vlak.height() * Twips_Per_Inch));
 }
 
-Printerpagina::~Printerpagina() = default;
-
-void Printerpagina::Einde()
+void Opnamepagina::Teken_Op(QPagedPaintDevice& apparaat, const std::function<void()>& afbreken) const
 {
-    Opnamepagina::Einde();
     QPainter p;
-    if (!p.begin(printer_.get())) throw Fout(QStringLiteral("The printer cannot be opened"));
-    const double schaal = static_cast<double>(printer_->resolution()) / Twips_Per_Inch;
+    if (!p.begin(&apparaat)) throw Fout(QStringLiteral("The printer cannot be opened"));
+    const double schaal = static_cast<double>(apparaat.logicalDpiX()) / Twips_Per_Inch;
     QPen pen(Qt::black);
     pen.setWidthF(schaal * 10); // half a point
     p.setPen(pen);
     int pagina = 0;
-    for (const Stuk& s : Stukken()) {
+    for (const Stuk& s : stukken_) {
         for (; pagina < s.pagina; ++pagina) {
-            if (!printer_->newPage()) {
-                printer_->abort();
+            if (!apparaat.newPage()) {
+                if (afbreken) afbreken();
                 p.end();
                 throw Fout(QStringLiteral("The printer took no further page"));
             }
@@ -108,12 +133,32 @@ void Printerpagina::Einde()
         } else {
             const QFont font = Printerfont(s.letter);
             p.setFont(font);
-            const QFontMetricsF maat(font, printer_.get());
+            const QFontMetricsF maat(font, &apparaat);
             p.drawText(QPointF(s.x * schaal, s.y * schaal + maat.ascent()), s.tekst);
         }
     }
-    if (!p.end() || printer_->printerState() == QPrinter::Error)
-        throw Fout(QStringLiteral("The page could not be printed"));
+    if (!p.end()) throw Fout(QStringLiteral("The page could not be printed"));
+}
+
+// ---- The printer -------------------------------------------------------------
+
+Printerpagina::Printerpagina(std::unique_ptr<QPrinter> printer) : Opnamepagina(0, 0), printer_(std::move(printer))
+{
+    printer_->setCopyCount(1);
+    printer_->setDuplex(QPrinter::DuplexNone);
+    printer_->setPageOrientation(QPageLayout::Portrait);
+    printer_->setFullPage(false);
+    printer_->setResolution(Resolutie);
+    Zet_Maat(printer_->pageLayout());
+}
+
+Printerpagina::~Printerpagina() = default;
+
+void Printerpagina::Einde()
+{
+    Opnamepagina::Einde();
+    Teken_Op(*printer_, [this] { printer_->abort(); });
+    if (printer_->printerState() == QPrinter::Error) throw Fout(QStringLiteral("The page could not be printed"));
 }
 
 std::unique_ptr<Pagina> Maak_Printerpagina(const QString& apparaat)
@@ -123,14 +168,66 @@ std::unique_ptr<Pagina> Maak_Printerpagina(const QString& apparaat)
     return std::make_unique<Printerpagina>(std::make_unique<QPrinter>(info, QPrinter::HighResolution));
 }
 
-std::unique_ptr<Pagina> Maak_Pdfpagina(const QString& pad)
+namespace {
+
+// Writes `bytes` to `pad` whole or not at all: to a temporary file in the
+// same folder that replaces the old file only when every byte is on disk.
+void Schrijf_Heel(const QString& pad, const QByteArray& bytes)
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(pad);
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    return std::make_unique<Printerpagina>(std::move(printer));
+    QSaveFile bestand(pad);
+    // Unbuffered, so that a full disk shows in write() and not only in
+    // commit(), which would rename a short file over the old one.
+    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw Fout(bestand.errorString());
+    const auto mislukt = [&bestand](const QString& reden) {
+        const QString fout = bestand.error() != QFileDevice::NoError ? bestand.errorString() : reden;
+        bestand.cancelWriting();
+        throw Fout(fout);
+    };
+    qint64 geschreven = 0;
+    while (geschreven < bytes.size()) {
+        const qint64 stuk = bestand.write(bytes.constData() + geschreven, bytes.size() - geschreven);
+        if (stuk <= 0) mislukt(QStringLiteral("Disk full"));
+        geschreven += stuk;
+    }
+    if (!bestand.flush()) mislukt(QStringLiteral("Disk full"));
+    if (::fdatasync(bestand.handle()) != 0 && errno != EINVAL && errno != EROFS)
+        mislukt(QString::fromLocal8Bit(std::strerror(errno)));
+    if (!bestand.commit()) throw Fout(bestand.errorString());
 }
+
+QPageLayout Pdf_Layout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Millimeter);
+}
+
+// A recording made into a PDF file when the document ends.
+class Pdfpagina final : public Opnamepagina {
+public:
+    explicit Pdfpagina(const QString& pad) : Opnamepagina(0, 0), pad_(pad) { Zet_Maat(Pdf_Layout()); }
+
+    void Einde() override
+    {
+        Opnamepagina::Einde();
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter pdf(&buffer);
+            pdf.setResolution(Resolutie);
+            pdf.setPageLayout(Pdf_Layout());
+            pdf.setCreator(QStringLiteral("Dorvane FOOD"));
+            Teken_Op(pdf);
+        }
+        Schrijf_Heel(pad_, buffer.data());
+    }
+
+private:
+    QString pad_;
+};
+
+} // namespace
+
+std::unique_ptr<Pagina> Maak_Pdfpagina(const QString& pad) { return std::make_unique<Pdfpagina>(pad); }
 
 std::function<std::unique_ptr<Pagina>(const QString&)>& Paginamaker()
 {

@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+class QPageLayout;
+class QPagedPaintDevice;
 class QPrinter;
 
 namespace dv {
@@ -28,6 +30,13 @@ struct Letter {
     bool e3 = false;
     bool operator==(const Letter&) const = default;
 };
+
+// The width in twips of `tekst` printed in `letter`.
+double Tekstbreedte(const QString& tekst, const Letter& letter);
+// `tekst` cut to at most `breedte` twips in `letter`: whole when it fits,
+// else its longest beginning that fits with "..." after it (without the dots
+// when `stippen` is false); "" when not even that fits.
+QString Inkorten(const QString& tekst, const Letter& letter, int breedte, bool stippen = true);
 
 class Pagina {
 public:
@@ -76,7 +85,12 @@ public:
     Staat Toestand() const { return staat_; }
 
 protected:
-    void Zet_Maat(int breedte, int hoogte) { breedte_ = breedte, hoogte_ = hoogte; }
+    // The drawing area of the pages of `layout`.
+    void Zet_Maat(const QPageLayout& layout);
+    // Draws the recording on `apparaat`, a page of it for each page. Throws
+    // dv::Fout when the device takes no painter or no further page (after
+    // `afbreken`, which may drop the device's document).
+    void Teken_Op(QPagedPaintDevice& apparaat, const std::function<void()>& afbreken = {}) const;
 
 private:
     void Open_Vereist() const;
@@ -88,8 +102,8 @@ private:
     std::vector<Stuk> stukken_;
 };
 
-// A recording sent to a QPrinter (an installed printer or a PDF file) when
-// the document ends. The printer is set up for one copy, one-sided, upright,
+// A recording sent to a QPrinter (an installed printer) when the document
+// ends. The printer is set up for one copy, one-sided, upright,
 // at 300 dots an inch (medium quality).
 class Printerpagina final : public Opnamepagina {
 public:
@@ -104,7 +118,9 @@ private:
 
 // The page of the installed printer with this device name.
 std::unique_ptr<Pagina> Maak_Printerpagina(const QString& apparaat);
-// A page written as a PDF file at `pad`, A4.
+// A page written as a PDF file at `pad`, A4 with margins of 10 mm, when the
+// document ends: the file is written whole or not at all (an older file at
+// `pad` stays as it was).
 std::unique_ptr<Pagina> Maak_Pdfpagina(const QString& pad);
 
 // What the print jobs print on, given the device name of the printer found:

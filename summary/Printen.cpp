@@ -6,15 +6,19 @@
 #include "core/Eenheden.h"
 #include "core/Fout.h"
 #include "core/Getallen.h"
+#include "core/Mappen.h"
 #include "core/Variabelen.h"
 #include "platform/Dialogen.h"
 #include "platform/Meldingen.h"
 #include "platform/Systeem.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace dv {
@@ -22,10 +26,12 @@ namespace dv {
 namespace {
 
 // The installed printer whose device name equals the setting `Printer`
-// exactly; an empty text (after the message) when none has that name.
+// exactly, or the PDF file printer; an empty text (after the message) when
+// none has that name.
 QString Kies_Printer()
 {
     const QString& naam = Settings[SettingsLid::Printer];
+    if (naam == Pdf_Printer) return naam;
     bool gevonden = false;
     if (!naam.isEmpty()) {
         const QStringList printers = platform::geinstalleerdePrinters() ? platform::geinstalleerdePrinters()()
@@ -41,16 +47,36 @@ QString Kies_Printer()
     return naam;
 }
 
+// The PDF file the PDF file printer writes, asked of the user in the reports
+// folder under the job's title; "" when the user cancelled.
+QString Kies_Pdf_Bestand(const QString& titel)
+{
+    const QString naam = Is_Veilige_Naam(titel.trimmed()) ? titel.trimmed() : QStringLiteral("Dorvane FOOD");
+    QString pad = platform::dialogen().kiesBestandOpslaan(QApplication::activeWindow(), Pdf_Printernaam(),
+                                                          Rapporten_Map + naam + QStringLiteral(".pdf"),
+                                                          QStringLiteral("PDF (*.pdf)"));
+    if (!pad.isEmpty() && QFileInfo(pad).suffix().isEmpty()) pad += QStringLiteral(".pdf");
+    return pad;
+}
+
 // Runs a print job on the page of the printer of the settings. On any error
 // the document is dropped, so that nothing half-made is printed, and the
-// error report with `code` is shown.
+// error report with `code` is shown. `titel` names the file of the PDF file
+// printer.
 template <class Job>
-void Druk(const QString& code, Job&& job)
+void Druk(const QString& code, const QString& titel, Job&& job)
 {
     Vang(code, [&] {
         const QString printer = Kies_Printer();
         if (printer.isEmpty()) return;
-        std::unique_ptr<Pagina> pagina = Paginamaker()(printer);
+        std::unique_ptr<Pagina> pagina;
+        if (printer == Pdf_Printer) {
+            const QString pad = Kies_Pdf_Bestand(titel);
+            if (pad.isEmpty()) return;
+            pagina = Maak_Pdfpagina(pad);
+        } else {
+            pagina = Paginamaker()(printer);
+        }
         try {
             job(*pagina);
             pagina->Einde();
@@ -61,12 +87,26 @@ void Druk(const QString& code, Job&& job)
     });
 }
 
+// Room kept between a text and the next column.
+constexpr int Tussenruimte = 60;
+
 // The drawing of a job: the page, the font in use and the layout's helpers.
 struct Pen {
     Pagina& pagina;
     Letter letter;
 
-    void Tekst(int x, int y, const QString& tekst) { pagina.Tekst(x, y, tekst, letter); }
+    // A text cut with "..." to the room before the column that starts at
+    // `rechts`, or before the page's edge when `rechts` is 0.
+    void Tekst(int x, int y, const QString& tekst, int rechts = 0)
+    {
+        pagina.Tekst(x, y, Inkorten(tekst, letter, Ruimte(x, rechts)), letter);
+    }
+    // A blank to write on, cut as a text but without the dots.
+    void Blanco(int x, int y, const QString& blanco, int rechts = 0)
+    {
+        pagina.Tekst(x, y, Inkorten(blanco, letter, Ruimte(x, rechts), false), letter);
+    }
+    int Ruimte(int x, int rechts) const { return rechts > 0 ? rechts - x - Tussenruimte : pagina.Breedte() - x; }
     // A line across the page.
     void Lijn(int y) { pagina.Lijn(200, y, pagina.Breedte() - 300, y); }
     void Emfase(bool e1, bool e2, bool e3 = false) { letter.e1 = e1, letter.e2 = e2, letter.e3 = e3; }
@@ -93,7 +133,8 @@ constexpr int Basis_Totalen = 600 - 3000;
 void Persoonlijke_Gegevens(Pen& pen, const QString& datum)
 {
     pen.Emfase(true, true);
-    pen.Tekst(200, 900, Taal_Printen[1]);
+    const int links = pen.C(0.4);
+    pen.Tekst(200, 900, Taal_Printen[1], links);
     pen.Emfase(false, false);
 
     const QString& systeem = Settings[SettingsLid::Maatsysteem];
@@ -114,10 +155,9 @@ void Persoonlijke_Gegevens(Pen& pen, const QString& datum)
     gewicht = Formatteer(Lees_Getal(gewicht), u"##0.00");
     doel = Formatteer(Lees_Getal(doel), u"##0.00");
 
-    const int links = pen.C(0.4);
     const int lid[] = {ProfielLid::Name,     ProfielLid::Address1, ProfielLid::Address2, ProfielLid::City,
                        ProfielLid::Province, ProfielLid::Postcode, ProfielLid::Country};
-    for (int i = 0; i < 7; ++i) pen.Tekst(links, 900 + 200 * i, Profiel[lid[i]]);
+    for (int i = 0; i < 7; ++i) pen.Tekst(links, 900 + 200 * i, Profiel[lid[i]], 8000);
     pen.Tekst(8000, 900, Taal_Printen[43] + u' ' + Profiel[ProfielLid::ReferenceID]);
     pen.Tekst(8000, 1100, Taal_Printen[2] + u' ' + datum);
     pen.Tekst(8000, 1300, Taal_Printen[3] + u' ' + hoogte);
@@ -141,10 +181,21 @@ void Vouw_Dag()
     }
 }
 
-struct Kolom {
-    double factor;
-    int kop; // item of `Taal_Printen`
-};
+// The starts of the table's columns: food item, unit, count, weight, kJ,
+// kcal, unsaturated fat, saturated fat, protein, sodium, carbohydrates.
+using Kolommen = std::array<int, 11>;
+Kolommen Tabelkolommen(const Pen& pen)
+{
+    return {400,         pen.C(0.4),  pen.C(0.55), pen.C(0.58), pen.C(0.65), pen.C(0.7),
+            pen.C(0.75), pen.C(0.8),  pen.C(0.86), pen.C(0.91), pen.C(0.99)};
+}
+
+// One line of the table, each cell cut to its column.
+void Tabelregel(Pen& pen, int y, const std::array<QString, 11>& cellen)
+{
+    const Kolommen x = Tabelkolommen(pen);
+    for (size_t i = 0; i < x.size(); ++i) pen.Tekst(x[i], y, cellen[i], i + 1 < x.size() ? x[i + 1] : 0);
+}
 
 void Tabelkoppen(Pen& pen, int basis)
 {
@@ -153,13 +204,11 @@ void Tabelkoppen(Pen& pen, int basis)
     pen.Tekst(200, basis + 2000, Taal_Printen[7]);
     pen.letter.punten = 8;
     pen.Emfase(true, true, true);
-    const int y = basis + 2400;
-    pen.Tekst(400, y, Taal_Printen[8]);
-    pen.Tekst(pen.C(0.4), y, Taal_Printen[9]);
-    pen.Tekst(pen.C(0.55), y, Taal_Printen[10]);
-    pen.Tekst(pen.C(0.58), y, Settings[SettingsLid::Gewichtseenheid] == u"1" ? Taal_Printen[46] : Taal_Printen[11]);
-    const Kolom kolommen[] = {{0.65, 12}, {0.7, 13}, {0.75, 14}, {0.8, 15}, {0.86, 16}, {0.91, 17}, {0.99, 18}};
-    for (const Kolom& k : kolommen) pen.Tekst(pen.C(k.factor), y, Taal_Printen[k.kop]);
+    Tabelregel(pen, basis + 2400,
+               {Taal_Printen[8], Taal_Printen[9], Taal_Printen[10],
+                Settings[SettingsLid::Gewichtseenheid] == u"1" ? Taal_Printen[46] : Taal_Printen[11],
+                Taal_Printen[12], Taal_Printen[13], Taal_Printen[14], Taal_Printen[15], Taal_Printen[16],
+                Taal_Printen[17], Taal_Printen[18]});
     pen.Emfase(false, false, false);
 }
 
@@ -182,17 +231,13 @@ void Rij(Pen& pen, int y, int index, Totalen& t)
 
     const double gram = maal(Veld::Gram);
     const QString gewicht = Algemeen(gram);
-    pen.Tekst(400, y, veld(Veld::Product));
-    pen.Tekst(pen.C(0.4), y, veld(Veld::Eenheid));
-    pen.Tekst(pen.C(0.55), y, teller);
-    pen.Tekst(pen.C(0.58), y, Settings[SettingsLid::Gewichtseenheid] == u"1" ? Gram_Naar_Oz(gewicht) : gewicht);
-    pen.Tekst(pen.C(0.65), y, Formatteer(maal(Veld::Kj), u"#####0"));
-    pen.Tekst(pen.C(0.7), y, Formatteer(maal(Veld::Kcal), u"#####0"));
-    pen.Tekst(pen.C(0.75), y, Formatteer(maal(Veld::FatU), u"###0"));
-    pen.Tekst(pen.C(0.8), y, Formatteer(maal(Veld::FatS), u"###0"));
-    pen.Tekst(pen.C(0.86), y, Formatteer(maal(Veld::Protein), u"###0"));
-    pen.Tekst(pen.C(0.91), y, Formatteer(maal(Veld::Sodium), u"###0.000"));
-    pen.Tekst(pen.C(0.99), y, Formatteer(maal(Veld::Carbs), u"###0"));
+    Tabelregel(pen, y,
+               {veld(Veld::Product), veld(Veld::Eenheid), teller,
+                Settings[SettingsLid::Gewichtseenheid] == u"1" ? Gram_Naar_Oz(gewicht) : gewicht,
+                Formatteer(maal(Veld::Kj), u"#####0"), Formatteer(maal(Veld::Kcal), u"#####0"),
+                Formatteer(maal(Veld::FatU), u"###0"), Formatteer(maal(Veld::FatS), u"###0"),
+                Formatteer(maal(Veld::Protein), u"###0"), Formatteer(maal(Veld::Sodium), u"###0.000"),
+                Formatteer(maal(Veld::Carbs), u"###0")});
 
     t.gram += gram;
     t.kj += maal(Veld::Kj);
@@ -231,7 +276,7 @@ void Totalen_En_Voet(Pen& pen, int b, const Totalen& t)
     };
     int y = b + 3000;
     for (const auto& r : regels) {
-        pen.Tekst(pen.C(0.4), y, Taal_Printen[r.kop]);
+        pen.Tekst(pen.C(0.4), y, Taal_Printen[r.kop], pen.C(0.58));
         pen.Tekst(pen.C(0.58), y, r.waarde);
         y += Rij_Hoogte;
     }
@@ -241,10 +286,11 @@ void Totalen_En_Voet(Pen& pen, int b, const Totalen& t)
     pen.Emfase(true, true);
     const QDateTime nu = platform::systeem().nu();
     const QLocale locale = QLocale::system();
-    pen.Tekst(200, b + 5450, Taal_Printen[31] + u' ' + locale.toString(nu.date(), QLocale::ShortFormat));
+    const int rechts = pen.pagina.Breedte() - 800;
+    pen.Tekst(200, b + 5450, Taal_Printen[31] + u' ' + locale.toString(nu.date(), QLocale::ShortFormat), rechts);
     QString tijd = locale.timeFormat(QLocale::LongFormat);
     tijd.remove(u't'); // the time of day without its zone
-    pen.Tekst(pen.pagina.Breedte() - 800, b + 5450, locale.toString(nu.time(), tijd.trimmed()));
+    pen.Tekst(rechts, b + 5450, locale.toString(nu.time(), tijd.trimmed()));
 }
 
 void Dagpagina(Pagina& pagina)
@@ -253,7 +299,7 @@ void Dagpagina(Pagina& pagina)
     pen.letter = Letter{QStringLiteral("Arial"), 10, true, false, false};
 
     const QString datum = Maak_Datum(Dagregel(Daggegevens::Date));
-    pen.Tekst(200, 600, Taal_Printen[0]);
+    pen.Tekst(200, 600, Taal_Printen[0], pagina.Breedte() - 1200);
     pen.Tekst(pagina.Breedte() - 1200, 600, datum);
     pen.Lijn(850);
     Persoonlijke_Gegevens(pen, datum);
@@ -305,14 +351,14 @@ void Reisformulier(Pagina& pagina)
     pen.Tekst(200, 600, Taal_Printen[32]);
     pen.Lijn(850);
     pen.Emfase(true, true);
-    pen.Tekst(200, 900, Taal_Printen[1]);
+    pen.Tekst(200, 900, Taal_Printen[1], 3000);
     pen.Emfase(false, false);
-    pen.Tekst(3000, 900, Profiel[ProfielLid::Name]);
-    pen.Tekst(3000, 1100, Taal_Printen[43] + u' ' + Profiel[ProfielLid::ReferenceID]);
-    pen.Tekst(7000, 900, Taal_Printen[33]);
-    pen.Tekst(7900, 900, dag);
-    pen.Tekst(7000, 1100, Taal_Printen[34]);
-    pen.Tekst(7900, 1100, dag);
+    pen.Tekst(3000, 900, Profiel[ProfielLid::Name], 7000);
+    pen.Tekst(3000, 1100, Taal_Printen[43] + u' ' + Profiel[ProfielLid::ReferenceID], 7000);
+    pen.Tekst(7000, 900, Taal_Printen[33], 7900);
+    pen.Blanco(7900, 900, dag);
+    pen.Tekst(7000, 1100, Taal_Printen[34], 7900);
+    pen.Blanco(7900, 1100, dag);
     pen.Lijn(1400);
 
     // 350 twips between rows; closer on a page too short for the whole form
@@ -329,13 +375,13 @@ void Reisformulier(Pagina& pagina)
     int a = 0;
     for (const auto& blok : blokken) {
         pen.Emfase(true, true);
-        pen.Tekst(200, Y0 + blok.kop_y + a, Taal_Printen[blok.kop]);
+        pen.Tekst(200, Y0 + blok.kop_y + a, Taal_Printen[blok.kop], 3000);
         pen.Emfase(false, false);
-        pen.Tekst(3000, Y0 + blok.kop_y + a, Taal_Printen[36]);
+        pen.Tekst(3000, Y0 + blok.kop_y + a, Taal_Printen[36], 4000);
         pen.Tekst(4000, Y0 + blok.kop_y + a, Taal_Printen[8]);
         for (int i = 0; i < Rijen_Per_Maaltijd; ++i) {
-            pen.Tekst(3000, Y0 + blok.rij_y + a, aantal);
-            pen.Tekst(4000, Y0 + blok.rij_y + a, voedingsmiddel);
+            pen.Blanco(3000, Y0 + blok.rij_y + a, aantal, 4000);
+            pen.Blanco(4000, Y0 + blok.rij_y + a, voedingsmiddel);
             a += afstand;
         }
     }
@@ -347,8 +393,8 @@ void Reisformulier(Pagina& pagina)
 
 } // namespace
 
-void Print_Daguittreksel() { Druk(QStringLiteral("#FF10-0"), &Dagpagina); }
+void Print_Daguittreksel() { Druk(QStringLiteral("#FF10-0"), Taal_Printen[0], &Dagpagina); }
 
-void Print_Reisformulier() { Druk(QStringLiteral("#FF10-1"), &Reisformulier); }
+void Print_Reisformulier() { Druk(QStringLiteral("#FF10-1"), Taal_Printen[32], &Reisformulier); }
 
 } // namespace dv

@@ -2,7 +2,10 @@
 // The two print jobs. Each prints on the installed printer whose device name
 // the settings member `Printer` holds; when none has that name it says so and
 // prints nothing. A job draws on the page that `Paginamaker()` gives (Pagina.h)
-// and goes to the printer only whole: after an error it is dropped.
+// and goes to the printer only whole: after an error it is dropped. The
+// member `Pdf_Printer` is the PDF file printer: the job asks where to save
+// the file, in the reports folder first, and writes it whole.
+// Every text is cut with "..." to the room of its column.
 
 namespace dv {
 

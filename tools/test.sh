@@ -8,7 +8,7 @@
 #   freed memory aside.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
-"$top/tools/deps.sh" cmake ninja-build g++ qt6-base-dev libgl-dev libsodium-dev googletest libgtest-dev fonts-liberation2 qt6-translations-l10n poppler-utils
+"$top/tools/deps.sh" cmake ninja-build g++ qt6-base-dev libgl-dev libsodium-dev googletest libgtest-dev fonts-liberation2 qt6-translations-l10n poppler-utils cups-daemon cups-client cups-filters
 jobs=$(nproc)
 
 cmake -S "$top" -B "$top/build-test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O0" \

@@ -326,11 +326,50 @@ TEST_F(DV_propertiesTest, ListsTheLanguageFilesAndTheInstalledPrinters)
         auto* printer = Ctl<QComboBox>("combo_printer");
         QStringList printers;
         for (int i = 0; i < printer->count(); ++i) printers << printer->itemText(i);
-        EXPECT_EQ(printers, (QStringList{"", "HP LaserJet", "PDF"}));
+        EXPECT_EQ(printers, (QStringList{"", "HP LaserJet", "PDF", "PDF file"}));
         printer->setEditText(QStringLiteral("Kantoor 2"));
         Klik("cmd_opslaan");
     });
     EXPECT_EQ(Settings[Printer], QStringLiteral("Kantoor 2")) << "a typed printer name is taken as it is";
+}
+
+// The PDF file printer is always offered, named in the language in use, and
+// stored as "#PDF", which no print queue's name can be; a queue of a like
+// name stays that queue.
+TEST_F(DV_propertiesTest, OffersThePdfFilePrinterInEitherLanguage)
+{
+    test::FakeCore core;
+    test::Modaal(VensterId::Properties, [&](QWidget&) {
+        auto* printer = Ctl<QComboBox>("combo_printer");
+        ASSERT_EQ(printer->count(), 4);
+        printer->setCurrentIndex(3);
+        EXPECT_EQ(printer->currentText(), QStringLiteral("PDF file"));
+        Klik("cmd_opslaan");
+    });
+    EXPECT_EQ(Settings[Printer], QStringLiteral("#PDF"));
+    ASSERT_TRUE(Bestand().has_value());
+    EXPECT_EQ((*Bestand())[Printer], QStringLiteral("#PDF"));
+
+    test::Modaal(VensterId::Properties, [&](QWidget&) {
+        auto* printer = Ctl<QComboBox>("combo_printer");
+        EXPECT_EQ(printer->currentText(), QStringLiteral("PDF file"));
+        auto* taal = Ctl<QComboBox>("Combo_taal");
+        const int nl = taal->findText(QStringLiteral("Nederlands.dvt"));
+        ASSERT_GE(nl, 0);
+        taal->setCurrentIndex(nl);
+        emit taal->activated(nl);
+        EXPECT_EQ(printer->itemText(3), QStringLiteral("PDF-bestand"));
+        EXPECT_EQ(printer->currentText(), QStringLiteral("PDF-bestand"));
+        Klik("cmd_opslaan");
+    });
+    EXPECT_EQ(Settings[Printer], QStringLiteral("#PDF"));
+
+    // The queue named "PDF" is chosen by its name, and so is a typed name.
+    test::Modaal(VensterId::Properties, [&](QWidget&) {
+        Ctl<QComboBox>("combo_printer")->setCurrentIndex(2);
+        Klik("cmd_opslaan");
+    });
+    EXPECT_EQ(Settings[Printer], QStringLiteral("PDF"));
 }
 
 TEST_F(DV_propertiesTest, PickingALanguageRetextsEveryOpenWindowAndCancelKeepsTheSetting)

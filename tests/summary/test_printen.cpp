@@ -1,7 +1,9 @@
 // The two print jobs on a recording page: every text and line with its page,
 // place and font, for a day of a few rows, a day that needs two pages, the
-// unit systems, and the travel form; a job that fails is dropped whole; and
-// one run through a real QPrinter into a PDF file, read back with pdftotext.
+// unit systems, and the travel form; every text within its column; a job
+// that fails is dropped whole; the PDF file printer; and both jobs through a
+// print queue of a CUPS scheduler of the test's own. PDF files are read back
+// with pdftotext.
 
 #include "summary/Pagina.h"
 #include "summary/Printen.h"
@@ -13,20 +15,33 @@
 #include "core/Variabelen.h"
 #include "platform/Dialogen.h"
 #include "platform/Systeem.h"
+#include "platform/ui/QtDialogen.h"
 #include "tests/support/FakeVensters.h"
+#include "tests/support/ScriptedDialogen.h"
 #include "tests/support/ScriptedMeldingen.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+#include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <map>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace dv {
 namespace {
@@ -56,6 +71,48 @@ const QString Appel_Elders = test::Regel({"Apple", "piece", "150", "250", "60", 
                                           "", "Other.dat"});
 const QString Brood =
     test::Regel({"Bread, brown", "slice", "35,5", "340", "81", "3", "0.5", "0.2", "15", "0.17", "2", ""});
+const QString Kip = test::Regel({"Chicken breast fillet, grilled without its skin (Alaska style)", "100 gram portion",
+                                 "100", "420", "100", "22", "1", "1", "0", "0.07", "1", ""});
+
+// The text of a run of pdftotext on `pdf` (with `optie`), or "" when it fails.
+QString Pdftotext(const QString& pdf, const QString& optie = QStringLiteral("-layout"))
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {optie, pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Every word of a PDF ends at least half a point before the next word on its
+// line begins: no text runs into another.
+void Niets_Overlapt(const QString& pdf)
+{
+    const QString xml = Pdftotext(pdf, QStringLiteral("-bbox"));
+    ASSERT_FALSE(xml.isEmpty()) << pdf.toStdString();
+    static const QRegularExpression woord(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
+    struct Woord {
+        double x1, x2;
+        QString tekst;
+    };
+    std::map<std::pair<int, long>, std::vector<Woord>> regels; // by page and line
+    int pagina = 0;
+    for (const QString& regel : xml.split(u'\n')) {
+        if (regel.contains(QStringLiteral("<page "))) ++pagina;
+        const auto m = woord.match(regel);
+        if (!m.hasMatch()) continue;
+        regels[{pagina, std::lround(m.captured(2).toDouble() * 2)}].push_back(
+            {m.captured(1).toDouble(), m.captured(3).toDouble(), m.captured(4)});
+    }
+    ASSERT_FALSE(regels.empty());
+    for (auto& [plaats, woorden] : regels) {
+        std::sort(woorden.begin(), woorden.end(), [](const Woord& a, const Woord& b) { return a.x1 < b.x1; });
+        for (size_t i = 0; i + 1 < woorden.size(); ++i)
+            EXPECT_LE(woorden[i].x2 + 0.5, woorden[i + 1].x1)
+                << "\"" << woorden[i].tekst.toStdString() << "\" runs into \"" << woorden[i + 1].tekst.toStdString()
+                << "\" on page " << plaats.first;
+    }
+}
 
 class PrintenTest : public testing::Test {
 protected:
@@ -181,9 +238,10 @@ TEST_F(PrintenTest, DaySummaryOfAFewRowsStandsAtItsPlaces)
         "6090,2900 8:123 Gram:",
         "6825,2900 8:123 Kj:",
         "7350,2900 8:123 Kcal:",
-        "7875,2900 8:123 Fat (u) :",
-        "8400,2900 8:123 Fat (s) :",
-        "9030,2900 8:123 Protein:",
+        // Headings wider than their column are cut.
+        "7875,2900 8:123 Fat ...",
+        "8400,2900 8:123 Fat (s...",
+        "9030,2900 8:123 Prot...",
         "9555,2900 8:123 Sodium:",
         "10395,2900 8:123 Carbs.:",
         "400,3200 8: Apple", "4200,3200 8: piece", "5775,3200 8: 3", "6090,3200 8: 450", "6825,3200 8: 750",
@@ -404,35 +462,251 @@ TEST_F(PrintenTest, TravelFormWithoutUserAndOnAShortPage)
     EXPECT_EQ(Op(3000, 2330), std::string(6, '_'));
 }
 
-TEST_F(PrintenTest, ThroughARealPrinterIntoAPdf)
+// Each text of a page ends before the next text on its line begins, and
+// before the page's edge.
+void Binnen_De_Kolommen(const Opnamepagina& opname)
 {
-    const QString pdf = QDir::homePath() + QStringLiteral("/dag.pdf");
-    Paginamaker() = [&](const QString&) { return Maak_Pdfpagina(pdf); };
-    DV_data.L_ochtend = {Appel, Appel};
-    DV_data.L_middag = {Brood};
-    Print_Daguittreksel();
-    ASSERT_TRUE(QFile::exists(pdf));
+    std::map<std::pair<int, int>, std::vector<const Opnamepagina::Stuk*>> regels;
+    for (const Stuk& s : opname.Stukken())
+        if (s.soort == Soort::Tekst) regels[{s.pagina, s.y}].push_back(&s);
+    for (auto& [plaats, stukken] : regels) {
+        std::sort(stukken.begin(), stukken.end(), [](const Stuk* a, const Stuk* b) { return a->x < b->x; });
+        for (size_t i = 0; i < stukken.size(); ++i) {
+            const Stuk& s = *stukken[i];
+            const int rechts = i + 1 < stukken.size() ? stukken[i + 1]->x : opname.Breedte();
+            EXPECT_LE(s.x + Tekstbreedte(s.tekst, s.letter), rechts)
+                << "\"" << s.tekst.toStdString() << "\" at " << s.x << "," << s.y << " runs past " << rechts;
+        }
+    }
+}
 
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(pdftotext.waitForFinished(30000));
-    const QString tekst = QString::fromUtf8(pdftotext.readAllStandardOutput());
+TEST_F(PrintenTest, EveryTextStaysInItsColumn)
+{
+    DV_data.L_ochtend = {Kip, Appel};
+    Profiel[ProfielLid::Name] = QStringLiteral("Anna Maria Cornelia van Oldenbarnevelt-Jansen tot Hoogeveen");
+    for (const bool nederlands : {false, true}) {
+        SCOPED_TRACE(nederlands ? "Dutch" : "English");
+        if (nederlands) Vul_Nederlandse_Teksten();
+        Zet_Pagina(11200, 16000);
+        Print_Daguittreksel();
+        Binnen_De_Kolommen(*opname);
+        // A long name is cut with "..." and keeps its beginning; a short one
+        // stays whole.
+        const std::string kip = Op(400, 3200);
+        EXPECT_EQ(kip.rfind("Chicken breast fillet. ", 0), 0u) << kip;
+        EXPECT_EQ(kip.substr(kip.size() - 3), "...") << kip;
+        EXPECT_EQ(Op(400, 3500), "Apple");
+        EXPECT_EQ(Op(4200, 3500), "piece");
+        EXPECT_EQ(Op(10395, 3500), "14");
+
+        Zet_Pagina(11200, 16000);
+        Print_Reisformulier();
+        Binnen_De_Kolommen(*opname);
+        EXPECT_EQ(Op(4000, 2000), std::string(59, '_'));
+        // On a narrow page a blank is shortened without dots.
+        Zet_Pagina(9000, 16000);
+        Print_Reisformulier();
+        Binnen_De_Kolommen(*opname);
+        const std::string blanco = Op(4000, 2000);
+        EXPECT_LT(blanco.size(), 59u);
+        EXPECT_EQ(blanco, std::string(blanco.size(), '_'));
+    }
+}
+
+// The PDF file printer of the settings asks where to write, in the reports
+// folder under the job's title, and writes the pages there; a cancelled
+// choice prints nothing, and a file that cannot be written is reported.
+TEST_F(PrintenTest, ThePdfFilePrinterWritesWhereTheUserChooses)
+{
+    Settings[SettingsLid::Printer] = Pdf_Printer;
+    Rapporten_Map = QDir::homePath() + QStringLiteral("/Reports/");
+    DV_data.L_ochtend = {Appel, Appel, Kip};
+    DV_data.L_middag = {Brood};
+    test::ScriptedDialogen dialogen;
+    const QString pdf = QDir::homePath() + QStringLiteral("/dag.pdf");
+    dialogen.verwacht(QDir::homePath() + QStringLiteral("/dag")); // ".pdf" is added
+    Print_Daguittreksel();
+    EXPECT_TRUE(apparaten.isEmpty()) << "no print queue is asked for";
+    ASSERT_EQ(dialogen.vragen().size(), 1u);
+    EXPECT_EQ(dialogen.vragen()[0].soort, test::ScriptedDialogen::Soort::Opslaan);
+    EXPECT_EQ(dialogen.vragen()[0].titel, QStringLiteral("PDF file"));
+    EXPECT_EQ(dialogen.vragen()[0].begin, Rapporten_Map + QStringLiteral("Dorvane FOOD Summary of this day.pdf"));
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString tekst = Pdftotext(pdf);
     for (const char* verwacht : {"Dorvane FOOD Summary of this day", "Anna Jansen", "Reference ID: R-17",
-                                 "Bread. brown", "Total nutritional values:", "Kilojoules:", "840 Kj", "Printed on:"})
+                                 "Bread. brown", "Chicken breast", "Total nutritional values:", "Kilojoules:",
+                                 "1260 Kj", "Printed on:"})
         EXPECT_TRUE(tekst.contains(QString::fromUtf8(verwacht))) << verwacht << "\n" << tekst.toStdString();
-    // The personal details stand above the table, the table above the totals.
     EXPECT_LT(tekst.indexOf(QStringLiteral("Personal details:")), tekst.indexOf(QStringLiteral("Food items:")));
     EXPECT_LT(tekst.indexOf(QStringLiteral("Bread. brown")), tekst.indexOf(QStringLiteral("Total nutritional")));
+    Niets_Overlapt(pdf);
 
-    // A PDF that cannot be written is reported, and no file is left.
+    // Cancelled: nothing printed, nothing said.
+    dialogen.verwacht(QString());
+    Print_Reisformulier();
+    EXPECT_EQ(QDir(QDir::homePath()).entryList({QStringLiteral("*.pdf")}, QDir::Files), QStringList{"dag.pdf"});
+
+    const QString reis = QDir::homePath() + QStringLiteral("/reis.pdf");
+    dialogen.verwacht(reis);
+    Print_Reisformulier();
+    EXPECT_EQ(dialogen.vragen().back().begin, Rapporten_Map + QStringLiteral("Dorvane travel form.pdf"));
+    const QString formulier = Pdftotext(reis);
+    for (const char* verwacht : {"Dorvane travel form", "Morning:", "Afternoon:", "Evening:", "Count:"})
+        EXPECT_TRUE(formulier.contains(QString::fromUtf8(verwacht))) << verwacht << "\n" << formulier.toStdString();
+    Niets_Overlapt(reis);
+
     const QString nergens = QDir::homePath() + QStringLiteral("/geen/map/reis.pdf");
-    Paginamaker() = [&](const QString&) { return Maak_Pdfpagina(nergens); };
+    dialogen.verwacht(nergens);
     test::ScriptedMeldingen meldingen;
     meldingen.verwacht();
     Print_Reisformulier();
     ASSERT_EQ(meldingen.boxen().size(), 1u);
     EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(QStringLiteral("Tessvik CODE:#FF10-1")));
     EXPECT_FALSE(QFile::exists(nergens));
+}
+
+// A CUPS scheduler of the test's own, on a socket in a temporary folder, with
+// one print queue "TestPdf" that writes each job as a PDF file. The program
+// finds it through CUPS_SERVER. Stopped when it goes out of scope.
+class Cupsplanner {
+public:
+    static QString Programma(const char* naam)
+    {
+        return QStandardPaths::findExecutable(QString::fromLatin1(naam),
+                                              {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"),
+                                               QStringLiteral("/sbin"), QStringLiteral("/bin")});
+    }
+
+    // Starts the scheduler and adds the queue; "" or why not.
+    QString Start()
+    {
+        if (!map_.isValid()) return QStringLiteral("no temporary folder");
+        const QString m = map_.path();
+        // The filters run as another user: they read the queue's settings
+        // and write temporary files here.
+        QFile::setPermissions(m, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                     QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        for (const char* sub : {"root", "spool", "cache", "state", "log"}) QDir(m).mkdir(QString::fromLatin1(sub));
+        QDir(m).mkdir(QStringLiteral("tmp"));
+        ::chmod(QFile::encodeName(m + QStringLiteral("/tmp")).constData(), 01777);
+        const auto schrijf = [&](const QString& naam, const QString& tekst) {
+            QFile f(m + u'/' + naam);
+            return f.open(QIODevice::WriteOnly) && f.write(tekst.toUtf8()) == tekst.toUtf8().size();
+        };
+        if (!schrijf(QStringLiteral("cupsd.conf"),
+                     QStringLiteral("Listen %1\nBrowsing No\nLogLevel warn\n<Location />\n  Order allow,deny\n"
+                                    "  Allow all\n</Location>\n")
+                         .arg(Socket())) ||
+            !schrijf(QStringLiteral("cups-files.conf"),
+                     QStringLiteral("FileDevice Yes\nServerRoot %1/root\nRequestRoot %1/spool\nTempDir %1/tmp\n"
+                                    "CacheDir %1/cache\nStateDir %1/state\nAccessLog %1/log/access_log\n"
+                                    "ErrorLog %1/log/error_log\nPageLog %1/log/page_log\nPrintcap %1/printcap\n")
+                         .arg(m)))
+            return QStringLiteral("the configuration could not be written");
+        cupsd_.setProcessChannelMode(QProcess::ForwardedChannels);
+        cupsd_.start(Programma("cupsd"), {QStringLiteral("-f"), QStringLiteral("-c"), m + QStringLiteral("/cupsd.conf"),
+                                          QStringLiteral("-s"), m + QStringLiteral("/cups-files.conf")});
+        if (!cupsd_.waitForStarted(10000)) return QStringLiteral("cupsd did not start");
+        const QDeadlineTimer klaar(10000);
+        while (!QFileInfo(Socket()).exists()) {
+            if (klaar.hasExpired() || cupsd_.state() != QProcess::Running) return QStringLiteral("cupsd does not listen");
+            QThread::msleep(20);
+        }
+        QString uit;
+        if (Draai("lpadmin", {QStringLiteral("-h"), Socket(), QStringLiteral("-p"), QStringLiteral("TestPdf"),
+                              QStringLiteral("-v"), QStringLiteral("file:") + Uitvoer(), QStringLiteral("-P"),
+                              QStringLiteral("/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd"),
+                              QStringLiteral("-E")},
+                  uit) != 0)
+            return QStringLiteral("lpadmin failed: ") + uit;
+        return {};
+    }
+
+    ~Cupsplanner()
+    {
+        if (cupsd_.state() == QProcess::NotRunning) return;
+        cupsd_.terminate();
+        if (!cupsd_.waitForFinished(10000)) {
+            cupsd_.kill();
+            cupsd_.waitForFinished(5000);
+        }
+    }
+
+    QString Socket() const { return map_.path() + QStringLiteral("/cups.sock"); }
+    QString Uitvoer() const { return map_.path() + QStringLiteral("/uit.pdf"); }
+
+    // Waits until the queue has done its jobs; the error log when it fails.
+    QString Wacht_Tot_Gedaan()
+    {
+        const QDeadlineTimer klaar(30000);
+        QString uit;
+        while (!klaar.hasExpired()) {
+            if (Draai("lpstat", {QStringLiteral("-h"), Socket(), QStringLiteral("-o"), QStringLiteral("TestPdf")},
+                      uit) == 0 &&
+                uit.trimmed().isEmpty() && QFileInfo(Uitvoer()).size() > 0)
+                return {};
+            QThread::msleep(50);
+        }
+        QFile log(map_.path() + QStringLiteral("/log/error_log"));
+        log.open(QIODevice::ReadOnly);
+        return QStringLiteral("the job was not done: ") + uit + u'\n' + QString::fromUtf8(log.readAll());
+    }
+
+private:
+    int Draai(const char* programma, const QStringList& argumenten, QString& uit)
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(Programma(programma), argumenten);
+        if (!p.waitForFinished(10000)) return -1;
+        uit = QString::fromUtf8(p.readAll());
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+
+    QTemporaryDir map_{QStringLiteral("/tmp/dvcups-XXXXXX")};
+    QProcess cupsd_;
+};
+
+// The settings choose the scheduler's queue by its name, and both jobs print
+// through it: Qt hands the pages to CUPS, whose queue writes them as a PDF.
+TEST_F(PrintenTest, ThroughARealPrintQueue)
+{
+    if (Cupsplanner::Programma("cupsd").isEmpty()) {
+        if (qEnvironmentVariableIsSet("CI")) FAIL() << "cupsd is not installed (tools/test.sh installs it)";
+        GTEST_SKIP() << "cupsd is not installed";
+    }
+    Cupsplanner cups;
+    const QString fout = cups.Start();
+    ASSERT_TRUE(fout.isEmpty()) << fout.toStdString();
+    qputenv("CUPS_SERVER", QFile::encodeName(cups.Socket()));
+
+    // The program's own list of installed printers, as the settings show it.
+    platform::installeerWidgetDialogen();
+    platform::setDialogService(nullptr);
+    ASSERT_TRUE(platform::geinstalleerdePrinters()().contains(QStringLiteral("TestPdf")))
+        << platform::geinstalleerdePrinters()().join(u',').toStdString();
+    Settings[SettingsLid::Printer] = QStringLiteral("TestPdf");
+    Paginamaker() = &Maak_Printerpagina;
+    DV_data.L_ochtend = {Appel, Kip};
+    DV_data.L_middag = {Brood};
+
+    Print_Daguittreksel();
+    QString wacht = cups.Wacht_Tot_Gedaan();
+    ASSERT_TRUE(wacht.isEmpty()) << wacht.toStdString();
+    const QString dag = Pdftotext(cups.Uitvoer());
+    for (const char* verwacht : {"Dorvane FOOD Summary of this day", "Anna Jansen", "Bread. brown", "Chicken breast",
+                                 "Total nutritional values:", "Printed on:"})
+        EXPECT_TRUE(dag.contains(QString::fromUtf8(verwacht))) << verwacht << "\n" << dag.toStdString();
+    Niets_Overlapt(cups.Uitvoer());
+
+    ASSERT_TRUE(QFile::remove(cups.Uitvoer()));
+    Print_Reisformulier();
+    wacht = cups.Wacht_Tot_Gedaan();
+    ASSERT_TRUE(wacht.isEmpty()) << wacht.toStdString();
+    const QString reis = Pdftotext(cups.Uitvoer());
+    for (const char* verwacht : {"Dorvane travel form", "Reference ID: R-17", "Morning:", "Evening:"})
+        EXPECT_TRUE(reis.contains(QString::fromUtf8(verwacht))) << verwacht << "\n" << reis.toStdString();
+    Niets_Overlapt(cups.Uitvoer());
 }
 
 } // namespace

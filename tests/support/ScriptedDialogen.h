@@ -49,9 +49,9 @@ public:
     {
         return antwoord(Soort::Openen, titel);
     }
-    QString kiesBestandOpslaan(QWidget*, const QString& titel, const QString&, const QString&) override
+    QString kiesBestandOpslaan(QWidget*, const QString& titel, const QString& begin, const QString&) override
     {
-        return antwoord(Soort::Opslaan, titel);
+        return antwoord(Soort::Opslaan, titel, begin);
     }
     QString kiesPrinter(QWidget*, const QString&) override { return antwoord(Soort::Printer, QString()); }
 
