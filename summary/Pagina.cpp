@@ -1,6 +1,7 @@
 #include "Pagina.h"
 
 #include "core/Fout.h"
+#include "core/RecordBestand.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -12,13 +13,8 @@
 #include <QPen>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-
-#include <unistd.h>
 
 namespace dv {
 
@@ -170,31 +166,6 @@ std::unique_ptr<Pagina> Maak_Printerpagina(const QString& apparaat)
 
 namespace {
 
-// Writes `bytes` to `pad` whole or not at all: to a temporary file in the
-// same folder that replaces the old file only when every byte is on disk.
-void Schrijf_Heel(const QString& pad, const QByteArray& bytes)
-{
-    QSaveFile bestand(pad);
-    // Unbuffered, so that a full disk shows in write() and not only in
-    // commit(), which would rename a short file over the old one.
-    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw Fout(bestand.errorString());
-    const auto mislukt = [&bestand](const QString& reden) {
-        const QString fout = bestand.error() != QFileDevice::NoError ? bestand.errorString() : reden;
-        bestand.cancelWriting();
-        throw Fout(fout);
-    };
-    qint64 geschreven = 0;
-    while (geschreven < bytes.size()) {
-        const qint64 stuk = bestand.write(bytes.constData() + geschreven, bytes.size() - geschreven);
-        if (stuk <= 0) mislukt(QStringLiteral("Disk full"));
-        geschreven += stuk;
-    }
-    if (!bestand.flush()) mislukt(QStringLiteral("Disk full"));
-    if (::fdatasync(bestand.handle()) != 0 && errno != EINVAL && errno != EROFS)
-        mislukt(QString::fromLocal8Bit(std::strerror(errno)));
-    if (!bestand.commit()) throw Fout(bestand.errorString());
-}
-
 QPageLayout Pdf_Layout()
 {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
@@ -218,7 +189,7 @@ public:
             pdf.setCreator(QStringLiteral("Dorvane FOOD"));
             Teken_Op(pdf);
         }
-        Schrijf_Heel(pad_, buffer.data());
+        Schrijf_Bestand(pad_, buffer.data());
     }
 
 private:
