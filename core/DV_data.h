@@ -23,6 +23,7 @@ struct DV_data_t {
     QString txt_notities;     // diary notes
     QString txt_trenddata;    // the day totals text
     QString DV_bestand;       // file name of the open day; empty = no day open
+    QString DV_pad;           // the file the open day was read from; empty for a new day
 
     // The food lists.
     QStringList Default_list;   // every record of the standard databases, with its DB field

@@ -135,10 +135,10 @@ bool Bewaar_Favo_List(const QString& pad) { return Bewaar_Lijst(pad, DV_data.Fav
 
 bool Bewaar_Custom_List(const QString& pad) { return Bewaar_Lijst(pad, DV_data.Custom_list, QStringLiteral("#FF1-5")); }
 
-void Laad_Profiel(const QString& pad)
+bool Laad_Profiel(const QString& pad)
 {
-    if (!Bestand_Bestaat(pad)) return;
-    Vang(QStringLiteral("#FF1-6"), [&] {
+    if (!Bestand_Bestaat(pad)) return false;
+    return Vang(QStringLiteral("#FF1-6"), [&] {
         const QStringList leden = Lees_Record_Of_Fout(pad, Profiel_Leden);
         std::copy_n(leden.begin(), Profiel_Velden, Profiel.begin());
         Set_Statusbar();
@@ -186,6 +186,7 @@ bool Laad_Dag(const QString& pad, const QString& bestandsnaam)
         DV_data.L_avond.append(std::move(avond));
         Dag_Buffer.fill(QString());
         DV_data.DV_bestand = bestandsnaam;
+        DV_data.DV_pad = pad;
         geladen = true;
     });
     return geladen;
@@ -194,15 +195,20 @@ bool Laad_Dag(const QString& pad, const QString& bestandsnaam)
 void Bewaar_Dag()
 {
     Vang(QStringLiteral("#FF1-9"), [] {
+        if (DV_data.DV_bestand.isEmpty()) return;
+        // What the diary holds goes with the day, by the diary's own rules.
+        if (NotitiesVenster* notities = vensters().notities())
+            if (!notities->Bewaar_Werktekst()) return;
         {
             Zandloper zandloper;
-            if (DV_data.DV_bestand.isEmpty()) return;
-            // The user name comes from the day file itself: it must be one
-            // plain folder name, so that the day lands inside the users folder.
-            const QString naam = DV_data.L_gegevens.value(Daggegevens::Name);
-            if (!Is_Veilige_Naam(naam) || !Is_Veilige_Naam(DV_data.DV_bestand))
-                throw Fout(Foutomschrijving::Ongeldige_Naam);
-            const QString pad = Gebruikers_Map + naam + QStringLiteral("/Files/") + DV_data.DV_bestand;
+            // Back to the file the day came from; a new day into the current
+            // user's day folder, under a name that stays inside it.
+            QString pad = DV_data.DV_pad;
+            if (pad.isEmpty()) {
+                if (Dag_Map.isEmpty() || !Is_Veilige_Naam(DV_data.DV_bestand))
+                    throw Fout(Foutomschrijving::Ongeldige_Naam);
+                pad = Dag_Map + DV_data.DV_bestand;
+            }
 
             Dag_Buffer.fill(QString());
             Dag_Buffer[0] = DV_data.txt_trenddata;
@@ -212,6 +218,7 @@ void Bewaar_Dag()
             Dag_Buffer[4] = Lijst_Tekst(DV_data.L_middag);
             Dag_Buffer[5] = Lijst_Tekst(DV_data.L_avond);
             Schrijf_Record(pad, QStringList(Dag_Buffer.begin(), Dag_Buffer.end()));
+            DV_data.DV_pad = pad;
         }
         Dag_Gewijzigd = 0;
         if (CoreVenster* core = vensters().core()) core->Zet_Knop_Ingeschakeld(4, false);

@@ -33,16 +33,20 @@ void Laad_Favo_List(const QString& pad);
 bool Bewaar_Favo_List(const QString& pad);
 bool Bewaar_Custom_List(const QString& pad);
 
-// The profile file to and from `Profiel`.
-void Laad_Profiel(const QString& pad);
+// The profile file to and from `Profiel`. Laad_Profiel is true when the
+// profile was read; a missing file leaves `Profiel` as it was, silently.
+bool Laad_Profiel(const QString& pad);
 void Bewaar_Profiel(const QString& pad);
 
 // Opens the day file at `pad` (asking first when the open day has unsaved
-// changes); `bestandsnaam` becomes DV_data.DV_bestand. True when the day was
-// loaded; false when the file is missing, the answer was No or the read failed
-// (and was reported).
+// changes); `bestandsnaam` becomes DV_data.DV_bestand and `pad`
+// DV_data.DV_pad. True when the day was loaded; false when the file is
+// missing, the answer was No or the read failed (and was reported).
 bool Laad_Dag(const QString& pad, const QString& bestandsnaam);
-// Saves the open day into the folder of the user named in its day details.
+// Saves the open day, the diary's text not yet stored included (a text the
+// diary refuses saves nothing), to the file it was read from; a new day goes
+// into the current user's day folder `Dag_Map`. The user name in the day
+// details is the day's data only: it never chooses a folder.
 void Bewaar_Dag();
 
 } // namespace dv

@@ -27,6 +27,7 @@ void Nieuwe_Dag()
         DV_data.txt_trenddata.clear();
         DV_data.txt_notities.clear();
         DV_data.DV_bestand.clear();
+        DV_data.DV_pad.clear();
         Bestand_Modus = 0;
         Selectie_Ochtend.clear();
         Selectie_Middag.clear();

@@ -108,6 +108,15 @@ public:
     virtual void Refresh_Meerdaagsuittreksel() = 0;
 };
 
+// The diary.
+class NotitiesVenster : public Venster {
+public:
+    // Stores the box's text in the day's notes when it holds changes not yet
+    // stored, by the rules of Save diary; false when the text was refused
+    // (the diary has said why).
+    virtual bool Bewaar_Werktekst() = 0;
+};
+
 // The day browser.
 class BrowsefilesVenster : public virtual Venster {
 public:
@@ -158,6 +167,7 @@ public:
     MaaltijdVenster* maaltijd(VensterId id) const { return venster_als<MaaltijdVenster>(id); }
     DaguittrekselVenster* daguittreksel() const { return venster_als<DaguittrekselVenster>(VensterId::Daguittreksel); }
     MeerdaagsVenster* meerdaags() const { return venster_als<MeerdaagsVenster>(VensterId::Meerdaags); }
+    NotitiesVenster* notities() const { return venster_als<NotitiesVenster>(VensterId::Notities); }
     BrowsefilesVenster* browsefiles() const { return venster_als<BrowsefilesVenster>(VensterId::Browsefiles); }
 
     // Forgets every window and opener (tests).

@@ -11,6 +11,7 @@
 #include "platform/ui/Opbouw.h"
 #include "shell/Plaatjes.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
@@ -321,9 +322,10 @@ void DV_tb_notities::Toolbar_ButtonClick(int knop)
     if (knop == 1) Bewaar_Notities();
 }
 
-void DV_tb_notities::Bewaar_Notities()
+bool DV_tb_notities::Bewaar_Notities()
 {
-    Vang(QStringLiteral("#F13-1"), [this] {
+    bool bewaard = false;
+    Vang(QStringLiteral("#F13-1"), [&] {
         const QString tekst = txt_notities->Tekst();
         if (tekst.contains(Half) || tekst.contains(Driekwart)) {
             platform::Melding(Taal_Notities[0] + QStringLiteral("\r\n") + Taal_Notities[1], platform::Knoppen::Ok,
@@ -332,7 +334,29 @@ void DV_tb_notities::Bewaar_Notities()
         }
         DV_data.txt_notities = tekst;
         knop_bewaar->setEnabled(false);
+        bewaard = true;
     });
+    return bewaard;
+}
+
+bool DV_tb_notities::Bewaar_Werktekst() { return !knop_bewaar->isEnabled() || Bewaar_Notities(); }
+
+// What the box holds stays with the day: closing stores it in the notes and
+// the day counts as changed; a text the notes refuse keeps the window open.
+// Once the day has been cleared (no day open) the text went with it.
+void DV_tb_notities::closeEvent(QCloseEvent* event)
+{
+    if (!DV_data.DV_bestand.isEmpty() && knop_bewaar->isEnabled()) {
+        if (!Bewaar_Notities()) {
+            event->ignore();
+            // The check button that asked for the close shows it open still.
+            if (CoreVenster* core = vensters().core()) core->Zet_Knop_Ingedrukt(gegevens().knop, true);
+            return;
+        }
+        Dag_Gewijzigd = 1;
+        if (CoreVenster* core = vensters().core()) core->Zet_Knop_Ingeschakeld(4, true);
+    }
+    Toolvenster::closeEvent(event);
 }
 
 void DV_tb_notities::Set_Taal()

@@ -9,8 +9,10 @@
 // typed, they are swallowed; pasted, they block Save diary. Characters the
 // day file cannot hold (outside Windows-1252) never enter the box.
 // Every key press that gives a character, and every change of the text by
-// the user, marks the day changed and enables both Save buttons.
-// Closing the window drops what was not stored with Save diary.
+// the user, marks the day changed and enables both Save buttons. The main
+// window's Save stores the box's text first (Bewaar_Werktekst), and closing
+// the window keeps it in the day's notes; a text Save diary would refuse
+// keeps the window open. Only clearing the day lets the text go.
 
 #include "shell/Kindvenster.h"
 
@@ -60,7 +62,7 @@ private:
     int limiet_ = 0;
 };
 
-class DV_tb_notities final : public Toolvenster<Venster> {
+class DV_tb_notities final : public Toolvenster<NotitiesVenster> {
     Q_OBJECT
 public:
     DV_tb_notities();
@@ -73,16 +75,20 @@ public:
     // Button 1 of `Toolbar`.
     void Toolbar_ButtonClick(int knop);
 
+    bool Bewaar_Werktekst() override;
+
 protected:
     void Form_Load() override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* object, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     int Tekstbreedte(const QString& tekst) const;
     int Min_Breedte_Pixels() const;
     void Tel_Tekens();
-    void Bewaar_Notities();
+    // True when the text was stored; false when it was refused.
+    bool Bewaar_Notities();
     // The day changed: both Save buttons enabled.
     void Gewijzigd();
 

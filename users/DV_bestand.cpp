@@ -499,7 +499,7 @@ void DV_bestand::Initialize_Window()
             lst_users->setEnabled(false);
             Toolbar_knop_2->setEnabled(false);
             Toolbar_knop_3->setEnabled(false);
-            if (Is_Veilige_Naam(Gebruiker)) Laad_Profiel(Gebruikers_Map + Gebruiker + Profielbestand);
+            Laad_Gebruikersprofiel();
             Vul_Profielvelden();
             const QStringList& dag = DV_data.L_gegevens;
             pg_6->setText(dag.value(Daggegevens::WeightKG));
@@ -587,7 +587,17 @@ void DV_bestand::lst_users_Click()
     Vang(QStringLiteral("#F2-5"), [this] {
         const QListWidgetItem* gekozen = lst_users->currentItem();
         if (!gekozen) return;
-        Kies_Gebruiker(gekozen->text());
+        if (!Kies_Gebruiker(gekozen->text(), QStringLiteral("#F2-5"))) {
+            // No user is current now: the dialog starts a new one.
+            {
+                const QSignalBlocker stil(lst_users);
+                lst_users->setCurrentRow(-1);
+            }
+            Nieuwe_Gebruiker();
+            pg_0->setEnabled(true);
+            Toolbar_knop_3->setEnabled(false);
+            return;
+        }
         pg_0->setEnabled(false);
         Vandaag_In_Dagvelden();
         Vul_Profielvelden();
@@ -953,7 +963,9 @@ void DV_bestand::Maak_Daggegevens()
         dag.append(pg_9_a->text() + u'-' + pg_9_b->text() + u'-' + pg_9_c->text());
         for (const QLineEdit* vak : {pg_10, pg_11, pg_12, pg_13, pg_15}) dag.append(vak->text());
         Profiel_Toepassen();
-        Bewaar_Profiel(Gebruikers_Map + pg_0->text() + Profielbestand);
+        // The profile goes into the current user's folder, never one named by a field.
+        if (!Is_Veilige_Naam(Gebruiker)) throw Fout(Foutomschrijving::Ongeldige_Naam);
+        Bewaar_Profiel(Gebruikers_Map + Gebruiker + Profielbestand);
     });
 }
 

@@ -320,8 +320,9 @@ void DV_browsefiles::lst_users_Click()
             }
         }
         Nieuwe_Dag();
-        Kies_Gebruiker(naam);
+        const bool gelukt = Kies_Gebruiker(naam, QStringLiteral("#F3-2"));
         if (!zelf) return;
+        if (!gelukt) Kies_Huidige_Regel();
         Refresh_Files();
         Set_Menu_Status();
         Refresh_Profiel();

@@ -34,7 +34,7 @@ QStringList Lees_Gebruikers(const QString& code)
             // The name makes every path of the user: one that cannot name a
             // folder of the users folder is not offered.
             if (!Is_Veilige_Naam(leden[0])) throw Fout(Foutomschrijving::Ongeldige_Naam);
-            namen.append(leden[0]);
+            namen.append(QFileInfo(map).fileName());
         });
     }
     return namen;
@@ -48,16 +48,31 @@ bool Is_Geldige_Gebruikersnaam(const QString& naam)
     return platform::isIn1252(QStringView(naam));
 }
 
-void Kies_Gebruiker(const QString& naam)
+bool Kies_Gebruiker(const QString& naam, const QString& code)
 {
     Gebruiker = naam;
     Dag_Map = Gebruikers_Map + naam + QStringLiteral("/Files/");
-    const QString map = Gebruikers_Map + naam;
-    Laad_Profiel(map + Profielbestand);
+    Profiel.fill(QString());
     DV_data.Custom_list.clear();
     DV_data.Favorites_list.clear();
+    const bool gevonden = Is_Veilige_Naam(naam) && Bestand_Bestaat(Gebruikers_Map + naam + Profielbestand);
+    if (!gevonden || !Laad_Gebruikersprofiel()) {
+        if (!gevonden) Fout_Rapport(code, QStringLiteral("File not found"));
+        Vergeet_Gebruiker();
+        return false;
+    }
+    const QString map = Gebruikers_Map + naam;
     Laad_Custom_List(map + QStringLiteral("/Databases/Custom.dat"));
     Laad_Favo_List(map + QStringLiteral("/Databases/Favorites.dat"));
+    return true;
+}
+
+bool Laad_Gebruikersprofiel()
+{
+    if (!Is_Veilige_Naam(Gebruiker) || !Laad_Profiel(Gebruikers_Map + Gebruiker + Profielbestand)) return false;
+    // The folder names the user; a profile saved from here on stores it.
+    Profiel[ProfielLid::Name] = Gebruiker;
+    return true;
 }
 
 void Vergeet_Gebruiker()

@@ -10,8 +10,10 @@
 
 namespace dv {
 
-// The users in the users folder: for each subfolder of `Gebruikers_Map`, in
-// alphabetical order, the name stored in its profile file. A folder without a
+// The users in the users folder: the subfolders of `Gebruikers_Map` that hold
+// a profile file, by their names, in alphabetical order. A user is the
+// folder: every path of the user is built from its name, whatever name the
+// profile stores (a folder renamed outside the program). A folder without a
 // profile file is no user and is left out; a damaged profile (unreadable, no
 // whole record, or a stored name that cannot name a folder) is reported with
 // `code` and left out, and the folders after it are still read.
@@ -23,9 +25,16 @@ QStringList Lees_Gebruikers(const QString& code);
 // the files.
 bool Is_Geldige_Gebruikersnaam(const QString& naam);
 
-// Makes `naam` the current user: `Gebruiker`, `Dag_Map`, the profile, the own
-// list and the favourites (a list without a file starts empty).
-void Kies_Gebruiker(const QString& naam);
+// Makes the user of the folder `naam` the current user: `Gebruiker`,
+// `Dag_Map`, the profile (Laad_Gebruikersprofiel), the own list and the
+// favourites (a list without a file starts empty). Nothing of the previous
+// user stays: when the profile cannot be read the failure is reported (with
+// `code` for a missing file), no user is current and the result is false.
+bool Kies_Gebruiker(const QString& naam, const QString& code);
+// Reads the current user's profile from their folder into `Profiel`; its
+// name is the folder's name. False when it could not be read (a missing file
+// silently, a damaged one reported), `Profiel` then unchanged.
+bool Laad_Gebruikersprofiel();
 // Forgets the current user: no user, no open day, an empty profile, own list
 // and favourites.
 void Vergeet_Gebruiker();

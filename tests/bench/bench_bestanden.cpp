@@ -44,6 +44,7 @@ void BM_Dag_Bewaren_En_Openen(benchmark::State& state)
 {
     dv::Gebruikers_Map = Map().path() + QStringLiteral("/users/");
     QDir().mkpath(dv::Gebruikers_Map + QStringLiteral("Jan/Files"));
+    dv::Dag_Map = dv::Gebruikers_Map + QStringLiteral("Jan/Files/");
     const QString pad = dv::Gebruikers_Map + QStringLiteral("Jan/Files/202403151230.dvf");
 
     dv::DV_data.L_gegevens = {QStringLiteral("Jan"), "Main Street 1", "", "Dorp", "1234 AB", "1.80", "80.5",

@@ -135,9 +135,11 @@ protected:
             << m.boxen()[0].tekst.toStdString();
     }
 
-    // An open day of Jan with unsaved changes.
+    // A new day of user `naam` (Jan), with unsaved changes.
     void vulDag(const QString& naam = QStringLiteral("Jan"))
     {
+        Dag_Map = Gebruikers_Map + naam + QStringLiteral("/Files/");
+        DV_data.DV_pad.clear();
         DV_data.L_gegevens = {naam,      QStringLiteral("Main Street 1"), QString(), QStringLiteral("Dorp"),
                               "1234 AB", "1.80", "80.5", "Male", "41", "15-03-24", "75", "Friday", "NL", "ref", ""};
         DV_data.L_ochtend = {voedsel("Apple"), voedsel("Apple"), voedsel("Bread", "line 1\r\nline 2")};
@@ -494,13 +496,42 @@ TEST_F(GebruikersbestandenTest, DaySavesAndOpensAgain)
     EXPECT_GT(zandlopers, 0);
 }
 
-TEST_F(GebruikersbestandenTest, DayIsSavedInTheFolderOfTheUserInItsDetails)
+TEST_F(GebruikersbestandenTest, DayIsSavedOnlyToTheFileItWasOpenedFrom)
 {
-    vulDag(QStringLiteral("Piet"));
-    Gebruiker = QStringLiteral("Jan");
+    // Jan's real day, and a copy of it put into Piet's folder and opened
+    // there as Piet's day: its details still name Jan.
+    vulDag();
     Bewaar_Dag();
-    EXPECT_TRUE(QFile::exists(dagPad(QStringLiteral("Piet"))));
-    EXPECT_FALSE(QFile::exists(dagPad(QStringLiteral("Jan"))));
+    const QByteArray jans = leesBytes(dagPad());
+    ASSERT_TRUE(QFile::copy(dagPad(), dagPad(QStringLiteral("Piet"))));
+    Gebruiker = QStringLiteral("Piet");
+    Dag_Map = Gebruikers_Map + QStringLiteral("Piet/Files/");
+    ASSERT_TRUE(Laad_Dag(dagPad(QStringLiteral("Piet")), QStringLiteral("202403151230.dvf")));
+    ASSERT_EQ(DV_data.L_gegevens.value(0), QStringLiteral("Jan"));
+    DV_data.L_avond.append(voedsel("Pear"));
+    Dag_Gewijzigd = 1;
+
+    Bewaar_Dag();
+    EXPECT_EQ(leesBytes(dagPad()), jans) << "Jan's day is untouched";
+    const RecordLezing piets = Lees_Record(dagPad(QStringLiteral("Piet")), Dag_Leden);
+    ASSERT_EQ(piets.status, LeesStatus::Ok);
+    EXPECT_EQ(piets.leden[5], Lijst_Tekst(DV_data.L_avond));
+    EXPECT_EQ(piets.leden[2].section(Item_Einde, 0, 0), QStringLiteral("Jan")) << "the stored name is kept as data";
+    EXPECT_EQ(Dag_Gewijzigd, 0);
+
+    // A day goes back where it came from even when the day folder changed
+    // since; a new day goes into the current user's day folder, whatever
+    // name its details hold.
+    Dag_Map = Gebruikers_Map + QStringLiteral("Jan/Files/");
+    Bewaar_Dag();
+    EXPECT_EQ(leesBytes(dagPad()), jans);
+    vulDag(QStringLiteral("Piet"));
+    DV_data.DV_bestand = QStringLiteral("new.dvf");
+    Dag_Map = Gebruikers_Map + QStringLiteral("Jan/Files/");
+    Bewaar_Dag();
+    EXPECT_TRUE(QFile::exists(Gebruikers_Map + QStringLiteral("Jan/Files/new.dvf")));
+    EXPECT_FALSE(QFile::exists(Gebruikers_Map + QStringLiteral("Piet/Files/new.dvf")));
+    EXPECT_EQ(DV_data.DV_pad, Gebruikers_Map + QStringLiteral("Jan/Files/new.dvf"));
 }
 
 TEST_F(GebruikersbestandenTest, SaveWithoutOpenDayDoesNothing)
@@ -513,26 +544,26 @@ TEST_F(GebruikersbestandenTest, SaveWithoutOpenDayDoesNothing)
     EXPECT_TRUE(alleBestanden(QDir::homePath()).filter(QStringLiteral(".dvf")).isEmpty());
 }
 
-TEST_F(GebruikersbestandenTest, UserNameThatIsNoPlainFolderNameIsRefused)
+TEST_F(GebruikersbestandenTest, NewDayWithoutAUserOrAPlainFileNameIsRefused)
 {
     ASSERT_TRUE(QDir().mkpath(QDir::homePath() + QStringLiteral("/Files")));
     ASSERT_TRUE(QDir().mkpath(QDir::homePath() + QStringLiteral("/elsewhere/Files")));
     const QStringList voor = alleBestanden(QDir::homePath());
     struct Geval {
-        QString naam;
+        QString dagmap;
         QString bestand;
     };
+    const QString jan = Gebruikers_Map + QStringLiteral("Jan/Files/");
     const Geval gevallen[] = {
-        {QStringLiteral(".."), QStringLiteral("202403151230.dvf")},
-        {QStringLiteral("../elsewhere"), QStringLiteral("202403151230.dvf")},
-        {QString(), QStringLiteral("202403151230.dvf")},
-        {QStringLiteral("Jan/../../elsewhere"), QStringLiteral("202403151230.dvf")},
-        {QStringLiteral("Jan\\x"), QStringLiteral("202403151230.dvf")},
-        {QStringLiteral("Jan"), QStringLiteral("../../Piet/Files/x.dvf")},
+        {QString(), QStringLiteral("202403151230.dvf")}, // no user chosen
+        {jan, QStringLiteral("../../Piet/Files/x.dvf")},
+        {jan, QStringLiteral("..")},
+        {jan, QStringLiteral("a\\b.dvf")},
     };
     for (const Geval& g : gevallen) {
-        SCOPED_TRACE(g.naam.toStdString() + " " + g.bestand.toStdString());
-        vulDag(g.naam);
+        SCOPED_TRACE(g.dagmap.toStdString() + " " + g.bestand.toStdString());
+        vulDag();
+        Dag_Map = g.dagmap;
         DV_data.DV_bestand = g.bestand;
         test::ScriptedMeldingen meldingen;
         meldingen.verwacht();
@@ -543,12 +574,11 @@ TEST_F(GebruikersbestandenTest, UserNameThatIsNoPlainFolderNameIsRefused)
         EXPECT_TRUE(core.knoppen[4]);
         EXPECT_EQ(alleBestanden(QDir::homePath()), voor) << "nothing written";
     }
-    DV_data.L_gegevens.clear();
-    DV_data.DV_bestand = QStringLiteral("202403151230.dvf");
-    test::ScriptedMeldingen meldingen;
-    meldingen.verwacht();
+    // A name in the day details that could name no folder is only data.
+    vulDag();
+    DV_data.L_gegevens[0] = QStringLiteral("../elsewhere");
     Bewaar_Dag();
-    verwachtRapport(meldingen, QStringLiteral("#FF1-9"));
+    EXPECT_TRUE(QFile::exists(dagPad()));
 }
 
 TEST_F(GebruikersbestandenTest, FailedDaySaveKeepsOldFileAndUnsavedState)

@@ -44,6 +44,7 @@ const Schrijver Schrijvers[] = {
     {"day", [] { return users() + QStringLiteral("Jan/Files/202403151230.dvf"); },
      [](qsizetype n) {
          DV_data.L_gegevens = {QStringLiteral("Jan")};
+         Dag_Map = users() + QStringLiteral("Jan/Files/");
          DV_data.DV_bestand = QStringLiteral("202403151230.dvf");
          DV_data.txt_notities = QString(n, u'n');
          Dag_Gewijzigd = 1;

@@ -7,6 +7,7 @@
 
 #include "core/DV_data.h"
 #include "core/Declarations_language_vars.h"
+#include "core/Gebruikersbestanden.h"
 #include "core/Menustatus.h"
 #include "core/RecordBestand.h"
 #include "foods/Registreer.h"
@@ -24,13 +25,16 @@
 #include "shell/Plaatjes.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSessionManager>
 #include <QStatusBar>
@@ -772,6 +776,47 @@ TEST_F(ToolvensterTest, CheckButtonStaysPressedWhileItsWindowIsOpen)
         EXPECT_EQ(*vlag, 0) << naam;
         EXPECT_FALSE(test::Knop(*core, k)->isChecked()) << naam;
     }
+}
+
+TEST_F(ToolvensterTest, WhatTheDiaryHoldsIsSavedWithTheDayOrTheExitAsks)
+{
+    Gebruiker = QStringLiteral("Jan");
+    Dag_Map = Gebruikers_Map + QStringLiteral("Jan/Files/");
+    ASSERT_TRUE(QDir().mkpath(Dag_Map));
+    DV_data.L_gegevens = {QStringLiteral("Jan"), QStringLiteral("Main Street 1")};
+    DV_data.DV_bestand = QStringLiteral("day.dvf");
+    const QString pad = Dag_Map + DV_data.DV_bestand;
+    Max_Notities = 5000;
+    Set_Menu_Status();
+    test::Knop(*core, 11)->click();
+    auto* vak = core->findChild<QPlainTextEdit*>(QStringLiteral("txt_notities"));
+    ASSERT_NE(vak, nullptr);
+    QTest::keyClicks(vak, QStringLiteral("Walked"));
+    QApplication::clipboard()->setText(QStringLiteral(" \u00BD km"));
+    vak->paste();
+
+    // Save refuses what the diary refuses: nothing is written, and the exit asks.
+    {
+        test::ScriptedMeldingen meldingen;
+        meldingen.verwacht(Antwoord::Ok).verwacht(Antwoord::Nee);
+        test::Knop(*core, 4)->click();
+        EXPECT_FALSE(QFile::exists(pad));
+        EXPECT_TRUE(test::Knop(*core, 4)->isEnabled());
+        EXPECT_FALSE(core->close());
+        ASSERT_EQ(meldingen.boxen().size(), 2u);
+        EXPECT_EQ(meldingen.boxen()[0].tekst,
+                  QStringLiteral("The characters half and three-quarters are not allowed in the notes!\r\n"
+                                 "The note cannot be saved."));
+        EXPECT_EQ(meldingen.boxen()[1].titel, QStringLiteral("Exit Dorvane FOOD"));
+    }
+
+    // Save writes the day with the diary's text; then the exit asks nothing.
+    vak->selectAll();
+    QTest::keyClicks(vak, QStringLiteral("Walked 5 km"));
+    test::Knop(*core, 4)->click();
+    EXPECT_EQ(Lees_Record(pad, Dag_Leden).leden.value(1), QStringLiteral("Walked 5 km"));
+    EXPECT_FALSE(test::Knop(*core, 4)->isEnabled());
+    EXPECT_TRUE(core->close());
 }
 
 TEST_F(ToolvensterTest, MealButtonTogglesEachMealAndComesUpWhenTheLastCloses)

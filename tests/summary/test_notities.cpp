@@ -7,17 +7,22 @@
 #include "summary/Registreer.h"
 
 #include "core/DV_data.h"
+#include "core/Gebruikersbestanden.h"
+#include "core/OpenDag.h"
+#include "core/RecordBestand.h"
 #include "core/Declarations_language_creation.h"
 #include "core/Declarations_language_vars.h"
 #include "core/Schermindeling.h"
 #include "core/Variabelen.h"
 #include "platform/Twips.h"
+#include "tests/support/Bytes.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/ScriptedMeldingen.h"
 #include "tests/support/Tekstpassing.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -219,18 +224,75 @@ TEST_F(NotitiesTest, SaveDiaryStoresTheNotesOrRefusesHalfAndThreeQuarters)
     EXPECT_TRUE(bewaar->isEnabled());
 }
 
-TEST_F(NotitiesTest, ClosingDropsWhatWasNotStored)
+TEST_F(NotitiesTest, ClosingKeepsWhatWasTypedInTheDaysNotes)
 {
+    DV_data.DV_bestand = QStringLiteral("day.dvf");
     Open(QStringLiteral("Stored"));
     Einde();
     Typ(QStringLiteral(" and typed"));
-    venster->close();
+    Dag_Gewijzigd = 0;
+    core.knoppen.clear();
+    EXPECT_TRUE(venster->close());
     EXPECT_EQ(Open_Notities, 0);
     EXPECT_FALSE(core.knoppen_ingedrukt[11]);
-    EXPECT_EQ(DV_data.txt_notities, QStringLiteral("Stored"));
-    Open(DV_data.txt_notities);
-    EXPECT_EQ(vak->toPlainText(), QStringLiteral("Stored"));
+    EXPECT_EQ(DV_data.txt_notities, QStringLiteral("Stored and typed"));
     EXPECT_EQ(Dag_Gewijzigd, 1);
+    EXPECT_TRUE(core.knoppen[4]);
+    Open(DV_data.txt_notities);
+    EXPECT_EQ(vak->toPlainText(), QStringLiteral("Stored and typed"));
+
+    // A text the notes refuse keeps the window open, with the diary's message.
+    Einde();
+    Plak(QStringLiteral(" \u00BD cup"));
+    {
+        test::ScriptedMeldingen meldingen;
+        meldingen.verwacht(Antwoord::Ok);
+        core.knoppen_ingedrukt[11] = false; // the check button's own click released it
+        EXPECT_FALSE(venster->close());
+        ASSERT_EQ(meldingen.boxen().size(), 1u);
+        EXPECT_EQ(meldingen.boxen()[0].tekst,
+                  QStringLiteral("The characters half and three-quarters are not allowed in the notes!\r\n"
+                                 "The note cannot be saved."));
+    }
+    EXPECT_EQ(Open_Notities, 1);
+    EXPECT_TRUE(core.knoppen_ingedrukt[11]);
+    EXPECT_EQ(vak->toPlainText(), QStringLiteral("Stored and typed \u00BD cup"));
+    EXPECT_EQ(DV_data.txt_notities, QStringLiteral("Stored and typed"));
+
+    // Clearing the day (after its own question) lets the text go with it.
+    Nieuwe_Dag();
+    EXPECT_EQ(Open_Notities, 0);
+    EXPECT_TRUE(DV_data.txt_notities.isEmpty());
+    EXPECT_EQ(Dag_Gewijzigd, 0);
+}
+
+TEST_F(NotitiesTest, TheMainSaveStoresTheDiarysTextWithTheDayOrNothing)
+{
+    Dag_Map = QDir::homePath() + QStringLiteral("/");
+    DV_data.DV_bestand = QStringLiteral("day.dvf");
+    const QString pad = Dag_Map + DV_data.DV_bestand;
+    Open(QStringLiteral("Stored"));
+    Einde();
+    Typ(QStringLiteral(" and typed"));
+    Bewaar_Dag();
+    EXPECT_EQ(Lees_Record(pad, Dag_Leden).leden.value(1), QStringLiteral("Stored and typed"));
+    EXPECT_EQ(DV_data.txt_notities, QStringLiteral("Stored and typed"));
+    EXPECT_FALSE(bewaar->isEnabled());
+    EXPECT_EQ(Dag_Gewijzigd, 0);
+    EXPECT_FALSE(core.knoppen[4]);
+
+    // Refused by the diary's rule: its message, and no file written.
+    const QByteArray voor = test::leesBytes(pad);
+    Plak(QStringLiteral(" \u00BE"));
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht(Antwoord::Ok);
+    Bewaar_Dag();
+    ASSERT_EQ(meldingen.boxen().size(), 1u);
+    EXPECT_EQ(meldingen.boxen()[0].icoon, Icoon::Uitroep);
+    EXPECT_EQ(test::leesBytes(pad), voor);
+    EXPECT_EQ(Dag_Gewijzigd, 1);
+    EXPECT_TRUE(core.knoppen[4]);
+    EXPECT_TRUE(bewaar->isEnabled());
 }
 
 TEST_F(NotitiesTest, EveryChangeOfTheTextCanBeStored)

@@ -13,6 +13,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -551,6 +553,32 @@ TEST_F(DV_bestandTest, TheCurrentUserIsShownAndAClickChoosesAnother)
     EXPECT_EQ(Gebruiker, u"Bert");
     EXPECT_EQ(Dag_Map, Gebruikers_Map + "Bert/Files/");
     EXPECT_TRUE(DV_data.Custom_list.isEmpty());
+}
+
+TEST_F(DV_bestandTest, ANewDayOfAUserInARenamedFolderGoesIntoThatFolder)
+{
+    Maak_Gebruiker(QStringLiteral("Anna"), Standaardprofiel(QStringLiteral("Anna")));
+    Profielleden bob = Standaardprofiel(QStringLiteral("Bob"));
+    bob[ProfielLid::WeightKG] = QStringLiteral("99");
+    Maak_Gebruiker(QStringLiteral("Bob2"), bob);
+    Gebruiker = QStringLiteral("Anna");
+    Open(0, [&] {
+        auto* lijst = Ctl<QListWidget>("lst_users");
+        ASSERT_EQ(lijst->count(), 2);
+        lijst->setCurrentRow(1);
+        EXPECT_EQ(Tekst("pg_0"), u"Bob2");
+        EXPECT_EQ(Tekst("pg_6"), u"99");
+        Ctl<QPushButton>("cmd_opslaan")->click();
+    });
+    EXPECT_EQ(Gebruiker, u"Bob2");
+    EXPECT_EQ(DV_data.L_gegevens.value(Daggegevens::Name), u"Bob2");
+    EXPECT_EQ(DV_data.L_gegevens.value(Daggegevens::WeightKG), u"99");
+    Bewaar_Dag();
+    EXPECT_TRUE(QFile::exists(Gebruikers_Map + "Bob2/Files/" + DV_data.DV_bestand));
+    EXPECT_TRUE(QDir(Gebruikers_Map + "Anna/Files").isEmpty());
+    EXPECT_FALSE(QDir(Gebruikers_Map + "Bob").exists());
+    EXPECT_EQ(Profielbestand(QStringLiteral("Bob2"))[ProfielLid::Name], u"Bob2");
+    EXPECT_EQ(Profielbestand(QStringLiteral("Anna"))[ProfielLid::WeightKG], u"80");
 }
 
 TEST_F(DV_bestandTest, DeletingTheCurrentUserForgetsThem)

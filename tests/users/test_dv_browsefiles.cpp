@@ -304,6 +304,42 @@ TEST_F(DV_browsefilesTest, SwitchingUserWithADayOpenAsksFirst)
     EXPECT_EQ(Dag_Map, Gebruikers_Map + "Anna/Files/");
 }
 
+TEST_F(DV_browsefilesTest, ChoosingAUserLoadsTheProfileOfItsFolderOrReportsIt)
+{
+    // Bob's folder was renamed to Bob2: his profile still stores "Bob".
+    Profielleden bob = Standaardprofiel(QStringLiteral("Bob"));
+    bob[ProfielLid::WeightKG] = QStringLiteral("99");
+    bob[ProfielLid::ReferenceID] = QStringLiteral("R-Bob");
+    Maak_Gebruiker(QStringLiteral("Bob2"), bob);
+    Maak_Dag("Bob2", "y.dvf", Daggegevens_Voor("Bob", "02-02-24", "99"));
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht();
+    Open([] {
+        auto* lijst = Ctl<QListWidget>("lst_users");
+        ASSERT_EQ(lijst->count(), 3);
+        EXPECT_EQ(lijst->item(2)->text(), u"Bob2");
+        lijst->setCurrentRow(2);
+        EXPECT_EQ(Gebruiker, u"Bob2");
+        EXPECT_EQ(Profiel[ProfielLid::ReferenceID], u"R-Bob");
+        EXPECT_EQ(Profiel[ProfielLid::Name], u"Bob2");
+        EXPECT_EQ(Label("lbl_pr_1"), u": 99 Kg ");
+        EXPECT_EQ(Kolom(2), QStringList({"y.dvf"}));
+        EXPECT_EQ(lijst->currentRow(), 2);
+
+        // A profile gone since the list was built: reported, and no user
+        // is left chosen, least of all the one before.
+        QFile::remove(Gebruikers_Map + "Bert/Profile/Profile.usr");
+        lijst->setCurrentRow(1);
+        EXPECT_TRUE(Gebruiker.isEmpty());
+        EXPECT_TRUE(Dag_Map.isEmpty());
+        for (const QString& veld : Profiel) EXPECT_TRUE(veld.isEmpty());
+        EXPECT_EQ(lijst->currentItem(), nullptr);
+        EXPECT_EQ(Dagen()->topLevelItemCount(), 0);
+    });
+    ASSERT_EQ(meldingen.boxen().size(), 1u);
+    EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(u"Tessvik CODE:#F3-2")) << meldingen.boxen()[0].tekst.toStdString();
+}
+
 TEST_F(DV_browsefilesTest, HidingTheProfilePaneIsSavedAtOnce)
 {
     Open([] {

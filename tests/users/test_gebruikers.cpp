@@ -69,7 +69,7 @@ TEST_F(GebruikerslijstTest, FolderListIsAlphabeticalFullPathsOfPlainNames)
               QStringList({Gebruikers_Map + "Anna", Gebruikers_Map + "bert", Gebruikers_Map + "carl"}));
 }
 
-TEST_F(GebruikerslijstTest, UsersAreTheStoredNamesDamagedProfilesReportedAndSkipped)
+TEST_F(GebruikerslijstTest, UsersAreTheFoldersWithAProfileDamagedProfilesReportedAndSkipped)
 {
     Maak_Gebruiker(QStringLiteral("Anna"), Standaardprofiel(QStringLiteral("Anna")));
     Maak_Gebruiker(QStringLiteral("Bert"), Standaardprofiel(QStringLiteral("../Bert")));
@@ -81,10 +81,11 @@ TEST_F(GebruikerslijstTest, UsersAreTheStoredNamesDamagedProfilesReportedAndSkip
     }
     QDir().mkpath(Gebruikers_Map + QStringLiteral("Geen profiel"));
     Maak_Gebruiker(QStringLiteral("Dirk"), Standaardprofiel(QStringLiteral("Dirk")));
+    Maak_Gebruiker(QStringLiteral("Eva2"), Standaardprofiel(QStringLiteral("Eva"))); // a renamed folder
 
     test::ScriptedMeldingen meldingen;
     meldingen.verwacht().verwacht();
-    EXPECT_EQ(Lees_Gebruikers(QStringLiteral("#F2-8")), QStringList({"Anna", "Dirk"}));
+    EXPECT_EQ(Lees_Gebruikers(QStringLiteral("#F2-8")), QStringList({"Anna", "Dirk", "Eva2"}));
     ASSERT_EQ(meldingen.boxen().size(), 2u);
     for (const auto& box : meldingen.boxen()) EXPECT_TRUE(box.tekst.endsWith(u"Tessvik CODE:#F2-8")) << box.tekst.toStdString();
 }
