@@ -20,6 +20,7 @@
 #include "tests/support/Tekstpassing.h"
 #include "updater/DV_update.h"
 #include "updater/Declarations_functions.h"
+#include "updater/Vervangen.h"
 #include "updater/Vrijgave.h"
 
 #include <QAction>
@@ -435,6 +436,25 @@ TEST_F(UpdateTest, RefusedOrFailedDownloadsLeaveTheOldProgramByteForByte)
              QDir().mkpath(map + QStringLiteral("/dvftmp.dat/in de weg"));
          },
          QStringLiteral("The download could not be written to ") + map + QStringLiteral("/dvftmp.dat."), Icoon::Kritiek,
+         fout, 0},
+        // The signature covers the bytes only, and the reply comes over
+        // plain http: the download's own version must be the announced one.
+        {"an older signed build announced as newer",
+         [&] {
+             const QByteArray ouder = Programma(u"2.10", QByteArray(4000, 'p'));
+             Antwoord_Van_Server({QStringLiteral("9.99"), DownloadAdres(), Handtekening(ouder)});
+             server.routes["/df"] = test::Inhoud(ouder);
+         },
+         QStringLiteral("The download is version 2.10, not the version that the server announced (9.99).") + CRLF +
+             Niet_Bijgewerkt,
+         Icoon::Kritiek, fout, 1},
+        {"a signed download without a version",
+         [&] {
+             const QByteArray zonder = QByteArray("\x7F" "ELF program ") + QByteArray(4000, 'z');
+             Antwoord_Van_Server({QStringLiteral("2.30"), DownloadAdres(), Handtekening(zonder)});
+             server.routes["/df"] = test::Inhoud(zonder);
+         },
+         QStringLiteral("The download holds no version of Dorvane FOOD.") + CRLF + Niet_Bijgewerkt, Icoon::Kritiek,
          fout, 1},
     };
     for (const Geval& g : gevallen) {
@@ -459,6 +479,60 @@ TEST_F(UpdateTest, RefusedOrFailedDownloadsLeaveTheOldProgramByteForByte)
         Oud_Programma_Onaangeroerd(g.naam);
         EXPECT_TRUE(venster.isVisible()) << g.naam;
         EXPECT_TRUE(Knop(venster)->isEnabled()) << g.naam << ": the user may try again";
+    }
+}
+
+TEST_F(UpdateTest, TheDownloadIsWrittenToItsFileAsItArrives)
+{
+    Nieuwere_Versie();
+    server.routes["/df"].pauzeNa = 2000;
+    server.routes["/df"].pauze = 1500;
+    DV_update venster;
+    venster.Form_Load();
+    venster.show();
+    bool klaar = false;
+    QObject::connect(&venster, &DV_update::Sequentie_Klaar, [&] { klaar = true; });
+    Knop(venster)->click();
+    const QString tijdelijk = map + QStringLiteral("/dvftmp.dat");
+    ASSERT_TRUE(Wacht_Tot([&] { return QFileInfo(tijdelijk).size() == 2000; }, 1400))
+        << "the first part lies in the file before the rest has arrived";
+    EXPECT_FALSE(klaar);
+    EXPECT_EQ(venster.Ontvangen_Bytes(), 2000);
+    EXPECT_EQ(Tekst(venster, "lbl_info"), QStringLiteral(" - Download progress: ") + Kilobytes_Tekst(2000) +
+                                              QStringLiteral("Kb / ") + Kilobytes_Tekst(nieuw.size()) +
+                                              QStringLiteral("Kb"));
+    EXPECT_EQ(test::leesBytes(programma), oud);
+    ASSERT_TRUE(Wacht_Tot([&] { return klaar; }));
+    EXPECT_EQ(test::leesBytes(programma), nieuw);
+    EXPECT_FALSE(QFileInfo::exists(tijdelijk));
+}
+
+TEST_F(UpdateTest, OnlyTheAnnouncedVersionNewerThanTheInstalledOneIsInstalled)
+{
+    // Called directly: the window never downloads a version that is not
+    // newer, but the check does not rely on that.
+    const QString tijdelijk = map + QStringLiteral("/dvftmp.dat");
+    const QByteArray handtekening = QByteArray::fromHex(Handtekening(nieuw).toLatin1());
+    struct Geval {
+        const char* aangekondigd;
+        const char* geinstalleerd;
+        QString fout;
+    };
+    const Geval gevallen[] = {
+        {"2.30", "2.24", QString()},
+        {"2.30", "2.30", QStringLiteral("The download is version 2.30, which is not newer than the installed version 2.30.")},
+        {"2.30", "3.0", QStringLiteral("The download is version 2.30, which is not newer than the installed version 3.0.")},
+        {"2.3", "2.24", QStringLiteral("The download is version 2.30, not the version that the server announced (2.3).")},
+    };
+    for (const Geval& g : gevallen) {
+        test::schrijfBytes(programma, oud);
+        test::schrijfBytes(tijdelijk, nieuw);
+        EXPECT_EQ(Installeer(tijdelijk, programma, nieuw.size(), handtekening, QString::fromLatin1(g.aangekondigd),
+                             QString::fromLatin1(g.geinstalleerd)),
+                  g.fout)
+            << g.aangekondigd << " over " << g.geinstalleerd;
+        EXPECT_EQ(test::leesBytes(programma), g.fout.isEmpty() ? nieuw : oud) << g.aangekondigd << " over " << g.geinstalleerd;
+        EXPECT_FALSE(QFileInfo::exists(tijdelijk));
     }
 }
 
