@@ -34,6 +34,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <charconv>
 #include <cmath>
@@ -237,9 +238,11 @@ void DV_update::Form_Load()
     // 4. The main program's settings, read only.
     settingsPad_ = Settings_Bestand(appData);
     const bool settingsGelezen = laad_settings();
-    // 5. The installed version; a running main program is asked to close.
+    // 5. The installed version; a running main program is asked to close
+    // once this window shows, so that its question about an unsaved day
+    // comes up over this window rather than under it.
     Toon_Lokale_Versie();
-    Sluit_Hoofdprogramma();
+    QTimer::singleShot(0, this, [] { Sluit_Hoofdprogramma(); });
     // 6.
     lbl_nfo_1b->setText(QStringLiteral("?"));
     prgPercentDone->setValue(0);
