@@ -172,6 +172,16 @@ protected:
         QObject::disconnect(verbinding);
     }
 
+    // Starts the window and presses Update without waiting; `klaar` turns
+    // true when the sequence has ended.
+    static void Start_Update(DV_update& venster, bool& klaar)
+    {
+        venster.Form_Load();
+        venster.show();
+        QObject::connect(&venster, &DV_update::Sequentie_Klaar, [&klaar] { klaar = true; });
+        Knop(venster)->click();
+    }
+
     static QString Tekst(const DV_update& v, const char* naam)
     {
         return v.findChild<QLabel*>(QString::fromLatin1(naam))->text();
@@ -491,11 +501,8 @@ TEST_F(UpdateTest, TheDownloadIsWrittenToItsFileAsItArrives)
     server.routes["/df"].pauzeNa = 2000;
     server.routes["/df"].pauze = 1500;
     DV_update venster;
-    venster.Form_Load();
-    venster.show();
     bool klaar = false;
-    QObject::connect(&venster, &DV_update::Sequentie_Klaar, [&] { klaar = true; });
-    Knop(venster)->click();
+    Start_Update(venster, klaar);
     const QString tijdelijk = map + QStringLiteral("/dvftmp.dat");
     ASSERT_TRUE(Wacht_Tot([&] { return QFileInfo(tijdelijk).size() == 2000; }, 1400))
         << "the first part lies in the file before the rest has arrived";
@@ -546,11 +553,8 @@ TEST_F(UpdateTest, ClosingTheWindowDuringTheDownloadCancelsIt)
     test::ScriptedMeldingen meldingen;
     meldingen.verwacht();
     DV_update venster;
-    venster.Form_Load();
-    venster.show();
     bool klaar = false;
-    QObject::connect(&venster, &DV_update::Sequentie_Klaar, [&] { klaar = true; });
-    Knop(venster)->click();
+    Start_Update(venster, klaar);
     ASSERT_TRUE(Wacht_Tot([&] { return server.aantal("GET /df") == 1; }));
     EXPECT_TRUE(venster.Download_Bezig());
     venster.close();
