@@ -350,7 +350,17 @@ private:
 
 HttpClient::HttpClient(QObject* ouder) : QObject(ouder), net_(new QNetworkAccessManager(this)) {}
 
-HttpClient::~HttpClient() { losmaken(); }
+HttpClient::~HttpClient()
+{
+    losmaken();
+    // A reply that is still there may be in the middle of a signal of its
+    // own (a handler of this client's signals deletes the client): the
+    // manager and its replies go later, from the event loop.
+    if (!net_->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly).isEmpty()) {
+        net_->setParent(nullptr);
+        net_->deleteLater();
+    }
+}
 
 void HttpClient::Execute(const QUrl& adres, HttpMethode methode)
 {
@@ -362,6 +372,7 @@ void HttpClient::Execute(const QUrl& adres, HttpMethode methode)
 void HttpClient::Begin(const QUrl& adres, HttpMethode methode)
 {
     lichaam_.clear();
+    ontvangen_ = 0;
     leesPositie_ = 0;
     fout_.clear();
     status_ = 0;
@@ -373,8 +384,11 @@ void HttpClient::Begin(const QUrl& adres, HttpMethode methode)
     verzoek.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Dorvane FOOD"));
     if (timeoutMs_ > 0) verzoek.setTransferTimeout(timeoutMs_);
     if (ongecomprimeerd_) verzoek.setRawHeader("Accept-Encoding", "identity");
+    // Every reply belongs to the manager, as Qt's own replies do, and never
+    // to the client: a client ended by a handler of its own request must not
+    // take the reply and its socket with it while they are still emitting.
     if (adres.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0) {
-        reply_ = new Eenvoudig_Antwoord(verzoek, methode, this);
+        reply_ = new Eenvoudig_Antwoord(verzoek, methode, net_);
     } else {
         if (omleidingToets_)
             verzoek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
@@ -440,16 +454,35 @@ void HttpClient::koppenBinnen()
 void HttpClient::ontvang()
 {
     if (!reply_) return;
-    const qint64 beschikbaar = reply_->bytesAvailable();
-    if (lichaam_.size() + beschikbaar > maxGrootte_) {
-        mislukt(teGroot(maxGrootte_));
-        return;
-    }
-    lichaam_ += reply_->readAll();
+    if (!neem(reply_->readAll())) return;
     if (!ontvangenGemeld_) {
         ontvangenGemeld_ = true;
         emit staatGewijzigd(HttpStaat::Antwoord_Ontvangen);
     }
+}
+
+bool HttpClient::neem(const QByteArray& bytes)
+{
+    if (bytes.isEmpty()) return true;
+    if (ontvangen_ + bytes.size() > maxGrootte_) {
+        mislukt(teGroot(maxGrootte_));
+        return false;
+    }
+    ontvangen_ += bytes.size();
+    // Only the body of a successful reply is handed on; that of a
+    // redirection or an error is held (and never read as the download).
+    if (ontvanger_ && status_ >= 200 && status_ <= 299) {
+        QPointer<HttpClient> zelf(this);
+        const bool genomen = ontvanger_(bytes);
+        if (!zelf || !reply_) return false;
+        if (!genomen) {
+            mislukt(QStringLiteral("The received data could not be stored"));
+            return false;
+        }
+        return true;
+    }
+    lichaam_ += bytes;
+    return true;
 }
 
 void HttpClient::klaar()
@@ -485,11 +518,7 @@ void HttpClient::klaar()
         mislukt(QStringLiteral("HTTP ") + geheel(status_) + (reden.isEmpty() ? QString() : u' ' + reden));
         return;
     }
-    if (lichaam_.size() + reply_->bytesAvailable() > maxGrootte_) {
-        mislukt(teGroot(maxGrootte_));
-        return;
-    }
-    lichaam_ += reply_->readAll();
+    if (!neem(reply_->readAll())) return;
     QNetworkReply* reply = reply_;
     reply_ = nullptr;
     reply->disconnect(this);

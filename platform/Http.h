@@ -19,6 +19,7 @@
 // touches nothing of itself after such an emit.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -82,6 +83,11 @@ public:
 
     // The largest body accepted.
     void zetMaxGrootte(qint64 bytes) { maxGrootte_ = bytes; }
+    // When set, the body of a successful reply (status 2xx) goes to
+    // `ontvanger` piece by piece as it arrives and is not held (GetChunk
+    // then reads nothing); the largest body still holds. A false return
+    // fails the request. Unset, the body is held for GetChunk.
+    void zetOntvanger(std::function<bool(QByteArrayView)> ontvanger) { ontvanger_ = std::move(ontvanger); }
     qint64 maxGrootte() const { return maxGrootte_; }
 
     // Settings of the requests that follow. A request fails when nothing
@@ -107,6 +113,9 @@ private:
     static constexpr int Max_Sprongen = 10; // redirections followed
     void Begin(const QUrl& adres, HttpMethode methode);
     void ontvang();
+    // Takes the next bytes of the body: to the receiver or into the body
+    // held; false when the request failed on them.
+    bool neem(const QByteArray& bytes);
     void koppenBinnen();
     void klaar();
     // Ends the running request as failed with `omschrijving`.
@@ -116,6 +125,7 @@ private:
     QNetworkAccessManager* net_ = nullptr;
     QNetworkReply* reply_ = nullptr;
     QByteArray lichaam_;
+    qint64 ontvangen_ = 0; // body bytes received, held or handed on
     qsizetype leesPositie_ = 0;
     QString fout_;
     int status_ = 0;
@@ -126,6 +136,7 @@ private:
     int timeoutMs_ = 0;
     bool ongecomprimeerd_ = false;
     std::function<bool(const QUrl&)> omleidingToets_;
+    std::function<bool(QByteArrayView)> ontvanger_;
     int sprongen_ = 0;
 };
 

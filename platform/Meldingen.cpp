@@ -39,4 +39,11 @@ Antwoord Melding(const QString& tekst, Knoppen knoppen, Icoon icoon, const QStri
     return meldingen().toon(icoon, knoppen, titel.isEmpty() ? Standaard_Titel() : titel, tekst);
 }
 
+Antwoord Melding_Voorgrond(const Voorgrond& voorgrond, const QString& tekst, Knoppen knoppen, Icoon icoon,
+                           const QString& titel)
+{
+    const Normale_Aanwijzer aanwijzer;
+    return meldingen().toonVoorgrond(icoon, knoppen, titel.isEmpty() ? Standaard_Titel() : titel, tekst, voorgrond);
+}
+
 } // namespace dv::platform

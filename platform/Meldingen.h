@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QObject;
+
 namespace dv::platform {
 
 enum class Icoon { Geen, Kritiek, Vraag, Uitroep, Informatie };
@@ -14,12 +16,28 @@ enum class Antwoord { Ok, Annuleren, Ja, Nee };
 // The program's default message title (the title of a box that names none).
 QString Standaard_Titel();
 
+// A box that must not be missed, asked for by another program rather than by
+// the user: shown over the window `eigenaar`, which comes to the front first,
+// above every other window and active, with `standaard` as the button that
+// Enter presses.
+struct Voorgrond {
+    QObject* eigenaar = nullptr;
+    Antwoord standaard = Antwoord::Nee;
+};
+
 class MessageService {
 public:
     virtual ~MessageService() = default;
     // Shows one box and waits for the answer. `titel` is already resolved
     // (never empty); `tekst` keeps its CR LF line breaks.
     virtual Antwoord toon(Icoon icoon, Knoppen knoppen, const QString& titel, const QString& tekst) = 0;
+    // The same box brought to the front (see Voorgrond); a service without
+    // windows shows it as any other.
+    virtual Antwoord toonVoorgrond(Icoon icoon, Knoppen knoppen, const QString& titel, const QString& tekst,
+                                   const Voorgrond&)
+    {
+        return toon(icoon, knoppen, titel, tekst);
+    }
 };
 
 // The service in use. Until one is installed, boxes are written to stderr and
@@ -31,5 +49,8 @@ void setMessageService(MessageService* service);
 // Shorthand: shows a box; an empty title means the program's default title.
 Antwoord Melding(const QString& tekst, Knoppen knoppen = Knoppen::Ok, Icoon icoon = Icoon::Geen,
                  const QString& titel = {});
+// The same, brought to the front (see Voorgrond).
+Antwoord Melding_Voorgrond(const Voorgrond& voorgrond, const QString& tekst, Knoppen knoppen, Icoon icoon,
+                           const QString& titel = {});
 
 } // namespace dv::platform

@@ -645,7 +645,12 @@ bool Is_Modaal(const QWidget* venster)
 void DV_Core::Updater_Sluiten()
 {
     if (!opstart_) {
+        // Another program asks: the question that may follow comes to the
+        // front, over that program's window.
+        vanKanaal_ = true;
+        QPointer<DV_Core> zelf(this);
         close();
+        if (zelf) vanKanaal_ = false;
         return;
     }
     // During start-up: the windows of the start-up close, innermost first,
@@ -691,7 +696,12 @@ void DV_Core::Sessie_Einde(QSessionManager& sessie)
 
 Antwoord DV_Core::Vraag_Afsluiten()
 {
-    return Melding(Taal_Core[105] + CRLF + Taal_Core[106], Knoppen::JaNee, Icoon::Vraag, Taal_Core[104]);
+    const QString tekst = Taal_Core[105] + CRLF + Taal_Core[106];
+    // Asked by another program, the user may be typing elsewhere: Enter
+    // keeps the day.
+    if (vanKanaal_)
+        return platform::Melding_Voorgrond({this, Antwoord::Nee}, tekst, Knoppen::JaNee, Icoon::Vraag, Taal_Core[104]);
+    return Melding(tekst, Knoppen::JaNee, Icoon::Vraag, Taal_Core[104]);
 }
 
 bool DV_Core::Luistert_Naar_Updater() const { return sluitkanaal_->luistert(); }

@@ -138,6 +138,7 @@ private:
     QPushButton* cmd_data = nullptr;
     QPointer<QWidget> dataVenster_;
     platform::Sluitkanaal* sluitkanaal_ = nullptr;
+    bool vanKanaal_ = false; // the close running came through the channel
     bool opstart_ = false;           // start-up runs (from the window shown on)
     bool opstartAfgebroken_ = false; // a close came during start-up
 };

@@ -34,6 +34,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <charconv>
 #include <cmath>
@@ -58,7 +59,6 @@ const QString Programma_Naam = QStringLiteral("Dorvane Food");
 const QString Tijdelijk_Naam = QStringLiteral("dvftmp.dat");
 
 constexpr int Leesstuk_Antwoord = 24;   // the reply is read in pieces of this many characters
-constexpr int Leesstuk_Download = 1024; // the download is written in pieces of this many bytes
 constexpr int Toon_Normaal = 4;         // the show style of the restarted program
 
 QString& Eigen_Map_Override()
@@ -78,6 +78,7 @@ QString Eigen_Map()
 void Melding(const QString& tekst, Icoon icoon) { platform::Melding(tekst, Knoppen::Ok, icoon, Titel); }
 
 QString Niet_Bijgewerkt() { return QStringLiteral("Dorvane FOOD is not updated: the installed program is unchanged."); }
+QString Niet_Geschreven(const QString& pad) { return QStringLiteral("The download could not be written to ") + pad + u'.'; }
 
 // A response header's value as a size: its digits (blanks around them
 // allowed), at most what a 32-bit size holds; -1 for anything else.
@@ -237,9 +238,11 @@ void DV_update::Form_Load()
     // 4. The main program's settings, read only.
     settingsPad_ = Settings_Bestand(appData);
     const bool settingsGelezen = laad_settings();
-    // 5. The installed version; a running main program is asked to close.
+    // 5. The installed version; a running main program is asked to close
+    // once this window shows, so that its question about an unsaved day
+    // comes up over this window rather than under it.
     Toon_Lokale_Versie();
-    Sluit_Hoofdprogramma();
+    QTimer::singleShot(0, this, [] { Sluit_Hoofdprogramma(); });
     // 6.
     lbl_nfo_1b->setText(QStringLiteral("?"));
     prgPercentDone->setValue(0);
@@ -334,6 +337,7 @@ void DV_update::cmd_update_Click()
     if (handtekening_.isEmpty())
         return weigeren(QStringLiteral("The version server sent no valid signature for the download."), Icoon::Kritiek);
 
+    aangekondigd_ = serverVersie;
     Status(QStringLiteral(" - Downloading new version (") + serverVersie + QStringLiteral(")."));
     DownloadFile(adres, tijdelijkBestand_);
 }
@@ -410,9 +414,15 @@ void DV_update::DownloadFile(const QString& strSrcHTTPFile, const QString& strDe
         return;
     }
     doelBestand_ = strDestSaveFile;
+    // The body goes to a new temporary file as it arrives, never more than
+    // was announced; nothing is fetched that could not be stored.
+    bestand_ = std::make_unique<dv::update::Tijdelijk_Bestand>(doelBestand_);
+    if (!bestand_->open()) return Download_Mislukt(Niet_Geschreven(doelBestand_));
+    ontvangenBytes_ = 0;
+    schrijfFout_ = false;
     downloadBezig_ = true;
-    // The body is held until it is written: never more than was announced.
     inetDownloadFile->zetMaxGrootte(bestandsgrootte_);
+    inetDownloadFile->zetOntvanger([this](QByteArrayView stuk) { return Download_Stuk(stuk); });
     inetDownloadFile->Execute(QUrl(strSrcHTTPFile), HttpMethode::Get);
 }
 
@@ -422,66 +432,52 @@ void DV_update::inetDownloadFile_StateChanged(HttpStaat staat)
         if (grootteBezig_) grootteFout_ = true;
         inetDownloadFile->Cancel();
         Inet1->Cancel();
+        if (!grootteBezig_ && downloadBezig_)
+            return Download_Mislukt(schrijfFout_ ? Niet_Geschreven(doelBestand_)
+                                                 : QStringLiteral("The download failed: ") + inetDownloadFile->ResponseInfo());
         cmd_update->setEnabled(true);
         prgPercentDone->setValue(0);
         Status(QStringLiteral(" - Error during download, try again."));
-        if (!grootteBezig_ && downloadBezig_) {
-            downloadBezig_ = false;
-            Melding(QStringLiteral("The download failed: ") + inetDownloadFile->ResponseInfo() + Regel + Niet_Bijgewerkt(),
-                    Icoon::Kritiek);
-            emit Sequentie_Klaar();
-        }
         return;
     }
     if (staat == HttpStaat::Antwoord_Compleet && !grootteBezig_ && downloadBezig_) Download_Binnen();
 }
 
+bool DV_update::Download_Stuk(QByteArrayView stuk)
+{
+    mnu_bestand->setEnabled(false);
+    if (!bestand_ || !bestand_->schrijf(stuk)) {
+        schrijfFout_ = true;
+        return false;
+    }
+    ontvangenBytes_ += static_cast<qint32>(stuk.size());
+    Status(QStringLiteral(" - Download progress: ") + Kilobytes_Tekst(ontvangenBytes_) + QStringLiteral("Kb / ") +
+           Kilobytes_Tekst(bestandsgrootte_) + QStringLiteral("Kb"));
+    const float deel = static_cast<float>(static_cast<double>(ontvangenBytes_) / bestandsgrootte_ * 100.0);
+    prgPercentDone->setValue(std::clamp(static_cast<int>(Afronden(deel, 0)), 0, 100));
+    return true;
+}
+
 void DV_update::Download_Binnen()
 {
-    // 1-2. A new temporary file.
     mnu_bestand->setEnabled(false);
-    dv::update::Tijdelijk_Bestand bestand(doelBestand_);
-    bool heel = bestand.open();
-    ontvangenBytes_ = 0;
-    // 3. The body, piece by piece, with the progress.
-    schrijftNu_ = true;
-    const QString totaal = Kilobytes_Tekst(bestandsgrootte_);
-    while (true) {
-        const QByteArray stuk = inetDownloadFile->GetChunkBytes(Leesstuk_Download);
-        ontvangenBytes_ += static_cast<qint32>(stuk.size());
-        Status(QStringLiteral(" - Download progress: ") + Kilobytes_Tekst(ontvangenBytes_) + QStringLiteral("Kb / ") +
-               totaal + QStringLiteral("Kb"));
-        const float deel = static_cast<float>(static_cast<double>(ontvangenBytes_) / bestandsgrootte_ * 100.0);
-        prgPercentDone->setValue(std::clamp(static_cast<int>(Afronden(deel, 0)), 0, 100));
-        if (heel && !stuk.isEmpty()) heel = bestand.schrijf(stuk);
-        if (stuk.isEmpty()) break;
-        QCoreApplication::processEvents();
-        if (downloadGeannuleerd_) break;
-    }
-    schrijftNu_ = false;
-    // 4.
-    heel = bestand.sluit() && heel;
-    // 5. Cancelled by closing the window.
-    if (downloadGeannuleerd_) {
-        bestand.verwijder();
-        Meld_Geannuleerd();
-        return;
-    }
-    // 6. Not whole: the program stays as it is.
+    // The file, flushed to the disk and closed.
+    const bool heel = bestand_ && bestand_->sluit();
+    bestand_.reset();
+    // Not whole: the program stays as it is.
     const int status = inetDownloadFile->HttpStatus();
-    if (!heel) return Download_Mislukt(QStringLiteral("The download could not be written to ") + doelBestand_ + u'.');
+    if (!heel) return Download_Mislukt(Niet_Geschreven(doelBestand_));
     if (status < 200 || status > 299 || ontvangenBytes_ != bestandsgrootte_)
         return Download_Mislukt(QStringLiteral("The download did not arrive whole."));
-    // 7. Checked, then put in place in one step.
-    const QString fout = Installeer(doelBestand_, programmaBestand_, bestandsgrootte_, handtekening_);
+    // Checked, then put in place in one step.
+    const QString fout =
+        Installeer(doelBestand_, programmaBestand_, bestandsgrootte_, handtekening_, aangekondigd_, lokaleVersie_);
     if (!fout.isEmpty()) return Download_Mislukt(fout);
     downloadBezig_ = false;
-    // 8-9.
     Toon_Lokale_Versie();
     Status(QStringLiteral(" - Dorvane FOOD is updated."));
     cmd_update->setEnabled(true);
     prgPercentDone->setValue(0);
-    // 10.
     if (chk_start->isChecked()) {
         Herstart();
         Sluit_Updater();
@@ -491,6 +487,8 @@ void DV_update::Download_Binnen()
 
 void DV_update::Download_Mislukt(const QString& reden)
 {
+    if (bestand_) bestand_->verwijder();
+    bestand_.reset();
     ::unlink(QFile::encodeName(doelBestand_).constData());
     downloadBezig_ = false;
     cmd_update->setEnabled(true);
@@ -537,8 +535,9 @@ void DV_update::closeEvent(QCloseEvent* event)
         inetDownloadFile->Cancel();
         Inet1->Cancel();
         downloadGeannuleerd_ = true;
-        // While the body is written, the writing loop reports the cancel.
-        if (!schrijftNu_) Meld_Geannuleerd();
+        if (bestand_) bestand_->verwijder();
+        bestand_.reset();
+        Meld_Geannuleerd();
     } else {
         // Ends a wait for a reply; no message.
         Inet1->Cancel();

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -25,6 +26,8 @@ enum class HttpStaat : int;
 } // namespace dv::platform
 
 namespace dv::update {
+
+class Tijdelijk_Bestand;
 
 // The folder the updater takes as its own (tests point it elsewhere); "" is
 // the folder of the running executable.
@@ -79,6 +82,9 @@ private:
     qint32 Vraag_Bestandsgrootte(const QString& adres);
     void Inet1_StateChanged(platform::HttpStaat staat);
     void inetDownloadFile_StateChanged(platform::HttpStaat staat);
+    // Writes a piece of the download to its file as it arrives; false when
+    // it could not be written.
+    bool Download_Stuk(QByteArrayView stuk);
     void Download_Binnen();
     void Download_Mislukt(const QString& reden);
     void Meld_Geannuleerd();
@@ -112,6 +118,8 @@ private:
     QString settingsPad_;
     QString lokaleVersie_;
     QString doelBestand_;
+    std::unique_ptr<dv::update::Tijdelijk_Bestand> bestand_; // the download while it arrives
+    QString aangekondigd_; // the version that the server announced
     QByteArray handtekening_;
     qint32 bestandsgrootte_ = -1;
     qint32 ontvangenBytes_ = 0;
@@ -121,7 +129,7 @@ private:
     bool geladen_ = false;
     bool verbindingMislukt_ = false;
     bool grootteFout_ = false;
-    bool schrijftNu_ = false;
+    bool schrijfFout_ = false;
     bool gesloten_ = false;
 };
 

@@ -1,6 +1,9 @@
 #include "Vervangen.h"
 
+#include "Declarations_functions.h"
 #include "Vrijgave.h"
+
+#include "platform/Versiecontrole.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -76,7 +79,8 @@ void Tijdelijk_Bestand::verwijder()
     ::unlink(QFile::encodeName(pad_).constData());
 }
 
-QString Installeer(const QString& tijdelijk, const QString& programma, qint64 grootte, const QByteArray& handtekening)
+QString Installeer(const QString& tijdelijk, const QString& programma, qint64 grootte, const QByteArray& handtekening,
+                   const QString& aangekondigd, const QString& geinstalleerd)
 {
     auto mislukt = [&](const QString& reden) {
         ::unlink(QFile::encodeName(tijdelijk).constData());
@@ -86,15 +90,26 @@ QString Installeer(const QString& tijdelijk, const QString& programma, qint64 gr
     if (!download.open(QIODevice::ReadOnly)) return mislukt(QStringLiteral("The download cannot be read back."));
     if (download.size() != grootte) return mislukt(QStringLiteral("The download did not arrive whole."));
     {
+        // The bytes are looked at in place, never copied into memory.
         const uchar* kaart = grootte > 0 ? download.map(0, grootte) : nullptr;
-        QByteArray kopie;
-        if (!kaart) {
-            kopie = download.readAll();
-            if (kopie.size() != grootte) return mislukt(QStringLiteral("The download cannot be read back."));
-        }
-        const QByteArrayView inhoud = kaart ? QByteArrayView(kaart, grootte) : QByteArrayView(kopie);
+        if (!kaart) return mislukt(QStringLiteral("The download cannot be read back."));
+        const QByteArrayView inhoud(kaart, grootte);
         if (!Is_Goed_Ondertekend(inhoud, handtekening))
             return mislukt(QStringLiteral("The download is not signed with the release key of Dorvane FOOD."));
+        // A signed program is not yet the right one: the version reply is
+        // not signed, so an older signed build announced as newer would
+        // otherwise replace a newer program.
+        const QString versie = Lees_Bestandsversie_Bytes(inhoud).value_or(QString());
+        if (versie.isEmpty())
+            return mislukt(QStringLiteral("The download holds no version of Dorvane FOOD."));
+        if (versie != aangekondigd)
+            return mislukt(QStringLiteral("The download is version ") + versie +
+                           QStringLiteral(", not the version that the server announced (") + aangekondigd +
+                           QStringLiteral(")."));
+        if (!platform::Is_Nieuwere_Versie(versie, geinstalleerd))
+            return mislukt(QStringLiteral("The download is version ") + versie +
+                           QStringLiteral(", which is not newer than the installed version ") + geinstalleerd +
+                           u'.');
     }
     download.close();
 

@@ -30,11 +30,14 @@ private:
     int fd_ = -1;
 };
 
-// Checks the temporary file (its size `grootte`, and the release key's
-// signature `handtekening` over its bytes) and renames it over `programma`,
-// with the old program's permissions (or those of a program, when there was
-// none). Returns "" on success; otherwise why not, the temporary file is
-// removed and `programma` is as it was.
-QString Installeer(const QString& tijdelijk, const QString& programma, qint64 grootte, const QByteArray& handtekening);
+// Checks the temporary file (its size `grootte`, the release key's signature
+// `handtekening` over its bytes, and the version in its own version block,
+// which must be the version `aangekondigd` that the version server announced
+// and newer than the installed version `geinstalleerd`) and renames it over
+// `programma`, with the old program's permissions (or those of a program,
+// when there was none). Returns "" on success; otherwise why not, the
+// temporary file is removed and `programma` is as it was.
+QString Installeer(const QString& tijdelijk, const QString& programma, qint64 grootte, const QByteArray& handtekening,
+                   const QString& aangekondigd, const QString& geinstalleerd);
 
 } // namespace dv::update

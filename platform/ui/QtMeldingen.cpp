@@ -5,41 +5,102 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
+#include <optional>
 #include <vector>
 
 namespace dv::platform {
 
-Antwoord QtMeldingen::toon(Icoon icoon, Knoppen knoppen, const QString& titel, const QString& tekst)
+namespace {
+QMessageBox::StandardButton Knop(Antwoord antwoord)
 {
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(titel);
-    box.setTextFormat(Qt::PlainText);
+    switch (antwoord) {
+    case Antwoord::Ja: return QMessageBox::Yes;
+    case Antwoord::Nee: return QMessageBox::No;
+    case Antwoord::Annuleren: return QMessageBox::Cancel;
+    case Antwoord::Ok: break;
+    }
+    return QMessageBox::Ok;
+}
+
+// Fills `box`, shows it and waits for the answer. The box is the caller's
+// from the heap: a parent that ends during the wait takes it along, and the
+// answer is then the one of Escape.
+Antwoord Vraag(QPointer<QMessageBox> box, Icoon icoon, Knoppen knoppen, const QString& titel, const QString& tekst,
+               const std::optional<Antwoord>& standaard = std::nullopt)
+{
+    box->setWindowTitle(titel);
+    box->setTextFormat(Qt::PlainText);
     QString weergave = tekst;
     weergave.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    box.setText(weergave);
+    box->setText(weergave);
     switch (icoon) {
-    case Icoon::Geen: box.setIcon(QMessageBox::NoIcon); break;
-    case Icoon::Kritiek: box.setIcon(QMessageBox::Critical); break;
-    case Icoon::Vraag: box.setIcon(QMessageBox::Question); break;
-    case Icoon::Uitroep: box.setIcon(QMessageBox::Warning); break;
-    case Icoon::Informatie: box.setIcon(QMessageBox::Information); break;
+    case Icoon::Geen: box->setIcon(QMessageBox::NoIcon); break;
+    case Icoon::Kritiek: box->setIcon(QMessageBox::Critical); break;
+    case Icoon::Vraag: box->setIcon(QMessageBox::Question); break;
+    case Icoon::Uitroep: box->setIcon(QMessageBox::Warning); break;
+    case Icoon::Informatie: box->setIcon(QMessageBox::Information); break;
     }
+    Antwoord escape = Antwoord::Ok;
     switch (knoppen) {
-    case Knoppen::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case Knoppen::OkAnnuleren: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case Knoppen::JaNee: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Knoppen::Ok: box->setStandardButtons(QMessageBox::Ok); break;
+    case Knoppen::OkAnnuleren:
+        box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        escape = Antwoord::Annuleren;
+        break;
+    case Knoppen::JaNee:
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        escape = Antwoord::Nee;
+        break;
     case Knoppen::JaNeeAnnuleren:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        escape = Antwoord::Annuleren;
         break;
     }
-    switch (box.exec()) {
+    if (standaard)
+        if (auto* knop = qobject_cast<QPushButton*>(box->button(Knop(*standaard)))) box->setDefaultButton(knop);
+    const int knop = box->exec();
+    if (!box) return escape;
+    delete box.data();
+    switch (knop) {
     case QMessageBox::Yes: return Antwoord::Ja;
     case QMessageBox::No: return Antwoord::Nee;
     case QMessageBox::Cancel: return Antwoord::Annuleren;
     default: return Antwoord::Ok;
     }
+}
+} // namespace
+
+Antwoord QtMeldingen::toon(Icoon icoon, Knoppen knoppen, const QString& titel, const QString& tekst)
+{
+    return Vraag(new QMessageBox(QApplication::activeWindow()), icoon, knoppen, titel, tekst);
+}
+
+Antwoord QtMeldingen::toonVoorgrond(Icoon icoon, Knoppen knoppen, const QString& titel, const QString& tekst,
+                                    const Voorgrond& voorgrond)
+{
+    // The owner first: out of the task bar, in front, active. A window
+    // manager may refuse to hand over the focus; the box then still lies
+    // above every window, its own owner's included.
+    QWidget* eigenaar = nullptr;
+    if (auto* widget = qobject_cast<QWidget*>(voorgrond.eigenaar)) eigenaar = widget->window();
+    if (eigenaar && eigenaar->isVisible()) {
+        if (eigenaar->isMinimized()) eigenaar->setWindowState(eigenaar->windowState() & ~Qt::WindowMinimized);
+        eigenaar->raise();
+        eigenaar->activateWindow();
+    }
+    auto* box = new QMessageBox(eigenaar ? eigenaar : QApplication::activeWindow());
+    box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // Once it shows: in front of everything, and the window that has the keys.
+    QTimer::singleShot(0, box, [box] {
+        box->raise();
+        box->activateWindow();
+    });
+    return Vraag(box, icoon, knoppen, titel, tekst, voorgrond.standaard);
 }
 
 namespace {

@@ -10,6 +10,8 @@ namespace dv::platform {
 class QtMeldingen final : public MessageService {
 public:
     Antwoord toon(Icoon icoon, Knoppen knoppen, const QString& titel, const QString& tekst) override;
+    Antwoord toonVoorgrond(Icoon icoon, Knoppen knoppen, const QString& titel, const QString& tekst,
+                           const Voorgrond& voorgrond) override;
 };
 
 // Installs the widget message box, the real screen size and the busy pointer.

@@ -1,5 +1,6 @@
 // The busy pointer on real widgets: nested busy pointers end with exactly the
-// pointer from before, and a message box always shows the normal pointer.
+// pointer from before, and a message box always shows the normal pointer; a
+// box whose owner ends while it waits goes with it.
 
 #include "platform/Meldingen.h"
 #include "platform/Systeem.h"
@@ -7,6 +8,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +87,24 @@ TEST_F(AanwijzerTest, AQuestionShowsTheNormalPointerAndTheBusyPointerComesBack)
     // No pointer of the program's own during a box: the box shows its normal one.
     const std::vector<std::optional<Qt::CursorShape>> verwacht = {std::nullopt, std::nullopt, std::nullopt};
     EXPECT_EQ(opnemer.tijdensBox, verwacht);
+}
+
+// ---- The real box ---------------------------------------------------------------
+
+TEST(QtMeldingen, ABoxWhoseOwnerEndsDuringTheQuestionAnswersAsEscape)
+{
+    QtMeldingen service;
+    auto* eigenaar = new QWidget;
+    eigenaar->show();
+    // The owner ends while its question waits (the program is closing).
+    QTimer::singleShot(100, eigenaar, [eigenaar] {
+        EXPECT_NE(QApplication::activeModalWidget(), nullptr);
+        delete eigenaar;
+    });
+    EXPECT_EQ(service.toonVoorgrond(Icoon::Vraag, Knoppen::JaNee, QStringLiteral("t"), QStringLiteral("?"),
+                                    {eigenaar, Antwoord::Ja}),
+              Antwoord::Nee);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 } // namespace

@@ -25,11 +25,13 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QNetworkProxy>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -317,16 +319,65 @@ TEST_F(HttpTest, CancelEndsTheRequestWithoutAState)
 
 TEST_F(HttpTest, AHandlerMayDestroyTheClient)
 {
-    server.antwoord = Http_Antwoord(404, "");
-    auto* client = new HttpClient;
-    QEventLoop lus;
-    QObject::connect(client, &HttpClient::staatGewijzigd, [&](HttpStaat) {
-        delete client;
-        lus.quit();
+    // The handler runs inside the reply's and the socket's own signals; the
+    // optimised build shows a fault here, the sanitizers do not.
+    struct Geval {
+        QByteArray antwoord;
+        HttpStaat staat; // deleted at this state
+    };
+    const Geval gevallen[] = {
+        {Http_Antwoord(404, ""), HttpStaat::Fout},
+        {Http_Antwoord(200, "2.30\xBD"), HttpStaat::Antwoord_Ontvangen},
+        {Http_Antwoord(200, "2.30\xBD"), HttpStaat::Antwoord_Compleet},
+    };
+    for (const Geval& g : gevallen) {
+        server.antwoord = g.antwoord;
+        QPointer<HttpClient> client = new HttpClient;
+        QEventLoop lus;
+        QObject::connect(client, &HttpClient::staatGewijzigd, [&](HttpStaat staat) {
+            if (staat != g.staat) return;
+            delete client.data();
+            lus.quit();
+        });
+        client->Execute(QUrl(server.adres()));
+        QTimer::singleShot(5000, &lus, &QEventLoop::quit);
+        lus.exec();
+        EXPECT_TRUE(client.isNull()) << int(g.staat);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(HttpTest, AReceiverTakesTheBodyAsItArrives)
+{
+    server.antwoord = Http_Antwoord(200, QByteArray(100 * 1024, 'x'));
+    HttpClient client;
+    client.zetMaxGrootte(200 * 1024);
+    QByteArray ontvangen;
+    int stukken = 0;
+    client.zetOntvanger([&](QByteArrayView stuk) {
+        ontvangen += stuk;
+        ++stukken;
+        return true;
     });
-    client->Execute(QUrl(server.adres()));
-    lus.exec();
-    SUCCEED();
+    EXPECT_EQ(Vraag(client, server.adres()).back(), HttpStaat::Antwoord_Compleet);
+    EXPECT_EQ(ontvangen, QByteArray(100 * 1024, 'x'));
+    EXPECT_GE(stukken, 1);
+    EXPECT_EQ(client.GetChunkBytes(1024), QByteArray()) << "the body is not held";
+
+    // The largest body still holds; a receiver that cannot take a piece
+    // fails the request; the body of an error is never handed on.
+    client.zetMaxGrootte(50 * 1024);
+    EXPECT_EQ(Vraag(client, server.adres()).back(), HttpStaat::Fout);
+    client.zetMaxGrootte(200 * 1024);
+    client.zetOntvanger([](QByteArrayView) { return false; });
+    EXPECT_EQ(Vraag(client, server.adres()).back(), HttpStaat::Fout);
+    EXPECT_FALSE(client.ResponseInfo().isEmpty());
+    server.antwoord = Http_Antwoord(404, "not found");
+    client.zetOntvanger([&](QByteArrayView) {
+        ADD_FAILURE() << "an error's body";
+        return true;
+    });
+    EXPECT_EQ(Vraag(client, server.adres()).back(), HttpStaat::Fout);
 }
 
 // ---- The check window ----------------------------------------------------------

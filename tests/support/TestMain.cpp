@@ -10,6 +10,7 @@
 #include "core/Vensters.h"
 #include "platform/Systeem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -53,6 +54,9 @@ public:
     void OnTestEnd(const testing::TestInfo&) override
     {
         dv::vensters().wis();
+        // What a test left to be deleted later goes now, so that nothing of
+        // it is left over when the program ends.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         thuis_.reset();
     }
 

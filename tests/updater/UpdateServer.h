@@ -28,6 +28,8 @@ struct Route {
     int vertraging = 0;   // milliseconds before the answer to a GET
     bool stil = false;    // never answers
     qint64 afbreken = -1; // sends only this many bytes of the body, then closes
+    qint64 pauzeNa = -1;  // sends this many bytes of the body, then the rest `pauze` milliseconds later
+    int pauze = 0;
 };
 
 // A route that answers with `lichaam`, and one that never answers.
@@ -99,6 +101,14 @@ private:
                               (route.status < 400 ? " OK" : " Not Found") + "\r\n";
         if (lengte >= 0) antwoord += "Content-Length: " + QByteArray::number(lengte) + "\r\n";
         antwoord += route.extra + "Connection: close\r\n\r\n";
+        if (!head && route.pauzeNa >= 0) {
+            s->write(antwoord + route.lichaam.left(route.pauzeNa));
+            QTimer::singleShot(route.pauze, s, [s, rest = route.lichaam.mid(route.pauzeNa)] {
+                s->write(rest);
+                s->disconnectFromHost();
+            });
+            return;
+        }
         if (!head) antwoord += route.afbreken >= 0 ? route.lichaam.left(route.afbreken) : route.lichaam;
         auto stuur = [s, antwoord] {
             s->write(antwoord);

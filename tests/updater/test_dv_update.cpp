@@ -14,6 +14,7 @@
 #include "platform/Openen.h"
 #include "platform/Sluitkanaal.h"
 #include "platform/Systeem.h"
+#include "platform/ui/QtMeldingen.h"
 #include "tests/shell/HoofdvensterTest.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/ScriptedMeldingen.h"
@@ -21,6 +22,7 @@
 #include "tests/support/Tekstpassing.h"
 #include "updater/DV_update.h"
 #include "updater/Declarations_functions.h"
+#include "updater/Vervangen.h"
 #include "updater/Vrijgave.h"
 
 #include <QAction>
@@ -32,7 +34,9 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QNetworkProxy>
 #include <QProgressBar>
 #include <QPushButton>
@@ -167,6 +171,16 @@ protected:
         venster.findChild<QPushButton*>(QStringLiteral("cmd_update"))->click();
         EXPECT_TRUE(Wacht_Tot([&] { return klaar; })) << "the update sequence did not end";
         QObject::disconnect(verbinding);
+    }
+
+    // Starts the window and presses Update without waiting; `klaar` turns
+    // true when the sequence has ended.
+    static void Start_Update(DV_update& venster, bool& klaar)
+    {
+        venster.Form_Load();
+        venster.show();
+        QObject::connect(&venster, &DV_update::Sequentie_Klaar, [&klaar] { klaar = true; });
+        Knop(venster)->click();
     }
 
     static QString Tekst(const DV_update& v, const char* naam)
@@ -436,6 +450,25 @@ TEST_F(UpdateTest, RefusedOrFailedDownloadsLeaveTheOldProgramByteForByte)
              QDir().mkpath(map + QStringLiteral("/dvftmp.dat/in de weg"));
          },
          QStringLiteral("The download could not be written to ") + map + QStringLiteral("/dvftmp.dat."), Icoon::Kritiek,
+         fout, 0},
+        // The signature covers the bytes only, and the reply comes over
+        // plain http: the download's own version must be the announced one.
+        {"an older signed build announced as newer",
+         [&] {
+             const QByteArray ouder = Programma(u"2.10", QByteArray(4000, 'p'));
+             Antwoord_Van_Server({QStringLiteral("9.99"), DownloadAdres(), Handtekening(ouder)});
+             server.routes["/df"] = test::Inhoud(ouder);
+         },
+         QStringLiteral("The download is version 2.10, not the version that the server announced (9.99).") + CRLF +
+             Niet_Bijgewerkt,
+         Icoon::Kritiek, fout, 1},
+        {"a signed download without a version",
+         [&] {
+             const QByteArray zonder = QByteArray("\x7F" "ELF program ") + QByteArray(4000, 'z');
+             Antwoord_Van_Server({QStringLiteral("2.30"), DownloadAdres(), Handtekening(zonder)});
+             server.routes["/df"] = test::Inhoud(zonder);
+         },
+         QStringLiteral("The download holds no version of Dorvane FOOD.") + CRLF + Niet_Bijgewerkt, Icoon::Kritiek,
          fout, 1},
     };
     for (const Geval& g : gevallen) {
@@ -463,6 +496,57 @@ TEST_F(UpdateTest, RefusedOrFailedDownloadsLeaveTheOldProgramByteForByte)
     }
 }
 
+TEST_F(UpdateTest, TheDownloadIsWrittenToItsFileAsItArrives)
+{
+    Nieuwere_Versie();
+    server.routes["/df"].pauzeNa = 2000;
+    server.routes["/df"].pauze = 1500;
+    DV_update venster;
+    bool klaar = false;
+    Start_Update(venster, klaar);
+    const QString tijdelijk = map + QStringLiteral("/dvftmp.dat");
+    ASSERT_TRUE(Wacht_Tot([&] { return QFileInfo(tijdelijk).size() == 2000; }, 1400))
+        << "the first part lies in the file before the rest has arrived";
+    EXPECT_FALSE(klaar);
+    EXPECT_EQ(venster.Ontvangen_Bytes(), 2000);
+    EXPECT_EQ(Tekst(venster, "lbl_info"), QStringLiteral(" - Download progress: ") + Kilobytes_Tekst(2000) +
+                                              QStringLiteral("Kb / ") + Kilobytes_Tekst(nieuw.size()) +
+                                              QStringLiteral("Kb"));
+    EXPECT_EQ(test::leesBytes(programma), oud);
+    ASSERT_TRUE(Wacht_Tot([&] { return klaar; }));
+    EXPECT_EQ(test::leesBytes(programma), nieuw);
+    EXPECT_FALSE(QFileInfo::exists(tijdelijk));
+}
+
+TEST_F(UpdateTest, OnlyTheAnnouncedVersionNewerThanTheInstalledOneIsInstalled)
+{
+    // Called directly: the window never downloads a version that is not
+    // newer, but the check does not rely on that.
+    const QString tijdelijk = map + QStringLiteral("/dvftmp.dat");
+    const QByteArray handtekening = QByteArray::fromHex(Handtekening(nieuw).toLatin1());
+    struct Geval {
+        const char* aangekondigd;
+        const char* geinstalleerd;
+        QString fout;
+    };
+    const Geval gevallen[] = {
+        {"2.30", "2.24", QString()},
+        {"2.30", "2.30", QStringLiteral("The download is version 2.30, which is not newer than the installed version 2.30.")},
+        {"2.30", "3.0", QStringLiteral("The download is version 2.30, which is not newer than the installed version 3.0.")},
+        {"2.3", "2.24", QStringLiteral("The download is version 2.30, not the version that the server announced (2.3).")},
+    };
+    for (const Geval& g : gevallen) {
+        test::schrijfBytes(programma, oud);
+        test::schrijfBytes(tijdelijk, nieuw);
+        EXPECT_EQ(Installeer(tijdelijk, programma, nieuw.size(), handtekening, QString::fromLatin1(g.aangekondigd),
+                             QString::fromLatin1(g.geinstalleerd)),
+                  g.fout)
+            << g.aangekondigd << " over " << g.geinstalleerd;
+        EXPECT_EQ(test::leesBytes(programma), g.fout.isEmpty() ? nieuw : oud) << g.aangekondigd << " over " << g.geinstalleerd;
+        EXPECT_FALSE(QFileInfo::exists(tijdelijk));
+    }
+}
+
 TEST_F(UpdateTest, ClosingTheWindowDuringTheDownloadCancelsIt)
 {
     Nieuwere_Versie();
@@ -470,11 +554,8 @@ TEST_F(UpdateTest, ClosingTheWindowDuringTheDownloadCancelsIt)
     test::ScriptedMeldingen meldingen;
     meldingen.verwacht();
     DV_update venster;
-    venster.Form_Load();
-    venster.show();
     bool klaar = false;
-    QObject::connect(&venster, &DV_update::Sequentie_Klaar, [&] { klaar = true; });
-    Knop(venster)->click();
+    Start_Update(venster, klaar);
     ASSERT_TRUE(Wacht_Tot([&] { return server.aantal("GET /df") == 1; }));
     EXPECT_TRUE(venster.Download_Bezig());
     venster.close();
@@ -638,46 +719,99 @@ TEST_F(UpdateTest, TheFitCheckFindsNoCutTextInAnyStatus)
 
 class HoofdprogrammaTest : public test::HoofdvensterTest {
 protected:
-    test::Modaalwachter wachter; // closes the splash at once
-};
+    // The main program, started and listening on its channel.
+    void Start(DV_Core& core)
+    {
+        QStringList settings(Settings_Leden, QString());
+        settings[SettingsLid::Taalbestand] = QStringLiteral("English.dvt");
+        settings[SettingsLid::Toon_Wizard] = QStringLiteral("0");
+        settings[SettingsLid::Startups] = QStringLiteral("41");
+        settings[SettingsLid::Toon_Help] = QStringLiteral("1");
+        const QString pad = Settings_Bestand(QDir::homePath() + QStringLiteral("/.config"));
+        QDir().mkpath(QFileInfo(pad).path());
+        Schrijf_Record(pad, settings);
+        core.Form_Load();
+        ASSERT_TRUE(core.Luistert_Naar_Updater());
+    }
 
-TEST_F(HoofdprogrammaTest, TheChannelClosesTheMainProgramAsAUserWould)
-{
-    QStringList settings(Settings_Leden, QString());
-    settings[SettingsLid::Taalbestand] = QStringLiteral("English.dvt");
-    settings[SettingsLid::Toon_Wizard] = QStringLiteral("0");
-    settings[SettingsLid::Startups] = QStringLiteral("41");
-    settings[SettingsLid::Toon_Help] = QStringLiteral("1");
-    const QString pad = Settings_Bestand(QDir::homePath() + QStringLiteral("/.config"));
-    QDir().mkpath(QFileInfo(pad).path());
-    Schrijf_Record(pad, settings);
-    test::ScriptedMeldingen meldingen;
-    DV_Core core;
-    core.Form_Load();
-    ASSERT_TRUE(core.Luistert_Naar_Updater());
-
-    // The updater sends the command from its own process: here another thread.
-    auto sluit = [] {
+    // The updater sends the command from its own process: here another
+    // thread. True when the main program took it.
+    static bool Sluit()
+    {
         std::atomic<int> genomen{-1};
         std::thread draad([&] { genomen = Sluit_Hoofdprogramma(3000) ? 1 : 0; });
         Wacht_Tot([&] { return genomen != -1; });
         draad.join();
         Wacht_Tot([] { return false; }, 50);
         return genomen == 1;
-    };
+    }
+
+    test::Modaalwachter wachter; // closes the splash at once
+};
+
+TEST_F(HoofdprogrammaTest, TheChannelClosesTheMainProgramAsAUserWould)
+{
+    test::ScriptedMeldingen meldingen;
+    DV_Core core;
+    Start(core);
     // An unsaved day: the main program asks; No keeps it running.
     Dag_Gewijzigd = 1;
     meldingen.verwacht(Antwoord::Nee);
-    EXPECT_TRUE(sluit());
+    EXPECT_TRUE(Sluit());
     EXPECT_EQ(meldingen.boxen().size(), 1u);
     EXPECT_TRUE(core.isVisible());
     // Nothing unsaved: it closes without a question.
     Dag_Gewijzigd = 0;
-    EXPECT_TRUE(sluit());
+    EXPECT_TRUE(Sluit());
     EXPECT_EQ(meldingen.boxen().size(), 1u);
     EXPECT_FALSE(core.isVisible());
     // Nobody listens any more.
     EXPECT_FALSE(Sluit_Hoofdprogramma(200));
+}
+
+TEST_F(HoofdprogrammaTest, TheQuestionOfTheChannelComesToTheFrontAndEnterKeepsTheDay)
+{
+    DV_Core core;
+    Start(core);
+    core.showMinimized();
+    // The real box, looked at once it shows; then one Enter is pressed.
+    platform::QtMeldingen echte;
+    platform::setMessageService(&echte);
+    struct {
+        bool gezien = false, bovenop = false, actief = false, kernMinimaal = true, standaardNee = false;
+        QWidget* ouder = nullptr;
+        QString tekst;
+    } box;
+    wachter.bij("", [&](QWidget& w) {
+        auto* vraag = qobject_cast<QMessageBox*>(&w);
+        ASSERT_NE(vraag, nullptr);
+        QTimer::singleShot(200, vraag, [&, vraag] {
+            box.gezien = true;
+            box.ouder = vraag->parentWidget();
+            box.bovenop = vraag->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            box.actief = vraag->isActiveWindow();
+            box.kernMinimaal = core.isMinimized();
+            box.standaardNee = vraag->defaultButton() && vraag->defaultButton() == vraag->button(QMessageBox::No);
+            box.tekst = vraag->text();
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(vraag, &enter);
+        });
+    });
+    Dag_Gewijzigd = 1;
+    EXPECT_TRUE(Sluit());
+    EXPECT_TRUE(Wacht_Tot([&] { return box.gezien && !QApplication::activeModalWidget(); }));
+    platform::setMessageService(&test::geenBoxVerwacht());
+
+    EXPECT_EQ(box.tekst, QStringLiteral("The current file has not been saved yet.\n"
+                                        "Are you sure that you want to exit Dorvane FOOD?"));
+    EXPECT_EQ(box.ouder, &core) << "over the main window";
+    EXPECT_FALSE(box.kernMinimaal) << "the main window came back from the task bar";
+    EXPECT_TRUE(box.bovenop) << "above the updater, which stays on top";
+    EXPECT_TRUE(box.actief);
+    EXPECT_TRUE(box.standaardNee) << "Enter keeps the day";
+    // Enter answered No: the program and its day stay.
+    EXPECT_TRUE(core.isVisible());
+    EXPECT_EQ(Dag_Gewijzigd, 1);
 }
 
 } // namespace
