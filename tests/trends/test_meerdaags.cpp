@@ -207,6 +207,8 @@ TEST_F(MeerdaagsTest, NamesShowAsTheyAreWritten)
         << Kind<QLabel>(QStringLiteral("lbl_piename(0)"))->text().toStdString();
     const QStringList opmaak = test::Opmaaklabels(*venster);
     EXPECT_TRUE(opmaak.isEmpty()) << opmaak.join(u'\n').toStdString();
+}
+
 // Mouse clicks on the list's header sort it, after every build and after a
 // numeric sort; a second click on a text column turns its order round.
 TEST_F(MeerdaagsTest, HeaderClicksSortTheListEveryTime)
