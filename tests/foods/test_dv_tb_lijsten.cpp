@@ -57,6 +57,10 @@ protected:
     void SetUp() override
     {
         test::Programma_Omgeving();
+        // The sort state lives as long as the program: every test starts
+        // as the program does.
+        Sorteer_Omgekeerd = false;
+        Sorteer_Kolom = {};
         Programma_Map = QDir::homePath() + QStringLiteral("/programma/");
         QDir().mkpath(Programma_Map + QStringLiteral("Databases"));
         Kindvenster::Zet_Werkgebied(&gebied);
