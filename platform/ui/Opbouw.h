@@ -34,4 +34,30 @@ W* Maak(QWidget* ouder, const QString& naam)
 // box's title, a button, a tab, a menu item): every "&" shows as itself.
 inline QString Letterlijk(QString tekst) { return tekst.replace(u'&', QStringLiteral("&&")); }
 
+// A tooltip shows its text as rich text whenever the text looks like markup
+// (and would load an <img> from disk). `Platte_Tip` gives the tooltip that
+// shows `tekst` exactly as it is, blanks and line breaks kept; every tooltip
+// that can hold a name, a unit or a language text is set through it.
+inline QString Platte_Tip(const QString& tekst)
+{
+    if (tekst.isEmpty()) return {};
+    return QStringLiteral("<p style=\"white-space:pre\">") + tekst.toHtmlEscaped() + QStringLiteral("</p>");
+}
+inline void Zet_Tip(QWidget* w, const QString& tekst) { w->setToolTip(Platte_Tip(tekst)); }
+
+// The text a tooltip set through `Platte_Tip` shows (any other tooltip is
+// returned as it is).
+inline QString Tiptekst(QString tip)
+{
+    static const QString begin = QStringLiteral("<p style=\"white-space:pre\">");
+    static const QString eind = QStringLiteral("</p>");
+    if (!tip.startsWith(begin) || !tip.endsWith(eind)) return tip;
+    tip = tip.sliced(begin.size(), tip.size() - begin.size() - eind.size());
+    tip.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    tip.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    tip.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    tip.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return tip;
+}
+
 } // namespace dv::platform
