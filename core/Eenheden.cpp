@@ -129,14 +129,20 @@ QString Meter_Naar_Voet_Inch(QString& meter, float deel)
     Vang(QStringLiteral("#FF11-5"), [&] {
         const double voet = Lees_Vervangen(meter) * Meter_Voet_Factor;
         if (!std::isfinite(voet)) throw Fout(Foutomschrijving::Overloop);
-        const double heel = std::trunc(voet);
-        const float voeten = Naar_Enkel(heel);
-        // No carry: 11.6 inches show as 12 beside the same feet.
+        double heel = std::trunc(voet);
         const float inches = Naar_Enkel((voet - heel) * Voet_Inch_Factor);
+        // The inches are shown whole, 0 to 11: a fraction that rounds to a
+        // whole foot (11.6 inches) is carried into the feet.
+        double heleInches = Lees_Getal(Formatteer(inches, u"##0"));
+        if (heleInches != 0 && std::fabs(heleInches) >= Voet_Inch_Factor) {
+            heel += heleInches > 0 ? 1 : -1;
+            heleInches = 0;
+        }
+        const float voeten = Naar_Enkel(heel);
         if (deel == 0)
             uit = Algemeen(voeten);
         else if (deel == 1)
-            uit = Formatteer(inches, u"##");
+            uit = Geheel(static_cast<qint64>(heleInches));
     });
     return uit;
 }
@@ -191,9 +197,8 @@ QString Maak_Datum(QString& datum)
         }
 
         // The rebuilt text is read back in the order it was built in, so the
-        // date is the stored one whatever the locale. Two-digit years run
-        // from 1930 to 2029.
-        Datum(jaar < 30 ? 2000 + jaar : 1900 + jaar, maand, dag);
+        // date is the stored one whatever the locale.
+        Datum(Volledig_Jaar(jaar), maand, dag);
 
         const QString& systeem = Settings[SettingsLid::Maatsysteem];
         if (systeem == u"0" || systeem == u"2")
@@ -212,7 +217,10 @@ std::optional<std::int16_t> Dagen_Tussen(const QString& code1, const QString& co
         // yymmdd, century 20. Each code is read as the date it names, in
         // whatever order the unit system would write it.
         const auto lees = [](const QString& code) {
-            const int jaar = Datum_Deel(QString(QStringLiteral("20") + code.left(2)), 9999);
+            // The year: two digits of the century 20.
+            const auto cijfer = [](QChar c) { return c >= u'0' && c <= u'9'; };
+            if (!cijfer(code[0]) || !cijfer(code[1])) throw Fout(Foutomschrijving::Type_Fout);
+            const int jaar = Volledig_Jaar(Datum_Deel(QStringView(code).left(2), 99));
             const int maand = Datum_Deel(QStringView(code).mid(2, 2), 99);
             const int dag = Datum_Deel(QStringView(code).right(2), 99);
             return Datum(jaar, maand, dag);
@@ -224,5 +232,7 @@ std::optional<std::int16_t> Dagen_Tussen(const QString& code1, const QString& co
     });
     return uit;
 }
+
+int Volledig_Jaar(int jaar) { return 2000 + jaar; }
 
 } // namespace dv

@@ -39,9 +39,9 @@ QString Gram_Naar_Oz(QString& gram);
 // Grams for ounces, "##0" ("#FF11-4"). 3.5 gives 99.
 QString Oz_Naar_Gram(QString& oz);
 // One part of a height in metres as feet and inches ("#FF11-5"): part 0 the
-// whole feet (general text), part 1 the inches in "##" (empty when they round
-// to 0; 12 when they round up to 12), any other part the empty text.
-// 1.80 gives 5 and 11.
+// whole feet (general text), part 1 the whole inches, 0 to 11 (inches that
+// round up to 12 make one foot more), any other part the empty text.
+// 1.80 gives 5 and 11, 1.82 gives 6 and 0.
 QString Meter_Naar_Voet_Inch(QString& meter, float deel);
 // Metres for feet and inches, "0.#0" ("#FF11-6"). The texts are read as they
 // are: a "," ends the number (feet 5,5 read as 5). Empty when either is empty.
@@ -59,6 +59,9 @@ QString Maak_Datum(QString& datum);
 // are six characters long, and none after an error (a code that is no date,
 // a count beyond 16 bits).
 std::optional<std::int16_t> Dagen_Tussen(const QString& code1, const QString& code2);
+// The year of a two-digit year (0 to 99) of a stored date, a day code or the
+// day dialog's year box: the whole program reads them as 20yy (30 is 2030).
+int Volledig_Jaar(int jaar);
 
 // A value that is no variable of the caller is converted as a copy.
 inline QString Pond_Naar_Kg(const QString& pond) { QString t = pond; return Pond_Naar_Kg(t); }

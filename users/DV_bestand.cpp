@@ -570,7 +570,7 @@ std::optional<QDate> DV_bestand::Datum_Uit_Velden() const
 {
     if (pg_9_a->text().isEmpty() || pg_9_b->text().isEmpty() || pg_9_c->text().isEmpty()) return std::nullopt;
     const qint64 jaar = Lees_Cijfers(pg_9_c->text());
-    const QDate datum(static_cast<int>(jaar < 30 ? 2000 + jaar : jaar < 100 ? 1900 + jaar : jaar),
+    const QDate datum(Volledig_Jaar(static_cast<int>(jaar)),
                       static_cast<int>(Lees_Cijfers(pg_9_b->text())), static_cast<int>(Lees_Cijfers(pg_9_a->text())));
     if (!datum.isValid()) return std::nullopt;
     return datum;

@@ -27,14 +27,17 @@ QStringList Lees_Gebruikers(const QString& code)
     DV_data.lst_data_dir.Path = Gebruikers_Map;
     DV_data.lst_data_dir.Refresh();
     for (const QString& map : DV_data.lst_data_dir.lijst) {
+        // The folder is the user: its name makes every path of the user and
+        // is shown and stored, so it must be one plain path component that
+        // the files' code page can hold. The name stored in the profile plays
+        // no part.
+        const QString naam = QFileInfo(map).fileName();
+        if (!Is_Veilige_Naam(naam) || !platform::isIn1252(QStringView(naam))) continue;
         const QString pad = map + Profielbestand;
         if (!QFileInfo::exists(pad)) continue;
         Vang(code, [&] {
-            const QStringList leden = Lees_Record_Of_Fout(pad, Profiel_Leden);
-            // The name makes every path of the user: one that cannot name a
-            // folder of the users folder is not offered.
-            if (!Is_Veilige_Naam(leden[0])) throw Fout(Foutomschrijving::Ongeldige_Naam);
-            namen.append(QFileInfo(map).fileName());
+            Lees_Record_Of_Fout(pad, Profiel_Leden);
+            namen.append(naam);
         });
     }
     return namen;

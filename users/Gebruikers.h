@@ -13,10 +13,11 @@ namespace dv {
 // The users in the users folder: the subfolders of `Gebruikers_Map` that hold
 // a profile file, by their names, in alphabetical order. A user is the
 // folder: every path of the user is built from its name, whatever name the
-// profile stores (a folder renamed outside the program). A folder without a
-// profile file is no user and is left out; a damaged profile (unreadable, no
-// whole record, or a stored name that cannot name a folder) is reported with
-// `code` and left out, and the folders after it are still read.
+// profile stores (a folder renamed outside the program). A folder whose name
+// is no plain path component or holds a character outside Windows-1252, and
+// a folder without a profile file, is no user and is left out; a damaged
+// profile (unreadable, no whole record) is reported with `code` and left out,
+// and the folders after it are still read.
 QStringList Lees_Gebruikers(const QString& code);
 
 // True when a typed user name can be the name of the user's folder: not empty

@@ -11,6 +11,21 @@ namespace dv {
 
 namespace {
 
+// The keys that move the focus (Tab, Backtab), close the dialog (Escape) or
+// press its default button (Enter, Return): they carry a text, but they are
+// no characters of the box, and no filter drops them.
+bool Is_Bedieningstoets(const QKeyEvent* toets)
+{
+    switch (toets->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return true;
+    default: return false;
+    }
+}
+
 class Toetsfilter final : public QObject {
 public:
     Toetsfilter(QLineEdit* box, Toetsen soort) : QObject(box), box_(box), soort_(soort) {}
@@ -21,7 +36,7 @@ protected:
         if (event->type() != QEvent::KeyPress) return false;
         auto* toets = static_cast<QKeyEvent*>(event);
         const QString tekst = toets->text();
-        if (tekst.isEmpty() || (toets->modifiers() & Qt::ControlModifier)) return false;
+        if (tekst.isEmpty() || (toets->modifiers() & Qt::ControlModifier) || Is_Bedieningstoets(toets)) return false;
         if (soort_ == Toetsen::Geen) return true;
         if (tekst.size() != 1) return true;
         const QChar c = tekst[0];
@@ -49,6 +64,9 @@ protected:
         auto* toets = static_cast<QKeyEvent*>(event);
         const QString tekst = toets->text();
         if (tekst.isEmpty() || (toets->modifiers() & Qt::ControlModifier) || tekst == u"\b") return false;
+        // Tab and Enter type a tab and a line break here, which the limit
+        // counts; Escape still closes the dialog.
+        if (toets->key() == Qt::Key_Escape) return false;
         if (!platform::isIn1252(QStringView(tekst))) return true;
         return box_->toPlainText().size() >= limiet_ && !box_->textCursor().hasSelection();
     }

@@ -4,10 +4,13 @@
 // A key filter sees each typed character: a box of whole numbers lets through
 // the digits and Backspace, a box of decimal numbers also "." and ",", both
 // entered as the locale's decimal separator, and a box that takes no typing
-// lets nothing through. Keys without a character (arrows, Delete) and
-// shortcuts with Ctrl pass, so pasted text is not filtered. A typed limit
-// stops typing and pasting beyond a length, never a text the program puts in;
-// a text box of stored text also refuses characters the files cannot hold.
+// lets nothing through. Keys without a character (arrows, Delete), shortcuts
+// with Ctrl (so pasted text is not filtered) and the keys that move the focus
+// (Tab, Shift+Tab), close the dialog (Escape) or press its default button
+// (Enter) always pass. A typed limit stops typing and pasting beyond a
+// length, never a text the program puts in; a text box of stored text also
+// refuses characters the files cannot hold (in the notes box Tab and Enter
+// type a tab and a line break, which count; Escape always passes).
 
 #include "platform/ui/Typlimiet.h"
 

@@ -113,10 +113,12 @@ TEST_P(Eenheden, MeterNaarVoetInch)
         const char* voet;
         const char* inch;
     } const gevallen[] = {
-        {"1.80", "5", "11"}, {"1.83", "6", ""}, {"2", "6", "7"},   {"1.75", "5", "9"},
-        {"1.524", "5", ""},  {"1,80", "5", "11"},
-        {"1.82", "5", "12"},  // 11.65 inches round up to 12 without a carry into the feet
-        {"0", "0", ""},
+        {"1.80", "5", "11"}, {"1.83", "6", "0"}, {"2", "6", "7"},   {"1.75", "5", "9"},
+        {"1.524", "5", "0"}, {"1,80", "5", "11"}, {"0", "0", "0"},  {"2.4384", "8", "0"},
+        // Inches that round up to 12 are one foot more: 11.65, 11.86, 11.54.
+        {"1.82", "6", "0"},  {"2.13", "7", "0"},  {"1.817", "6", "0"},
+        // Just below the carry, and exactly half an inch either side of it.
+        {"1.816", "5", "11"}, {"0.2921", "1", "0"}, {"0.29", "0", "11"}, {"0.0127", "0", "1"},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.meter);
@@ -360,6 +362,7 @@ TEST_F(EenhedenDatums, DagenTussenGeenWaarde)
         {"05ab07", "050607", "Type mismatch"},
         {"050607", "050231", "Type mismatch"},
         {" 50607", "050607", "Type mismatch"},
+        {"5 0607", "050607", "Type mismatch"},
         {"000101", "890918", "Overflow"},  // 32768 days
         {"000101", "991231", "Overflow"},
     };

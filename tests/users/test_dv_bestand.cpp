@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTabBar>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QtTest/QTest>
 
@@ -272,6 +274,23 @@ INSTANTIATE_TEST_SUITE_P(Dialoog, Weekdagen,
                          testing::Values(Weekdaggeval{"default.dvt", false, "Sunday", "17 March 2024", "Saturday"},
                                          Weekdaggeval{"Nederlands.dvt", true, "zondag", "17 maart 2024", "zaterdag"}));
 
+// Two-digit years are of the century 20 here as in the day keys: 01-01-30 is
+// a Tuesday (2030), not a Wednesday (1930).
+TEST_F(DV_bestandTest, ATypedTwoDigitYearIsOfTheCentury20)
+{
+    Open(0, [&] {
+        Vul_Goed();
+        Typ(Ctl("pg_9_a"), QStringLiteral("\b\b01"));
+        Typ(Ctl("pg_9_b"), QStringLiteral("\b\b01"));
+        Typ(Ctl("pg_9_c"), QStringLiteral("\b\b30"));
+        EXPECT_EQ(Tekst("pg_11"), u"Tuesday");
+        EXPECT_EQ(Label("lbl_datuminfo"), u"1 January 2030");
+        Ctl<QPushButton>("cmd_opslaan")->click();
+    });
+    EXPECT_EQ(DV_data.L_gegevens.value(Daggegevens::Date), u"01-01-30");
+    EXPECT_EQ(DV_data.L_gegevens.value(Daggegevens::Weekdag), u"Tuesday");
+}
+
 TEST_F(DV_bestandTest, AWeightBeyondSinglePrecisionIsReportedNeverStored)
 {
     test::ScriptedMeldingen meldingen;
@@ -456,6 +475,141 @@ TEST_F(DV_bestandTest, KeyFiltersOfTheBoxes)
         Ctl("txt_gewicht")->clear();
         Ctl("txt_gewicht")->paste();
         EXPECT_EQ(Tekst("pg_6"), u"176");
+    });
+}
+
+// A height whose inches round up to 12 shows one foot more and 0 inches, in
+// the metric hint and in the imperial boxes; the stored height stays.
+TEST_F(DV_bestandTest, InchesThatRoundToAFootAreCarriedIntoTheFeet)
+{
+    Profielleden anna = Standaardprofiel(QStringLiteral("Anna"));
+    anna[ProfielLid::HeightMeter] = QStringLiteral("1.82");
+    Maak_Gebruiker(QStringLiteral("Anna"), anna);
+    Gebruiker = QStringLiteral("Anna");
+    Open(0, [&] {
+        EXPECT_EQ(Label("lbl_lengteinfo"), u"(1.82 Meter = 6'0'')");
+        Ctl("txt_lengte_m")->clear();
+        Typ(Ctl("txt_lengte_m"), QStringLiteral("2.13"));
+        EXPECT_EQ(Label("lbl_lengteinfo"), u"(2.13 Meter = 7'0'')");
+    });
+    Settings[SettingsLid::Maatsysteem] = QStringLiteral("1");
+    Open(0, [&] {
+        EXPECT_EQ(Tekst("txt_lengte_i1") + u' ' + Tekst("txt_lengte_i2"), u"6 0");
+        EXPECT_EQ(Label("lbl_lengteinfo"), u"(6'0'' = 1.82 Meter)");
+        EXPECT_EQ(Tekst("pg_5"), u"1.82");
+    });
+}
+
+// ---- Keys that the key filters pass ----------------------------------------------
+
+// Every box with a key filter lets through the keys that move the focus,
+// close the dialog or press its default button: Tab leaves the box for the
+// next one in the tab order (a height typed after the age lands in the
+// height box), Escape closes the dialog as Cancel does, Enter reaches the
+// dialog's default button and types nothing.
+struct Filtervak {
+    const char* naam;
+    const char* systeem;
+    const char* volgende; // after Tab
+    const char* vorige;   // after Shift+Tab
+};
+void PrintTo(const Filtervak& v, std::ostream* uit) { *uit << v.naam; }
+
+class Filtervakken : public DV_bestandTest, public testing::WithParamInterface<Filtervak> {
+protected:
+    // The dialog active, `vak` holding the focus.
+    static QLineEdit* Focus_Op(const char* naam)
+    {
+        QLineEdit* vak = Ctl(naam);
+        QApplication::setActiveWindow(vak->window());
+        vak->setFocus(Qt::OtherFocusReason);
+        EXPECT_EQ(QApplication::focusWidget(), vak);
+        return vak;
+    }
+};
+
+TEST_P(Filtervakken, TabMovesTheFocusToTheNextBox)
+{
+    const Filtervak& v = GetParam();
+    Settings[SettingsLid::Maatsysteem] = QString::fromLatin1(v.systeem);
+    Open(0, [&] {
+        QLineEdit* vak = Focus_Op(v.naam);
+        QTest::keyClick(vak, Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(v.volgende));
+        vak = Focus_Op(v.naam);
+        QTest::keyClick(vak, Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(v.vorige));
+    });
+}
+
+TEST_P(Filtervakken, EscapeClosesTheDialogAsCancelDoes)
+{
+    const Filtervak& v = GetParam();
+    Settings[SettingsLid::Maatsysteem] = QString::fromLatin1(v.systeem);
+    Open(0, [&] {
+        Vul_Goed();
+        QLineEdit* vak = Focus_Op(v.naam);
+        auto* dialoog = qobject_cast<QDialog*>(vak->window());
+        QTest::keyClick(vak, Qt::Key_Escape);
+        EXPECT_EQ(Open_Bestand, 0);
+        EXPECT_EQ(dialoog->result(), QDialog::Rejected);
+    });
+    EXPECT_TRUE(Gebruiker.isEmpty());
+    EXPECT_TRUE(DV_data.L_gegevens.isEmpty());
+}
+
+TEST_P(Filtervakken, EnterPressesTheDefaultButton)
+{
+    const Filtervak& v = GetParam();
+    Settings[SettingsLid::Maatsysteem] = QString::fromLatin1(v.systeem);
+    Open(0, [&] {
+        QLineEdit* vak = Focus_Op(v.naam);
+        // The dialog has no default button of its own: a probe stands in.
+        auto* standaard = new QPushButton(vak->window());
+        standaard->setDefault(true);
+        standaard->show();
+        int gedrukt = 0;
+        QObject::connect(standaard, &QPushButton::clicked, [&] { ++gedrukt; });
+        const QString voor = vak->text();
+        QTest::keyClick(vak, Qt::Key_Return);
+        QTest::keyClick(vak, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(gedrukt, 2);
+        EXPECT_EQ(vak->text(), voor);
+        delete standaard;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialoog, Filtervakken,
+    testing::Values(Filtervak{"pg_8", "0", "txt_lengte_m", "pg_7"},
+                    Filtervak{"txt_lengte_m", "0", "txt_streefgewicht", "pg_8"},
+                    Filtervak{"txt_lengte_i1", "1", "txt_lengte_i2", "pg_8"},
+                    Filtervak{"txt_lengte_i2", "1", "txt_streefgewicht", "txt_lengte_i1"},
+                    Filtervak{"txt_streefgewicht", "0", "pg_9_a", "txt_lengte_m"},
+                    Filtervak{"pg_9_a", "0", "pg_9_b", "txt_streefgewicht"},
+                    Filtervak{"pg_9_b", "0", "pg_9_c", "pg_9_a"},
+                    Filtervak{"pg_9_c", "0", "pg_11", "pg_9_b"},
+                    Filtervak{"txt_gewicht", "0", "chk_apply", "pg_11"}),
+    [](const testing::TestParamInfo<Filtervak>& info) { return std::string(info.param.naam); });
+
+// The notes box counts the tab and the line break that Tab and Enter type
+// there against its limit; Escape closes the dialog even at the limit.
+TEST_F(DV_bestandTest, EscapeInTheFullNotesBoxClosesTheDialog)
+{
+    Open(0, [&] {
+        Ctl<QTabBar>("TabStrip1")->setCurrentIndex(1);
+        auto* notities = Ctl<QPlainTextEdit>("pg_14");
+        notities->setPlainText(QString(500, u'x'));
+        notities->moveCursor(QTextCursor::End);
+        QApplication::setActiveWindow(notities->window());
+        notities->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(notities, Qt::Key_Tab);
+        QTest::keyClick(notities, Qt::Key_Return);
+        EXPECT_EQ(notities->toPlainText(), QString(500, u'x'));
+        QTest::keyClick(notities, Qt::Key_Escape);
+        EXPECT_EQ(Open_Bestand, 0);
     });
 }
 

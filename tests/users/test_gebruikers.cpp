@@ -72,7 +72,6 @@ TEST_F(GebruikerslijstTest, FolderListIsAlphabeticalFullPathsOfPlainNames)
 TEST_F(GebruikerslijstTest, UsersAreTheFoldersWithAProfileDamagedProfilesReportedAndSkipped)
 {
     Maak_Gebruiker(QStringLiteral("Anna"), Standaardprofiel(QStringLiteral("Anna")));
-    Maak_Gebruiker(QStringLiteral("Bert"), Standaardprofiel(QStringLiteral("../Bert")));
     QDir().mkpath(Gebruikers_Map + QStringLiteral("Carl/Profile"));
     {
         QFile kapot(Gebruikers_Map + QStringLiteral("Carl/Profile/Profile.usr"));
@@ -84,10 +83,29 @@ TEST_F(GebruikerslijstTest, UsersAreTheFoldersWithAProfileDamagedProfilesReporte
     Maak_Gebruiker(QStringLiteral("Eva2"), Standaardprofiel(QStringLiteral("Eva"))); // a renamed folder
 
     test::ScriptedMeldingen meldingen;
-    meldingen.verwacht().verwacht();
+    meldingen.verwacht();
     EXPECT_EQ(Lees_Gebruikers(QStringLiteral("#F2-8")), QStringList({"Anna", "Dirk", "Eva2"}));
-    ASSERT_EQ(meldingen.boxen().size(), 2u);
-    for (const auto& box : meldingen.boxen()) EXPECT_TRUE(box.tekst.endsWith(u"Tessvik CODE:#F2-8")) << box.tekst.toStdString();
+    ASSERT_EQ(meldingen.boxen().size(), 1u);
+    EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(u"Tessvik CODE:#F2-8")) << meldingen.boxen()[0].tekst.toStdString();
+}
+
+// The folder's name is judged, never the name its profile stores: a folder
+// whose profile stores no name or one with "/" is a user; a folder whose name
+// holds a control character or a character outside Windows-1252 is none.
+TEST_F(GebruikerslijstTest, TheFolderNameDecidesNotTheStoredName)
+{
+    Maak_Gebruiker(QStringLiteral("Anna"), Standaardprofiel(QString()));
+    Maak_Gebruiker(QStringLiteral("Bert"), Standaardprofiel(QStringLiteral("a/b")));
+    Maak_Gebruiker(QStringLiteral("Carl"), Standaardprofiel(QStringLiteral("..")));
+    Maak_Gebruiker(QStringLiteral("Zo\u00eb"), Standaardprofiel(QStringLiteral("Zoe")));
+    Maak_Gebruiker(QStringLiteral("Dirk\x01"), Standaardprofiel(QStringLiteral("Dirk")));
+    Maak_Gebruiker(QStringLiteral("\u03a9mega"), Standaardprofiel(QStringLiteral("Omega")));
+    Maak_Gebruiker(QStringLiteral("Eva\u0100"), Standaardprofiel(QStringLiteral("Eva")));
+    ASSERT_TRUE(QDir(Gebruikers_Map + QStringLiteral("\u03a9mega/Profile")).exists());
+
+    test::ScriptedMeldingen meldingen;
+    EXPECT_EQ(Lees_Gebruikers(QStringLiteral("#F2-8")), QStringList({"Anna", "Bert", "Carl", QStringLiteral("Zo\u00eb")}));
+    EXPECT_TRUE(meldingen.boxen().empty());
 }
 
 } // namespace
