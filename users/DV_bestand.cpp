@@ -538,7 +538,12 @@ void DV_bestand::Vul_Gebruikerslijst()
         }
         if (namen.isEmpty()) {
             Nieuwe_Gebruiker();
-            setTabOrder(pg_0, lst_users);
+            // The name box first and the empty list last: the focus chain runs
+            // round, so the list goes just before the name box.
+            QWidget* laatste = pg_0->previousInFocusChain();
+            while (laatste != pg_0 && (laatste == lst_users || !(laatste->focusPolicy() & Qt::TabFocus)))
+                laatste = laatste->previousInFocusChain();
+            if (laatste != pg_0) setTabOrder(laatste, lst_users);
             pg_0->setFocus();
             return;
         }

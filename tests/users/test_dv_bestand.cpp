@@ -276,6 +276,27 @@ INSTANTIATE_TEST_SUITE_P(Dialoog, Weekdagen,
 
 // Two-digit years are of the century 20 here as in the day keys: 01-01-30 is
 // a Tuesday (2030), not a Wednesday (1930).
+// With no user yet, Tab runs from the name box through the profile and the
+// day, and reaches the empty user list last.
+TEST_F(DV_bestandTest, WithoutUsersTheNameBoxComesFirstAndTheListLast)
+{
+    Open(0, [&] {
+        QWidget* naam = Ctl("pg_0");
+        QApplication::setActiveWindow(naam->window());
+        naam->setFocus(Qt::OtherFocusReason);
+        QStringList volgorde;
+        for (int i = 0; i < 100 && (volgorde.isEmpty() || QApplication::focusWidget() != naam); ++i) {
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            volgorde << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        ASSERT_GE(volgorde.size(), 3);
+        EXPECT_EQ(volgorde.front(), u"pg_0");
+        EXPECT_EQ(volgorde[1], u"pg_7") << volgorde.join(u' ').toStdString();
+        EXPECT_EQ(volgorde.back(), u"lst_users") << volgorde.join(u' ').toStdString();
+    });
+}
+
 TEST_F(DV_bestandTest, ATypedTwoDigitYearIsOfTheCentury20)
 {
     Open(0, [&] {
