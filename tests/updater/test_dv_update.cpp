@@ -535,15 +535,23 @@ TEST_F(UpdateTest, OnlyTheAnnouncedVersionNewerThanTheInstalledOneIsInstalled)
         {"2.30", "3.0", QStringLiteral("The download is version 2.30, which is not newer than the installed version 3.0.")},
         {"2.3", "2.24", QStringLiteral("The download is version 2.30, not the version that the server announced (2.3).")},
     };
+    // The rename lasts: the folder is synced once the new program is in place.
+    std::vector<QByteArray> syncs;
+    platform::systeem().mapVastleggen = [&](const QString& m) {
+        if (QDir(m) == QDir(map)) syncs.push_back(test::leesBytes(programma));
+    };
     for (const Geval& g : gevallen) {
         test::schrijfBytes(programma, oud);
         test::schrijfBytes(tijdelijk, nieuw);
+        syncs.clear();
         EXPECT_EQ(Installeer(tijdelijk, programma, nieuw.size(), handtekening, QString::fromLatin1(g.aangekondigd),
                              QString::fromLatin1(g.geinstalleerd)),
                   g.fout)
             << g.aangekondigd << " over " << g.geinstalleerd;
         EXPECT_EQ(test::leesBytes(programma), g.fout.isEmpty() ? nieuw : oud) << g.aangekondigd << " over " << g.geinstalleerd;
         EXPECT_FALSE(QFileInfo::exists(tijdelijk));
+        EXPECT_EQ(syncs, g.fout.isEmpty() ? std::vector<QByteArray>{nieuw} : std::vector<QByteArray>{})
+            << g.aangekondigd << " over " << g.geinstalleerd;
     }
 }
 
