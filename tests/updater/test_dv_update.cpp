@@ -433,6 +433,37 @@ TEST_F(UpdateTest, RefusedOrFailedDownloadsLeaveTheOldProgramByteForByte)
          [&] { Antwoord_Van_Server({QStringLiteral("2.30"), DownloadAdres() + u'x', Handtekening(nieuw)}); },
          QStringLiteral("Error getting file information."), Icoon::Geen,
          QStringLiteral(" - Error during filesize calculation."), 0},
+        // A server that refuses the size request or announces no usable
+        // size: the box, and the user may try again.
+        {"size request refused",
+         [&] {
+             Nieuwere_Versie();
+             server.routes["/df"].status = 405;
+         },
+         QStringLiteral("Error getting file information."), Icoon::Geen,
+         QStringLiteral(" - Error during filesize calculation."), 0},
+        {"no size announced",
+         [&] {
+             Nieuwere_Versie();
+             server.routes["/df"].headLengte = -2;
+         },
+         QStringLiteral("Error getting file information."), Icoon::Geen,
+         QStringLiteral(" - Downloading new version (2.30)."), 0},
+        {"a size that is no number",
+         [&] {
+             Nieuwere_Versie();
+             server.routes["/df"].headLengte = -2;
+             server.routes["/df"].extra = "Content-Length: many\r\n";
+         },
+         QStringLiteral("Error getting file information."), Icoon::Geen,
+         QStringLiteral(" - Downloading new version (2.30)."), 0},
+        {"a size of 0",
+         [&] {
+             Nieuwere_Versie();
+             server.routes["/df"].headLengte = 0;
+         },
+         QStringLiteral("Error getting file information."), Icoon::Geen,
+         QStringLiteral(" - Downloading new version (2.30)."), 0},
         // The download's host may not be left through a redirection either.
         {"redirected to a foreign host",
          [&] {
