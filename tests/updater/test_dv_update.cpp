@@ -46,7 +46,12 @@
 
 #include <sodium.h>
 
+#include <sys/resource.h>
+
 #include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -547,6 +552,41 @@ TEST_F(UpdateTest, TheDownloadIsWrittenToItsFileAsItArrives)
     ASSERT_TRUE(Wacht_Tot([&] { return klaar; }));
     EXPECT_EQ(test::leesBytes(programma), nieuw);
     EXPECT_FALSE(QFileInfo::exists(tijdelijk));
+}
+
+// A download past a real file size limit (ulimit -f), in a process of its own
+// that treats SIGXFSZ as both programs do from their start: the write fails
+// with its report, no temporary file is left and the old program stays. Had
+// the signal not been ignored, it would have ended the process.
+TEST_F(UpdateTest, ADownloadPastAFileSizeLimitFailsWithItsReport)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Nieuwere_Versie();
+    constexpr rlim_t grens = 4096;
+    ASSERT_GT(nieuw.size(), qsizetype(grens));
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_DFL);
+            platform::Bestandsgrens_Als_Fout();
+            rlimit limiet{};
+            getrlimit(RLIMIT_FSIZE, &limiet);
+            limiet.rlim_cur = grens;
+            setrlimit(RLIMIT_FSIZE, &limiet);
+            test::ScriptedMeldingen meldingen;
+            meldingen.verwacht();
+            DV_update venster;
+            venster.Form_Load();
+            venster.show();
+            Update(venster);
+            const QString tijdelijk = map + QStringLiteral("/dvftmp.dat");
+            const bool gemeld = meldingen.boxen().size() == 1 &&
+                                meldingen.boxen()[0].tekst == QStringLiteral("The download could not be written to ") +
+                                                                  tijdelijk + u'.' + CRLF + Niet_Bijgewerkt;
+            const bool heel = test::leesBytes(programma) == oud && !QFileInfo::exists(tijdelijk);
+            std::fprintf(stderr, "reported %d, old program whole %d\n", int(gemeld), int(heel));
+            std::_Exit(gemeld && heel && Knop(venster)->isEnabled() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(UpdateTest, OnlyTheAnnouncedVersionNewerThanTheInstalledOneIsInstalled)
