@@ -8,11 +8,15 @@
 #include "trends/Registreer.h"
 #include "users/Registreer.h"
 #include "platform/ui/Lettertypen.h"
+#include "platform/Systeem.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    // A file size limit is a failed write with its report, never the end of
+    // the program with the typed work lost.
+    dv::platform::Bestandsgrens_Als_Fout();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dorvane Food"));
     dv::platform::Zet_Lettertypen();

@@ -1,5 +1,6 @@
 // DorvUpdate: fetches a newer Dorvane Food, checks it and puts it in place.
 
+#include "platform/Systeem.h"
 #include "platform/ui/QtMeldingen.h"
 #include "updater/DV_update.h"
 
@@ -11,6 +12,9 @@
 
 int main(int argc, char** argv)
 {
+    // A file size limit is a failed write with its report, never the end of
+    // the program with the typed work lost.
+    dv::platform::Bestandsgrens_Als_Fout();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("DorvUpdate"));
     QFont lettertype(QStringLiteral("Liberation Sans"));

@@ -2,8 +2,10 @@
 
 #include "Fout.h"
 #include "platform/Codec1252.h"
+#include "platform/Systeem.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -190,6 +192,9 @@ void Schrijf_Bestand(const QString& pad, QByteArrayView bytes)
         mislukt(QString::fromLocal8Bit(std::strerror(errno)));
     if (bestand.size() != bytes.size()) mislukt(QStringLiteral("Disk full"));
     if (!bestand.commit()) throw Fout(bestand.errorString());
+    // The rename, also the first name of a new file, outlasts a power loss
+    // only once the folder is on the disk too.
+    platform::Map_Vastleggen(QFileInfo(pad).absolutePath());
 }
 
 void Schrijf_Record(const QString& pad, const QStringList& leden) { Schrijf_Bestand(pad, Record_Bytes(leden)); }

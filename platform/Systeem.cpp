@@ -4,7 +4,13 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QLocale>
+#include <QFile>
 #include <QTimer>
+
+#include <csignal>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace dv::platform {
 
@@ -30,6 +36,12 @@ Systeem machine()
     s.zandloper = [](bool) {};
     s.beschikbaarGebied = [] { return QRect(QPoint(0, 0), instantie().schermGrootte()); };
     s.normaleAanwijzer = [](bool) {};
+    s.mapVastleggen = [](const QString& map) {
+        const int fd = ::open(QFile::encodeName(map).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return;
+        ::fsync(fd);
+        ::close(fd);
+    };
     return s;
 }
 
@@ -43,5 +55,7 @@ Systeem& instantie()
 Systeem& systeem() { return instantie(); }
 
 void herstelSysteem() { instantie() = machine(); }
+
+void Bestandsgrens_Als_Fout() { std::signal(SIGXFSZ, SIG_IGN); }
 
 } // namespace dv::platform

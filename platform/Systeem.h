@@ -1,7 +1,7 @@
 #pragma once
 // What the program asks of the machine it runs on: the locale, the screen
-// size, the clock, the one-second waits and the busy pointer. Each is a
-// replaceable function, so that tests can set the answers.
+// size, the clock, the one-second waits, the busy pointer and the folder
+// sync. Each is a replaceable function, so that tests can set the answers.
 
 #include <QDateTime>
 #include <QRect>
@@ -34,6 +34,10 @@ struct Systeem {
     // Shows (true) the normal pointer over everything, or removes (false)
     // that again; nests the same way. A message box shows with it.
     std::function<void(bool)> normaleAanwijzer;
+    // Writes the entries of the folder `map` to the disk (fsync of the
+    // folder), so that a file renamed or made in it is still there after a
+    // power loss.
+    std::function<void(const QString& map)> mapVastleggen;
 };
 
 // The functions in use; tests assign members directly.
@@ -41,6 +45,15 @@ Systeem& systeem();
 // Back to the machine's own answers (the screen answers 1024 x 768 until the
 // window layer installs the real one).
 void herstelSysteem();
+
+// Makes a rename or a new file in the folder `map` last: every writer calls
+// it after its rename.
+inline void Map_Vastleggen(const QString& map) { systeem().mapVastleggen(map); }
+
+// A file size limit (ulimit -f) makes a write fail with its error (EFBIG)
+// instead of ending the program with SIGXFSZ: the writer then reports the
+// failure and the old file stays. Both programs call this first in main.
+void Bestandsgrens_Als_Fout();
 
 // Shows the busy pointer for as long as it lives.
 class Zandloper {

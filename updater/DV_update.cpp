@@ -410,6 +410,8 @@ void DV_update::DownloadFile(const QString& strSrcHTTPFile, const QString& strDe
     if (gesloten_) return;
     if (bestandsgrootte_ == -1) {
         Melding(QStringLiteral("Error getting file information."), Icoon::Geen);
+        // Nothing was fetched: the user may try again, as after every failed download.
+        cmd_update->setEnabled(true);
         emit Sequentie_Klaar();
         return;
     }

@@ -3,6 +3,7 @@
 #include "Declarations_functions.h"
 #include "Vrijgave.h"
 
+#include "platform/Systeem.h"
 #include "platform/Versiecontrole.h"
 
 #include <QFile>
@@ -19,15 +20,6 @@ namespace dv::update {
 
 namespace {
 QString Systeemfout(int fout) { return QString::fromLocal8Bit(std::strerror(fout)); }
-
-// Makes a rename in `map` last (the folder's entry written to the disk).
-void Map_Vastleggen(const QString& map)
-{
-    const int fd = ::open(QFile::encodeName(map).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
 } // namespace
 
 Tijdelijk_Bestand::Tijdelijk_Bestand(QString pad) : pad_(std::move(pad)) {}
@@ -121,7 +113,7 @@ QString Installeer(const QString& tijdelijk, const QString& programma, qint64 gr
         return mislukt(QStringLiteral("The download cannot be made a program: ") + Systeemfout(errno));
     if (::rename(QFile::encodeName(tijdelijk).constData(), doel.constData()) != 0)
         return mislukt(QStringLiteral("The old program cannot be replaced: ") + Systeemfout(errno));
-    Map_Vastleggen(QFileInfo(programma).absolutePath());
+    platform::Map_Vastleggen(QFileInfo(programma).absolutePath());
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include "tests/support/Bytes.h"
 #include "core/Fout.h"
 #include "core/RecordBestand.h"
+#include "platform/Systeem.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace dv {
 namespace {
@@ -179,6 +182,32 @@ TEST_F(RecordBestandTest, RewriteReplacesTheWholeFileAndLeavesNoTemporaryFile)
     Schrijf_Record(p, {QStringLiteral("a")});
     EXPECT_EQ(leesBytes(p), le32(1) + lid("a"));
     EXPECT_EQ(QDir::home().entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("dag.dvf")});
+}
+
+// A saved file outlasts a power loss only when its folder is on the disk
+// too: the folder is synced after the rename, a new file's first name
+// included, and only then.
+TEST_F(RecordBestandTest, TheFolderIsSyncedAfterTheRenameOfEveryWrite)
+{
+    struct Sync {
+        QString map;
+        QByteArray inhoud;    // what the file held at the sync
+        QStringList bestanden; // the folder's files at the sync
+    };
+    std::vector<Sync> syncs;
+    const QString p = pad(QStringLiteral("dag.dvf"));
+    platform::systeem().mapVastleggen = [&](const QString& map) {
+        syncs.push_back({map, leesBytes(p), QDir(map).entryList(QDir::Files | QDir::Hidden)});
+    };
+    const std::pair<const char*, QByteArray> schrijven[] = {{"a new file", "nieuw"}, {"over the old file", "vervangen"}};
+    for (const auto& [geval, bytes] : schrijven) {
+        syncs.clear();
+        Schrijf_Bestand(p, bytes);
+        ASSERT_EQ(syncs.size(), 1u) << geval;
+        EXPECT_EQ(QDir(syncs[0].map), QDir::home()) << geval;
+        EXPECT_EQ(syncs[0].inhoud, bytes) << geval << ": the sync comes after the rename";
+        EXPECT_EQ(syncs[0].bestanden, QStringList{QStringLiteral("dag.dvf")}) << geval;
+    }
 }
 
 TEST_F(RecordBestandTest, WriteIntoMissingFolderFails)

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +39,22 @@ private:
     rlimit oud_{};
     void (*oudSignaal_)(int) = SIG_DFL;
 };
+
+// Starts `programma` as a child process under a file size limit of `bytes`,
+// with SIGXFSZ at its default as a shell starts a program (whatever this
+// process does with the signal): only what the program itself does counts.
+inline void Start_Met_Bestandsgrens(QProcess& proces, const QString& programma, rlim_t bytes)
+{
+    proces.setChildProcessModifier([bytes] {
+        // Between fork and exec: async-signal-safe calls only.
+        rlimit grens{};
+        getrlimit(RLIMIT_FSIZE, &grens);
+        grens.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &grens);
+        std::signal(SIGXFSZ, SIG_DFL);
+    });
+    proces.start(programma, {});
+}
 
 // The files in the folder of `pad`, hidden ones included: a failed write
 // leaves no temporary file behind.

@@ -46,7 +46,12 @@
 
 #include <sodium.h>
 
+#include <sys/resource.h>
+
 #include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -433,6 +438,37 @@ TEST_F(UpdateTest, RefusedOrFailedDownloadsLeaveTheOldProgramByteForByte)
          [&] { Antwoord_Van_Server({QStringLiteral("2.30"), DownloadAdres() + u'x', Handtekening(nieuw)}); },
          QStringLiteral("Error getting file information."), Icoon::Geen,
          QStringLiteral(" - Error during filesize calculation."), 0},
+        // A server that refuses the size request or announces no usable
+        // size: the box, and the user may try again.
+        {"size request refused",
+         [&] {
+             Nieuwere_Versie();
+             server.routes["/df"].status = 405;
+         },
+         QStringLiteral("Error getting file information."), Icoon::Geen,
+         QStringLiteral(" - Error during filesize calculation."), 0},
+        {"no size announced",
+         [&] {
+             Nieuwere_Versie();
+             server.routes["/df"].headLengte = -2;
+         },
+         QStringLiteral("Error getting file information."), Icoon::Geen,
+         QStringLiteral(" - Downloading new version (2.30)."), 0},
+        {"a size that is no number",
+         [&] {
+             Nieuwere_Versie();
+             server.routes["/df"].headLengte = -2;
+             server.routes["/df"].extra = "Content-Length: many\r\n";
+         },
+         QStringLiteral("Error getting file information."), Icoon::Geen,
+         QStringLiteral(" - Downloading new version (2.30)."), 0},
+        {"a size of 0",
+         [&] {
+             Nieuwere_Versie();
+             server.routes["/df"].headLengte = 0;
+         },
+         QStringLiteral("Error getting file information."), Icoon::Geen,
+         QStringLiteral(" - Downloading new version (2.30)."), 0},
         // The download's host may not be left through a redirection either.
         {"redirected to a foreign host",
          [&] {
@@ -518,6 +554,41 @@ TEST_F(UpdateTest, TheDownloadIsWrittenToItsFileAsItArrives)
     EXPECT_FALSE(QFileInfo::exists(tijdelijk));
 }
 
+// A download past a real file size limit (ulimit -f), in a process of its own
+// that treats SIGXFSZ as both programs do from their start: the write fails
+// with its report, no temporary file is left and the old program stays. Had
+// the signal not been ignored, it would have ended the process.
+TEST_F(UpdateTest, ADownloadPastAFileSizeLimitFailsWithItsReport)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Nieuwere_Versie();
+    constexpr rlim_t grens = 4096;
+    ASSERT_GT(nieuw.size(), qsizetype(grens));
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_DFL);
+            platform::Bestandsgrens_Als_Fout();
+            rlimit limiet{};
+            getrlimit(RLIMIT_FSIZE, &limiet);
+            limiet.rlim_cur = grens;
+            setrlimit(RLIMIT_FSIZE, &limiet);
+            test::ScriptedMeldingen meldingen;
+            meldingen.verwacht();
+            DV_update venster;
+            venster.Form_Load();
+            venster.show();
+            Update(venster);
+            const QString tijdelijk = map + QStringLiteral("/dvftmp.dat");
+            const bool gemeld = meldingen.boxen().size() == 1 &&
+                                meldingen.boxen()[0].tekst == QStringLiteral("The download could not be written to ") +
+                                                                  tijdelijk + u'.' + CRLF + Niet_Bijgewerkt;
+            const bool heel = test::leesBytes(programma) == oud && !QFileInfo::exists(tijdelijk);
+            std::fprintf(stderr, "reported %d, old program whole %d\n", int(gemeld), int(heel));
+            std::_Exit(gemeld && heel && Knop(venster)->isEnabled() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 TEST_F(UpdateTest, OnlyTheAnnouncedVersionNewerThanTheInstalledOneIsInstalled)
 {
     // Called directly: the window never downloads a version that is not
@@ -535,15 +606,23 @@ TEST_F(UpdateTest, OnlyTheAnnouncedVersionNewerThanTheInstalledOneIsInstalled)
         {"2.30", "3.0", QStringLiteral("The download is version 2.30, which is not newer than the installed version 3.0.")},
         {"2.3", "2.24", QStringLiteral("The download is version 2.30, not the version that the server announced (2.3).")},
     };
+    // The rename lasts: the folder is synced once the new program is in place.
+    std::vector<QByteArray> syncs;
+    platform::systeem().mapVastleggen = [&](const QString& m) {
+        if (QDir(m) == QDir(map)) syncs.push_back(test::leesBytes(programma));
+    };
     for (const Geval& g : gevallen) {
         test::schrijfBytes(programma, oud);
         test::schrijfBytes(tijdelijk, nieuw);
+        syncs.clear();
         EXPECT_EQ(Installeer(tijdelijk, programma, nieuw.size(), handtekening, QString::fromLatin1(g.aangekondigd),
                              QString::fromLatin1(g.geinstalleerd)),
                   g.fout)
             << g.aangekondigd << " over " << g.geinstalleerd;
         EXPECT_EQ(test::leesBytes(programma), g.fout.isEmpty() ? nieuw : oud) << g.aangekondigd << " over " << g.geinstalleerd;
         EXPECT_FALSE(QFileInfo::exists(tijdelijk));
+        EXPECT_EQ(syncs, g.fout.isEmpty() ? std::vector<QByteArray>{nieuw} : std::vector<QByteArray>{})
+            << g.aangekondigd << " over " << g.geinstalleerd;
     }
 }
 
