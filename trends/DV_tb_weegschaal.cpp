@@ -84,9 +84,10 @@ protected:
         schilder.setPen(QColor(0x40, 0x60, 0xA0));
         schilder.drawText(contentsRect(), Qt::AlignCenter, QString::number(nummer_));
     }
-    void Tekst_Gedropt(const QString& tekst, bool vanBuiten) override
+    bool Tekst_Gedropt(const QString& tekst, bool vanBuiten) override
     {
         venster_->Pic_drop_OLEDragDrop(nummer_, tekst, vanBuiten);
+        return true;
     }
 
 private:

@@ -9,6 +9,7 @@
 #include "core/Declarations_language_vars.h"
 #include "core/Gebruikersbestanden.h"
 #include "core/Menustatus.h"
+#include "core/OpenDag.h"
 #include "core/RecordBestand.h"
 #include "foods/Registreer.h"
 #include "meals/Registreer.h"
@@ -28,17 +29,20 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSessionManager>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QWindow>
 #include <QtTest/QTest>
 
@@ -46,6 +50,7 @@
 #include <atomic>
 #include <map>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace dv {
@@ -896,6 +901,77 @@ TEST_F(ToolvensterTest, QuickScreensOpenTheirSetsAndStoreTheChoice)
     EXPECT_EQ(Settings[Alle_Schermen], QStringLiteral("x"));
     EXPECT_EQ(Lees_Record(Settings_Pad, Settings_Leden).leden[Alle_Schermen], QStringLiteral("1"));
     EXPECT_EQ(Daguittreksel_Klein, 0);
+}
+
+// A meal window left with its compose panel open: a new day, and a day
+// opened from the day browser, show it whole with its list taking drops.
+TEST_F(ToolvensterTest, ANewOrOpenedDayShowsEachMealWindowWholeAndTakesADrop)
+{
+    Settings[Alle_Schermen] = QStringLiteral("0");
+    const float limiet = std::exchange(Max_Consumpties, 50);
+    const QString brood = QStringLiteral("Bread\u00BDslice\u00BD35\u00BD350\u00BD84\u00BD3\u00BD1\u00BD0.5\u00BD15\u00BD"
+                                         "0.2\u00BD1\u00BD\u00BD");
+    const auto dag = [] {
+        DV_data.DV_bestand = QStringLiteral("202401011200.dvf");
+        DV_data.L_gegevens = QStringList(Daggegevens::Aantal, QStringLiteral("1"));
+        Set_Menu_Status();
+    };
+    const auto ochtend = [&] { return Venster("DV_tb_vochtend"); };
+    const auto deel = [&](const char* naam) { return ochtend()->findChild<QWidget*>(QString::fromLatin1(naam)); };
+    // Shows the compose panel of the morning window, as its toolbar's second button does.
+    const auto samenstellen = [&] {
+        ASSERT_NE(ochtend(), nullptr);
+        ochtend()->findChild<QToolButton*>(QStringLiteral("Toolbar_2"))->click();
+        ASSERT_TRUE(deel("Pic_SP")->isVisible());
+        ASSERT_FALSE(deel("LV_consumpties")->isEnabled());
+    };
+    // A food item dragged from another program onto the morning list, the
+    // way the window system hands a drag to the widget under the mouse.
+    const auto laat_vallen = [&] {
+        QWidget* doel = ochtend()->findChild<QTreeWidget*>(QStringLiteral("LV_consumpties"))->viewport();
+        QMimeData data;
+        data.setText(QStringLiteral("add-") + brood + QStringLiteral("\u00BE"));
+        QDragEnterEvent binnen(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(doel, &binnen);
+        if (!binnen.isAccepted()) return;
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(doel, &drop);
+    };
+    const auto heel = [&](const char* wanneer) {
+        SCOPED_TRACE(wanneer);
+        ASSERT_NE(ochtend(), nullptr);
+        EXPECT_TRUE(deel("LV_consumpties")->isEnabled());
+        EXPECT_FALSE(deel("Pic_SP")->isVisible());
+        EXPECT_FALSE(deel("Info_bar")->isVisible());
+        test::ScriptedMeldingen meldingen; // a refusal would have to say why
+        laat_vallen();
+        EXPECT_EQ(DV_data.L_ochtend, QStringList{brood});
+        EXPECT_TRUE(meldingen.boxen().empty());
+        // The compose panel opens again with the info panel, whole.
+        ochtend()->findChild<QToolButton*>(QStringLiteral("Toolbar_2"))->click();
+        EXPECT_TRUE(deel("Pic_SP")->isVisible());
+        EXPECT_TRUE(deel("Info_bar")->isVisible());
+    };
+
+    dag();
+    test::Knop(*core, 2, "Toolbar_quickscreens")->click();
+    samenstellen();
+
+    // New: the day dialog's Save makes the day and arranges the windows.
+    vensters().zet_opener(VensterId::Bestand, [&](Toon) {
+        dag();
+        Toon_Vier_Schermen();
+    });
+    core->mnu_new_Click();
+    heel("a new day");
+
+    // The compose panel is open again; another day is opened.
+    Dag_Gewijzigd = 0;
+    DV_data.L_ochtend.clear();
+    dag();
+    Na_Openen_Dag();
+    heel("an opened day");
+    Max_Consumpties = limiet;
 }
 
 TEST_F(ToolvensterTest, DaySummaryInItsSmallLayoutReopensInTheNormalOne)
