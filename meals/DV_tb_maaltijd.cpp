@@ -450,12 +450,12 @@ void DV_tb_maaltijd::LV_consumpties_Click()
 void DV_tb_maaltijd::Set_Taal()
 {
     const QList<QAction*> balk = Toolbar->actions();
-    balk[0]->setToolTip(Tekst(2));
-    balk[1]->setToolTip(Tekst(3));
+    balk[0]->setToolTip(platform::Platte_Tip(Tekst(2)));
+    balk[1]->setToolTip(platform::Platte_Tip(Tekst(3)));
     const QList<QAction*> controle = Toolbar_control->actions();
-    controle[0]->setToolTip(Tekst(5));
-    controle[1]->setToolTip(Tekst(6));
-    controle[3]->setToolTip(Tekst(1));
+    controle[0]->setToolTip(platform::Platte_Tip(Tekst(5)));
+    controle[1]->setToolTip(platform::Platte_Tip(Tekst(6)));
+    controle[3]->setToolTip(platform::Platte_Tip(Tekst(1)));
     for (int n = 1; n <= 9; ++n) txt[n]->setText(Tekst(6 + n));
     cmd_opslaan->setText(Tekst(16));
     panelen_[1]->setText(Tekst(17));

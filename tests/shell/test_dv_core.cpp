@@ -15,6 +15,7 @@
 #include "meals/Registreer.h"
 #include "platform/Openen.h"
 #include "platform/Sluitkanaal.h"
+#include "platform/ui/Opbouw.h"
 #include "shell/Dialogen.h"
 #include "summary/Registreer.h"
 #include "summary/Uittrekselpanelen.h"
@@ -41,6 +42,7 @@
 #include <QPushButton>
 #include <QSessionManager>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QWindow>
@@ -1149,6 +1151,42 @@ INSTANTIATE_TEST_SUITE_P(BeideTalen, TaalwisselTest, testing::Bool(),
                              return info.param ? "EnglishToDutch" : "DutchToEnglish";
                          });
 
+// With language texts that look like markup, every tooltip of the main
+// window and of the tool windows in it (buttons, toolbar buttons, tabs, bars,
+// status panels) shows its text as written.
+TEST_F(ToolvensterTest, EveryTooltipShowsItsTextAsWritten)
+{
+    Vul_Engelse_Teksten();
+    const auto gewoon = Taal;
+    for (TaalSectie& sectie : Taal)
+        for (QString& tekst : sectie)
+            if (!tekst.trimmed().isEmpty()) tekst = QStringLiteral("<b>") + tekst;
+    DV_data.DV_bestand = QStringLiteral("x.dvf");
+    core->Set_Taal();
+    for (VensterId id : {VensterId::Lijsten, VensterId::Notities, VensterId::Daguittreksel, VensterId::Meerdaags,
+                         VensterId::Weegschaal, VensterId::Vochtend, VensterId::Vmiddag, VensterId::Vavond})
+        vensters().toon(id);
+    QCoreApplication::processEvents();
+
+    int opmaak = 0;
+    QStringList fout;
+    const auto kijk = [&](QWidget* w, const QString& plek, const QString& tip) {
+        if (tip.isEmpty()) return;
+        const QString tekst = platform::Tiptekst(tip);
+        if (tekst.contains(QStringLiteral("<b>"))) ++opmaak;
+        const QString getoond = test::Getoonde_Tip(w, tip);
+        if (getoond != tekst) fout << plek + QStringLiteral(": ") + tekst + QStringLiteral(" shows ") + getoond;
+    };
+    for (QWidget* w : core->findChildren<QWidget*>()) {
+        kijk(w, test::Plek(w, core.get()), w->toolTip());
+        if (auto* tabs = qobject_cast<QTabBar*>(w))
+            for (int i = 0; i < tabs->count(); ++i) kijk(w, test::Plek(w, core.get()) + QStringLiteral(" (tab)"), tabs->tabToolTip(i));
+    }
+    EXPECT_GT(opmaak, 40) << "the tooltips carry the language's markup";
+    EXPECT_TRUE(fout.isEmpty()) << fout.join(u'\n').toStdString();
+    Taal = gewoon;
+}
+
 TEST_F(ToolvensterTest, FoodItemCommandsLoadTheFoodListsWindowFirst)
 {
     test::FakeLijsten* lijsten = nullptr;
@@ -1430,18 +1468,18 @@ TEST_F(BouwTest, SetTaalAppliesMenuCaptionsTooltipsAndToolbarCaptionsByTheHelpSe
     EXPECT_EQ(Menu_Actie_Tekst(core, "mnu_bar_10"), QString());
     EXPECT_EQ(test::Knop(core, 2)->text(), QStringLiteral("New"));
     EXPECT_EQ(test::Knop(core, 10)->text(), QStringLiteral("Consump."));
-    EXPECT_EQ(test::Knop(core, 20)->toolTip(), QStringLiteral("Check for newer version of Dorvane FOOD"));
-    EXPECT_EQ(test::Knop(core, 22)->toolTip(), QStringLiteral("Help index"));
+    EXPECT_EQ(platform::Tiptekst(test::Knop(core, 20)->toolTip()), QStringLiteral("Check for newer version of Dorvane FOOD"));
+    EXPECT_EQ(platform::Tiptekst(test::Knop(core, 22)->toolTip()), QStringLiteral("Help index"));
     EXPECT_EQ(test::Knop(core, 5)->menu()->actions()[1]->text(), QStringLiteral("Print travel form"));
     EXPECT_EQ(test::Knop(core, 2, "Toolbar_quickscreens")->text(), QStringLiteral("Default input screens"));
-    EXPECT_EQ(test::Knop(core, 5, "Toolbar_quickscreens")->toolTip(),
+    EXPECT_EQ(platform::Tiptekst(test::Knop(core, 5, "Toolbar_quickscreens")->toolTip()),
               QStringLiteral("Reset all screens to their default sizes"));
-    EXPECT_EQ(core.findChild<QLabel*>(QStringLiteral("StatusBar_1"))->toolTip(), QStringLiteral("Version of Dorvane:2.24"));
+    EXPECT_EQ(platform::Tiptekst(core.findChild<QLabel*>(QStringLiteral("StatusBar_1"))->toolTip()), QStringLiteral("Version of Dorvane:2.24"));
 
     Settings[Toon_Help] = QStringLiteral("0");
     core.Set_Taal();
     for (int k : {2, 3, 4, 5, 7, 8, 10, 11, 13, 14, 15, 16, 18, 19, 20, 22}) EXPECT_EQ(test::Knop(core, k)->text(), QString()) << k;
-    EXPECT_EQ(test::Knop(core, 2)->toolTip(), QStringLiteral("Start new file or user"));
+    EXPECT_EQ(platform::Tiptekst(test::Knop(core, 2)->toolTip()), QStringLiteral("Start new file or user"));
     EXPECT_EQ(test::Knop(core, 3, "Toolbar_quickscreens")->text(), QStringLiteral("Open all input screens"))
         << "the quick-screens captions stay";
 
