@@ -173,9 +173,9 @@ protected:
         Sleep_Dagdeel = 0;
     }
 
-    void Tekst_Gedropt(const QString& tekst, bool vanBuiten) override
+    bool Tekst_Gedropt(const QString& tekst, bool vanBuiten) override
     {
-        venster_->LV_consumpties_OLEDragDrop(tekst, vanBuiten);
+        return venster_->LV_consumpties_OLEDragDrop(tekst, vanBuiten);
     }
 
     void keyPressEvent(QKeyEvent* event) override
@@ -320,6 +320,10 @@ void DV_tb_maaltijd::Form_Load()
 {
     Vang(Code(0), [&] {
         Toon_Info = *g().info;
+        // The compose panel opens whole or not at all: arranging the windows
+        // anew (as a new or opened day does) closes the info panels, and the
+        // compose panel with them, so the new day's list takes drops.
+        if (Toon_Info == 0) Toon_Samenstellen[static_cast<int>(maaltijd_)] = 0;
         Interface_Draw();
         Set_Taal();
         Refresh_Consumpties();
@@ -446,12 +450,12 @@ void DV_tb_maaltijd::LV_consumpties_Click()
 void DV_tb_maaltijd::Set_Taal()
 {
     const QList<QAction*> balk = Toolbar->actions();
-    balk[0]->setToolTip(Tekst(2));
-    balk[1]->setToolTip(Tekst(3));
+    balk[0]->setToolTip(platform::Platte_Tip(Tekst(2)));
+    balk[1]->setToolTip(platform::Platte_Tip(Tekst(3)));
     const QList<QAction*> controle = Toolbar_control->actions();
-    controle[0]->setToolTip(Tekst(5));
-    controle[1]->setToolTip(Tekst(6));
-    controle[3]->setToolTip(Tekst(1));
+    controle[0]->setToolTip(platform::Platte_Tip(Tekst(5)));
+    controle[1]->setToolTip(platform::Platte_Tip(Tekst(6)));
+    controle[3]->setToolTip(platform::Platte_Tip(Tekst(1)));
     for (int n = 1; n <= 9; ++n) txt[n]->setText(Tekst(6 + n));
     cmd_opslaan->setText(Tekst(16));
     panelen_[1]->setText(Tekst(17));
@@ -724,14 +728,23 @@ QString DV_tb_maaltijd::LV_consumpties_OLEStartDrag()
     return tekst;
 }
 
-void DV_tb_maaltijd::LV_consumpties_OLEDragDrop(const QString& tekst, bool vanBuiten)
+bool DV_tb_maaltijd::LV_consumpties_OLEDragDrop(const QString& tekst, bool vanBuiten)
 {
+    bool genomen = false;
     Vang(Code(7), [&] {
         QStringList& lijst = Lijst();
         // Records from another program come at most as many as the lists
-        // window's drags carry, and never take the meal past its limit.
+        // window's drags carry (with a message of their own), and never take
+        // the meal past its limit.
         const qsizetype erbij = vanBuiten && tekst.startsWith(QLatin1String("add-")) ? tekst.count(Driekwart) : 0;
-        if (lijst.size() >= Max_Consumpties || erbij > Sleep_Max_Records || lijst.size() + erbij > Max_Consumpties) {
+        if (lijst.size() < Max_Consumpties && erbij > Sleep_Max_Records) {
+            // The last text of each meal's section.
+            static constexpr int Te_Veel_Tekst[] = {51, 48, 50};
+            platform::Melding(Tekst(Te_Veel_Tekst[static_cast<int>(maaltijd_)]), platform::Knoppen::Ok,
+                              platform::Icoon::Uitroep);
+            return;
+        }
+        if (lijst.size() >= Max_Consumpties || lijst.size() + erbij > Max_Consumpties) {
             Limiet_Melding(g().dropMelding);
             return;
         }
@@ -746,14 +759,17 @@ void DV_tb_maaltijd::LV_consumpties_OLEDragDrop(const QString& tekst, bool vanBu
             if (vanBuiten) regels = Sleepregels(body.toString());
             else Lijst_Splitsen(body, regels);
             lijst.append(regels);
+            genomen = !regels.isEmpty();
         } else if (tekst.startsWith(QLatin1String("PMITEM-"))) {
             const QString regel = tekst.mid(7);
-            if (Is_Geldige_Sleepregel(regel)) lijst.append(regel + QStringLiteral("Pondimo.exe") + Half);
+            genomen = Is_Geldige_Sleepregel(regel);
+            if (genomen) lijst.append(regel + QStringLiteral("Pondimo.exe") + Half);
         } else if (tekst.startsWith(QLatin1String("kill-")) && !vanBuiten) {
             // Rows of a meal window: one portion of each moves here. Outside
             // a drag of a meal window Sleep_Dagdeel is 0 and nothing moves.
             const int bron = static_cast<int>(Sleep_Dagdeel);
             if (Sleep_Dagdeel == bron && bron >= 1 && bron <= 3) {
+                genomen = true;
                 QStringList stukken;
                 Lijst_Splitsen(QStringView(tekst).mid(5), stukken);
                 const QString bronCode = Geheel(bron);
@@ -775,6 +791,7 @@ void DV_tb_maaltijd::LV_consumpties_OLEDragDrop(const QString& tekst, bool vanBu
             lv->scrollToItem(laatste);
         }
     });
+    return genomen;
 }
 
 // ---- Combining the meal into one food item ------------------------------------

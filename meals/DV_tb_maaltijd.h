@@ -69,7 +69,9 @@ public:
     // drag's source meal.
     QString LV_consumpties_OLEStartDrag();
     // A dropped text. `vanBuiten`: the drag came from another program.
-    void LV_consumpties_OLEDragDrop(const QString& tekst, bool vanBuiten);
+    // Returns whether the meal took anything from it (a refused drop is
+    // reported in a box; a text of no kind of ours adds nothing).
+    bool LV_consumpties_OLEDragDrop(const QString& tekst, bool vanBuiten);
     // Combines the meal into one food item of the own list.
     void cmd_opslaan_Click();
 

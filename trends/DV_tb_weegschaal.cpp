@@ -84,9 +84,10 @@ protected:
         schilder.setPen(QColor(0x40, 0x60, 0xA0));
         schilder.drawText(contentsRect(), Qt::AlignCenter, QString::number(nummer_));
     }
-    void Tekst_Gedropt(const QString& tekst, bool vanBuiten) override
+    bool Tekst_Gedropt(const QString& tekst, bool vanBuiten) override
     {
         venster_->Pic_drop_OLEDragDrop(nummer_, tekst, vanBuiten);
+        return true;
     }
 
 private:
@@ -272,10 +273,10 @@ void DV_tb_weegschaal::Set_Taal()
 {
     const TaalSectie& t = Taal_Weegschaal;
     setWindowTitle(t[0]);
-    items[0].Pic_drop->setToolTip(t[1]);
-    items[1].Pic_drop->setToolTip(t[2]);
+    items[0].Pic_drop->setToolTip(platform::Platte_Tip(t[1]));
+    items[1].Pic_drop->setToolTip(platform::Platte_Tip(t[2]));
     for (int i = 0; i < 3; ++i) {
-        TabStrip->setTabToolTip(i, t[3 + i]);
+        TabStrip->setTabToolTip(i, platform::Platte_Tip(t[3 + i]));
         TabStrip->setTabText(i, t[6 + i]);
     }
     items[0].Frame_1_a->setTitle(t[9]);

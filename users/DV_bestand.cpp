@@ -475,11 +475,11 @@ void DV_bestand::Set_Taal()
     for (int n = 15; n <= 21; ++n) lbl[n]->setText(t[n + 13]);
     for (int n = 22; n <= 30; ++n) lbl[n]->setText(t[n + 13]);
     for (int i = 0; i < 6; ++i) type_prioriteit[i]->setText(t[44 + i]);
-    Toolbar_knop_2->setToolTip(t[50]);
-    Toolbar_knop_3->setToolTip(t[51]);
+    Toolbar_knop_2->setToolTip(platform::Platte_Tip(t[50]));
+    Toolbar_knop_3->setToolTip(platform::Platte_Tip(t[51]));
     for (int i = 0; i < 3; ++i) {
         TabStrip1->setTabText(i, t[52 + i]);
-        TabStrip1->setTabToolTip(i, t[52 + i]);
+        TabStrip1->setTabToolTip(i, platform::Platte_Tip(t[52 + i]));
     }
     cmd_annuleer->setText(t[55]);
     chk_apply->setText(t[68]);

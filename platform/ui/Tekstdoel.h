@@ -1,8 +1,12 @@
 #pragma once
 // A widget that takes dropped text: `Tekstdoel<QTreeWidget>`, ... accepts any
-// drag that carries text, copies (the source keeps what it dragged) and hands
-// the text to `Tekst_Gedropt` with whether it came from outside this program
-// (no source widget here).
+// drag that carries text and hands the text to `Tekst_Gedropt` with whether it
+// came from outside this program (no source widget here).
+//
+// A drop is always a copy: the drag is told Copy on entering, on moving and on
+// the drop, whatever action it proposes, so another program never deletes what
+// the user dragged. A drop that `Tekst_Gedropt` refuses is ignored, so the
+// source is told that nothing was done.
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -17,27 +21,28 @@ public:
     using Widget::Widget;
 
 protected:
-    virtual void Tekst_Gedropt(const QString& tekst, bool vanBuiten) = 0;
+    // Returns whether the drop was taken.
+    virtual bool Tekst_Gedropt(const QString& tekst, bool vanBuiten) = 0;
 
-    void dragEnterEvent(QDragEnterEvent* event) override
-    {
-        if (event->mimeData()->hasText()) event->acceptProposedAction();
-        else event->ignore();
-    }
-    void dragMoveEvent(QDragMoveEvent* event) override
-    {
-        if (event->mimeData()->hasText()) event->acceptProposedAction();
-        else event->ignore();
-    }
+    void dragEnterEvent(QDragEnterEvent* event) override { Als_Kopie(event); }
+    void dragMoveEvent(QDragMoveEvent* event) override { Als_Kopie(event); }
     void dropEvent(QDropEvent* event) override
     {
-        if (!event->mimeData()->hasText()) {
+        if (!Als_Kopie(event)) return;
+        if (!Tekst_Gedropt(event->mimeData()->text(), event->source() == nullptr)) event->ignore();
+    }
+
+private:
+    // Accepts a drag of text that may be copied, as a copy; ignores any other.
+    static bool Als_Kopie(QDropEvent* event)
+    {
+        if (!event->mimeData()->hasText() || !(event->possibleActions() & Qt::CopyAction)) {
             event->ignore();
-            return;
+            return false;
         }
         event->setDropAction(Qt::CopyAction);
         event->accept();
-        Tekst_Gedropt(event->mimeData()->text(), event->source() == nullptr);
+        return true;
     }
 };
 

@@ -11,7 +11,9 @@
 #include "core/Settings.h"
 #include "foods/DV_foodpopup.h"
 #include "foods/Registreer.h"
+#include "platform/ui/Opbouw.h"
 #include "tests/support/FakeVensters.h"
+#include "tests/support/Schermteksten.h"
 #include "tests/support/ScriptedMeldingen.h"
 #include "tests/support/Tekstpassing.h"
 
@@ -121,7 +123,7 @@ TEST_F(FoodpopupTest, ShowsAnItemPerUnitAndPer100GramsWithBarsAndCaptions)
             EXPECT_FALSE(K<QCheckBox>(v, "chk_favo")->isChecked());
             auto* tabs = K<QTabBar>(v, "TabStrip");
             EXPECT_EQ(tabs->tabText(0), "Per 1 piece");
-            EXPECT_EQ(tabs->tabToolTip(0), "Nutrition value per 1 piece");
+            EXPECT_EQ(platform::Tiptekst(tabs->tabToolTip(0)), "Nutrition value per 1 piece");
             EXPECT_EQ(tabs->tabText(1), "Edit (Per 100 grams)");
             EXPECT_EQ(K<QGroupBox>(v, "Frame_a")->title(), "Nutrition value per 1 piece (of) 120 Gram:");
             EXPECT_EQ(K<QGroupBox>(v, "Frame_b")->title(), "Nutritional value per 100 grams:");
@@ -130,8 +132,8 @@ TEST_F(FoodpopupTest, ShowsAnItemPerUnitAndPer100GramsWithBarsAndCaptions)
             EXPECT_EQ((std::array{popup.Bar_Hoogte(0), popup.Bar_Hoogte(1), popup.Bar_Hoogte(2), popup.Bar_Hoogte(3),
                                   popup.Bar_Hoogte(4)}),
                       (std::array{210, 70, 0, 280, 140}));
-            EXPECT_EQ(K<QWidget>(v, "pBar(0)")->toolTip(), "Unsaturated fats: 3 [30.00%]");
-            EXPECT_EQ(K<QWidget>(v, "pBar(2)")->toolTip(), "Sodium: 0 [0.000%]");
+            EXPECT_EQ(platform::Tiptekst(K<QWidget>(v, "pBar(0)")->toolTip()), "Unsaturated fats: 3 [30.00%]");
+            EXPECT_EQ(platform::Tiptekst(K<QWidget>(v, "pBar(2)")->toolTip()), "Sodium: 0 [0.000%]");
             // View state: Edit only on the tab per 100 grams.
             EXPECT_FALSE(K<QPushButton>(v, "cmd_bewerk")->isEnabled());
             EXPECT_TRUE(K<QPushButton>(v, "cmd_opslaan")->isEnabled());
@@ -404,13 +406,32 @@ TEST_F(FoodpopupTest, EveryTextFitsInBothLanguagesInEveryState)
                     if (regel == lang) {
                         // Shortened on screen only: the whole unit in the tooltips.
                         EXPECT_TRUE(K<QTabBar>(v, "TabStrip")->tabText(0).endsWith(u'\u2026'));
-                        EXPECT_TRUE(K<QTabBar>(v, "TabStrip")->tabToolTip(0).endsWith(QStringLiteral("223 g)")));
-                        EXPECT_TRUE(K<QGroupBox>(v, "Frame_a")->toolTip().contains(QStringLiteral("223 g) (")));
+                        EXPECT_TRUE(platform::Tiptekst(K<QTabBar>(v, "TabStrip")->tabToolTip(0)).endsWith(QStringLiteral("223 g)")));
+                        EXPECT_TRUE(platform::Tiptekst(K<QGroupBox>(v, "Frame_a")->toolTip()).contains(QStringLiteral("223 g) (")));
                     }
                 }));
             }
         }
     }
+}
+
+// A long unit that looks like markup: the tab's and the frame's tooltips
+// show it as written (no bold, no picture loaded from disk).
+TEST_F(FoodpopupTest, ALongUnitShowsInItsTooltipsAsWritten)
+{
+    const QString eenheid = QStringLiteral("<b>Cat<i>X <img src=\"/tmp/x.png\"> one long slice weighing 223 g");
+    const QString regel = Regel({"Bread", eenheid.toUtf8().constData(), "35", "350", "84", "3", "1", "0.5", "15",
+                                 "0.2", "1", ""});
+    EXPECT_TRUE(Toon(regel, QStringLiteral("zoeken"), [&](QWidget& v) {
+        auto* tabs = K<QTabBar>(v, "TabStrip");
+        ASSERT_TRUE(tabs->tabText(0).endsWith(u'\u2026')) << "the unit is shortened on the tab";
+        const QString tabTip = tabs->tabToolTip(0);
+        EXPECT_EQ(test::Getoonde_Tip(tabs, tabTip), Taal_Foodpopup[49] + u' ' + eenheid);
+        auto* kader = K<QGroupBox>(v, "Frame_a");
+        ASSERT_FALSE(kader->toolTip().isEmpty()) << "the unit is shortened on the frame";
+        EXPECT_TRUE(test::Getoonde_Tip(kader, kader->toolTip()).contains(u' ' + eenheid + u' '));
+        v.close();
+    }));
 }
 
 // The key filters of the number boxes, the group list and the remarks (at

@@ -20,6 +20,7 @@
 #include "tests/support/Bytes.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/Kopklik.h"
+#include "tests/support/Schermteksten.h"
 #include "tests/support/ScriptedMeldingen.h"
 #include "platform/Twips.h"
 
@@ -182,6 +183,20 @@ TEST_F(LijstenTest, CategoryPickIsASubstringSearchOnTheFileName)
         EXPECT_TRUE(Kind<QLineEdit>("txt_zoeken")->text().isEmpty());
         EXPECT_EQ(Paneel(2), Geheel(g.namen.size()) + QStringLiteral(" results found"));
     }
+}
+
+// A database file whose name looks like markup: the category box's tooltip
+// shows the name as written.
+TEST_F(LijstenTest, TheCategoryTooltipShowsADatabaseNameAsWritten)
+{
+    const QString naam = QStringLiteral("<b>Cat<i>X <img src=\"/tmp/x.png\">");
+    DV_data.lst_categorien = {naam + QStringLiteral(".dat"), QStringLiteral("Vis.dat")};
+    DV_tb_lijsten& v = Open();
+    auto* combo = Kind<QComboBox>("combo_cat");
+    combo->setCurrentIndex(0);
+    v.combo_cat_Click();
+    ASSERT_EQ(combo->currentText(), naam);
+    EXPECT_EQ(test::Getoonde_Tip(combo, combo->toolTip()), naam);
 }
 
 TEST_F(LijstenTest, TypingFindsNameBeginningsAndEnterFindsAnythingInTheLine)

@@ -283,37 +283,42 @@ TEST_F(MaaltijdTest, ADropFromAnotherProgramCarriesAtMostTenRecordsAndStaysWithi
         for (int i = 0; i < n; ++i) tekst += Boter + QStringLiteral("\u00BE");
         return tekst;
     };
+    const QString limiet = Melding({"You can not add more food items.",
+                                    "You have reached the maximum of 50 food items in the morning.", "",
+                                    "You have to remove some food items and try again."});
+    const QString teVeel = QStringLiteral("You can not drop more than 10 food items at the same time.");
     struct Geval {
         const char* wat;
         int regels;  // lines of the meal before the drop
         int records; // records of the drop
         bool genomen;
+        QString melding;
+        Icoon icoon;
     };
     const Geval gevallen[] = {
-        {"ten records", 0, 10, true},
-        {"eleven records", 0, 11, false},
-        {"sixty records", 0, 60, false},
-        {"two thousand records", 0, 2000, false},
-        {"up to the limit", 40, 10, true},
-        {"past the limit", 41, 10, false},
+        {"ten records", 0, 10, true, {}, Icoon::Geen},
+        {"eleven records", 0, 11, false, teVeel, Icoon::Uitroep},
+        {"sixty records", 0, 60, false, teVeel, Icoon::Uitroep},
+        {"two thousand records", 0, 2000, false, teVeel, Icoon::Uitroep},
+        {"up to the limit", 40, 10, true, {}, Icoon::Geen},
+        {"past the limit", 41, 10, false, limiet, Icoon::Kritiek},
+        {"eleven records on a meal of 45 lines", 45, 11, false, teVeel, Icoon::Uitroep},
+        {"eleven records on a full meal", 50, 11, false, limiet, Icoon::Kritiek},
     };
     DV_tb_maaltijd* w = Open(VensterId::Vochtend);
-    const QString limiet = Melding({"You can not add more food items.",
-                                    "You have reached the maximum of 50 food items in the morning.", "",
-                                    "You have to remove some food items and try again."});
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.wat);
         DV_data.L_ochtend = QStringList(g.regels, Koffie);
         Dag_Gewijzigd = 0;
         const std::size_t voor = meldingen.boxen().size();
         if (!g.genomen) meldingen.verwacht();
-        w->LV_consumpties_OLEDragDrop(records(g.records), true);
+        EXPECT_EQ(w->LV_consumpties_OLEDragDrop(records(g.records), true), g.genomen);
         EXPECT_EQ(DV_data.L_ochtend.size(), g.regels + (g.genomen ? g.records : 0));
         EXPECT_EQ(Dag_Gewijzigd, g.genomen ? 1 : 0);
         ASSERT_EQ(meldingen.boxen().size(), voor + (g.genomen ? 0 : 1));
         if (!g.genomen) {
-            EXPECT_EQ(meldingen.boxen().back().icoon, Icoon::Kritiek);
-            EXPECT_EQ(meldingen.boxen().back().tekst, limiet);
+            EXPECT_EQ(meldingen.boxen().back().icoon, g.icoon);
+            EXPECT_EQ(meldingen.boxen().back().tekst, g.melding);
         }
     }
     // The lists window's own drop is tested once, as before.
@@ -322,7 +327,98 @@ TEST_F(MaaltijdTest, ADropFromAnotherProgramCarriesAtMostTenRecordsAndStaysWithi
     EXPECT_EQ(DV_data.L_ochtend.size(), 55);
 }
 
+TEST_F(MaaltijdTest, EachMealRefusesMoreThanTenRecordsWithItsOwnMessageInBothLanguages)
+{
+    QString elf = QStringLiteral("add-");
+    for (int i = 0; i < 11; ++i) elf += Boter + QStringLiteral("\u00BE");
+    const struct {
+        bool nederlands;
+        const char* tekst;
+    } talen[] = {{false, "You can not drop more than 10 food items at the same time."},
+                 {true, "U kunt niet meer dan 10 voedingsmiddelen tegelijk neerzetten."}};
+    for (const auto& taal : talen) {
+        if (taal.nederlands) Vul_Nederlandse_Teksten();
+        for (VensterId id : {VensterId::Vochtend, VensterId::Vmiddag, VensterId::Vavond}) {
+            DV_tb_maaltijd* w = Open(id);
+            SCOPED_TRACE(w->objectName().toStdString() + (taal.nederlands ? " Dutch" : " English"));
+            const std::size_t voor = meldingen.boxen().size();
+            meldingen.verwacht();
+            EXPECT_FALSE(w->LV_consumpties_OLEDragDrop(elf, true));
+            ASSERT_EQ(meldingen.boxen().size(), voor + 1);
+            EXPECT_EQ(meldingen.boxen().back().tekst, QString::fromUtf8(taal.tekst));
+            vensters().sluit(id);
+        }
+    }
+    EXPECT_TRUE(DV_data.L_ochtend.isEmpty() && DV_data.L_middag.isEmpty() && DV_data.L_avond.isEmpty());
+}
+
 // ---- Drops -------------------------------------------------------------------
+
+// Another program's drag that offers Copy and Move and proposes Move (as a
+// text editor or a file manager does with the Shift key): the list always
+// answers Copy, so the source never deletes what was dragged, and a drop the
+// meal refuses is not accepted at all.
+TEST_F(MaaltijdTest, ADropFromAnotherProgramIsACopyAndARefusedOneIsIgnored)
+{
+    QString elf = QStringLiteral("add-");
+    for (int i = 0; i < 11; ++i) elf += Boter + QStringLiteral("\u00BE");
+    struct Geval {
+        const char* wat;
+        QString tekst;
+        int regels; // lines of the meal before the drop
+        bool genomen;
+        bool melding; // refused with a box
+    };
+    const Geval gevallen[] = {
+        {"a good record", QStringLiteral("add-") + Brood + QStringLiteral("\u00BE"), 0, true, false},
+        {"a calorie program item", QStringLiteral("PMITEM-") + Koffie, 0, true, false},
+        {"a record that is no record", QStringLiteral("add-Bad\r\n\u00BD\u00BE"), 0, false, false},
+        {"a text of no kind of ours", QStringLiteral("Shopping list"), 0, false, false},
+        {"a move from another program", QStringLiteral("kill-Coffee\u00BD\u00BE"), 0, false, false},
+        {"eleven records", elf, 0, false, true},
+        {"a full meal", QStringLiteral("add-") + Brood + QStringLiteral("\u00BE"), 50, false, true},
+    };
+    DV_tb_maaltijd* w = Open(VensterId::Vochtend);
+    QWidget* doel = Lijst(w)->viewport();
+    const QPoint plek(10, 10);
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        DV_data.L_ochtend = QStringList(g.regels, Koffie);
+        const std::size_t voor = meldingen.boxen().size();
+        if (g.melding) meldingen.verwacht();
+        QMimeData data;
+        data.setText(g.tekst);
+        const Qt::DropActions beide = Qt::CopyAction | Qt::MoveAction;
+
+        QDragEnterEvent binnen(plek, beide, &data, Qt::LeftButton, Qt::ShiftModifier);
+        ASSERT_EQ(binnen.proposedAction(), Qt::MoveAction);
+        QApplication::sendEvent(doel, &binnen);
+        EXPECT_TRUE(binnen.isAccepted());
+        EXPECT_EQ(binnen.dropAction(), Qt::CopyAction);
+
+        QDragMoveEvent over(plek, beide, &data, Qt::LeftButton, Qt::ShiftModifier);
+        ASSERT_EQ(over.proposedAction(), Qt::MoveAction);
+        QApplication::sendEvent(doel, &over);
+        EXPECT_TRUE(over.isAccepted());
+        EXPECT_EQ(over.dropAction(), Qt::CopyAction);
+
+        QDropEvent drop(QPointF(plek), beide, &data, Qt::LeftButton, Qt::ShiftModifier);
+        ASSERT_EQ(drop.proposedAction(), Qt::MoveAction);
+        QApplication::sendEvent(doel, &drop);
+        EXPECT_EQ(drop.isAccepted(), g.genomen);
+        if (g.genomen) EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+        EXPECT_EQ(DV_data.L_ochtend.size(), g.regels + (g.genomen ? 1 : 0));
+        EXPECT_EQ(meldingen.boxen().size(), voor + (g.melding ? 1 : 0));
+    }
+
+    // A drag that may only be moved is not taken.
+    QMimeData data;
+    data.setText(QStringLiteral("add-") + Brood + QStringLiteral("\u00BE"));
+    QDragEnterEvent alleenVerplaatsen(plek, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(doel, &alleenVerplaatsen);
+    EXPECT_FALSE(alleenVerplaatsen.isAccepted());
+}
+
 
 TEST_F(MaaltijdTest, EachDroppedTextIsHandledByTheOnePrefixItBeginsWith)
 {

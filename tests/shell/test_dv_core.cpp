@@ -9,11 +9,13 @@
 #include "core/Declarations_language_vars.h"
 #include "core/Gebruikersbestanden.h"
 #include "core/Menustatus.h"
+#include "core/OpenDag.h"
 #include "core/RecordBestand.h"
 #include "foods/Registreer.h"
 #include "meals/Registreer.h"
 #include "platform/Openen.h"
 #include "platform/Sluitkanaal.h"
+#include "platform/ui/Opbouw.h"
 #include "shell/Dialogen.h"
 #include "summary/Registreer.h"
 #include "summary/Uittrekselpanelen.h"
@@ -28,17 +30,21 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSessionManager>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QWindow>
 #include <QtTest/QTest>
 
@@ -46,6 +52,7 @@
 #include <atomic>
 #include <map>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace dv {
@@ -898,6 +905,77 @@ TEST_F(ToolvensterTest, QuickScreensOpenTheirSetsAndStoreTheChoice)
     EXPECT_EQ(Daguittreksel_Klein, 0);
 }
 
+// A meal window left with its compose panel open: a new day, and a day
+// opened from the day browser, show it whole with its list taking drops.
+TEST_F(ToolvensterTest, ANewOrOpenedDayShowsEachMealWindowWholeAndTakesADrop)
+{
+    Settings[Alle_Schermen] = QStringLiteral("0");
+    const float limiet = std::exchange(Max_Consumpties, 50);
+    const QString brood = QStringLiteral("Bread\u00BDslice\u00BD35\u00BD350\u00BD84\u00BD3\u00BD1\u00BD0.5\u00BD15\u00BD"
+                                         "0.2\u00BD1\u00BD\u00BD");
+    const auto dag = [] {
+        DV_data.DV_bestand = QStringLiteral("202401011200.dvf");
+        DV_data.L_gegevens = QStringList(Daggegevens::Aantal, QStringLiteral("1"));
+        Set_Menu_Status();
+    };
+    const auto ochtend = [&] { return Venster("DV_tb_vochtend"); };
+    const auto deel = [&](const char* naam) { return ochtend()->findChild<QWidget*>(QString::fromLatin1(naam)); };
+    // Shows the compose panel of the morning window, as its toolbar's second button does.
+    const auto samenstellen = [&] {
+        ASSERT_NE(ochtend(), nullptr);
+        ochtend()->findChild<QToolButton*>(QStringLiteral("Toolbar_2"))->click();
+        ASSERT_TRUE(deel("Pic_SP")->isVisible());
+        ASSERT_FALSE(deel("LV_consumpties")->isEnabled());
+    };
+    // A food item dragged from another program onto the morning list, the
+    // way the window system hands a drag to the widget under the mouse.
+    const auto laat_vallen = [&] {
+        QWidget* doel = ochtend()->findChild<QTreeWidget*>(QStringLiteral("LV_consumpties"))->viewport();
+        QMimeData data;
+        data.setText(QStringLiteral("add-") + brood + QStringLiteral("\u00BE"));
+        QDragEnterEvent binnen(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(doel, &binnen);
+        if (!binnen.isAccepted()) return;
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(doel, &drop);
+    };
+    const auto heel = [&](const char* wanneer) {
+        SCOPED_TRACE(wanneer);
+        ASSERT_NE(ochtend(), nullptr);
+        EXPECT_TRUE(deel("LV_consumpties")->isEnabled());
+        EXPECT_FALSE(deel("Pic_SP")->isVisible());
+        EXPECT_FALSE(deel("Info_bar")->isVisible());
+        test::ScriptedMeldingen meldingen; // a refusal would have to say why
+        laat_vallen();
+        EXPECT_EQ(DV_data.L_ochtend, QStringList{brood});
+        EXPECT_TRUE(meldingen.boxen().empty());
+        // The compose panel opens again with the info panel, whole.
+        ochtend()->findChild<QToolButton*>(QStringLiteral("Toolbar_2"))->click();
+        EXPECT_TRUE(deel("Pic_SP")->isVisible());
+        EXPECT_TRUE(deel("Info_bar")->isVisible());
+    };
+
+    dag();
+    test::Knop(*core, 2, "Toolbar_quickscreens")->click();
+    samenstellen();
+
+    // New: the day dialog's Save makes the day and arranges the windows.
+    vensters().zet_opener(VensterId::Bestand, [&](Toon) {
+        dag();
+        Toon_Vier_Schermen();
+    });
+    core->mnu_new_Click();
+    heel("a new day");
+
+    // The compose panel is open again; another day is opened.
+    Dag_Gewijzigd = 0;
+    DV_data.L_ochtend.clear();
+    dag();
+    Na_Openen_Dag();
+    heel("an opened day");
+    Max_Consumpties = limiet;
+}
+
 TEST_F(ToolvensterTest, DaySummaryInItsSmallLayoutReopensInTheNormalOne)
 {
     test::Knop(*core, 3, "Toolbar_quickscreens")->click();
@@ -1072,6 +1150,42 @@ INSTANTIATE_TEST_SUITE_P(BeideTalen, TaalwisselTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "EnglishToDutch" : "DutchToEnglish";
                          });
+
+// With language texts that look like markup, every tooltip of the main
+// window and of the tool windows in it (buttons, toolbar buttons, tabs, bars,
+// status panels) shows its text as written.
+TEST_F(ToolvensterTest, EveryTooltipShowsItsTextAsWritten)
+{
+    Vul_Engelse_Teksten();
+    const auto gewoon = Taal;
+    for (TaalSectie& sectie : Taal)
+        for (QString& tekst : sectie)
+            if (!tekst.trimmed().isEmpty()) tekst = QStringLiteral("<b>") + tekst;
+    DV_data.DV_bestand = QStringLiteral("x.dvf");
+    core->Set_Taal();
+    for (VensterId id : {VensterId::Lijsten, VensterId::Notities, VensterId::Daguittreksel, VensterId::Meerdaags,
+                         VensterId::Weegschaal, VensterId::Vochtend, VensterId::Vmiddag, VensterId::Vavond})
+        vensters().toon(id);
+    QCoreApplication::processEvents();
+
+    int opmaak = 0;
+    QStringList fout;
+    const auto kijk = [&](QWidget* w, const QString& plek, const QString& tip) {
+        if (tip.isEmpty()) return;
+        const QString tekst = platform::Tiptekst(tip);
+        if (tekst.contains(QStringLiteral("<b>"))) ++opmaak;
+        const QString getoond = test::Getoonde_Tip(w, tip);
+        if (getoond != tekst) fout << plek + QStringLiteral(": ") + tekst + QStringLiteral(" shows ") + getoond;
+    };
+    for (QWidget* w : core->findChildren<QWidget*>()) {
+        kijk(w, test::Plek(w, core.get()), w->toolTip());
+        if (auto* tabs = qobject_cast<QTabBar*>(w))
+            for (int i = 0; i < tabs->count(); ++i) kijk(w, test::Plek(w, core.get()) + QStringLiteral(" (tab)"), tabs->tabToolTip(i));
+    }
+    EXPECT_GT(opmaak, 40) << "the tooltips carry the language's markup";
+    EXPECT_TRUE(fout.isEmpty()) << fout.join(u'\n').toStdString();
+    Taal = gewoon;
+}
 
 TEST_F(ToolvensterTest, FoodItemCommandsLoadTheFoodListsWindowFirst)
 {
@@ -1354,18 +1468,18 @@ TEST_F(BouwTest, SetTaalAppliesMenuCaptionsTooltipsAndToolbarCaptionsByTheHelpSe
     EXPECT_EQ(Menu_Actie_Tekst(core, "mnu_bar_10"), QString());
     EXPECT_EQ(test::Knop(core, 2)->text(), QStringLiteral("New"));
     EXPECT_EQ(test::Knop(core, 10)->text(), QStringLiteral("Consump."));
-    EXPECT_EQ(test::Knop(core, 20)->toolTip(), QStringLiteral("Check for newer version of Dorvane FOOD"));
-    EXPECT_EQ(test::Knop(core, 22)->toolTip(), QStringLiteral("Help index"));
+    EXPECT_EQ(platform::Tiptekst(test::Knop(core, 20)->toolTip()), QStringLiteral("Check for newer version of Dorvane FOOD"));
+    EXPECT_EQ(platform::Tiptekst(test::Knop(core, 22)->toolTip()), QStringLiteral("Help index"));
     EXPECT_EQ(test::Knop(core, 5)->menu()->actions()[1]->text(), QStringLiteral("Print travel form"));
     EXPECT_EQ(test::Knop(core, 2, "Toolbar_quickscreens")->text(), QStringLiteral("Default input screens"));
-    EXPECT_EQ(test::Knop(core, 5, "Toolbar_quickscreens")->toolTip(),
+    EXPECT_EQ(platform::Tiptekst(test::Knop(core, 5, "Toolbar_quickscreens")->toolTip()),
               QStringLiteral("Reset all screens to their default sizes"));
-    EXPECT_EQ(core.findChild<QLabel*>(QStringLiteral("StatusBar_1"))->toolTip(), QStringLiteral("Version of Dorvane:2.24"));
+    EXPECT_EQ(platform::Tiptekst(core.findChild<QLabel*>(QStringLiteral("StatusBar_1"))->toolTip()), QStringLiteral("Version of Dorvane:2.24"));
 
     Settings[Toon_Help] = QStringLiteral("0");
     core.Set_Taal();
     for (int k : {2, 3, 4, 5, 7, 8, 10, 11, 13, 14, 15, 16, 18, 19, 20, 22}) EXPECT_EQ(test::Knop(core, k)->text(), QString()) << k;
-    EXPECT_EQ(test::Knop(core, 2)->toolTip(), QStringLiteral("Start new file or user"));
+    EXPECT_EQ(platform::Tiptekst(test::Knop(core, 2)->toolTip()), QStringLiteral("Start new file or user"));
     EXPECT_EQ(test::Knop(core, 3, "Toolbar_quickscreens")->text(), QStringLiteral("Open all input screens"))
         << "the quick-screens captions stay";
 

@@ -9,6 +9,7 @@
 #include "core/Declarations_language_vars.h"
 #include "core/RecordBestand.h"
 #include "platform/Openen.h"
+#include "platform/ui/Opbouw.h"
 #include "tests/support/ScriptedMeldingen.h"
 
 #include <QCheckBox>
@@ -82,7 +83,7 @@ TEST_F(DV_wizzardTest, OpensWithItsTextsAndTheStoredCheckBox)
             EXPECT_EQ(wizard.windowTitle(), QStringLiteral("Dorvane FOOD wizard"));
             EXPECT_EQ(Ctl<QRadioButton>("Option4")->text(), QStringLiteral("Manual (Help)"));
             EXPECT_EQ(Ctl<QLabel>("lbl_3")->text(), QStringLiteral("Go to the settings screen of Dorvane FOOD."));
-            EXPECT_EQ(Ctl<QLabel>("Pic_4")->toolTip(), QStringLiteral("Start the manual of Dorvane FOOD"));
+            EXPECT_EQ(platform::Tiptekst(Ctl<QLabel>("Pic_4")->toolTip()), QStringLiteral("Start the manual of Dorvane FOOD"));
             EXPECT_EQ(Ctl<QPushButton>("cmd_opslaan")->text(), QStringLiteral(" OK "));
             EXPECT_EQ(Ctl<QGroupBox>("Frame_0")->title(), QStringLiteral("Make a choice:"));
             EXPECT_EQ(Ctl<QCheckBox>("chk_wiz")->isChecked(), QString::fromLatin1(waarde) == u"1") << waarde;

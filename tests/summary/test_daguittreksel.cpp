@@ -14,6 +14,7 @@
 #include "core/Variabelen.h"
 #include "platform/Systeem.h"
 #include "platform/Twips.h"
+#include "platform/ui/Opbouw.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/Schermteksten.h"
 #include "tests/support/Kopklik.h"
@@ -149,7 +150,7 @@ TEST_F(DaguittrekselTest, KleineIndelingEnTerug)
     EXPECT_FALSE(Kind(QStringLiteral("Toolbar"))->isVisible());
     EXPECT_FALSE(Kind(QStringLiteral("StatusBar"))->isVisible());
     EXPECT_FALSE(Kind<QToolButton>(QStringLiteral("Toolbar_2"))->isEnabled());
-    EXPECT_EQ(Kind(QStringLiteral("Pic_rescale"))->toolTip(), "Normal window size");
+    EXPECT_EQ(platform::Tiptekst(Kind(QStringLiteral("Pic_rescale"))->toolTip()), "Normal window size");
     EXPECT_TRUE(Kind(QStringLiteral("pic_g(6)"))->isVisible()); // the bars are drawn again
     EXPECT_TRUE(static_cast<uittreksel::Behoeftepaneel*>(Kind(QStringLiteral("Pic_Behoefte")))->bijschriften.empty());
 
@@ -210,8 +211,8 @@ TEST_F(DaguittrekselTest, BalkenVolgenDeDagEnDeKeuze)
     EXPECT_EQ(Daguittreksel_Keuze.Geslacht, 1);
     EXPECT_EQ(Veldtekst("Pic_nt(0)"), "Recommended:10000 Kj, 100%");
     EXPECT_EQ(Veldtekst("Pic_gt(0)"), "Used:8500 Kj, 85%");
-    EXPECT_EQ(Kind(QStringLiteral("pic_g(0)"))->toolTip(), "Energy, Kj used: 8500 Kj, 85%");
-    EXPECT_EQ(Kind(QStringLiteral("pic_n(0)"))->toolTip(), "Energy, Kj: 10000 Kj, 100%");
+    EXPECT_EQ(platform::Tiptekst(Kind(QStringLiteral("pic_g(0)"))->toolTip()), "Energy, Kj used: 8500 Kj, 85%");
+    EXPECT_EQ(platform::Tiptekst(Kind(QStringLiteral("pic_n(0)"))->toolTip()), "Energy, Kj: 10000 Kj, 100%");
 
     // The used bar is drawn in its strong blue, the recommended in its pale one.
     QWidget* paneel = Kind(QStringLiteral("Pic_Behoefte"));

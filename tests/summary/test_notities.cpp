@@ -15,6 +15,7 @@
 #include "core/Schermindeling.h"
 #include "core/Variabelen.h"
 #include "platform/Twips.h"
+#include "platform/ui/Opbouw.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/ScriptedMeldingen.h"
@@ -108,7 +109,7 @@ TEST_F(NotitiesTest, OpensOnTheStoredNotesWithItsCounter)
 {
     Open();
     EXPECT_EQ(venster->windowTitle(), QStringLiteral("Diary"));
-    EXPECT_EQ(bewaar->toolTip(), QStringLiteral("Save diary"));
+    EXPECT_EQ(platform::Tiptekst(bewaar->toolTip()), QStringLiteral("Save diary"));
     EXPECT_EQ(teller->text(), Teller(0, 5000));
     EXPECT_FALSE(bewaar->isEnabled());
     EXPECT_EQ(Open_Notities, 1);
@@ -127,7 +128,7 @@ TEST_F(NotitiesTest, OpensOnTheStoredNotesWithItsCounter)
     Vul_Nederlandse_Teksten();
     dynamic_cast<Venster*>(venster)->Set_Taal();
     EXPECT_EQ(venster->windowTitle(), QStringLiteral("Dagboek"));
-    EXPECT_EQ(bewaar->toolTip(), QStringLiteral("Dagboek opslaan"));
+    EXPECT_EQ(platform::Tiptekst(bewaar->toolTip()), QStringLiteral("Dagboek opslaan"));
 }
 
 TEST_F(NotitiesTest, TypingMarksTheDayChangedAndRefusedCharactersStayOut)

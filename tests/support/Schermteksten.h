@@ -5,11 +5,14 @@
 // and the windows inside it, hidden ones included (a hidden view shows its
 // texts as soon as it is chosen), each with the control's objectName path.
 // `Opmaaklabels(venster)` gives each label that would read its text as markup
-// (rich text) instead of showing it as written. Header-only; needs a
-// QApplication.
+// (rich text) instead of showing it as written; `Getoonde_Tip` what a
+// tooltip shows. Header-only; needs a QApplication.
+
+#include "platform/ui/Opbouw.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,6 +20,7 @@
 #include <QStringList>
 #include <QTabBar>
 #include <QTextDocument>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -49,14 +53,14 @@ inline std::vector<std::pair<QString, QString>> Schermteksten(const QWidget& ven
     widgets.prepend(const_cast<QWidget*>(&venster));
     for (const QWidget* w : widgets) {
         if (w->isWindow() || qobject_cast<const QMdiSubWindow*>(w)) voeg(w, QStringLiteral(" (title)"), w->windowTitle());
-        voeg(w, QStringLiteral(" (tooltip)"), w->toolTip());
+        voeg(w, QStringLiteral(" (tooltip)"), platform::Tiptekst(w->toolTip()));
         if (auto* l = qobject_cast<const QLabel*>(w)) voeg(w, {}, l->text());
         if (auto* b = qobject_cast<const QAbstractButton*>(w)) voeg(w, {}, b->text());
         if (auto* g = qobject_cast<const QGroupBox*>(w)) voeg(w, {}, g->title());
         if (auto* t = qobject_cast<const QTabBar*>(w))
             for (int i = 0; i < t->count(); ++i) {
                 voeg(w, QStringLiteral(" (tab)"), t->tabText(i));
-                voeg(w, QStringLiteral(" (tab tooltip)"), t->tabToolTip(i));
+                voeg(w, QStringLiteral(" (tab tooltip)"), platform::Tiptekst(t->tabToolTip(i)));
             }
         if (auto* c = qobject_cast<const QComboBox*>(w))
             for (int i = 0; i < c->count(); ++i) voeg(w, QStringLiteral(" (item)"), c->itemText(i));
@@ -66,7 +70,7 @@ inline std::vector<std::pair<QString, QString>> Schermteksten(const QWidget& ven
     }
     for (const QAction* a : venster.findChildren<QAction*>()) {
         voeg(a, {}, a->text());
-        if (a->toolTip() != a->text()) voeg(a, QStringLiteral(" (tooltip)"), a->toolTip());
+        if (platform::Tiptekst(a->toolTip()) != a->text()) voeg(a, QStringLiteral(" (tooltip)"), platform::Tiptekst(a->toolTip()));
     }
     return teksten;
 }
@@ -80,6 +84,31 @@ inline QStringList Opmaaklabels(const QWidget& venster)
                                      (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()))))
             gevonden << Plek(l, &venster) + QStringLiteral(": ") + l->text();
     return gevonden;
+}
+
+// What the user reads when `tip` pops up as the tooltip of `w`: the tip is
+// shown as Qt shows a tooltip, and the text of its label is rendered as the
+// label renders it (rich text through a text document). Empty when no tip
+// came up.
+inline QString Getoonde_Tip(QWidget* w, const QString& tip)
+{
+    QToolTip::showText(w->mapToGlobal(QPoint(2, 2)), tip, w);
+    QString getoond;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* label = qobject_cast<QLabel*>(top);
+        if (!label || !top->inherits("QTipLabel") || !label->isVisible()) continue;
+        const bool rijk = label->textFormat() == Qt::RichText ||
+                          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        if (!rijk) {
+            getoond = label->text();
+        } else {
+            QTextDocument document;
+            document.setHtml(label->text());
+            getoond = document.toPlainText();
+        }
+    }
+    QToolTip::hideText();
+    return getoond;
 }
 
 } // namespace dv::test
