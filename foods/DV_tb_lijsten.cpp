@@ -22,6 +22,7 @@
 #include "platform/Systeem.h"
 #include "platform/ui/Opbouw.h"
 #include "platform/ui/Sorteer_Lijst.h"
+#include "platform/ui/Tekstdoel.h"
 #include "shell/DV_Core.h"
 #include "shell/Plaatjes.h"
 
@@ -152,20 +153,14 @@ void Lijstweergave::startDrag(Qt::DropActions)
     drag->exec(Qt::CopyAction);
 }
 
-void Lijstweergave::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (event->mimeData()->hasText()) event->acceptProposedAction();
-    else event->ignore();
-}
+// A drop here is a copy too: another program is never told Move.
+void Lijstweergave::dragEnterEvent(QDragEnterEvent* event) { platform::Als_Kopie(event); }
 
-void Lijstweergave::dragMoveEvent(QDragMoveEvent* event)
-{
-    if (event->mimeData()->hasText()) event->acceptProposedAction();
-    else event->ignore();
-}
+void Lijstweergave::dragMoveEvent(QDragMoveEvent* event) { platform::Als_Kopie(event); }
 
 void Lijstweergave::dropEvent(QDropEvent* event)
 {
+    if (!platform::Als_Kopie(event)) return;
     // Only a drag from one of this program's own meal lists may take
     // portions out of the day: Qt names the source widget only for drags
     // inside the program.
@@ -174,9 +169,7 @@ void Lijstweergave::dropEvent(QDropEvent* event)
         for (VensterId id : {VensterId::Vochtend, VensterId::Vmiddag, VensterId::Vavond})
             if (auto* maaltijd = dynamic_cast<QWidget*>(vensters().venster(id)))
                 if (maaltijd->isAncestorOf(bron)) uitMaaltijd = true;
-    const QString tekst = event->mimeData()->text();
-    event->acceptProposedAction();
-    venster_->Drop(nummer_, tekst, uitMaaltijd);
+    venster_->Drop(nummer_, event->mimeData()->text(), uitMaaltijd);
 }
 
 void Lijstweergave::mousePressEvent(QMouseEvent* event)

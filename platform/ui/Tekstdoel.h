@@ -15,6 +15,19 @@
 
 namespace dv::platform {
 
+// Accepts a drag of text that may be copied, as a copy, and returns true;
+// ignores any other. Every drop target of the program answers through it.
+inline bool Als_Kopie(QDropEvent* event)
+{
+    if (!event->mimeData()->hasText() || !(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
 template <class Widget>
 class Tekstdoel : public Widget {
 public:
@@ -30,19 +43,6 @@ protected:
     {
         if (!Als_Kopie(event)) return;
         if (!Tekst_Gedropt(event->mimeData()->text(), event->source() == nullptr)) event->ignore();
-    }
-
-private:
-    // Accepts a drag of text that may be copied, as a copy; ignores any other.
-    static bool Als_Kopie(QDropEvent* event)
-    {
-        if (!event->mimeData()->hasText() || !(event->possibleActions() & Qt::CopyAction)) {
-            event->ignore();
-            return false;
-        }
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-        return true;
     }
 };
 

@@ -469,7 +469,8 @@ TEST_F(DropTest, KillTextsFromOutsideTheMealListsAndOtherTextsTakeNothing)
 
 // A real drop on a view: the program cannot name a source for it, as for
 // any drop from another program, so its "kill-" text takes nothing while a
-// sound "PMITEM-" record is taken.
+// sound "PMITEM-" record is taken. The other program offers Copy and Move and
+// proposes Move: it is told Copy, so it never deletes what was dragged.
 TEST_F(DropTest, ADropFromOutsideTheProgramCannotTakeMealEntries)
 {
     DV_tb_lijsten& v = Open();
@@ -477,10 +478,18 @@ TEST_F(DropTest, ADropFromOutsideTheProgramCannotTakeMealEntries)
         QMimeData data;
         data.setText(tekst);
         QWidget* vlak = static_cast<QAbstractScrollArea*>(v.View(weergave))->viewport();
-        QDragEnterEvent binnen(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        const Qt::DropActions beide = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent binnen(QPoint(5, 5), beide, &data, Qt::LeftButton, Qt::ShiftModifier);
+        ASSERT_EQ(binnen.proposedAction(), Qt::MoveAction);
         QApplication::sendEvent(vlak, &binnen);
-        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        EXPECT_TRUE(binnen.isAccepted());
+        EXPECT_EQ(binnen.dropAction(), Qt::CopyAction);
+        QDragMoveEvent over(QPoint(5, 5), beide, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(vlak, &over);
+        EXPECT_EQ(over.dropAction(), Qt::CopyAction);
+        QDropEvent drop(QPointF(5, 5), beide, &data, Qt::LeftButton, Qt::ShiftModifier);
         QApplication::sendEvent(vlak, &drop);
+        EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
     };
     const QStringList voor = DV_data.L_avond;
     laat_vallen(DV_tb_lijsten::Zoeken, QStringLiteral("kill-Apple\u00BD\u00BE"));
