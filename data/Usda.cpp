@@ -35,20 +35,39 @@ double Getal(QStringView tekst)
     return waarde && Is_Eindig(*waarde) ? *waarde : 0.0;
 }
 
-// A weight in whole grams, halves up: the food's values per unit are worked
-// out for that weight, so that its values per 100 grams stay the source's.
-double Hele_Grammen(double gram) { return std::floor(gram + 0.5); }
-
 } // namespace
+
+Eenheid Kies_Eenheid(const std::vector<Maat>& maten)
+{
+    bool eenMaat = false;
+    for (int veelvoud = 1; veelvoud <= Max_Veelvoud; ++veelvoud) {
+        bool eerste = true;
+        for (const Maat& m : maten) {
+            if (m.naam.isEmpty() || !(m.hoeveel > 0) || !(m.gram > 0)) continue;
+            eenMaat = true;
+            const double gram = veelvoud * m.gram;
+            // Whole grams, halves up: the food's values per unit are worked
+            // out for that weight, so that its values per 100 grams stay the
+            // source's.
+            const double heel = std::floor(gram + 0.5);
+            if (heel >= 1 && std::abs(heel - gram) <= Max_Afwijking * gram) {
+                const Keuze keuze = !eerste ? Keuze::Andere_Maat
+                                    : veelvoud > 1 ? Keuze::Geschaald
+                                                   : Keuze::Eerste_Maat;
+                return {Algemeen(veelvoud * m.hoeveel).replace(u',', u'.') + u' ' + m.naam, heel, keuze};
+            }
+            eerste = false;
+        }
+    }
+    return {QStringLiteral("100 g"), 100, eenMaat ? Keuze::Honderd_Gram : Keuze::Zonder_Maat};
+}
 
 std::optional<Voedsel> Lees_Voedsel(const QString& xml)
 {
     QXmlStreamReader lezer(xml);
     Voedsel voedsel;
     QString naam;
-    QString eenheid;
-    double gram = 0;
-    bool maat = false;
+    std::vector<Maat> maten;
     std::map<QString, double> per100;
     bool inVoedsel = false;
     while (!lezer.atEnd()) {
@@ -58,26 +77,18 @@ std::optional<Voedsel> Lees_Voedsel(const QString& xml)
             inVoedsel = true;
             voedsel.uid = a.value(QStringLiteral("uid")).toString();
             naam = Veldtekst(a.value(QStringLiteral("name")).toString());
-        } else if (inVoedsel && lezer.name() == u"measure" && !maat) {
-            const double g = Getal(a.value(QStringLiteral("grams")));
-            const QString maatnaam = Veldtekst(a.value(QStringLiteral("name")).toString());
-            const double hoeveel = Getal(a.value(QStringLiteral("amount")));
-            // The weight of one unit is stored in whole grams: a measure
-            // under half a gram has none.
-            if (g >= 0.5 && !maatnaam.isEmpty() && hoeveel > 0) {
-                maat = true;
-                gram = Hele_Grammen(g);
-                eenheid = Algemeen(hoeveel).replace(u',', u'.') + u' ' + maatnaam;
-            }
+        } else if (inVoedsel && lezer.name() == u"measure") {
+            maten.push_back({Getal(a.value(QStringLiteral("amount"))),
+                             Veldtekst(a.value(QStringLiteral("name")).toString()),
+                             Getal(a.value(QStringLiteral("grams")))});
         } else if (inVoedsel && lezer.name() == u"nutrient") {
             per100[a.value(QStringLiteral("name")).toString()] = Getal(a.value(QStringLiteral("amount")));
         }
     }
     if (lezer.hasError() || !inVoedsel || naam.isEmpty()) return std::nullopt;
-    if (!maat) {
-        eenheid = QStringLiteral("100 g");
-        gram = 100;
-    }
+    const Eenheid eenheid = Kies_Eenheid(maten);
+    voedsel.keuze = eenheid.keuze;
+    const double gram = eenheid.gram;
     const double f = gram / 100.0;
     auto waarde = [&](const char* n) {
         const auto i = per100.find(QString::fromLatin1(n));
@@ -90,7 +101,7 @@ std::optional<Voedsel> Lees_Voedsel(const QString& xml)
     const double kcal = waarde("Energy");
     const QStringList velden{
         naam,
-        eenheid,
+        eenheid.tekst,
         Algemeen(gram).replace(u',', u'.'),
         tekst(kcal * 4.184, "0"),
         tekst(kcal, "0"),
@@ -142,9 +153,6 @@ const std::map<int, QString>& Groepen()
     return groepen;
 }
 
-// Where a food goes that neither its number nor its name places.
-constexpr int Niet_Geplaatst = 22;
-
 // A food's number starts with the two digits of its group's number, or of a
 // range the release gave to one group later (below). The numbers starting
 // with 19 hold the sweets and the older snacks, those starting with 42 to 44
@@ -175,7 +183,9 @@ const std::vector<std::pair<const char*, int>> Naamwoorden = {
     {"Whipped cream substitute", 1}, {"Yogurt", 1}, {"Eggs", 1},
     // Fats and oils.
     {"Salad dressing", 4}, {"Creamy dressing", 4}, {"Mayonnaise", 4}, {"Margarine", 4}, {"Oil", 4},
-    {"Vegetable oil-butter spread", 4},
+    {"Vegetable oil-butter spread", 4}, {"Butter replacement", 4},
+    // Sauces and extracts.
+    {"Yeast extract spread", 6},
     // Meats.
     {"Turkey ham", 7}, {"Turkey bacon", 7}, {"Turkey and pork sausage", 7}, {"Turkey, pork, and beef sausage", 7},
     {"Pork sausage", 7}, {"Beef, bologna", 7}, {"Bologna", 7}, {"Frankfurter", 7}, {"Sausage", 7},
@@ -185,10 +195,10 @@ const std::vector<std::pair<const char*, int>> Naamwoorden = {
     {"Vegetables", 11}, {"Potatoes", 11}, {"Cabbage", 11}, {"Radishes", 11}, {"Eggplant", 11},
     {"Turnip greens", 11}, {"Sauerkraut", 11}, {"Palm hearts", 11}, {"Celery", 11}, {"Tomato", 11},
     {"Cranberry juice", 9}, {"Orange-strawberry-banana juice", 9},
-    {"Cereals", 8}, {"Cereal", 8}, {"Rolls", 18}, {"Millet", 20},
+    {"Cereals", 8}, {"Cereal", 8}, {"Amaranth flakes", 8}, {"Rolls", 18}, {"Millet", 20},
     // Drinks: also every name whose first part ends in "drink" or "beverage".
     {"Beverage", 14}, {"Beverages", 14}, {"Alcoholic beverage", 14}, {"Coffee", 14}, {"Fluid replacement", 14},
-    {"Cocktail mix", 14},
+    {"Cocktail mix", 14}, {"Ensure plus", 14},
 };
 
 // Whether `naam` begins with the words `woorden`, whole and in any case.
@@ -232,21 +242,25 @@ std::optional<QString> Groep(const QString& uid, const QString& naam)
     return Groepen().at(*groep);
 }
 
-QString Groepnaam(const QString& uid, const QString& naam)
-{
-    return Groep(uid, naam).value_or(Groepen().at(Niet_Geplaatst));
-}
-
 std::map<QString, QStringList> Verdeel(const std::vector<Voedsel>& voedsels, int maxBytes)
 {
     std::map<QString, QStringList> groepen;
     std::map<QString, int> volgorde;
     std::vector<QString> namen;
+    QStringList nietGeplaatst;
     for (const Voedsel& v : voedsels) {
-        const QString naam = Groepnaam(v.uid, Voedselnaam(v));
-        if (!groepen.count(naam)) namen.push_back(naam);
-        groepen[naam].append(v.record);
+        const std::optional<QString> naam = Groep(v.uid, Voedselnaam(v));
+        if (!naam) {
+            nietGeplaatst.append(v.uid + u' ' + Voedselnaam(v));
+            continue;
+        }
+        if (!groepen.count(*naam)) namen.push_back(*naam);
+        groepen[*naam].append(v.record);
     }
+    // Every food goes into its own group: the converter has no other file.
+    if (!nietGeplaatst.isEmpty())
+        throw Fout(QString::number(nietGeplaatst.size()) +
+                   QStringLiteral(" foods placed by neither number nor name:\n") + nietGeplaatst.join(u'\n'));
     std::map<QString, QStringList> bestanden;
     for (const QString& naam : namen) {
         const QStringList& records = groepen[naam];
@@ -290,13 +304,13 @@ Conversie Converteer(const QString& bronMap, const QString& doelMap)
         if (std::optional<Voedsel> v = Lees_Voedsel(QString::fromUtf8(f.readAll()))) voedsels.push_back(*v);
         else throw Fout(QStringLiteral("Not a food: ") + f.fileName());
     }
+    const std::map<QString, QStringList> databases = Verdeel(voedsels);
     QDir().mkpath(doelMap);
-    for (const auto& [bestand, records] : Verdeel(voedsels))
+    for (const auto& [bestand, records] : databases)
         Schrijf_Record(QDir(doelMap).filePath(bestand), {Lijst_Tekst(records)});
     Conversie uitkomst;
     uitkomst.voedsels = int(voedsels.size());
-    for (const Voedsel& v : voedsels)
-        if (!Groep(v.uid, Voedselnaam(v))) uitkomst.nietGeplaatst.append(v.uid + u' ' + Voedselnaam(v));
+    for (const Voedsel& v : voedsels) ++uitkomst.eenheden[v.keuze];
     return uitkomst;
 }
 

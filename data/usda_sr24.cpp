@@ -23,11 +23,15 @@ int main(int argc, char** argv)
         const dv::usda::Conversie c =
             dv::usda::Converteer(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
         std::printf("%d foods\n", c.voedsels);
-        if (!c.nietGeplaatst.isEmpty()) {
-            std::printf("%d foods placed by neither number nor name, in %s:\n", int(c.nietGeplaatst.size()),
-                        qPrintable(dv::usda::Groepnaam({}, {}))); // where a food that nothing places goes
-            for (const QString& v : c.nietGeplaatst) std::printf("  %s\n", v.toUtf8().constData());
-        }
+        auto aantal = [&](dv::usda::Keuze k) {
+            const auto i = c.eenheden.find(k);
+            return i == c.eenheden.end() ? 0 : i->second;
+        };
+        using dv::usda::Keuze;
+        std::printf("units: %d the first measure, %d a multiple of it, %d another measure, "
+                    "%d \"100 g\" where no measure fits, %d \"100 g\" without a measure\n",
+                    aantal(Keuze::Eerste_Maat), aantal(Keuze::Geschaald), aantal(Keuze::Andere_Maat),
+                    aantal(Keuze::Honderd_Gram), aantal(Keuze::Zonder_Maat));
     } catch (const dv::Fout& f) {
         std::fprintf(stderr, "%s\n", f.what());
         return 1;

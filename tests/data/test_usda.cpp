@@ -1,12 +1,14 @@
 // The converter of the USDA food data: the exact records of a few foods of a
-// small fixture, the food group of known foods, and a group too large for one
+// small fixture, the unit chosen from a food's measures, the food group of
+// known foods (a food without one is an error), and a group too large for one
 // member split over numbered files. The shipped standard databases: every
-// food in its group's file, and every food saved unchanged from the details
-// window.
+// food in its group's file, every unit weighing what the source's measure of
+// that name weighs, and every food saved unchanged from the details window.
 
 #include "Usda.h"
 
 #include "core/DV_data.h"
+#include "core/Fout.h"
 #include "core/Gebruikersbestanden.h"
 #include "core/RecordBestand.h"
 #include "foods/DV_foodpopup.h"
@@ -19,9 +21,13 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QHash>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -45,11 +51,16 @@ protected:
 TEST_F(UsdaTest, FoodsBecomeExactRecordsPerUnitInOneFilePerGroup)
 {
     const usda::Conversie c = usda::Converteer(QStringLiteral(DV_USDA_FIXTURE), doel);
-    EXPECT_EQ(c.voedsels, 7);
-    EXPECT_EQ(c.nietGeplaatst, QStringList{"43406 Yeast extract spread"});
+    EXPECT_EQ(c.voedsels, 9);
+    EXPECT_EQ(c.eenheden, (std::map<usda::Keuze, int>{{usda::Keuze::Eerste_Maat, 5},
+                                                      {usda::Keuze::Geschaald, 1},
+                                                      {usda::Keuze::Andere_Maat, 1},
+                                                      {usda::Keuze::Honderd_Gram, 1},
+                                                      {usda::Keuze::Zonder_Maat, 1}}));
     EXPECT_EQ(QDir(doel).entryList(QDir::Files, QDir::Name),
-              (QStringList{"Dairy and Egg Products.dat", "Fats and Oils.dat", "Meals, Entrees, and Side Dishes.dat",
-                           "Snacks.dat", "Spices and Herbs.dat", "Vegetables and Vegetable Products.dat"}));
+              (QStringList{"Dairy and Egg Products.dat", "Fats and Oils.dat", "Snacks.dat",
+                           "Soups, Sauces, and Gravies.dat", "Spices and Herbs.dat",
+                           "Vegetables and Vegetable Products.dat"}));
     auto lijst = [&](const char* bestand) {
         const RecordLezing l = Lees_Record(doel + QString::fromLatin1(bestand), 1);
         EXPECT_EQ(l.status, LeesStatus::Ok) << bestand;
@@ -75,13 +86,56 @@ TEST_F(UsdaTest, FoodsBecomeExactRecordsPerUnitInOneFilePerGroup)
     EXPECT_EQ(lijst("Snacks.dat"),
               QStringList{Record({"Snacks, potato chips, plain, salted", "1 oz", "28", "628", "150", "1.96", "7.70",
                                   "0.87", "14.81", "0.147", "0", ""})});
-    // A leaf of 0.2 g has no whole gram: the next measure, 1.5 g, becomes 2 g.
+    // Units that weigh what they say in whole grams: a leaf of 0.2 g has no
+    // whole gram and 1.5 g is no 2 g, but 2 x 1.5 g is 3 g; 2 tsp of 0.5 g
+    // are 1 g; a thread of 0.03 g fits no multiple up to 10: 100 g.
     EXPECT_EQ(lijst("Spices and Herbs.dat"),
-              QStringList{Record({"Spices, bay leaf", "1 tbsp, crumbled", "2", "26", "6", "0.15", "0.00", "0.00",
-                                  "0.00", "0.000", "0", ""})});
-    EXPECT_EQ(lijst("Meals, Entrees, and Side Dishes.dat"),
+              (QStringList{Record({"Spices, bay leaf", "2 tbsp, crumbled", "3", "39", "9", "0.23", "0.00", "0.00",
+                                   "0.00", "0.001", "0", ""}),
+                           Record({"Spices, parsley, dried", "2 tsp", "1", "12", "3", "0.27", "0.00", "0.00", "0.00",
+                                   "0.005", "0", ""}),
+                           Record({"Spices, saffron threads", "100 g", "100", "1297", "310", "0.00", "0.00", "0.00",
+                                   "0.00", "0.000", "0", ""})}));
+    EXPECT_EQ(lijst("Soups, Sauces, and Gravies.dat"),
               QStringList{Record({"Yeast extract spread", "1 tsp", "6", "46", "11", "0.00", "0.00", "0.00", "0.00",
                                   "0.000", "0", ""})});
+}
+
+TEST_F(UsdaTest, AUnitIsAMultipleOfAMeasureThatWeighsWhatItSaysInWholeGrams)
+{
+    using K = usda::Keuze;
+    const struct {
+        std::vector<usda::Maat> maten;
+        const char* tekst;
+        double gram;
+        K keuze;
+    } gevallen[] = {
+        {{}, "100 g", 100, K::Zonder_Maat},
+        {{{1, "cup", 227}, {1, "tbsp", 14.2}}, "1 cup", 227, K::Eerste_Maat},
+        // 28 g for 28.35 g is 1.2 % off; 24.51 g as 25 g 1.999 %.
+        {{{1, "oz", 28.35}}, "1 oz", 28, K::Eerste_Maat},
+        {{{1, "piece", 24.51}}, "1 piece", 25, K::Eerste_Maat},
+        // 24 g for 24.49 g is over 2 % off: 2 pieces are 49 g.
+        {{{1, "piece", 24.49}}, "2 piece", 49, K::Geschaald},
+        // A teaspoon of 0.5 g: 2 tsp are 1 g (before 5 tbsp of 1.6 g).
+        {{{1, "tsp", 0.5}, {1, "tbsp", 1.6}}, "2 tsp", 1, K::Geschaald},
+        // The amount is multiplied: 12 g for 12.3 g is 2.4 % off.
+        {{{0.25, "cup", 12.3}}, "0.5 cup", 25, K::Geschaald},
+        // Another measure as it stands before a multiple of the first.
+        {{{1, "tbsp", 5.8}, {1, "tsp", 2.0}}, "1 tsp", 2, K::Andere_Maat},
+        {{{1, "leaf", 0.2}, {1, "tbsp", 1.5}}, "2 tbsp", 3, K::Andere_Maat},
+        // A measure without an amount, a name or a weight is none.
+        {{{0, "cup", 50}, {1, "", 50}, {1, "cup", 0}, {1, "slice", 30}}, "1 slice", 30, K::Eerste_Maat},
+        // Nothing fits up to 10 times: 10 threads are 0.3 g.
+        {{{1, "thread", 0.03}}, "100 g", 100, K::Honderd_Gram},
+        {{{0, "cup", 50}}, "100 g", 100, K::Zonder_Maat},
+    };
+    for (const auto& g : gevallen) {
+        const usda::Eenheid e = usda::Kies_Eenheid(g.maten);
+        EXPECT_EQ(e.tekst, QString::fromLatin1(g.tekst)) << g.tekst;
+        EXPECT_EQ(e.gram, g.gram) << g.tekst;
+        EXPECT_EQ(e.keuze, g.keuze) << g.tekst;
+    }
 }
 
 TEST_F(UsdaTest, FoodsGoToTheirUsdaFoodGroupByNumberOrName)
@@ -130,22 +184,45 @@ TEST_F(UsdaTest, FoodsGoToTheirUsdaFoodGroupByNumberOrName)
         {"43450", "Frozen novelites, juice type, juice with cream", "Sweets"},
         {"43541", "Ice creams, chocolate, rich", "Sweets"},
         {"44061", "Puddings, chocolate flavor, low calorie, instant, dry mix", "Sweets"},
+        // Foods of the shared ranges that nothing else is like.
+        {"43584", "AMARANTH FLAKES", "Breakfast Cereals"},
+        {"43214", "Butter replacement, without fat, powder", "Fats and Oils"},
+        {"43406", "Yeast extract spread", "Soups, Sauces, and Gravies"},
+        {"43528", "Ensure plus, liquid nutrition", "Beverages"},
     };
-    for (const auto& b : bekend) {
-        const QString uid = QString::fromLatin1(b.uid), naam = QString::fromUtf8(b.naam);
-        EXPECT_EQ(usda::Groep(uid, naam), QString::fromLatin1(b.groep)) << b.uid;
-        EXPECT_EQ(usda::Groepnaam(uid, naam), QString::fromLatin1(b.groep)) << b.uid;
-    }
+    for (const auto& b : bekend)
+        EXPECT_EQ(usda::Groep(QString::fromLatin1(b.uid), QString::fromUtf8(b.naam)), QString::fromLatin1(b.groep))
+            << b.uid;
     // Leading words count whole: "Cheesecake" is no cheese, "Snacks" no "Snack".
     EXPECT_EQ(usda::Groep(QStringLiteral("43001"), QStringLiteral("Cheesecake, plain")), std::nullopt);
     EXPECT_EQ(usda::Groep(QStringLiteral("19001"), QStringLiteral("Popcorn balls")), QStringLiteral("Snacks"));
     EXPECT_EQ(usda::Groep(QStringLiteral("19001"), QStringLiteral("Popcornish")), QStringLiteral("Sweets"));
-    // Neither number nor name: no group; the file is a group's all the same.
-    EXPECT_EQ(usda::Groep(QStringLiteral("43406"), QStringLiteral("Yeast extract spread")), std::nullopt);
-    EXPECT_EQ(usda::Groepnaam(QStringLiteral("43406"), QStringLiteral("Yeast extract spread")),
-              QStringLiteral("Meals, Entrees, and Side Dishes"));
-    EXPECT_EQ(usda::Groepnaam(QStringLiteral("x"), QStringLiteral("Cheese, blue")),
+    EXPECT_EQ(usda::Groep(QStringLiteral("x"), QStringLiteral("Cheese, blue")),
               QStringLiteral("Dairy and Egg Products"));
+}
+
+TEST_F(UsdaTest, AFoodInNoGroupIsAnErrorOfTheConversion)
+{
+    // The fixture and two foods that neither number nor name places.
+    const QString bron = QDir::homePath() + QStringLiteral("/bron/");
+    QDir().mkpath(bron);
+    for (const QString& naam : QDir(QStringLiteral(DV_USDA_FIXTURE)).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(QStringLiteral(DV_USDA_FIXTURE "/") + naam, bron + naam));
+    for (const char* xml : {"<food uid=\"43001\" name=\"Cheesecake, plain\"/>",
+                            "<food uid=\"44999\" name=\"Mystery mix\"/>"}) {
+        QFile f(bron + QString::fromLatin1(xml).section(u'"', 1, 1) + QStringLiteral(".xml"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(xml);
+    }
+    try {
+        usda::Converteer(bron, doel);
+        ADD_FAILURE() << "converted";
+    } catch (const Fout& f) {
+        EXPECT_EQ(f.omschrijving(), QStringLiteral("2 foods placed by neither number nor name:\n"
+                                                   "43001 Cheesecake, plain\n44999 Mystery mix"));
+    }
+    // Nothing written, not even the databases of the foods it could place.
+    EXPECT_FALSE(QDir(doel).exists());
 }
 
 TEST_F(UsdaTest, AGroupOverOneMemberIsSplitOverNumberedFiles)
@@ -191,6 +268,50 @@ protected:
             if (regel.startsWith(naam + Veld_Einde)) return regel;
         return {};
     }
+    // A food of the source: its number and measures.
+    struct Bronvoedsel {
+        QString uid;
+        std::vector<usda::Maat> maten;
+    };
+    // The foods of the source the databases were converted from, by name,
+    // read once: the folder of XML files that DV_USDA_SR24 names (fetched by
+    // tools/usda_bron.sh; tools/test.sh passes it). Nothing when it is not
+    // set.
+    static const QMultiHash<QString, Bronvoedsel>* Bron()
+    {
+        static const std::optional<QMultiHash<QString, Bronvoedsel>> bron =
+            []() -> std::optional<QMultiHash<QString, Bronvoedsel>> {
+            const QString map = qEnvironmentVariable("DV_USDA_SR24");
+            if (map.isEmpty()) return std::nullopt;
+            QMultiHash<QString, Bronvoedsel> voedsels;
+            QFile index(map + QStringLiteral("/deprecated.index"));
+            if (!index.open(QIODevice::ReadOnly)) return voedsels; // empty: every lookup fails
+            QStringList vervallen;
+            while (!index.atEnd()) vervallen.append(QString::fromUtf8(index.readLine()).section(u'|', 0, 0));
+            for (const QString& naam : QDir(map).entryList({QStringLiteral("*.xml")}, QDir::Files)) {
+                if (vervallen.contains(naam.chopped(4))) continue;
+                QFile f(map + u'/' + naam);
+                if (!f.open(QIODevice::ReadOnly)) continue;
+                QXmlStreamReader xml(&f);
+                Bronvoedsel v;
+                QString voedselnaam;
+                while (!xml.atEnd()) {
+                    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+                    const auto a = xml.attributes();
+                    if (xml.name() == u"food") {
+                        v.uid = a.value(QLatin1StringView("uid")).toString();
+                        voedselnaam = a.value(QLatin1StringView("name")).toString().simplified();
+                    } else if (xml.name() == u"measure") {
+                        v.maten.push_back({a.value(QLatin1StringView("amount")).toDouble(), a.value(QLatin1StringView("name")).toString().simplified(),
+                                           a.value(QLatin1StringView("grams")).toDouble()});
+                    }
+                }
+                voedsels.insert(voedselnaam, v);
+            }
+            return voedsels;
+        }();
+        return bron ? &*bron : nullptr;
+    }
 };
 
 TEST_F(ShippedTest, EveryFoodIsInTheFileOfItsUsdaFoodGroup)
@@ -210,15 +331,59 @@ TEST_F(ShippedTest, EveryFoodIsInTheFileOfItsUsdaFoodGroup)
         {"Salad dressing, caesar dressing, regular", "Fats and Oils.dat"},
         {"Chicken, meatless", "Legumes and Legume Products.dat"},
         {"Frog legs, raw", "Finfish and Shellfish Products.dat"},
+        // No file takes the foods that nothing else is like.
+        {"AMARANTH FLAKES", "Breakfast Cereals.dat"},
+        {"Butter replacement, without fat, powder", "Fats and Oils.dat"},
+        {"Yeast extract spread", "Soups, Sauces, and Gravies.dat"},
+        {"Ensure plus, liquid nutrition", "Beverages.dat"},
     };
     for (const auto& b : bekend) {
         const QString regel = Regel_Van(QString::fromUtf8(b.naam));
         EXPECT_TRUE(regel.endsWith(Veld_Einde + QString::fromUtf8(b.bestand) + Veld_Einde)) << b.naam;
     }
-    int snacks = 0;
-    for (const QString& regel : DV_data.Default_list)
-        if (regel.endsWith(QStringLiteral("\u00BDSnacks.dat\u00BD"))) ++snacks;
-    EXPECT_EQ(snacks, 169);
+    auto aantal = [](const char* bestand) {
+        const QString einde = Veld_Einde + QString::fromLatin1(bestand) + Veld_Einde;
+        return std::count_if(DV_data.Default_list.begin(), DV_data.Default_list.end(),
+                             [&](const QString& regel) { return regel.endsWith(einde); });
+    };
+    EXPECT_EQ(aantal("Snacks.dat"), 169);
+    // The meals are the foods of the release's meals group, which holds no
+    // other foods.
+    EXPECT_EQ(aantal("Meals, Entrees, and Side Dishes.dat"), 74);
+    if (const auto* bron = Bron()) {
+        for (const QString& regel : DV_data.Default_list) {
+            if (!regel.endsWith(QStringLiteral("\u00BDMeals, Entrees, and Side Dishes.dat\u00BD"))) continue;
+            const QString naam = Veld_Van(regel, Veld::Product);
+            for (const Bronvoedsel& v : bron->values(naam)) EXPECT_TRUE(v.uid.startsWith(u"22")) << v.uid.toStdString();
+        }
+    }
+}
+
+TEST_F(ShippedTest, EveryUnitWeighsWhatTheSourceMeasureOfItsNameWeighs)
+{
+    const QMultiHash<QString, Bronvoedsel>* bron = Bron();
+    if (!bron) GTEST_SKIP() << "DV_USDA_SR24 is not set (tools/usda_bron.sh fetches the source, tools/test.sh sets it)";
+    ASSERT_EQ(bron->size(), DV_data.Default_list.size());
+    // "N name" weighs N / amount times the grams of the source's measure
+    // "amount name" of that food, a whole multiple, within 2 %; "100 g" 100.
+    QStringList fout;
+    for (const QString& regel : DV_data.Default_list) {
+        const QString naam = Veld_Van(regel, Veld::Product), eenheid = Veld_Van(regel, Veld::Eenheid);
+        const double gram = Veld_Van(regel, Veld::Gram).toDouble();
+        bool goed = bron->contains(naam) && eenheid == u"100 g" && gram == 100;
+        const double hoeveel = eenheid.section(u' ', 0, 0).toDouble();
+        const QString maatnaam = eenheid.section(u' ', 1);
+        for (const Bronvoedsel& v : bron->values(naam))
+            for (const usda::Maat& m : v.maten) {
+                const double veelvoud = hoeveel / m.hoeveel;
+                if (m.naam != maatnaam || !(veelvoud >= 1) || std::abs(veelvoud - std::round(veelvoud)) > 1e-9)
+                    continue;
+                const double bronGram = std::round(veelvoud) * m.gram;
+                if (std::abs(gram - bronGram) <= 0.02 * bronGram + 1e-9) goed = true;
+            }
+        if (!goed) fout.append(naam + QStringLiteral(": ") + eenheid + QStringLiteral(" of ") + Veld_Van(regel, Veld::Gram) + u'g');
+    }
+    EXPECT_EQ(fout.size(), 0) << fout.mid(0, 10).join(u'\n').toStdString();
 }
 
 TEST_F(ShippedTest, FoodsSaveUnchangedFromTheDetailsWindow)
