@@ -28,7 +28,9 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinterInfo>
+#include <QCoreApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -45,7 +47,11 @@
 #include <string>
 #include <vector>
 
+#include <csignal>
+#include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace dv {
 namespace {
@@ -768,9 +774,63 @@ TEST_F(PrintenTest, OnThePdfPageEveryTextIsWholeAtItsPlace)
     }
 }
 
+// Run in the scheduler's process before it becomes the scheduler (only calls
+// that are safe between fork and exec): the scheduler is killed when the test
+// process ends, however it ends (a crash, a sanitizer's abort, a time-out),
+// and a cleaner process of its own removes `map` once it has gone.
+void Bind_Aan_Test(pid_t test, const char* rm, const char* map)
+{
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != test) ::_exit(127); // the test has already gone
+    const pid_t planner = ::getpid();
+    if (::fork() != 0) return; // the scheduler (without a cleaner when the fork failed)
+
+    // The cleaner holds none of the test's files open, so that nobody waits
+    // for it to close them.
+    const int leeg = ::open("/dev/null", O_RDWR);
+    if (leeg >= 0)
+        for (int fd = 0; fd <= 2; ++fd) ::dup2(leeg, fd);
+    if (::close_range(3, ~0U, 0) != 0)
+        for (int fd = 3; fd < 4096; ++fd) ::close(fd);
+    sigset_t signaal;
+    ::sigemptyset(&signaal);
+    ::sigaddset(&signaal, SIGUSR1);
+    ::sigprocmask(SIG_BLOCK, &signaal, nullptr);
+    ::prctl(PR_SET_PDEATHSIG, SIGUSR1);
+    int ontvangen = 0;
+    if (::getppid() == planner) ::sigwait(&signaal, &ontvangen);
+    const char* const argumenten[] = {"rm", "-rf", "--", map, nullptr};
+    ::execv(rm, const_cast<char* const*>(argumenten));
+    ::_exit(127);
+}
+
+// Sets an environment variable for as long as it lives, then puts back what
+// was there before.
+class Omgevingswaarde {
+public:
+    Omgevingswaarde(const char* naam, const QByteArray& waarde)
+        : naam_(naam), was_gezet_(qEnvironmentVariableIsSet(naam)), oud_(qgetenv(naam))
+    {
+        qputenv(naam_, waarde);
+    }
+    ~Omgevingswaarde()
+    {
+        if (was_gezet_) qputenv(naam_, oud_);
+        else qunsetenv(naam_);
+    }
+    Omgevingswaarde(const Omgevingswaarde&) = delete;
+    Omgevingswaarde& operator=(const Omgevingswaarde&) = delete;
+
+private:
+    const char* naam_;
+    bool was_gezet_;
+    QByteArray oud_;
+};
+
 // A CUPS scheduler of the test's own, on a socket in a temporary folder, with
 // one print queue "TestPdf" that writes each job as a PDF file. The program
-// finds it through CUPS_SERVER. Stopped when it goes out of scope.
+// finds it through CUPS_SERVER. Stopped when it goes out of scope, and killed
+// with its folder removed when the test process dies first.
 class Cupsplanner {
 public:
     static QString Programma(const char* naam)
@@ -784,6 +844,7 @@ public:
     QString Start()
     {
         if (!map_.isValid()) return QStringLiteral("no temporary folder");
+        map_.setAutoRemove(false); // the destructor removes it
         const QString m = map_.path();
         // The filters run as another user: they read the queue's settings
         // and write temporary files here.
@@ -807,9 +868,14 @@ public:
                          .arg(m)))
             return QStringLiteral("the configuration could not be written");
         cupsd_.setProcessChannelMode(QProcess::ForwardedChannels);
+        cupsd_.setChildProcessModifier(
+            [test = ::getpid(), rm = QFile::encodeName(Programma("rm")), map = QFile::encodeName(m)] {
+                Bind_Aan_Test(test, rm.constData(), map.constData());
+            });
         cupsd_.start(Programma("cupsd"), {QStringLiteral("-f"), QStringLiteral("-c"), m + QStringLiteral("/cupsd.conf"),
                                           QStringLiteral("-s"), m + QStringLiteral("/cups-files.conf")});
         if (!cupsd_.waitForStarted(10000)) return QStringLiteral("cupsd did not start");
+        gestart_ = true;
         const QDeadlineTimer klaar(10000);
         while (!QFileInfo(Socket()).exists()) {
             if (klaar.hasExpired() || cupsd_.state() != QProcess::Running) return QStringLiteral("cupsd does not listen");
@@ -827,14 +893,22 @@ public:
 
     ~Cupsplanner()
     {
-        if (cupsd_.state() == QProcess::NotRunning) return;
-        cupsd_.terminate();
-        if (!cupsd_.waitForFinished(10000)) {
-            cupsd_.kill();
-            cupsd_.waitForFinished(5000);
+        if (cupsd_.state() != QProcess::NotRunning) {
+            cupsd_.terminate();
+            if (!cupsd_.waitForFinished(10000)) {
+                cupsd_.kill();
+                cupsd_.waitForFinished(5000);
+            }
         }
+        // The scheduler's cleaner removes the folder once it has gone; what
+        // it leaves goes here.
+        const QDeadlineTimer klaar(gestart_ ? 10000 : 0);
+        while (QFileInfo::exists(map_.path()) && !klaar.hasExpired()) QThread::msleep(10);
+        if (QFileInfo::exists(map_.path())) QDir(map_.path()).removeRecursively();
     }
 
+    qint64 Pid() const { return cupsd_.processId(); }
+    QString Map() const { return map_.path(); }
     QString Socket() const { return map_.path() + QStringLiteral("/cups.sock"); }
     QString Uitvoer() const { return map_.path() + QStringLiteral("/uit.pdf"); }
 
@@ -868,21 +942,36 @@ private:
 
     QTemporaryDir map_{QStringLiteral("/tmp/dvcups-XXXXXX")};
     QProcess cupsd_;
+    bool gestart_ = false;
 };
+
+void Print_Door_De_Wachtrij(Cupsplanner& cups);
 
 // The settings choose the scheduler's queue by its name, and both jobs print
 // through it: Qt hands the pages to CUPS, whose queue writes them as a PDF.
+// CUPS_SERVER is set back afterwards.
 TEST_F(PrintenTest, ThroughARealPrintQueue)
 {
     if (Cupsplanner::Programma("cupsd").isEmpty()) {
         if (qEnvironmentVariableIsSet("CI")) FAIL() << "cupsd is not installed (tools/test.sh installs it)";
         GTEST_SKIP() << "cupsd is not installed";
     }
-    Cupsplanner cups;
-    const QString fout = cups.Start();
-    ASSERT_TRUE(fout.isEmpty()) << fout.toStdString();
-    qputenv("CUPS_SERVER", QFile::encodeName(cups.Socket()));
+    const bool was_gezet = qEnvironmentVariableIsSet("CUPS_SERVER");
+    const QByteArray was = qgetenv("CUPS_SERVER");
+    {
+        Cupsplanner cups;
+        const QString fout = cups.Start();
+        ASSERT_TRUE(fout.isEmpty()) << fout.toStdString();
+        const Omgevingswaarde server("CUPS_SERVER", QFile::encodeName(cups.Socket()));
+        Print_Door_De_Wachtrij(cups);
+    }
+    // The scheduler's address is gone with it.
+    EXPECT_EQ(qEnvironmentVariableIsSet("CUPS_SERVER"), was_gezet);
+    EXPECT_EQ(qgetenv("CUPS_SERVER"), was);
+}
 
+void Print_Door_De_Wachtrij(Cupsplanner& cups)
+{
     // The program's own list of installed printers, as the settings show it.
     platform::installeerWidgetDialogen();
     platform::setDialogService(nullptr);
@@ -910,6 +999,65 @@ TEST_F(PrintenTest, ThroughARealPrintQueue)
     for (const char* verwacht : {"Dorvane travel form", "Reference ID: R-17", "Morning:", "Evening:"})
         EXPECT_TRUE(reis.contains(QString::fromUtf8(verwacht))) << verwacht << "\n" << reis.toStdString();
     Niets_Overlapt(cups.Uitvoer());
+}
+
+// Whether the process `pid` has ended (a zombie that nobody reaped has).
+bool Is_Beeindigd(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return true;
+    const QByteArray regel = stat.readAll();
+    const qsizetype na_naam = regel.lastIndexOf(") ");
+    return na_naam < 0 || regel.mid(na_naam + 2, 1) == "Z";
+}
+
+// A test process that started a scheduler and is killed takes the scheduler
+// and its folder with it. The test runs itself as that process: with
+// DV_CUPS_KIND set it starts the scheduler, writes its process id and folder
+// to the file named there, and kills itself.
+TEST_F(PrintenTest, TheSchedulerEndsWhenItsTestProcessIsKilled)
+{
+    if (qEnvironmentVariableIsSet("DV_CUPS_KIND")) {
+        Cupsplanner cups;
+        const QString fout = cups.Start();
+        QFile uit(qEnvironmentVariable("DV_CUPS_KIND"));
+        if (uit.open(QIODevice::WriteOnly)) {
+            uit.write(fout.isEmpty() ? QStringLiteral("%1\n%2\n").arg(cups.Pid()).arg(cups.Map()).toUtf8()
+                                     : fout.toUtf8());
+            uit.close();
+        }
+        ::raise(SIGKILL);
+    }
+    if (Cupsplanner::Programma("cupsd").isEmpty()) {
+        if (qEnvironmentVariableIsSet("CI")) FAIL() << "cupsd is not installed (tools/test.sh installs it)";
+        GTEST_SKIP() << "cupsd is not installed";
+    }
+    const QString bestand = QDir::homePath() + QStringLiteral("/kind.txt");
+    QProcess kind;
+    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+    omgeving.insert(QStringLiteral("DV_CUPS_KIND"), bestand);
+    kind.setProcessEnvironment(omgeving);
+    kind.setProcessChannelMode(QProcess::ForwardedChannels);
+    kind.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--gtest_filter=PrintenTest.TheSchedulerEndsWhenItsTestProcessIsKilled")});
+    ASSERT_TRUE(kind.waitForFinished(60000));
+    EXPECT_EQ(kind.exitStatus(), QProcess::CrashExit);
+
+    QFile in(bestand);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QStringList regels = QString::fromUtf8(in.readAll()).split(u'\n');
+    const qint64 pid = regels.value(0).toLongLong();
+    const QString map = regels.value(1);
+    ASSERT_GT(pid, 0) << regels.join(u'\n').toStdString();
+    ASSERT_TRUE(map.startsWith(QStringLiteral("/tmp/dvcups-"))) << map.toStdString();
+
+    // It goes at once; the deadline only bounds the wait when it does not.
+    const QDeadlineTimer klaar(20000);
+    while (!(Is_Beeindigd(pid) && !QFileInfo::exists(map)) && !klaar.hasExpired()) QThread::msleep(20);
+    EXPECT_TRUE(Is_Beeindigd(pid)) << "cupsd " << pid << " still runs";
+    EXPECT_FALSE(QFileInfo::exists(map)) << map.toStdString();
+    if (!Is_Beeindigd(pid)) ::kill(static_cast<pid_t>(pid), SIGKILL);
+    if (QFileInfo::exists(map)) QDir(map).removeRecursively();
 }
 
 } // namespace
