@@ -1,9 +1,10 @@
 // The two print jobs on a recording page: every text and line with its page,
 // place and font, for a day of a few rows, a day that needs two pages, the
-// unit systems, and the travel form; every text within its column; a job
-// that fails is dropped whole; the PDF file printer; and both jobs through a
-// print queue of a CUPS scheduler of the test's own. PDF files are read back
-// with pdftotext.
+// unit systems, and the travel form; every text within its column and every
+// heading whole on A4 and Letter in both languages; a job that fails is
+// dropped whole; the PDF file printer; and both jobs through a print queue of
+// a CUPS scheduler of the test's own, which dies with the test process. PDF
+// files are read back with pdftotext.
 
 #include "summary/Pagina.h"
 #include "summary/Printen.h"
@@ -133,9 +134,10 @@ void Niets_Overlapt(const QString& pdf)
     };
     for (const Pdfwoord& a : woorden)
         for (const Pdfwoord& b : woorden)
-            if (a.pagina == b.pagina && a.x1 < b.x1 && naast(a, b))
+            if (a.pagina == b.pagina && a.x1 < b.x1 && naast(a, b)) {
                 EXPECT_LE(a.x2 + 0.5, b.x1) << "\"" << a.tekst.toStdString() << "\" runs into \""
                                             << b.tekst.toStdString() << "\" on page " << a.pagina;
+            }
 }
 
 class PrintenTest : public testing::Test {
@@ -603,10 +605,12 @@ TEST_F(PrintenTest, EveryHeadingPrintsWholeInItsColumn)
                     }
                     if (formulier) continue;
                     // The day summary stays within the lines across the page.
-                    for (const Stuk& s : opname->Stukken())
-                        if (s.soort == Soort::Tekst)
+                    for (const Stuk& s : opname->Stukken()) {
+                        if (s.soort == Soort::Tekst) {
                             EXPECT_LE(s.x + Tekstbreedte(s.tekst, s.letter), vlak.width() - 300)
                                 << "\"" << s.tekst.toStdString() << "\" at " << s.x << "," << s.y;
+                        }
+                    }
                 }
             }
         }
@@ -636,7 +640,7 @@ TEST(Koppen, SmallerThenTwoLinesThenCut)
         // Two lines of 6.5 points stand within 300 twips; of 7 points not.
         {"Fat (u) :", breedte("Fat (u) :", 6) - 1, 300, 6.5, {"Fat", "(u) :"}},
         {"Protein:", breedte("Protein:", 6) - 1, 300, 6.5, {"Pro-", "tein:"}},
-        {"Protein:", breedte("Protein:", 6) - 1, 2 * std::lround(Regelhoogte(acht)) + 1, 8, {"Pro-", "tein:"}},
+        {"Protein:", breedte("Protein:", 6) - 1, 2 * static_cast<int>(std::lround(Regelhoogte(acht))) + 1, 8, {"Pro-", "tein:"}},
         // No room for a second line, or none that fits: cut.
         {"Protein:", breedte("Protein:", 6) - 1, 0, 6, {"Protei..."}},
         {"Protein:", breedte("Pro", 6), 300, 6, {"..."}}, // cut, however short
