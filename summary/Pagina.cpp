@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace dv {
@@ -61,6 +62,70 @@ QString Inkorten(const QString& tekst, const Letter& letter, int breedte, bool s
     }
     if (past == 0 && Tekstbreedte(stip, letter) > breedte) return {};
     return tekst.left(past) + stip;
+}
+
+double Regelhoogte(const Letter& letter)
+{
+    QFont font = Printerfont(letter);
+    font.setPixelSize(static_cast<int>(std::lround(letter.punten * Twips_Per_Punt)));
+    return QFontMetricsF(font).lineSpacing();
+}
+
+namespace {
+
+// The two lines of `tekst` that fit `breedte` in `letter` and are closest to
+// each other in width: split at a blank, or else between two letters of a
+// word with "-" after the first half. Empty when no split fits.
+QStringList Twee_Regels(const QString& tekst, const Letter& letter, int breedte)
+{
+    QStringList beste;
+    double beste_breedte = 0;
+    const auto probeer = [&](const QString& een, const QString& twee) {
+        if (een.isEmpty() || twee.isEmpty()) return;
+        const double breedst = std::max(Tekstbreedte(een, letter), Tekstbreedte(twee, letter));
+        if (breedst > breedte || (!beste.isEmpty() && breedst >= beste_breedte)) return;
+        beste = {een, twee};
+        beste_breedte = breedst;
+    };
+    const QString t = tekst.trimmed();
+    for (qsizetype i = 1; i + 1 < t.size(); ++i)
+        if (t[i] == u' ') probeer(t.left(i).trimmed(), t.mid(i + 1).trimmed());
+    if (!beste.isEmpty()) return beste;
+    // A word split keeps at least two letters on either side.
+    for (qsizetype i = 2; i + 1 < t.size(); ++i)
+        if (t[i - 2].isLetter() && t[i - 1].isLetter() && t[i].isLetter() && t[i + 1].isLetter())
+            probeer(t.left(i) + u'-', t.mid(i));
+    return beste;
+}
+
+} // namespace
+
+Kopzetting Zet_Kop(const QString& tekst, Letter letter, int breedte, int hoogte)
+{
+    const double begin = letter.punten;
+    const auto maten = [begin](auto&& doe) {
+        for (double p = begin; p >= Kleinste_Kop || p == begin; p -= 0.5)
+            if (doe(p)) return true;
+        return false;
+    };
+    Kopzetting kop{letter, {}};
+    if (maten([&](double p) {
+            kop.letter.punten = p;
+            if (Tekstbreedte(tekst, kop.letter) > breedte) return false;
+            kop.regels = {tekst};
+            return true;
+        }))
+        return kop;
+    if (maten([&](double p) {
+            kop.letter.punten = p;
+            if (2 * Regelhoogte(kop.letter) > hoogte) return false;
+            kop.regels = Twee_Regels(tekst, kop.letter, breedte);
+            return !kop.regels.isEmpty();
+        }))
+        return kop;
+    kop.letter.punten = std::min(begin, Kleinste_Kop);
+    kop.regels = {Inkorten(tekst, kop.letter, breedte)};
+    return kop;
 }
 
 // ---- The recording -----------------------------------------------------------
@@ -166,16 +231,19 @@ std::unique_ptr<Pagina> Maak_Printerpagina(const QString& apparaat)
 
 namespace {
 
-QPageLayout Pdf_Layout()
+QPageLayout Pdf_Layout(QPageSize::PageSizeId papier)
 {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+    return QPageLayout(QPageSize(papier), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                        QPageLayout::Millimeter);
 }
 
 // A recording made into a PDF file when the document ends.
 class Pdfpagina final : public Opnamepagina {
 public:
-    explicit Pdfpagina(const QString& pad) : Opnamepagina(0, 0), pad_(pad) { Zet_Maat(Pdf_Layout()); }
+    Pdfpagina(const QString& pad, QPageSize::PageSizeId papier) : Opnamepagina(0, 0), pad_(pad), papier_(papier)
+    {
+        Zet_Maat(Pdf_Layout(papier_));
+    }
 
     void Einde() override
     {
@@ -185,7 +253,7 @@ public:
         {
             QPdfWriter pdf(&buffer);
             pdf.setResolution(Resolutie);
-            pdf.setPageLayout(Pdf_Layout());
+            pdf.setPageLayout(Pdf_Layout(papier_));
             pdf.setCreator(QStringLiteral("Dorvane FOOD"));
             Teken_Op(pdf);
         }
@@ -194,11 +262,15 @@ public:
 
 private:
     QString pad_;
+    QPageSize::PageSizeId papier_;
 };
 
 } // namespace
 
-std::unique_ptr<Pagina> Maak_Pdfpagina(const QString& pad) { return std::make_unique<Pdfpagina>(pad); }
+std::unique_ptr<Pagina> Maak_Pdfpagina(const QString& pad, QPageSize::PageSizeId papier)
+{
+    return std::make_unique<Pdfpagina>(pad, papier);
+}
 
 std::function<std::unique_ptr<Pagina>(const QString&)>& Paginamaker()
 {

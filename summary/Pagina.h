@@ -8,7 +8,9 @@
 // printer whole when the document ends: a job that fails half-way is dropped
 // with `Afbreken` and never reaches the printer.
 
+#include <QPageSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -37,6 +39,23 @@ double Tekstbreedte(const QString& tekst, const Letter& letter);
 // else its longest beginning that fits with "..." after it (without the dots
 // when `stippen` is false); "" when not even that fits.
 QString Inkorten(const QString& tekst, const Letter& letter, int breedte, bool stippen = true);
+// The distance in twips from one printed line to the next in `letter`.
+double Regelhoogte(const Letter& letter);
+
+// The smallest size a heading is set in before it takes two lines.
+constexpr double Kleinste_Kop = 6;
+
+// A heading set to its room: its font and its one or two lines.
+struct Kopzetting {
+    Letter letter;
+    QStringList regels;
+};
+// `tekst` set within `breedte` twips: on one line in `letter`, or in a smaller
+// size, half a point at a time down to `Kleinste_Kop`; when even that is too
+// wide, on two lines (split at a blank, else inside a word with "-") in the
+// largest size whose two lines fit and stand within `hoogte` twips; only when
+// neither holds it whole, one line at the smallest size cut with "...".
+Kopzetting Zet_Kop(const QString& tekst, Letter letter, int breedte, int hoogte);
 
 class Pagina {
 public:
@@ -118,10 +137,10 @@ private:
 
 // The page of the installed printer with this device name.
 std::unique_ptr<Pagina> Maak_Printerpagina(const QString& apparaat);
-// A page written as a PDF file at `pad`, A4 with margins of 10 mm, when the
-// document ends: the file is written whole or not at all (an older file at
-// `pad` stays as it was).
-std::unique_ptr<Pagina> Maak_Pdfpagina(const QString& pad);
+// A page written as a PDF file at `pad`, A4 (or `papier`) with margins of
+// 10 mm, when the document ends: the file is written whole or not at all (an
+// older file at `pad` stays as it was).
+std::unique_ptr<Pagina> Maak_Pdfpagina(const QString& pad, QPageSize::PageSizeId papier = QPageSize::A4);
 
 // What the print jobs print on, given the device name of the printer found:
 // by default `Maak_Printerpagina`. Tests set it.

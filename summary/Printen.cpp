@@ -107,8 +107,25 @@ struct Pen {
         pagina.Tekst(x, y, Inkorten(blanco, letter, Ruimte(x, rechts), false), letter);
     }
     int Ruimte(int x, int rechts) const { return rechts > 0 ? rechts - x - Tussenruimte : pagina.Breedte() - x; }
+    // A heading or a label, whole within the room before `rechts` (as for
+    // `Tekst`): set smaller, or on two lines where `hoogte` twips leave room
+    // for them (Zet_Kop).
+    void Kop(int x, int y, const QString& tekst, int rechts = 0, int hoogte = 0)
+    {
+        Kop_Tot(x, y, tekst, x + Ruimte(x, rechts), hoogte);
+    }
+    // The same within the room up to `eind`.
+    void Kop_Tot(int x, int y, const QString& tekst, int eind, int hoogte = 0)
+    {
+        const Kopzetting kop = Zet_Kop(tekst, letter, eind - x, hoogte);
+        const double regel = Regelhoogte(kop.letter);
+        for (qsizetype i = 0; i < kop.regels.size(); ++i)
+            pagina.Tekst(x, y + static_cast<int>(std::lround(i * regel)), kop.regels[i], kop.letter);
+    }
+    // Where the lines across the page end.
+    int Regel_Eind() const { return pagina.Breedte() - 300; }
     // A line across the page.
-    void Lijn(int y) { pagina.Lijn(200, y, pagina.Breedte() - 300, y); }
+    void Lijn(int y) { pagina.Lijn(200, y, Regel_Eind(), y); }
     void Emfase(bool e1, bool e2, bool e3 = false) { letter.e1 = e1, letter.e2 = e2, letter.e3 = e3; }
     // A column of the table and of the totals.
     int C(double factor) const { return static_cast<int>(std::lround((pagina.Breedte() - 700) * factor)); }
@@ -134,7 +151,7 @@ void Persoonlijke_Gegevens(Pen& pen, const QString& datum)
 {
     pen.Emfase(true, true);
     const int links = pen.C(0.4);
-    pen.Tekst(200, 900, Taal_Printen[1], links);
+    pen.Kop(200, 900, Taal_Printen[1], links);
     pen.Emfase(false, false);
 
     const QString& systeem = Settings[SettingsLid::Maatsysteem];
@@ -190,25 +207,38 @@ Kolommen Tabelkolommen(const Pen& pen)
             pen.C(0.75), pen.C(0.8),  pen.C(0.86), pen.C(0.91), pen.C(0.99)};
 }
 
+// Where the room of column i of the table ends: before the next column, the
+// last one at the end of the lines across the page.
+int Kolomeinde(const Pen& pen, const Kolommen& x, size_t i)
+{
+    return i + 1 < x.size() ? x[i + 1] - Tussenruimte : pen.Regel_Eind();
+}
+
 // One line of the table, each cell cut to its column.
 void Tabelregel(Pen& pen, int y, const std::array<QString, 11>& cellen)
 {
     const Kolommen x = Tabelkolommen(pen);
-    for (size_t i = 0; i < x.size(); ++i) pen.Tekst(x[i], y, cellen[i], i + 1 < x.size() ? x[i + 1] : 0);
+    for (size_t i = 0; i < x.size(); ++i)
+        pen.pagina.Tekst(x[i], y, Inkorten(cellen[i], pen.letter, Kolomeinde(pen, x, i) - x[i]), pen.letter);
 }
 
 void Tabelkoppen(Pen& pen, int basis)
 {
     pen.letter.punten = 10;
     pen.Emfase(true, true);
-    pen.Tekst(200, basis + 2000, Taal_Printen[7]);
+    pen.Kop(200, basis + 2000, Taal_Printen[7]);
     pen.letter.punten = 8;
     pen.Emfase(true, true, true);
-    Tabelregel(pen, basis + 2400,
-               {Taal_Printen[8], Taal_Printen[9], Taal_Printen[10],
-                Settings[SettingsLid::Gewichtseenheid] == u"1" ? Taal_Printen[46] : Taal_Printen[11],
-                Taal_Printen[12], Taal_Printen[13], Taal_Printen[14], Taal_Printen[15], Taal_Printen[16],
-                Taal_Printen[17], Taal_Printen[18]});
+    // Each heading whole within its column, on two lines above the first row
+    // where one is too narrow for it.
+    const std::array<QString, 11> koppen = {
+        Taal_Printen[8],  Taal_Printen[9],  Taal_Printen[10],
+        Settings[SettingsLid::Gewichtseenheid] == u"1" ? Taal_Printen[46] : Taal_Printen[11],
+        Taal_Printen[12], Taal_Printen[13], Taal_Printen[14], Taal_Printen[15], Taal_Printen[16],
+        Taal_Printen[17], Taal_Printen[18]};
+    const Kolommen x = Tabelkolommen(pen);
+    for (size_t i = 0; i < x.size(); ++i)
+        pen.Kop_Tot(x[i], basis + 2400, koppen[i], Kolomeinde(pen, x, i), Rij_Hoogte);
     pen.Emfase(false, false, false);
 }
 
@@ -219,11 +249,10 @@ struct Totalen {
 
 void Rij(Pen& pen, int y, int index, Totalen& t)
 {
-    // A comma anywhere in the line prints as a point.
-    QString regel = DV_data.Dupe_list[index];
-    regel.replace(u',', u'.');
+    // The name and the unit print as they are; the numbers are read with
+    // either separator.
     DV_data.temp_filter.clear();
-    DV_data.temp_filter = Velden(regel);
+    DV_data.temp_filter = Velden(DV_data.Dupe_list[index]);
     const auto veld = [](int i) { return i < DV_data.temp_filter.size() ? DV_data.temp_filter[i] : QString(); };
     const QString& teller = DV_data.Dupe_list_teller[index];
     const double aantal = Lees_Getal(teller);
@@ -254,7 +283,7 @@ void Totalen_En_Voet(Pen& pen, int b, const Totalen& t)
 {
     pen.letter.punten = 10;
     pen.Emfase(true, true);
-    pen.Tekst(200, b + 3000, Taal_Printen[19]);
+    pen.Kop(200, b + 3000, Taal_Printen[19]);
     pen.Emfase(false, false);
     pen.letter.punten = 8;
     const QString gram = Algemeen(t.gram);
@@ -276,7 +305,7 @@ void Totalen_En_Voet(Pen& pen, int b, const Totalen& t)
     };
     int y = b + 3000;
     for (const auto& r : regels) {
-        pen.Tekst(pen.C(0.4), y, Taal_Printen[r.kop], pen.C(0.58));
+        pen.Kop(pen.C(0.4), y, Taal_Printen[r.kop], pen.C(0.58));
         pen.Tekst(pen.C(0.58), y, r.waarde);
         y += Rij_Hoogte;
     }
@@ -299,7 +328,7 @@ void Dagpagina(Pagina& pagina)
     pen.letter = Letter{QStringLiteral("Arial"), 10, true, false, false};
 
     const QString datum = Maak_Datum(Dagregel(Daggegevens::Date));
-    pen.Tekst(200, 600, Taal_Printen[0], pagina.Breedte() - 1200);
+    pen.Kop(200, 600, Taal_Printen[0], pagina.Breedte() - 1200);
     pen.Tekst(pagina.Breedte() - 1200, 600, datum);
     pen.Lijn(850);
     Persoonlijke_Gegevens(pen, datum);
@@ -348,16 +377,16 @@ void Reisformulier(Pagina& pagina)
     const QString aantal(6, u'_');
     const QString voedingsmiddel(59, u'_');
 
-    pen.Tekst(200, 600, Taal_Printen[32]);
+    pen.Kop(200, 600, Taal_Printen[32]);
     pen.Lijn(850);
     pen.Emfase(true, true);
-    pen.Tekst(200, 900, Taal_Printen[1], 3000);
+    pen.Kop(200, 900, Taal_Printen[1], 3000);
     pen.Emfase(false, false);
     pen.Tekst(3000, 900, Profiel[ProfielLid::Name], 7000);
     pen.Tekst(3000, 1100, Taal_Printen[43] + u' ' + Profiel[ProfielLid::ReferenceID], 7000);
-    pen.Tekst(7000, 900, Taal_Printen[33], 7900);
+    pen.Kop(7000, 900, Taal_Printen[33], 7900);
     pen.Blanco(7900, 900, dag);
-    pen.Tekst(7000, 1100, Taal_Printen[34], 7900);
+    pen.Kop(7000, 1100, Taal_Printen[34], 7900);
     pen.Blanco(7900, 1100, dag);
     pen.Lijn(1400);
 
@@ -375,10 +404,10 @@ void Reisformulier(Pagina& pagina)
     int a = 0;
     for (const auto& blok : blokken) {
         pen.Emfase(true, true);
-        pen.Tekst(200, Y0 + blok.kop_y + a, Taal_Printen[blok.kop], 3000);
+        pen.Kop(200, Y0 + blok.kop_y + a, Taal_Printen[blok.kop], 3000);
         pen.Emfase(false, false);
-        pen.Tekst(3000, Y0 + blok.kop_y + a, Taal_Printen[36], 4000);
-        pen.Tekst(4000, Y0 + blok.kop_y + a, Taal_Printen[8]);
+        pen.Kop(3000, Y0 + blok.kop_y + a, Taal_Printen[36], 4000);
+        pen.Kop(4000, Y0 + blok.kop_y + a, Taal_Printen[8]);
         for (int i = 0; i < Rijen_Per_Maaltijd; ++i) {
             pen.Blanco(3000, Y0 + blok.rij_y + a, aantal, 4000);
             pen.Blanco(4000, Y0 + blok.rij_y + a, voedingsmiddel);

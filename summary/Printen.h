@@ -5,7 +5,9 @@
 // and goes to the printer only whole: after an error it is dropped. The
 // member `Pdf_Printer` is the PDF file printer: the job asks where to save
 // the file, in the reports folder first, and writes it whole.
-// Every text is cut with "..." to the room of its column.
+// Headings and labels print whole within their columns: smaller, down to 6
+// points, or else on two lines. Other texts (names, units, the user's own
+// details) are cut with "..." to the room of their column.
 
 namespace dv {
 

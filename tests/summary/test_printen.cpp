@@ -1,9 +1,10 @@
 // The two print jobs on a recording page: every text and line with its page,
 // place and font, for a day of a few rows, a day that needs two pages, the
-// unit systems, and the travel form; every text within its column; a job
-// that fails is dropped whole; the PDF file printer; and both jobs through a
-// print queue of a CUPS scheduler of the test's own. PDF files are read back
-// with pdftotext.
+// unit systems, and the travel form; every text within its column and every
+// heading whole on A4 and Letter in both languages; a job that fails is
+// dropped whole; the PDF file printer; and both jobs through a print queue of
+// a CUPS scheduler of the test's own, which dies with the test process. PDF
+// files are read back with pdftotext.
 
 #include "summary/Pagina.h"
 #include "summary/Printen.h"
@@ -25,14 +26,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinterInfo>
+#include <QCoreApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cmath>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -41,7 +48,11 @@
 #include <string>
 #include <vector>
 
+#include <csignal>
+#include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace dv {
 namespace {
@@ -70,7 +81,9 @@ const QString Appel = test::Regel({"Apple", "piece", "150", "250", "60", "0.5", 
 const QString Appel_Elders = test::Regel({"Apple", "piece", "150", "250", "60", "0.5", "0.2", "0.1", "14", "0.002", "1",
                                           "", "Other.dat"});
 const QString Brood =
-    test::Regel({"Bread, brown", "slice", "35,5", "340", "81", "3", "0.5", "0.2", "15", "0.17", "2", ""});
+    test::Regel({"Bread, brown", "slice, 1 cm", "35,5", "340", "81", "3", "0.5", "0.2", "15", "0.17", "2", ""});
+const QString Zalm = test::Regel({"Fish, salmon, Atlantic, farmed", "fillet, 3,5 oz", "99,2", "870,5", "208", "20,4",
+                                  "5,1", "3,1", "0", "0,059", "1", ""});
 const QString Kip = test::Regel({"Chicken breast fillet, grilled without its skin (Alaska style)", "100 gram portion",
                                  "100", "420", "100", "22", "1", "1", "0", "0.07", "1", ""});
 
@@ -83,35 +96,48 @@ QString Pdftotext(const QString& pdf, const QString& optie = QStringLiteral("-la
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// Every word of a PDF ends at least half a point before the next word on its
-// line begins: no text runs into another.
-void Niets_Overlapt(const QString& pdf)
+// The words of a PDF as pdftotext finds them, in points from the top-left
+// corner of their page.
+struct Pdfwoord {
+    int pagina;
+    double x1, y1, x2, y2;
+    QString tekst;
+};
+std::vector<Pdfwoord> Pdfwoorden(const QString& pdf)
 {
     const QString xml = Pdftotext(pdf, QStringLiteral("-bbox"));
-    ASSERT_FALSE(xml.isEmpty()) << pdf.toStdString();
-    static const QRegularExpression woord(
-        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
-    struct Woord {
-        double x1, x2;
-        QString tekst;
-    };
-    std::map<std::pair<int, long>, std::vector<Woord>> regels; // by page and line
-    int pagina = 0;
+    static const QRegularExpression woord(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<Pdfwoord> uit;
+    int pagina = -1;
     for (const QString& regel : xml.split(u'\n')) {
         if (regel.contains(QStringLiteral("<page "))) ++pagina;
         const auto m = woord.match(regel);
-        if (!m.hasMatch()) continue;
-        regels[{pagina, std::lround(m.captured(2).toDouble() * 2)}].push_back(
-            {m.captured(1).toDouble(), m.captured(3).toDouble(), m.captured(4)});
+        if (m.hasMatch())
+            uit.push_back({pagina, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                           m.captured(4).toDouble(), m.captured(5)});
     }
-    ASSERT_FALSE(regels.empty());
-    for (auto& [plaats, woorden] : regels) {
-        std::sort(woorden.begin(), woorden.end(), [](const Woord& a, const Woord& b) { return a.x1 < b.x1; });
-        for (size_t i = 0; i + 1 < woorden.size(); ++i)
-            EXPECT_LE(woorden[i].x2 + 0.5, woorden[i + 1].x1)
-                << "\"" << woorden[i].tekst.toStdString() << "\" runs into \"" << woorden[i + 1].tekst.toStdString()
-                << "\" on page " << plaats.first;
-    }
+    return uit;
+}
+
+// Every word of a PDF ends at least half a point before any word beside it
+// begins: no text runs into another. Words are beside each other when a third
+// of the lower one's height or more overlaps (the boxes of the lines of a
+// block touch at their edges).
+void Niets_Overlapt(const QString& pdf)
+{
+    const std::vector<Pdfwoord> woorden = Pdfwoorden(pdf);
+    ASSERT_FALSE(woorden.empty()) << pdf.toStdString();
+    const auto naast = [](const Pdfwoord& a, const Pdfwoord& b) {
+        const double overlap = std::min(a.y2, b.y2) - std::max(a.y1, b.y1);
+        return overlap * 3 >= std::min(a.y2 - a.y1, b.y2 - b.y1);
+    };
+    for (const Pdfwoord& a : woorden)
+        for (const Pdfwoord& b : woorden)
+            if (a.pagina == b.pagina && a.x1 < b.x1 && naast(a, b)) {
+                EXPECT_LE(a.x2 + 0.5, b.x1) << "\"" << a.tekst.toStdString() << "\" runs into \""
+                                            << b.tekst.toStdString() << "\" on page " << a.pagina;
+            }
 }
 
 class PrintenTest : public testing::Test {
@@ -238,16 +264,17 @@ TEST_F(PrintenTest, DaySummaryOfAFewRowsStandsAtItsPlaces)
         "6090,2900 8:123 Gram:",
         "6825,2900 8:123 Kj:",
         "7350,2900 8:123 Kcal:",
-        // Headings wider than their column are cut.
-        "7875,2900 8:123 Fat ...",
-        "8400,2900 8:123 Fat (s...",
-        "9030,2900 8:123 Prot...",
+        // Headings too wide for their column at 8 points are set smaller,
+        // whole.
+        "7875,2900 6:123 Fat (u) :",
+        "8400,2900 7.5:123 Fat (s) :",
+        "9030,2900 6:123 Protein:",
         "9555,2900 8:123 Sodium:",
-        "10395,2900 8:123 Carbs.:",
+        "10395,2900 7:123 Carbs.:",
         "400,3200 8: Apple", "4200,3200 8: piece", "5775,3200 8: 3", "6090,3200 8: 450", "6825,3200 8: 750",
         "7350,3200 8: 180", "7875,3200 8: 1", "8400,3200 8: 0", "9030,3200 8: 2", "9555,3200 8: 0.006",
         "10395,3200 8: 42",
-        "400,3500 8: Bread. brown", "4200,3500 8: slice", "5775,3500 8: 1", "6090,3500 8: 35.5", "6825,3500 8: 340",
+        "400,3500 8: Bread, brown", "4200,3500 8: slice, 1 cm", "5775,3500 8: 1", "6090,3500 8: 35.5", "6825,3500 8: 340",
         "7350,3500 8: 81", "7875,3500 8: 1", "8400,3500 8: 0", "9030,3500 8: 3", "9555,3500 8: 0.170",
         "10395,3500 8: 15",
         "400,3800 8: Apple", "4200,3800 8: piece", "5775,3800 8: 1", "6090,3800 8: 150", "6825,3800 8: 250",
@@ -359,7 +386,7 @@ TEST_F(PrintenTest, RowsThatDoNotFitGoOnOnTheNextPage)
         EXPECT_EQ(Op(200, 600, 1), "Food items:");
         std::vector<std::string> koppen;
         for (const std::string& t : Teksten(1))
-            if (t.find(",1000 8:123 ") != std::string::npos) koppen.push_back(t);
+            if (t.find(",1000 ") != std::string::npos && t.find(":123 ") != std::string::npos) koppen.push_back(t);
         EXPECT_EQ(koppen.size(), 11u);
         EXPECT_EQ(Op(400, 1000, 1), "Food item:");
         EXPECT_EQ(Op(400, 1300, 1), "Item 9");
@@ -462,21 +489,22 @@ TEST_F(PrintenTest, TravelFormWithoutUserAndOnAShortPage)
     EXPECT_EQ(Op(3000, 2330), std::string(6, '_'));
 }
 
-// Each text of a page ends before the next text on its line begins, and
-// before the page's edge.
+// Each text of a page ends before any text beside it begins (texts are
+// beside each other when their lines overlap in height), and before the
+// page's edge.
 void Binnen_De_Kolommen(const Opnamepagina& opname)
 {
-    std::map<std::pair<int, int>, std::vector<const Opnamepagina::Stuk*>> regels;
+    std::vector<const Stuk*> teksten;
     for (const Stuk& s : opname.Stukken())
-        if (s.soort == Soort::Tekst) regels[{s.pagina, s.y}].push_back(&s);
-    for (auto& [plaats, stukken] : regels) {
-        std::sort(stukken.begin(), stukken.end(), [](const Stuk* a, const Stuk* b) { return a->x < b->x; });
-        for (size_t i = 0; i < stukken.size(); ++i) {
-            const Stuk& s = *stukken[i];
-            const int rechts = i + 1 < stukken.size() ? stukken[i + 1]->x : opname.Breedte();
-            EXPECT_LE(s.x + Tekstbreedte(s.tekst, s.letter), rechts)
-                << "\"" << s.tekst.toStdString() << "\" at " << s.x << "," << s.y << " runs past " << rechts;
-        }
+        if (s.soort == Soort::Tekst) teksten.push_back(&s);
+    for (const Stuk* s : teksten) {
+        int rechts = opname.Breedte();
+        for (const Stuk* t : teksten)
+            if (t->pagina == s->pagina && t->x > s->x && t->y < s->y + Regelhoogte(s->letter) &&
+                s->y < t->y + Regelhoogte(t->letter))
+                rechts = std::min(rechts, t->x);
+        EXPECT_LE(s->x + Tekstbreedte(s->tekst, s->letter), rechts)
+            << "\"" << s->tekst.toStdString() << "\" at " << s->x << "," << s->y << " runs past " << rechts;
     }
 }
 
@@ -493,7 +521,7 @@ TEST_F(PrintenTest, EveryTextStaysInItsColumn)
         // A long name is cut with "..." and keeps its beginning; a short one
         // stays whole.
         const std::string kip = Op(400, 3200);
-        EXPECT_EQ(kip.rfind("Chicken breast fillet. ", 0), 0u) << kip;
+        EXPECT_EQ(kip.rfind("Chicken breast fillet, ", 0), 0u) << kip;
         EXPECT_EQ(kip.substr(kip.size() - 3), "...") << kip;
         EXPECT_EQ(Op(400, 3500), "Apple");
         EXPECT_EQ(Op(4200, 3500), "piece");
@@ -510,6 +538,125 @@ TEST_F(PrintenTest, EveryTextStaysInItsColumn)
         const std::string blanco = Op(4000, 2000);
         EXPECT_LT(blanco.size(), 59u);
         EXPECT_EQ(blanco, std::string(blanco.size(), '_'));
+    }
+}
+
+// The drawing area in twips of a sheet with the PDF file printer's margins.
+QSize Vlak(QPageSize::PageSizeId papier)
+{
+    const QRectF r = QPageLayout(QPageSize(papier), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                                 QPageLayout::Millimeter)
+                         .paintRect(QPageLayout::Inch);
+    return {static_cast<int>(std::floor(r.width() * 1440)), static_cast<int>(std::floor(r.height() * 1440))};
+}
+
+// The pieces of the recording in which `tekst` stands whole: one text, or two
+// at the same place, the second a line below the first (a word split there
+// with "-"); none when it is cut or missing.
+std::vector<const Stuk*> Heel_Gedrukt(const Opnamepagina& opname, const QString& tekst)
+{
+    const auto& stukken = opname.Stukken();
+    for (const Stuk& een : stukken) {
+        if (een.soort != Soort::Tekst) continue;
+        if (een.tekst == tekst) return {&een};
+        for (const Stuk& twee : stukken) {
+            if (twee.soort != Soort::Tekst || twee.pagina != een.pagina || twee.x != een.x ||
+                twee.y != een.y + std::lround(Regelhoogte(een.letter)) || !(twee.letter == een.letter))
+                continue;
+            const bool afgebroken = een.tekst.size() > 1 && een.tekst.endsWith(u'-') &&
+                                    een.tekst[een.tekst.size() - 2].isLetter() && twee.tekst.front().isLetter();
+            const QString samen =
+                afgebroken ? een.tekst.chopped(1) + twee.tekst : een.tekst + u' ' + twee.tekst;
+            if (samen == tekst.trimmed()) return {&een, &twee};
+        }
+    }
+    return {};
+}
+
+// Every heading and label of both jobs prints whole on A4 and on Letter, in
+// English and in Dutch, grams or ounces: in a smaller size or on two lines
+// within its column, never cut, never below 6 points, never past the end of
+// the lines across the page.
+TEST_F(PrintenTest, EveryHeadingPrintsWholeInItsColumn)
+{
+    DV_data.L_ochtend = {Kip, Appel};
+    const std::vector<int> dag = {0, 1, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26, 27, 28, 29, 30};
+    const std::vector<int> reis = {32, 1, 33, 34, 35, 36, 37, 38, 8};
+    for (const QPageSize::PageSizeId papier : {QPageSize::A4, QPageSize::Letter}) {
+        for (const bool nederlands : {false, true}) {
+            (nederlands ? Vul_Nederlandse_Teksten : Vul_Engelse_Teksten)();
+            for (const char* eenheid : {"0", "1"}) {
+                SCOPED_TRACE(std::string(papier == QPageSize::A4 ? "A4" : "Letter") +
+                             (nederlands ? ", Dutch" : ", English") + ", weight unit " + eenheid);
+                Settings[SettingsLid::Gewichtseenheid] = QString::fromLatin1(eenheid);
+                const QSize vlak = Vlak(papier);
+                std::vector<int> koppen = dag;
+                koppen.push_back(eenheid == std::string("1") ? 46 : 11);
+                for (const bool formulier : {false, true}) {
+                    Zet_Pagina(vlak.width(), vlak.height());
+                    (formulier ? Print_Reisformulier : Print_Daguittreksel)();
+                    ASSERT_EQ(opname->Toestand(), Opnamepagina::Staat::Beeindigd);
+                    Binnen_De_Kolommen(*opname);
+                    for (const int item : formulier ? reis : koppen) {
+                        const std::vector<const Stuk*> stukken = Heel_Gedrukt(*opname, Taal_Printen[item]);
+                        EXPECT_FALSE(stukken.empty()) << "item " << item << " \"" << Taal_Printen[item].toStdString()
+                                                      << "\" is not printed whole";
+                        for (const Stuk* s : stukken) EXPECT_GE(s->letter.punten, Kleinste_Kop) << item;
+                    }
+                    if (formulier) continue;
+                    // The day summary stays within the lines across the page.
+                    for (const Stuk& s : opname->Stukken()) {
+                        if (s.soort == Soort::Tekst) {
+                            EXPECT_LE(s.x + Tekstbreedte(s.tekst, s.letter), vlak.width() - 300)
+                                << "\"" << s.tekst.toStdString() << "\" at " << s.x << "," << s.y;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A heading that takes less room keeps its size; one too wide is set smaller,
+// then on two lines (at a blank, else inside its word), and is cut only when
+// nothing else holds it.
+TEST(Koppen, SmallerThenTwoLinesThenCut)
+{
+    const Letter acht{QStringLiteral("Arial"), 8, true, true, true};
+    const auto breedte = [&](const char* t, double punten) {
+        Letter l = acht;
+        l.punten = punten;
+        return static_cast<int>(std::ceil(Tekstbreedte(QString::fromUtf8(t), l)));
+    };
+    struct Geval {
+        const char* tekst;
+        int breedte, hoogte;
+        double punten;
+        QStringList regels;
+    } const gevallen[] = {
+        {"Protein:", breedte("Protein:", 8), 300, 8, {"Protein:"}},
+        {"Protein:", breedte("Protein:", 7), 300, 7, {"Protein:"}},
+        {"Protein:", breedte("Protein:", 6), 300, 6, {"Protein:"}},
+        // Two lines of 6.5 points stand within 300 twips; of 7 points not.
+        {"Fat (u) :", breedte("Fat (u) :", 6) - 1, 300, 6.5, {"Fat", "(u) :"}},
+        {"Protein:", breedte("Protein:", 6) - 1, 300, 6.5, {"Pro-", "tein:"}},
+        {"Protein:", breedte("Protein:", 6) - 1, 2 * static_cast<int>(std::lround(Regelhoogte(acht))) + 1, 8, {"Pro-", "tein:"}},
+        // No room for a second line, or none that fits: cut.
+        {"Protein:", breedte("Protein:", 6) - 1, 0, 6, {"Protei..."}},
+        {"Protein:", breedte("Pro", 6), 300, 6, {"..."}}, // cut, however short
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.tekst) + " in " + std::to_string(g.breedte) + " by " + std::to_string(g.hoogte));
+        const Kopzetting kop = Zet_Kop(QString::fromUtf8(g.tekst), acht, g.breedte, g.hoogte);
+        EXPECT_EQ(kop.letter.punten, g.punten);
+        if (g.regels == QStringList{"..."}) {
+            ASSERT_EQ(kop.regels.size(), 1);
+            EXPECT_TRUE(kop.regels[0].endsWith(QStringLiteral("..."))) << kop.regels[0].toStdString();
+        } else {
+            EXPECT_EQ(kop.regels, g.regels);
+        }
+        EXPECT_TRUE(kop.letter.e1 && kop.letter.e2 && kop.letter.e3);
+        for (const QString& r : kop.regels) EXPECT_LE(Tekstbreedte(r, kop.letter), g.breedte) << r.toStdString();
     }
 }
 
@@ -534,11 +681,11 @@ TEST_F(PrintenTest, ThePdfFilePrinterWritesWhereTheUserChooses)
     ASSERT_TRUE(QFile::exists(pdf));
     const QString tekst = Pdftotext(pdf);
     for (const char* verwacht : {"Dorvane FOOD Summary of this day", "Anna Jansen", "Reference ID: R-17",
-                                 "Bread. brown", "Chicken breast", "Total nutritional values:", "Kilojoules:",
+                                 "Bread, brown", "Chicken breast", "Total nutritional values:", "Kilojoules:",
                                  "1260 Kj", "Printed on:"})
         EXPECT_TRUE(tekst.contains(QString::fromUtf8(verwacht))) << verwacht << "\n" << tekst.toStdString();
     EXPECT_LT(tekst.indexOf(QStringLiteral("Personal details:")), tekst.indexOf(QStringLiteral("Food items:")));
-    EXPECT_LT(tekst.indexOf(QStringLiteral("Bread. brown")), tekst.indexOf(QStringLiteral("Total nutritional")));
+    EXPECT_LT(tekst.indexOf(QStringLiteral("Bread, brown")), tekst.indexOf(QStringLiteral("Total nutritional")));
     Niets_Overlapt(pdf);
 
     // Cancelled: nothing printed, nothing said.
@@ -565,9 +712,129 @@ TEST_F(PrintenTest, ThePdfFilePrinterWritesWhereTheUserChooses)
     EXPECT_FALSE(QFile::exists(nergens));
 }
 
+// The real PDF page, A4 and Letter, English and Dutch: each text of the
+// recording stands whole at its place in the file (headings on two lines
+// too), nothing runs into another, the day summary stays within the lines
+// across the page, and names and units keep their commas.
+TEST_F(PrintenTest, OnThePdfPageEveryTextIsWholeAtItsPlace)
+{
+    DV_data.L_ochtend = {Kip, Zalm, Zalm};
+    DV_data.L_avond = {Brood};
+    constexpr double Marge = 10 / 25.4 * 72; // in points
+    for (const QPageSize::PageSizeId papier : {QPageSize::A4, QPageSize::Letter}) {
+        for (const bool nederlands : {false, true}) {
+            (nederlands ? Vul_Nederlandse_Teksten : Vul_Engelse_Teksten)();
+            for (const bool formulier : {false, true}) {
+                const std::string naam = std::string(formulier ? "reis" : "dag") +
+                                         (papier == QPageSize::A4 ? "-a4" : "-letter") + (nederlands ? "-nl" : "-en");
+                SCOPED_TRACE(naam);
+                const QString pdf = QDir::homePath() + u'/' + QString::fromStdString(naam) + QStringLiteral(".pdf");
+                std::shared_ptr<Pagina> pagina(Maak_Pdfpagina(pdf, papier).release());
+                opname = std::dynamic_pointer_cast<Opnamepagina>(pagina);
+                ASSERT_TRUE(opname);
+                Paginamaker() = [this](const QString&) -> std::unique_ptr<Pagina> {
+                    return std::make_unique<Doorgeefpagina>(opname);
+                };
+                (formulier ? Print_Reisformulier : Print_Daguittreksel)();
+                ASSERT_TRUE(QFile::exists(pdf));
+                // DV_PRINT_PDF_MAP keeps the pages in a folder, to look at them.
+                if (const char* map = std::getenv("DV_PRINT_PDF_MAP"))
+                    QFile::copy(pdf, QString::fromLocal8Bit(map) + u'/' + QString::fromStdString(naam) + QStringLiteral(".pdf"));
+                const std::vector<Pdfwoord> woorden = Pdfwoorden(pdf);
+                for (const Stuk& s : opname->Stukken()) {
+                    const QString tekst = s.tekst.simplified();
+                    if (s.soort != Soort::Tekst || tekst.isEmpty()) continue;
+                    // The first word begins after the blanks before it.
+                    const QString blanco = s.tekst.left(s.tekst.indexOf(tekst.front()));
+                    const double x = Marge + (s.x + Tekstbreedte(blanco, s.letter)) / 20.0, y = Marge + s.y / 20.0;
+                    const auto begin = std::find_if(woorden.begin(), woorden.end(), [&](const Pdfwoord& w) {
+                        return w.pagina == s.pagina && std::abs(w.x1 - x) < 1.5 && std::abs(w.y1 - y) < 1.5;
+                    });
+                    if (begin == woorden.end()) {
+                        ADD_FAILURE() << "nothing at the place of \"" << tekst.toStdString() << "\"";
+                        continue;
+                    }
+                    std::vector<Pdfwoord> regel;
+                    for (const Pdfwoord& w : woorden)
+                        if (w.pagina == s.pagina && std::abs(w.y1 - begin->y1) < 0.5 && w.x1 >= begin->x1)
+                            regel.push_back(w);
+                    std::sort(regel.begin(), regel.end(), [](const auto& a, const auto& b) { return a.x1 < b.x1; });
+                    QString gelezen;
+                    for (const Pdfwoord& w : regel) {
+                        if (gelezen.size() >= tekst.size()) break;
+                        gelezen += (gelezen.isEmpty() ? QString() : QStringLiteral(" ")) + w.tekst;
+                    }
+                    EXPECT_EQ(gelezen, tekst);
+                }
+                Niets_Overlapt(pdf);
+                if (formulier) continue;
+                const double regel_eind = Marge + (opname->Breedte() - 300) / 20.0;
+                for (const Pdfwoord& w : woorden) EXPECT_LE(w.x2, regel_eind + 0.5) << w.tekst.toStdString();
+                const QString tekst = Pdftotext(pdf);
+                for (const char* verwacht : {"Fish, salmon, Atlantic, farmed", "fillet, 3,5 oz", "Bread, brown"})
+                    EXPECT_TRUE(tekst.contains(QString::fromUtf8(verwacht))) << verwacht;
+            }
+        }
+    }
+}
+
+// Run in the scheduler's process before it becomes the scheduler (only calls
+// that are safe between fork and exec): the scheduler is killed when the test
+// process ends, however it ends (a crash, a sanitizer's abort, a time-out),
+// and a cleaner process of its own removes `map` once it has gone.
+void Bind_Aan_Test(pid_t test, const char* rm, const char* map)
+{
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != test) ::_exit(127); // the test has already gone
+    const pid_t planner = ::getpid();
+    if (::fork() != 0) return; // the scheduler (without a cleaner when the fork failed)
+
+    // The cleaner holds none of the test's files open, so that nobody waits
+    // for it to close them.
+    const int leeg = ::open("/dev/null", O_RDWR);
+    if (leeg >= 0)
+        for (int fd = 0; fd <= 2; ++fd) ::dup2(leeg, fd);
+    if (::close_range(3, ~0U, 0) != 0)
+        for (int fd = 3; fd < 4096; ++fd) ::close(fd);
+    sigset_t signaal;
+    ::sigemptyset(&signaal);
+    ::sigaddset(&signaal, SIGUSR1);
+    ::sigprocmask(SIG_BLOCK, &signaal, nullptr);
+    ::prctl(PR_SET_PDEATHSIG, SIGUSR1);
+    int ontvangen = 0;
+    if (::getppid() == planner) ::sigwait(&signaal, &ontvangen);
+    const char* const argumenten[] = {"rm", "-rf", "--", map, nullptr};
+    ::execv(rm, const_cast<char* const*>(argumenten));
+    ::_exit(127);
+}
+
+// Sets an environment variable for as long as it lives, then puts back what
+// was there before.
+class Omgevingswaarde {
+public:
+    Omgevingswaarde(const char* naam, const QByteArray& waarde)
+        : naam_(naam), was_gezet_(qEnvironmentVariableIsSet(naam)), oud_(qgetenv(naam))
+    {
+        qputenv(naam_, waarde);
+    }
+    ~Omgevingswaarde()
+    {
+        if (was_gezet_) qputenv(naam_, oud_);
+        else qunsetenv(naam_);
+    }
+    Omgevingswaarde(const Omgevingswaarde&) = delete;
+    Omgevingswaarde& operator=(const Omgevingswaarde&) = delete;
+
+private:
+    const char* naam_;
+    bool was_gezet_;
+    QByteArray oud_;
+};
+
 // A CUPS scheduler of the test's own, on a socket in a temporary folder, with
 // one print queue "TestPdf" that writes each job as a PDF file. The program
-// finds it through CUPS_SERVER. Stopped when it goes out of scope.
+// finds it through CUPS_SERVER. Stopped when it goes out of scope, and killed
+// with its folder removed when the test process dies first.
 class Cupsplanner {
 public:
     static QString Programma(const char* naam)
@@ -581,6 +848,7 @@ public:
     QString Start()
     {
         if (!map_.isValid()) return QStringLiteral("no temporary folder");
+        map_.setAutoRemove(false); // the destructor removes it
         const QString m = map_.path();
         // The filters run as another user: they read the queue's settings
         // and write temporary files here.
@@ -604,9 +872,14 @@ public:
                          .arg(m)))
             return QStringLiteral("the configuration could not be written");
         cupsd_.setProcessChannelMode(QProcess::ForwardedChannels);
+        cupsd_.setChildProcessModifier(
+            [test = ::getpid(), rm = QFile::encodeName(Programma("rm")), map = QFile::encodeName(m)] {
+                Bind_Aan_Test(test, rm.constData(), map.constData());
+            });
         cupsd_.start(Programma("cupsd"), {QStringLiteral("-f"), QStringLiteral("-c"), m + QStringLiteral("/cupsd.conf"),
                                           QStringLiteral("-s"), m + QStringLiteral("/cups-files.conf")});
         if (!cupsd_.waitForStarted(10000)) return QStringLiteral("cupsd did not start");
+        gestart_ = true;
         const QDeadlineTimer klaar(10000);
         while (!QFileInfo(Socket()).exists()) {
             if (klaar.hasExpired() || cupsd_.state() != QProcess::Running) return QStringLiteral("cupsd does not listen");
@@ -624,14 +897,22 @@ public:
 
     ~Cupsplanner()
     {
-        if (cupsd_.state() == QProcess::NotRunning) return;
-        cupsd_.terminate();
-        if (!cupsd_.waitForFinished(10000)) {
-            cupsd_.kill();
-            cupsd_.waitForFinished(5000);
+        if (cupsd_.state() != QProcess::NotRunning) {
+            cupsd_.terminate();
+            if (!cupsd_.waitForFinished(10000)) {
+                cupsd_.kill();
+                cupsd_.waitForFinished(5000);
+            }
         }
+        // The scheduler's cleaner removes the folder once it has gone; what
+        // it leaves goes here.
+        const QDeadlineTimer klaar(gestart_ ? 10000 : 0);
+        while (QFileInfo::exists(map_.path()) && !klaar.hasExpired()) QThread::msleep(10);
+        if (QFileInfo::exists(map_.path())) QDir(map_.path()).removeRecursively();
     }
 
+    qint64 Pid() const { return cupsd_.processId(); }
+    QString Map() const { return map_.path(); }
     QString Socket() const { return map_.path() + QStringLiteral("/cups.sock"); }
     QString Uitvoer() const { return map_.path() + QStringLiteral("/uit.pdf"); }
 
@@ -665,21 +946,36 @@ private:
 
     QTemporaryDir map_{QStringLiteral("/tmp/dvcups-XXXXXX")};
     QProcess cupsd_;
+    bool gestart_ = false;
 };
+
+void Print_Door_De_Wachtrij(Cupsplanner& cups);
 
 // The settings choose the scheduler's queue by its name, and both jobs print
 // through it: Qt hands the pages to CUPS, whose queue writes them as a PDF.
+// CUPS_SERVER is set back afterwards.
 TEST_F(PrintenTest, ThroughARealPrintQueue)
 {
     if (Cupsplanner::Programma("cupsd").isEmpty()) {
         if (qEnvironmentVariableIsSet("CI")) FAIL() << "cupsd is not installed (tools/test.sh installs it)";
         GTEST_SKIP() << "cupsd is not installed";
     }
-    Cupsplanner cups;
-    const QString fout = cups.Start();
-    ASSERT_TRUE(fout.isEmpty()) << fout.toStdString();
-    qputenv("CUPS_SERVER", QFile::encodeName(cups.Socket()));
+    const bool was_gezet = qEnvironmentVariableIsSet("CUPS_SERVER");
+    const QByteArray was = qgetenv("CUPS_SERVER");
+    {
+        Cupsplanner cups;
+        const QString fout = cups.Start();
+        ASSERT_TRUE(fout.isEmpty()) << fout.toStdString();
+        const Omgevingswaarde server("CUPS_SERVER", QFile::encodeName(cups.Socket()));
+        Print_Door_De_Wachtrij(cups);
+    }
+    // The scheduler's address is gone with it.
+    EXPECT_EQ(qEnvironmentVariableIsSet("CUPS_SERVER"), was_gezet);
+    EXPECT_EQ(qgetenv("CUPS_SERVER"), was);
+}
 
+void Print_Door_De_Wachtrij(Cupsplanner& cups)
+{
     // The program's own list of installed printers, as the settings show it.
     platform::installeerWidgetDialogen();
     platform::setDialogService(nullptr);
@@ -694,7 +990,7 @@ TEST_F(PrintenTest, ThroughARealPrintQueue)
     QString wacht = cups.Wacht_Tot_Gedaan();
     ASSERT_TRUE(wacht.isEmpty()) << wacht.toStdString();
     const QString dag = Pdftotext(cups.Uitvoer());
-    for (const char* verwacht : {"Dorvane FOOD Summary of this day", "Anna Jansen", "Bread. brown", "Chicken breast",
+    for (const char* verwacht : {"Dorvane FOOD Summary of this day", "Anna Jansen", "Bread, brown", "Chicken breast",
                                  "Total nutritional values:", "Printed on:"})
         EXPECT_TRUE(dag.contains(QString::fromUtf8(verwacht))) << verwacht << "\n" << dag.toStdString();
     Niets_Overlapt(cups.Uitvoer());
@@ -707,6 +1003,65 @@ TEST_F(PrintenTest, ThroughARealPrintQueue)
     for (const char* verwacht : {"Dorvane travel form", "Reference ID: R-17", "Morning:", "Evening:"})
         EXPECT_TRUE(reis.contains(QString::fromUtf8(verwacht))) << verwacht << "\n" << reis.toStdString();
     Niets_Overlapt(cups.Uitvoer());
+}
+
+// Whether the process `pid` has ended (a zombie that nobody reaped has).
+bool Is_Beeindigd(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return true;
+    const QByteArray regel = stat.readAll();
+    const qsizetype na_naam = regel.lastIndexOf(") ");
+    return na_naam < 0 || regel.mid(na_naam + 2, 1) == "Z";
+}
+
+// A test process that started a scheduler and is killed takes the scheduler
+// and its folder with it. The test runs itself as that process: with
+// DV_CUPS_KIND set it starts the scheduler, writes its process id and folder
+// to the file named there, and kills itself.
+TEST_F(PrintenTest, TheSchedulerEndsWhenItsTestProcessIsKilled)
+{
+    if (qEnvironmentVariableIsSet("DV_CUPS_KIND")) {
+        Cupsplanner cups;
+        const QString fout = cups.Start();
+        QFile uit(qEnvironmentVariable("DV_CUPS_KIND"));
+        if (uit.open(QIODevice::WriteOnly)) {
+            uit.write(fout.isEmpty() ? QStringLiteral("%1\n%2\n").arg(cups.Pid()).arg(cups.Map()).toUtf8()
+                                     : fout.toUtf8());
+            uit.close();
+        }
+        ::raise(SIGKILL);
+    }
+    if (Cupsplanner::Programma("cupsd").isEmpty()) {
+        if (qEnvironmentVariableIsSet("CI")) FAIL() << "cupsd is not installed (tools/test.sh installs it)";
+        GTEST_SKIP() << "cupsd is not installed";
+    }
+    const QString bestand = QDir::homePath() + QStringLiteral("/kind.txt");
+    QProcess kind;
+    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+    omgeving.insert(QStringLiteral("DV_CUPS_KIND"), bestand);
+    kind.setProcessEnvironment(omgeving);
+    kind.setProcessChannelMode(QProcess::ForwardedChannels);
+    kind.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--gtest_filter=PrintenTest.TheSchedulerEndsWhenItsTestProcessIsKilled")});
+    ASSERT_TRUE(kind.waitForFinished(60000));
+    EXPECT_EQ(kind.exitStatus(), QProcess::CrashExit);
+
+    QFile in(bestand);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QStringList regels = QString::fromUtf8(in.readAll()).split(u'\n');
+    const qint64 pid = regels.value(0).toLongLong();
+    const QString map = regels.value(1);
+    ASSERT_GT(pid, 0) << regels.join(u'\n').toStdString();
+    ASSERT_TRUE(map.startsWith(QStringLiteral("/tmp/dvcups-"))) << map.toStdString();
+
+    // It goes at once; the deadline only bounds the wait when it does not.
+    const QDeadlineTimer klaar(20000);
+    while (!(Is_Beeindigd(pid) && !QFileInfo::exists(map)) && !klaar.hasExpired()) QThread::msleep(20);
+    EXPECT_TRUE(Is_Beeindigd(pid)) << "cupsd " << pid << " still runs";
+    EXPECT_FALSE(QFileInfo::exists(map)) << map.toStdString();
+    if (!Is_Beeindigd(pid)) ::kill(static_cast<pid_t>(pid), SIGKILL);
+    if (QFileInfo::exists(map)) QDir(map).removeRecursively();
 }
 
 } // namespace
