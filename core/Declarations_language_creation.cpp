@@ -2,6 +2,7 @@
 
 #include "Declarations_language_vars.h"
 #include "Implementatie.h"
+#include "Variabelen.h"
 
 #include <QFile>
 #include <QList>
@@ -204,12 +205,14 @@ void Vul_Engelse_Teksten()
 {
     static const QList<TaalRegel> regels = Lees_Teksten(QStringLiteral(":/taal/English.txt"));
     Leg_Over_Tabel(regels);
+    Taalbestand_In_Gebruik = QStringLiteral("English.dvt");
 }
 
 void Vul_Nederlandse_Teksten()
 {
     static const QList<TaalRegel> regels = Lees_Teksten(QStringLiteral(":/taal/Nederlands.txt"));
     Leg_Over_Tabel(regels);
+    Taalbestand_In_Gebruik = QStringLiteral("Nederlands.dvt");
 }
 
 } // namespace dv

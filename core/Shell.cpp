@@ -231,7 +231,7 @@ void Class_Openwith::OpenDialog(const QString& pad)
 QString Help_Pagina()
 {
     if (Help_Map.isEmpty()) return {};
-    const QString taal = QLocale::languageToCode(Taal_Van_Bestand(Taalbestand_In_Gebruik));
+    const QString taal = QLocale::languageToCode(Taal_In_Gebruik());
     for (const QString& code : {taal, QStringLiteral("en")}) {
         const QString pagina = Help_Map + code + QStringLiteral("/index.html");
         if (Bestand_Bestaat(pagina)) return pagina;

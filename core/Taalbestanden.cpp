@@ -8,6 +8,7 @@
 #include "RecordBestand.h"
 #include "Variabelen.h"
 #include "platform/Meldingen.h"
+#include "platform/Systeem.h"
 
 #include <QFileInfo>
 
@@ -62,6 +63,21 @@ QLocale::Language Taal_Van_Bestand(const QString& taalbestand)
     }
     return QLocale::English;
 }
+
+QLocale::Language Taal_In_Gebruik() { return Taal_Van_Bestand(Taalbestand_In_Gebruik); }
+
+QLocale Locale_Van_Taal(QLocale::Language taal)
+{
+    const QLocale machine = QLocale::system();
+    return machine.language() == taal ? machine : QLocale(taal);
+}
+
+QString Datum_In_Taal(const QDate& datum, const QString& patroon)
+{
+    return Locale_Van_Taal(Taal_In_Gebruik()).toString(datum, patroon);
+}
+
+QString Korte_Datum(const QDate& datum) { return Datum_In_Taal(datum, platform::systeem().kortDatumPatroon()); }
 
 void Bewaar_Taalbestand(const QString& pad)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // Language files: the whole language table in one record of 26 list texts.
 
+#include <QDate>
 #include <QLocale>
 #include <QString>
 
@@ -16,6 +17,21 @@ void Laad_Taalbestand(const QString& pad);
 // ("Nederlands.dvt", "English.dvt", "Deutsch.dvt", "Dutch.dvt") gives that
 // language; any other name ("default.dvt", "") gives English.
 QLocale::Language Taal_Van_Bestand(const QString& taalbestand);
+// The language in use: that of the texts in the table, the language file
+// loaded last (`Taalbestand_In_Gebruik`). Every text, name and page that
+// follows the program's language asks this, never the file the settings
+// name: a file that failed to load left the texts of the one before.
+QLocale::Language Taal_In_Gebruik();
+// The locale whose names (weekdays, months) are those of `taal`: the
+// machine's own when it speaks that language, otherwise the language's
+// standard locale.
+QLocale Locale_Van_Taal(QLocale::Language taal);
+// A date by `patroon` (a QLocale date pattern) with the month and day names
+// of the language in use.
+QString Datum_In_Taal(const QDate& datum, const QString& patroon);
+// A date in the machine's short form (platform::Systeem::kortDatumPatroon)
+// with the month names of the language in use.
+QString Korte_Datum(const QDate& datum);
 // Writes the whole table as a language file.
 void Bewaar_Taalbestand(const QString& pad);
 // The version text of a language file (header entry 1); "0" without a file.

@@ -113,6 +113,29 @@ void Toon_Maaltijd(MaaltijdVenster& venster, const Totaal& t, int opening)
 
 } // namespace
 
+void Toon_Maaltijdtotalen(VensterId id)
+{
+    struct Maaltijd {
+        VensterId id;
+        const QStringList& lijst;
+        int opening;
+    };
+    const Maaltijd maaltijden[] = {
+        {VensterId::Vochtend, DV_data.L_ochtend, 42},
+        {VensterId::Vmiddag, DV_data.L_middag, 49},
+        {VensterId::Vavond, DV_data.L_avond, 50},
+    };
+    for (const Maaltijd& m : maaltijden) {
+        if (m.id != id) continue;
+        MaaltijdVenster* venster = vensters().maaltijd(id);
+        if (!venster) return;
+        try {
+            Toon_Maaltijd(*venster, Som(m.lijst), m.opening);
+        } catch (const Fout&) {
+        }
+    }
+}
+
 void Bereken_Totalen()
 {
     Vang(QStringLiteral("#FF11-0"), [] {

@@ -11,4 +11,11 @@ namespace dv {
 // what was already written stays and the day totals text keeps its value.
 void Bereken_Totalen();
 
+enum class VensterId : int;
+// Writes again the totals panel and the status bar of the open meal window
+// `id` from its meal list, as Bereken_Totalen writes them, in the language
+// in use: the window calls it when its language changes. Silent: a total
+// that cannot be made leaves the panels as they are.
+void Toon_Maaltijdtotalen(VensterId id);
+
 } // namespace dv

@@ -35,7 +35,7 @@ inline float Voet_Inch_Factor = 0;    // 12
 inline float Gram_Oz_Factor = 0;      // 0.035273962
 
 // State of the run.
-inline QString Taalbestand_In_Gebruik; // the language file whose texts were loaded last; "" = the built-in ones
+inline QString Taalbestand_In_Gebruik; // the language file whose texts are in the table (loaded or filled last); "" = the built-in English ones
 inline QString Gebruiker;             // the current user; "" = none chosen
 inline float Dag_Gewijzigd = 0;       // 1 = the open day has unsaved changes
 inline float Bestand_Modus = 0;       // profile dialog: 0 a new day, 1 the open day

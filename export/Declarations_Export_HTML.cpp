@@ -7,6 +7,7 @@
 #include "core/Eenheden.h"
 #include "core/Fout.h"
 #include "core/Getallen.h"
+#include "core/Taalbestanden.h"
 #include "core/Variabelen.h"
 #include "platform/Systeem.h"
 
@@ -182,7 +183,7 @@ QString Maak_Profiel_Tabel(float aantalDagen)
 QString Maak_Voet()
 {
     return Bouw("#FF6-8", []() -> QString {
-        const QString vandaag = QLocale().toString(platform::systeem().nu().date(), QLocale::ShortFormat);
+        const QString vandaag = Korte_Datum(platform::systeem().nu().date());
         const QString link = Link();
         QString uit = QStringLiteral("<table width=\"650\" cellspacing=\"0\" cellpadding=\"0\" bgcolor=\"#B4B4B4\">\r\n"
                                      "\t<tr>\r\n");

@@ -529,6 +529,21 @@ void DV_tb_lijsten::Set_Taal()
     txt_zoekuitleg->setText(T(10));
     txt_catuitleg->setText(T(12));
     txt_internetzoektext->setText(T(54));
+    // What the window wrote itself: the server line, the status bar and
+    // the columns of the lists, as they stand.
+    for (auto t = taalteksten_.cbegin(); t != taalteksten_.cend(); ++t)
+        t.key()->setText(t.value().first + T(t.value().second));
+    for (int v : {Eigen, Favo, Zoeken, Internet}) {
+        const QList<int>& items = kolomItems_[static_cast<std::size_t>(v)];
+        for (int k = 1; k < items.size() && k < views_[v]->columnCount(); ++k)
+            views_[v]->headerItem()->setText(k, T(items[k]));
+    }
+}
+
+void DV_tb_lijsten::Zet_Taaltekst(QLabel* label, int item, const QString& voor)
+{
+    taalteksten_.insert(label, {voor, item});
+    label->setText(voor + T(item));
 }
 
 void DV_tb_lijsten::Set_Server_Keuze()
@@ -539,11 +554,11 @@ void DV_tb_lijsten::Set_Server_Keuze()
         if (*server == 0) {
             menu4_->actions().at(0)->setEnabled(false);
             menu4_->actions().at(1)->setEnabled(true);
-            txt_server->setText(T(64));
+            Zet_Taaltekst(txt_server, 64);
         } else if (*server == 1) {
             menu4_->actions().at(0)->setEnabled(true);
             menu4_->actions().at(1)->setEnabled(false);
-            txt_server->setText(T(65));
+            Zet_Taaltekst(txt_server, 65);
         }
     });
 }
@@ -568,8 +583,8 @@ void DV_tb_lijsten::Toolbar_ButtonClick(int knop)
                          : knop == Eigen ? Status{24, DV_data.Custom_list.size(), 23}
                          : knop == Favo  ? Status{25, DV_data.Favorites_list.size(), 23}
                                          : Status{14, temp_internet.size(), 55};
-        panelen_[1]->setText(T(s.naam));
-        panelen_[2]->setText(Geheel(s.aantal) + u' ' + T(s.tekst));
+        Zet_Taaltekst(panelen_[1], s.naam);
+        Zet_Taaltekst(panelen_[2], s.tekst, Geheel(s.aantal) + u' ');
     });
 }
 
@@ -645,9 +660,13 @@ void DV_tb_lijsten::Pic_toevoegen_Click()
 void DV_tb_lijsten::Maak_Kolommen(QTreeWidget* view)
 {
     view->clear();
-    QStringList koppen{QStringLiteral("#"), T(31), T(32)};
-    if (const auto g = Gewicht_Kolom()) koppen << (*g == 0 ? T(33) : T(53));
-    if (const auto n = Nutrient_Kolom()) koppen << T(n->item);
+    QList<int> items{0, 31, 32};
+    if (const auto g = Gewicht_Kolom()) items << (*g == 0 ? 33 : 53);
+    if (const auto n = Nutrient_Kolom()) items << n->item;
+    QStringList koppen{QStringLiteral("#")};
+    for (qsizetype k = 1; k < items.size(); ++k) koppen << T(items[k]);
+    for (int v : {Eigen, Favo, Zoeken, Internet})
+        if (views_[v] == view) kolomItems_[static_cast<std::size_t>(v)] = items;
     view->setColumnCount(int(koppen.size()));
     view->setHeaderLabels(koppen);
     for (int k = 0; k < koppen.size(); ++k)
@@ -765,8 +784,8 @@ void DV_tb_lijsten::Populate_Food_List_Default()
         // The list shows each category whole, however narrow the box.
         combo_cat->view()->setMinimumWidth(combo_cat->view()->sizeHintForColumn(0) + 24);
         combo_cat_Click();
-        panelen_[1]->setText(T(35));
-        panelen_[2]->setText(Geheel(DV_data.Default_list.size()) + u' ' + T(34));
+        Zet_Taaltekst(panelen_[1], 35);
+        Zet_Taaltekst(panelen_[2], 34, Geheel(DV_data.Default_list.size()) + u' ');
         Rechts_Uitlijnen(views_[Zoeken]);
         ProgressBar->setValue(0);
         ProgressBar->hide();
@@ -827,7 +846,7 @@ void DV_tb_lijsten::Zoek(const QString& tekst, bool begin)
         if (!begin || !temp_zoeken.isEmpty()) Rechts_Uitlijnen(view);
         Houd_Gesorteerd(view);
     }
-    panelen_[2]->setText(Geheel(temp_zoeken.size()) + u' ' + T(41));
+    Zet_Taaltekst(panelen_[2], 41, Geheel(temp_zoeken.size()) + u' ');
 }
 
 QStringList Zoek_Regels(const QString& tekst, bool begin)
@@ -1066,7 +1085,7 @@ void DV_tb_lijsten::KeyDown(int weergave, int toets)
             if (weergave == Eigen) Verwijder_Uit_Custom(record);
             else Verwijder_Uit_Favo(record);
         }
-        panelen_[2]->setText(Geheel(Backing_List(weergave).size()) + u' ' + T(23));
+        Zet_Taaltekst(panelen_[2], 23, Geheel(Backing_List(weergave).size()) + u' ');
         if (weergave == Eigen) Populate_Food_List_Custom();
         Populate_Food_List_Favo();
     });
@@ -1219,7 +1238,7 @@ void DV_tb_lijsten::Zoek_Op_Internet()
         const QString zoektekst = txt_internet->text();
         const QByteArray adres = platform::naar1252(Zoek_URL) + "?item=" + Query_Waarde(zoektekst);
         Zoekvak_Vrij(false);
-        panelen_[2]->setText(T(56));
+        Zet_Taaltekst(panelen_[2], 56);
 
         Inet1->zetMaxGrootte(Max_Zoekantwoord);
         Inet1->zetTimeout(Zoek_Timeout_Ms);
@@ -1252,13 +1271,13 @@ void DV_tb_lijsten::Zoek_Op_Internet()
             temp_internet = Zoek_Records(antwoord);
             Populate_Food_List_Internet();
             txt_internet->clear();
-            panelen_[2]->setText(Geheel(temp_internet.size()) + u' ' + T(55));
+            Zet_Taaltekst(panelen_[2], 55, Geheel(temp_internet.size()) + u' ');
         } else {
             platform::Melding(T(57) + QStringLiteral(" '") + zoektekst + QStringLiteral("'") + Regeleinde + T(58),
                               platform::Knoppen::Ok, platform::Icoon::Informatie);
             if (!zelf || !geladen_) return;
             txt_internet->clear();
-            panelen_[2]->setText(Geheel(temp_internet.size()) + u' ' + T(23));
+            Zet_Taaltekst(panelen_[2], 23, Geheel(temp_internet.size()) + u' ');
         }
     });
     if (zelf) {

@@ -11,6 +11,7 @@
 
 #include "shell/Kindvenster.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QTreeWidget>
 
@@ -162,6 +163,9 @@ private:
     QString Record_Van(int weergave, const QTreeWidgetItem* rij) const;
     void Inet1_StateChanged(platform::HttpStaat staat);
     void Zoekvak_Vrij(bool vrij);
+    // Writes `label` as `voor` followed by language item `item`, and keeps
+    // both, so that Set_Taal writes it again in a new language.
+    void Zet_Taaltekst(QLabel* label, int item, const QString& voor = {});
 
     // Controls.
     QWidget* vlak_ = nullptr;
@@ -186,6 +190,10 @@ private:
     QProgressBar* ProgressBar = nullptr;
 
     int voor_ = Zoeken;
+    // The language items of the texts made by Zet_Taaltekst, and of each
+    // view's column captions (0 the "#" column).
+    QHash<QLabel*, std::pair<QString, int>> taalteksten_;
+    std::array<QList<int>, 5> kolomItems_{};
     bool geladen_ = false;
     bool vult_combo_ = false;
     std::optional<int> wachtendeToets_; // a key release whose search is still to run

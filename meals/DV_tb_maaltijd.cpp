@@ -459,6 +459,20 @@ void DV_tb_maaltijd::Set_Taal()
     for (int n = 1; n <= 9; ++n) txt[n]->setText(Tekst(6 + n));
     cmd_opslaan->setText(Tekst(16));
     panelen_[1]->setText(Tekst(17));
+    // Once the list is filled, what it wrote from the day follows too: the
+    // caption, the columns and the status bar's total.
+    if (kolomItems_.isEmpty()) return;
+    setWindowTitle(Venstertitel());
+    for (int k = 1; k < kolomItems_.size() && k < LV_consumpties->columnCount(); ++k)
+        LV_consumpties->headerItem()->setText(k, Taal_Vochtend[kolomItems_[k]]);
+    Toon_Maaltijdtotalen(Id(maaltijd_));
+}
+
+QString DV_tb_maaltijd::Venstertitel() const
+{
+    const QString spatie = QStringLiteral(" ");
+    return Taal_Core[g().kop] + spatie + DV_data.L_gegevens.value(Daggegevens::Weekdag) + spatie +
+           Maak_Datum(DV_data.L_gegevens.value(Daggegevens::Date));
 }
 
 void DV_tb_maaltijd::Zet_Lbl_Nfo(int n, const QString& tekst)
@@ -488,24 +502,25 @@ void DV_tb_maaltijd::Refresh_Consumpties()
     int stofKolom = -1;
     bool gevuld = false;
     Vang(Code(9), [&] {
-        const QString spatie = QStringLiteral(" ");
-        setWindowTitle(Taal_Core[g().kop] + spatie + DV_data.L_gegevens.value(Daggegevens::Weekdag) + spatie +
-                       Maak_Datum(DV_data.L_gegevens.value(Daggegevens::Date)));
+        setWindowTitle(Venstertitel());
 
         lv->clear();
-        QStringList koppen = {QStringLiteral("#"), Taal_Vochtend[27], Taal_Vochtend[28], Taal_Vochtend[29]};
+        QList<int> items = {0, 27, 28, 29};
         const double eenheid = Lees_Getal(Settings[SettingsLid::Gewichtseenheid]);
-        if (eenheid == 0) koppen << Taal_Vochtend[30];
-        else if (eenheid == 1) koppen << Taal_Vochtend[50];
-        if (koppen.size() == 5) gewichtKolom = 4;
+        if (eenheid == 0) items << 30;
+        else if (eenheid == 1) items << 50;
+        if (items.size() == 5) gewichtKolom = 4;
         const QString& prioriteit = Profiel[ProfielLid::Priority];
         static const char* const Prioriteiten[] = {"0", "1", "2", "3", "4", "5"};
         for (int p = 0; p < 6; ++p) {
             if (prioriteit == QLatin1String(Prioriteiten[p])) {
-                stofKolom = static_cast<int>(koppen.size());
-                koppen << Taal_Vochtend[31 + p];
+                stofKolom = static_cast<int>(items.size());
+                items << 31 + p;
             }
         }
+        QStringList koppen{QStringLiteral("#")};
+        for (qsizetype k = 1; k < items.size(); ++k) koppen << Taal_Vochtend[items[k]];
+        kolomItems_ = items;
         lv->setColumnCount(static_cast<int>(koppen.size()));
         lv->setHeaderLabels(koppen);
         for (int k = 0; k < koppen.size(); ++k) {

@@ -94,6 +94,8 @@ private:
 
     void Interface_Draw();
     void Zet_Kolombreedtes();
+    // The caption: the meal, the day's weekday and date.
+    QString Venstertitel() const;
     void Consumptie_Plus();
     void Consumptie_Min();
     void Verwijder_Consumpties();
@@ -102,6 +104,9 @@ private:
     float Toon_Info = 0;
     bool gebouwd_ = false;
     bool tekent_ = false;
+    // The language items of the list's columns as last filled (0 the "#"
+    // column); empty until the list is first filled.
+    QList<int> kolomItems_;
 
     QWidget* inhoud_;
     QToolBar* Toolbar;

@@ -25,6 +25,7 @@ Systeem machine()
         return punt.isEmpty() ? QStringLiteral(".") : punt.left(1);
     };
     s.langeDatumPatroon = [] { return QLocale::system().dateFormat(QLocale::LongFormat); };
+    s.kortDatumPatroon = [] { return QLocale::system().dateFormat(QLocale::ShortFormat); };
     s.schermGrootte = [] { return QSize(1024, 768); };
     s.nu = [] { return QDateTime::currentDateTime(); };
     s.wacht = [](int ms) {

@@ -18,6 +18,10 @@ struct Systeem {
     // The locale's long date pattern (QLocale::LongFormat), from which the
     // order of day, month and year is read.
     std::function<QString()> langeDatumPatroon;
+    // The locale's short date pattern (QLocale::ShortFormat): the order and
+    // form of a date the program shows with the month and day names of the
+    // language in use.
+    std::function<QString()> kortDatumPatroon;
     // The size of the desktop in pixels.
     std::function<QSize()> schermGrootte;
     // Local date and time now.

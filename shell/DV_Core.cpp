@@ -456,14 +456,16 @@ void DV_Core::Maak_Statusbar()
         panelen_[p] = paneel;
     }
     // Panel 4 shows the computer's date by itself.
-    auto datum = [this] {
-        panelen_[4]->setText(QLocale::system().toString(platform::systeem().nu().date(), QLocale::ShortFormat));
-    };
-    datum();
+    Zet_Datumpaneel();
     auto* klok = new QTimer(this);
     klok->setInterval(60 * 1000);
-    connect(klok, &QTimer::timeout, this, datum);
+    connect(klok, &QTimer::timeout, this, &DV_Core::Zet_Datumpaneel);
     klok->start();
+}
+
+void DV_Core::Zet_Datumpaneel()
+{
+    if (panelen_[4]) panelen_[4]->setText(Korte_Datum(platform::systeem().nu().date()));
 }
 
 QMargins DV_Core::Raamrand() const
@@ -599,7 +601,7 @@ void DV_Core::Form_Load()
     Set_Server_URLs();
     if (Is_Veilige_Naam(Settings[SettingsLid::Taalbestand]))
         Laad_Taalbestand(Taal_Map + Settings[SettingsLid::Taalbestand]);
-    Volg_Taal(Settings[SettingsLid::Taalbestand]);
+    Volg_Taal();
     if (afgebroken()) return;
     Set_Taal();
     // 22-26. Environment checks, commands and status bar.
@@ -779,6 +781,7 @@ void DV_Core::Set_Taal()
         if (Snelknoppen[k].tip >= 0) snelknoppen_[k]->setToolTip(platform::Platte_Tip(Taal_Core[Snelknoppen[k].tip]));
     panelen_[1]->setToolTip(platform::Platte_Tip(Taal_Core[54] + Programma_Versie));
     panelen_[2]->setText(Gebruikerspaneel()); // the user's panel follows the language at once
+    Zet_Datumpaneel();                        // and so do the date's month names
 }
 
 void DV_Core::Set_Menu_Iconen()

@@ -90,6 +90,9 @@ private:
     void Maak_Menus();
     void Maak_Toolbars();
     void Maak_Statusbar();
+    // Panel 4: today's date in the machine's short form, with the month
+    // names of the language in use.
+    void Zet_Datumpaneel();
     void Set_Menu_Iconen();
     void Pas_Minimum_Toe();
     void Pas_In_Scherm();

@@ -429,7 +429,7 @@ void DV_properties::Combo_taal_Click()
     Vang(QStringLiteral("#F8-5"), [&] {
         const QString naam = Combo_taal->currentText();
         if (Is_Veilige_Naam(naam)) Laad_Taalbestand(Taal_Map + naam);
-        Volg_Taal(naam);
+        Volg_Taal();
         Core_Set_Taal();
         if (!zelf) return;
         Set_Taal();

@@ -67,7 +67,7 @@ void mnu_reset_taal_Click()
         Check_Taal_Bestanden();
         if (Is_Veilige_Naam(Settings[SettingsLid::Taalbestand]))
             Laad_Taalbestand(Taal_Map + Settings[SettingsLid::Taalbestand]);
-        Volg_Taal(Settings[SettingsLid::Taalbestand]);
+        Volg_Taal();
         Melding(Taal_Core[92], Knoppen::Ok, Icoon::Informatie);
     });
 }

@@ -15,18 +15,11 @@ QPointer<QTranslator>& vertaler()
 }
 } // namespace
 
-QLocale Locale_Van_Taal(const QString& taalbestand)
-{
-    const QLocale::Language taal = Taal_Van_Bestand(taalbestand);
-    const QLocale machine = QLocale::system();
-    return machine.language() == taal ? machine : QLocale(taal);
-}
-
-void Volg_Taal(const QString& taalbestand)
+void Volg_Taal()
 {
     QCoreApplication* toepassing = QCoreApplication::instance();
     if (!toepassing) return;
-    const QLocale::Language taal = Taal_Van_Bestand(taalbestand);
+    const QLocale::Language taal = Taal_In_Gebruik();
     if (QTranslator* oud = vertaler()) {
         if (QLocale(oud->language()).language() == taal) return;
         QCoreApplication::removeTranslator(oud);

@@ -4,7 +4,7 @@
 // (Debian qt6-translations-l10n, QLibraryInfo::TranslationsPath).
 //
 // The language of a language file is found from its name: Taal_Van_Bestand
-// (core/Taalbestanden.h).
+// (core/Taalbestanden.h); the language in use is Taal_In_Gebruik.
 
 #include "core/Taalbestanden.h"
 
@@ -12,13 +12,9 @@
 
 namespace dv {
 
-// The locale whose names (weekdays, months) are those of the language file
-// `taalbestand`: the machine's own when it speaks that language, otherwise
-// the language's standard locale.
-QLocale Locale_Van_Taal(const QString& taalbestand);
-
-// Lets Qt's own texts follow the language file `taalbestand`, which has just
-// been loaded; windows open at that moment change their texts at once.
-void Volg_Taal(const QString& taalbestand);
+// Lets Qt's own texts follow the language in use (Taal_In_Gebruik, the
+// language file loaded last); windows open at that moment change their
+// texts at once.
+void Volg_Taal();
 
 } // namespace dv

@@ -303,6 +303,7 @@ void DV_tb_daguittreksel::Maak_Voedingsbehoefte(const float& kj, const float& kc
         if (Daguittreksel_Keuze.Geslacht == 0) Laad_Voedingsbehoefte_Man(Daguittreksel_Keuze);
         else if (Daguittreksel_Keuze.Geslacht == 1) Laad_Voedingsbehoefte_Vrouw(Daguittreksel_Keuze);
         const Voedingsvector gebruikt{kj, kcal, fatU, fatS, sodium, protein, carbs};
+        gebruikt_ = gebruikt;
         Pic_Behoefte->Teken_Balken(Daguittreksel_Keuze.Aanbevolen, gebruikt, uittreksel::Daguittreksel_Balktaal(),
                                    Daguittreksel_Klein == 1 ? 6 : 7);
         Pic_rescale->raise();
@@ -334,8 +335,16 @@ void DV_tb_daguittreksel::Set_Taal()
     static constexpr int Top5[7] = {100, 101, 102, 103, 105, 104, 106};
     for (int i = 0; i < 7; ++i) items_top5[static_cast<std::size_t>(i)]->setText(T[Top5[i]]);
     // The bars' captions and the status bar follow the language at once (the
-    // status bar once a view has been chosen: opening writes no panel 1).
+    // status bar once a view has been chosen: opening writes no panel 1),
+    // and so do the texts drawn from the day: the list's columns, the bars'
+    // values and tooltips, the top five.
     Pic_Behoefte->Zet_Bijschriften(Balkbijschriften());
+    for (int k = 1; k <= 11 && k < LV_uittreksel->columnCount(); ++k) LV_uittreksel->headerItem()->setText(k, T[70 + k]);
+    if (gebruikt_) {
+        const Voedingsvector g = *gebruikt_;
+        Maak_Voedingsbehoefte(g[0], g[1], g[2], g[3], g[4], g[5], g[6]);
+    }
+    if (!Pic_top5->lbl_soort->text().isEmpty()) Teken_Top5();
     if (!Panelen[0]->text().isEmpty()) {
         Panelen[0]->setText(T[Status1[ingedrukt_ - 1]]);
         if (ingedrukt_ == 4) Panelen[1]->setText(T[47]);

@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 namespace dv {
 
@@ -128,6 +129,9 @@ private:
     int bmiBand_ = -1;
 
     int ingedrukt_ = 1;
+    // The day's totals the bars were last drawn from: a new language draws
+    // them again.
+    std::optional<Voedingsvector> gebruikt_;
 };
 
 } // namespace dv

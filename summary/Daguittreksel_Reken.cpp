@@ -208,13 +208,12 @@ void Sorteer_Top5(QStringList& waarden, QStringList& namen, const std::function<
 
 Top5 Bereken_Top5(const std::vector<std::pair<QString, QString>>& rijen, int code)
 {
-    return Bereken_Top5(rijen, code, {&Taal_Daguittreksel, 83, {75, 76, 90, 90, 90, 90, 90}, 91});
+    return Bereken_Top5(rijen, code, {&Taal_Daguittreksel, 83, {75, 76, 90, 90, 90, 90, 90}, 91, 111});
 }
 
 Top5 Bereken_Top5(const std::vector<std::pair<QString, QString>>& rijen, int code, const Top5_Taal& taal,
                   const std::function<void(qsizetype)>& voortgang)
 {
-    const TaalSectie& L = *taal.taal;
     static const QColor Kleuren[7][6] = {
         {{0, 56, 140}, {0, 80, 200}, {5, 105, 255}, {65, 141, 255}, {125, 177, 255}, {185, 213, 255}},
         {{0, 56, 140}, {0, 80, 200}, {5, 105, 255}, {65, 141, 255}, {125, 177, 255}, {185, 213, 255}},
@@ -226,14 +225,11 @@ Top5 Bereken_Top5(const std::vector<std::pair<QString, QString>>& rijen, int cod
     };
     code = std::clamp(code, 0, 6);
     Top5 t;
-    t.titel = L[taal.titel + code];
-    const QString eenheid = u' ' + L[taal.eenheid[static_cast<std::size_t>(code)]];
+    t.code = code;
     const qsizetype n = static_cast<qsizetype>(rijen.size());
+    t.aantal = n;
     if (n < 6) {
-        const int m = taal.leeg;
-        t.leeg = L[m] + u'\n' + L[m + 1] + u' ' + Geheel(n) + u' ' + L[m + 2] + u'\n' + L[m + 3] + QStringLiteral("\n\n") +
-                 L[m + 4];
-        t.legenda.fill(QStringLiteral(": -"));
+        Top5_Teksten(t, taal);
         return t;
     }
     t.genoeg = true;
@@ -257,19 +253,35 @@ Top5 Bereken_Top5(const std::vector<std::pair<QString, QString>>& rijen, int cod
     // The slices stay within the circle; the remainder then has no room.
     for (float& g : grens) g = std::min(g, 100.0f);
     grens[5] = 100;
-    const float rest = 100.0f - grens[4];
     for (int k = 0; k < 6; ++k) {
         Taartpunt& p = t.punten[static_cast<std::size_t>(k)];
         p.van = k == 0 ? 0.0001f : grens[static_cast<std::size_t>(k - 1)];
         p.tot = grens[static_cast<std::size_t>(k)];
         p.kleur = Kleuren[code][k];
     }
+    Top5_Teksten(t, taal);
+    return t;
+}
+
+void Top5_Teksten(Top5& t, const Top5_Taal& taal)
+{
+    const TaalSectie& L = *taal.taal;
+    const int code = std::clamp(t.code, 0, 6);
+    t.titel = L[taal.titel + code];
+    if (!t.genoeg) {
+        const int m = taal.leeg;
+        t.leeg = L[m] + u'\n' + L[m + 1] + u' ' + Geheel(t.aantal) + u' ' + L[m + 2] + u'\n' + L[m + 3] +
+                 QStringLiteral("\n\n") + L[m + 4];
+        t.legenda.fill(QStringLiteral(": -"));
+        return;
+    }
+    const QString eenheid = u' ' + L[taal.eenheid[static_cast<std::size_t>(code)]];
+    const float rest = 100.0f - t.punten[5].van;
     for (int k = 0; k < 5; ++k)
         t.legenda[static_cast<std::size_t>(k)] = t.namen[k].left(30) + QStringLiteral("\n[") +
                                                   Formatteer(Lees_Getal(t.percentages[k]), u"##") +
                                                   QStringLiteral("%, ") + t.waarden[k] + eenheid + u']';
     t.legenda[5] = (taal.rest < 0 ? QStringLiteral("Overige consumpties") : L[taal.rest]) + QStringLiteral("\n[") + Formatteer(rest, u"##") + QStringLiteral("% ]");
-    return t;
 }
 
 Taartgeometrie Taartpunt_Geometrie(double breedte, double hoogte, float van, float tot)

@@ -113,6 +113,8 @@ struct Top5 {
     std::array<QString, 6> legenda;    // `lbl_piename` 0 to 5
     std::array<Taartpunt, 6> punten;
     QStringList namen, waarden, percentages; // in sorted order
+    int code = 0;                            // the nutrient
+    qsizetype aantal = 0;                    // the rows it was made of
 };
 // The list column (1-based) that holds nutrient `code`.
 int Top5_Kolom(int code);
@@ -128,8 +130,13 @@ struct Top5_Taal {
     int rest = -1;              // the remainder's name; -1 the built-in one
 };
 // `voortgang` (may be empty) hears each row the sort has passed.
+// The texts (title, message, legend) come from Top5_Teksten.
 Top5 Bereken_Top5(const std::vector<std::pair<QString, QString>>& rijen, int code, const Top5_Taal& taal,
                   const std::function<void(qsizetype)>& voortgang = {});
+// Writes the title, the message and the legend of `t` anew from its numbers
+// in the language in use: a top five drawn again after a change of the
+// language shows no text of the old one.
+void Top5_Teksten(Top5& t, const Top5_Taal& taal);
 // The largest five first; equal values keep the order this exchange sort
 // leaves them in. `voortgang` hears the index of each row the sort has passed.
 void Sorteer_Top5(QStringList& waarden, QStringList& namen, const std::function<void(qsizetype)>& voortgang = {});

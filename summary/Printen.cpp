@@ -7,6 +7,7 @@
 #include "core/Fout.h"
 #include "core/Getallen.h"
 #include "core/Mappen.h"
+#include "core/Taalbestanden.h"
 #include "core/Variabelen.h"
 #include "platform/Dialogen.h"
 #include "platform/Meldingen.h"
@@ -316,7 +317,7 @@ void Totalen_En_Voet(Pen& pen, int b, const Totalen& t)
     const QDateTime nu = platform::systeem().nu();
     const QLocale locale = QLocale::system();
     const int rechts = pen.pagina.Breedte() - 800;
-    pen.Tekst(200, b + 5450, Taal_Printen[31] + u' ' + locale.toString(nu.date(), QLocale::ShortFormat), rechts);
+    pen.Tekst(200, b + 5450, Taal_Printen[31] + u' ' + Korte_Datum(nu.date()), rechts);
     QString tijd = locale.timeFormat(QLocale::LongFormat);
     tijd.remove(u't'); // the time of day without its zone
     pen.Tekst(rechts, b + 5450, locale.toString(nu.time(), tijd.trimmed()));

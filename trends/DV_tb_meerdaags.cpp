@@ -43,6 +43,10 @@ using platform::naarPixels;
 using platform::naarTwips;
 
 constexpr int Legenda_Breedte = 2895; // the legend as designed
+// Status panel 1 per view button.
+constexpr int Status1[4] = {57, 59, 60, 61};
+// Where the top five finds its texts.
+const uittreksel::Top5_Taal Top5_Items{&Taal_Meerdaags, 116, {123, 124, 125, 126, 127, 128, 129}, 130, 135};
 // The strips of check boxes under the chart: the check box (8 the
 // time-lines box) and the top of each row.
 constexpr int Strook_Hoogte = 855;
@@ -354,10 +358,9 @@ void DV_tb_meerdaags::Maak_Top5()
         const int code = std::clamp(static_cast<int>(Top5_Voedingsstof), 0, 6);
         if (!top5_gevuld_ || Top5_Menukeuze != 0) {
             const auto rijen = uittreksel::Top5_Rijen(LV_uittreksel, code);
-            static const uittreksel::Top5_Taal Taal{&Taal_Meerdaags, 116, {123, 124, 125, 126, 127, 128, 129}, 130, 135};
             // The sort runs no window events; the bar follows its rows.
             if (rijen.size() >= 6) Begin_Voortgang(static_cast<qsizetype>(rijen.size()) - 1);
-            top5_ = uittreksel::Bereken_Top5(rijen, code, Taal, [this](qsizetype i) { Zet_Voortgang(i); });
+            top5_ = uittreksel::Bereken_Top5(rijen, code, Top5_Items, [this](qsizetype i) { Zet_Voortgang(i); });
             Einde_Voortgang();
             Pic_top5->Zet_Titel(top5_.titel);
             top5_gevuld_ = top5_.genoeg;
@@ -367,6 +370,9 @@ void DV_tb_meerdaags::Maak_Top5()
             }
         }
         Top5_Menukeuze = 0;
+        // Drawn again from what was made, in the language in use.
+        uittreksel::Top5_Teksten(top5_, Top5_Items);
+        Pic_top5->Zet_Titel(top5_.titel);
         Pic_top5->Teken(top5_, QStringLiteral("#F12-12"));
         Zet_Statusteksten();
     });
@@ -436,7 +442,6 @@ void DV_tb_meerdaags::Toolbar_ButtonClick(int knop)
             Pic_top5->setVisible(knop == 3);
             for (int k = 1; k <= 4; ++k) knoppen[static_cast<std::size_t>(k - 1)]->setChecked(k == knop);
             Zet_Menus(knop);
-            static constexpr int Status1[4] = {57, 59, 60, 61};
             Panelen[0]->setText(T()[Status1[knop - 1]]);
         }
         Zet_Statusteksten();
@@ -533,6 +538,20 @@ void DV_tb_meerdaags::Set_Taal()
     for (std::size_t i = 0; i < 8; ++i) Teken_lijn[i]->setText(T()[Vakjes[i]]);
     Teken_dag->setText(T()[157]);
     Pic_Behoefte->Zet_Bijschriften(Balknamen());
+    // What the window drew from the days follows at once too: the list's
+    // columns, the bars, the top five and the status bar.
+    for (int k = 1; k <= 11 && k < LV_uittreksel->columnCount(); ++k) LV_uittreksel->headerItem()->setText(k, T()[100 + k]);
+    if (!periode_.leeg()) Genereer_Voedingsbehoefte();
+    if (!top5_.titel.isEmpty()) {
+        uittreksel::Top5_Teksten(top5_, Top5_Items);
+        Pic_top5->Zet_Titel(top5_.titel);
+        if (top5_.genoeg) Pic_top5->Teken(top5_, QStringLiteral("#F12-12"));
+        else Pic_top5->Toon_Leeg(top5_);
+    }
+    if (ingedrukt_ >= 1 && ingedrukt_ <= 4) {
+        Panelen[0]->setText(T()[Status1[ingedrukt_ - 1]]);
+        Zet_Statusteksten();
+    }
 }
 
 } // namespace dv

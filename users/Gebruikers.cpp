@@ -10,7 +10,7 @@
 #include "core/Variabelen.h"
 #include "platform/Codec1252.h"
 #include "platform/Systeem.h"
-#include "shell/QtVertaling.h"
+#include "core/Taalbestanden.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -118,14 +118,14 @@ QString Datum_Sleutel(const QString& datum)
 
 QString Weekdag_Van(const QDate& datum)
 {
-    return Locale_Van_Taal(Settings[SettingsLid::Taalbestand]).dayName(datum.dayOfWeek(), QLocale::LongFormat);
+    return Locale_Van_Taal(Taal_In_Gebruik()).dayName(datum.dayOfWeek(), QLocale::LongFormat);
 }
 
 QString Weekdag_Vandaag() { return Weekdag_Van(platform::systeem().nu().date()); }
 
 QString Lange_Datum(const QDate& datum)
 {
-    return Locale_Van_Taal(Settings[SettingsLid::Taalbestand]).toString(datum, platform::systeem().langeDatumPatroon());
+    return Datum_In_Taal(datum, platform::systeem().langeDatumPatroon());
 }
 
 } // namespace dv

@@ -112,6 +112,7 @@ inline void Rapport_Omgeving()
     Gram_Oz_Factor = 0.035273962f;
     platform::systeem().decimaalTeken = [] { return QStringLiteral("."); };
     platform::systeem().langeDatumPatroon = [] { return QStringLiteral("dddd d MMMM yyyy"); };
+    platform::systeem().kortDatumPatroon = [] { return QStringLiteral("dd/MM/yyyy"); };
     platform::systeem().nu = [] { return QDateTime(QDate(2026, 12, 14), QTime(9, 30)); };
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
 }

@@ -55,6 +55,17 @@ protected:
 
 // ---- Unit systems and food weights --------------------------------------
 
+// The footer's date names its month in the language of the report, on a
+// machine whose locale (here C) names it in English.
+TEST_F(Rapporten, TheFooterDateIsInTheLanguageInUse)
+{
+    platform::systeem().kortDatumPatroon = [] { return QStringLiteral("d MMM yyyy"); };
+    Vul_Nederlandse_Teksten();
+    EXPECT_TRUE(H::Maak_Voet().contains(u" 14 dec. 2026 ")) << H::Maak_Voet().toStdString();
+    Vul_Engelse_Teksten();
+    EXPECT_TRUE(H::Maak_Voet().contains(u" 14 Dec 2026 ")) << H::Maak_Voet().toStdString();
+}
+
 TEST_F(Rapporten, BodyWeightAndHeightFollowTheUnitSystem)
 {
     struct Geval {

@@ -8,6 +8,7 @@
 #include "core/DV_data.h"
 #include "core/Declarations_language_vars.h"
 #include "core/Gebruikersbestanden.h"
+#include "core/Getallen.h"
 #include "core/Menustatus.h"
 #include "core/OpenDag.h"
 #include "core/RecordBestand.h"
@@ -1043,48 +1044,63 @@ std::vector<std::pair<QString, QString>> Alle_Schermteksten(const QWidget& core)
     return teksten;
 }
 
-// A text that keeps the old language after a switch until the window next
-// writes it, and why.
-struct Blijvend {
-    const char* plek; // the start of its place
-    const char* reden;
-};
-
-// Each text of the old language still shown, outside the places of `blijvend`.
-QStringList Oude_Teksten(const QWidget& core, const QStringList& verraders, std::initializer_list<Blijvend> blijvend)
+// Each text of the old language still shown.
+QStringList Oude_Teksten(const QWidget& core, const QStringList& verraders)
 {
-    QStringList gevonden;
-    for (const auto& [plek, tekst] : Alle_Schermteksten(core)) {
-        if (std::any_of(blijvend.begin(), blijvend.end(),
-                        [&](const Blijvend& b) { return plek.startsWith(QString::fromLatin1(b.plek)); }))
-            continue;
+    QStringList gevallen;
+    for (const auto& [plek, tekst] : Alle_Schermteksten(core))
         for (const QString& oud : verraders)
             if (tekst.contains(oud)) {
-                gevonden << plek + QStringLiteral(": ") + tekst + QStringLiteral("  [") + oud + u']';
+                gevallen << plek + QStringLiteral(": ") + tekst + QStringLiteral("  [") + oud + u']';
                 break;
             }
-    }
-    return gevonden;
+    return gevallen;
 }
 
-// What keeps the old language after a Save too, until the window writes it.
-#define BLIJVEND_LIJSTEN                                                                                          \
-    {"DV_tb_lijsten/Pic_internet/txt_server", "the food lists window names the server when one is chosen"},      \
-    {"DV_tb_lijsten/LV_browse_", "its lists' column captions are written when the lists are refilled"},         \
-    {"DV_tb_lijsten/StatusBar", "its status bar is written when a view is chosen or refilled"}
-#define BLIJVEND_MEERDAAGS                                                                                       \
-    {"DV_tb_meerdaags/DV_tb_meerdaags_inhoud/Pic_Behoefte",                                                       \
-     "the multi-day summary's drawn views follow at their next drawing (a refresh, a resize)"},                  \
-    {"DV_tb_meerdaags/DV_tb_meerdaags_inhoud/StatusBar", "its status bar follows at the next toolbar click"},    \
-    {"DV_tb_meerdaags/DV_tb_meerdaags_inhoud/Pic_uittreksel", "its list's columns follow at the next refresh"}, \
-    {"DV_tb_meerdaags/DV_tb_meerdaags_inhoud/Pic_top5", "its top five follows at the next refresh"}
+// A day of seven food items, a standard list of the same and three saved
+// days: every window shows what it writes from them (the lists' status bar,
+// the meal windows' totals, both summaries' bars, lists and pies).
+void Vul_Dag_En_Lijsten()
+{
+    const auto velden = [](const QStringList& v) {
+        QString t;
+        for (const QString& veld : v) t += veld + Veld_Einde;
+        return t;
+    };
+    QStringList eten;
+    int kj = 100;
+    for (const char* naam : {"Brood", "Kaas", "Melk", "Appel", "Thee", "Soep", "Rijst"})
+        eten << velden({QString::fromLatin1(naam), "piece", "100", Geheel(kj += 50), "10", "1", "2", "1", "5", "0.5",
+                        "0", ""});
+    Profiel[ProfielLid::Priority] = QStringLiteral("0");
+    DV_data.lst_categorien = {QStringLiteral("Fruit.dat")};
+    DV_data.Default_list.clear();
+    for (const QString& e : eten) DV_data.Default_list << e + QStringLiteral("Fruit.dat") + Veld_Einde;
+    DV_data.L_ochtend = eten;
+    DV_data.L_middag = eten.mid(2, 2);
+    DV_data.L_avond = eten.mid(0, 3);
+    DV_data.L_gegevens = QStringList(Daggegevens::Aantal, QString());
+    DV_data.L_gegevens[Daggegevens::Date] = QStringLiteral("14-12-26");
+    DV_data.L_gegevens[Daggegevens::Weekdag] = QStringLiteral("maandag");
+    Dag_Map = Gebruikers_Map + QStringLiteral("Jan/Files/");
+    ASSERT_TRUE(QDir().mkpath(Dag_Map));
+    for (int d = 1; d <= 3; ++d) {
+        QStringList details(15);
+        details[9] = QStringLiteral("0%1-12-26").arg(d);
+        Schrijf_Record(Dag_Map + Geheel(d) + QStringLiteral(".dvf"),
+                       {velden({"500", "8000", "2000", "60", "20", "250", "80", "2", "70"}), "", Lijst_Tekst(details),
+                        Lijst_Tekst(eten), "", ""});
+    }
+}
 
 class TaalwisselTest : public ToolvensterTest, public testing::WithParamInterface<bool> {};
 
-// With every tool window open, a language picked in the settings dialog
-// reaches every text the windows' texts cover at once; Save leaves only the
-// texts that wait for their window's next rewrite. Both ways: English to
-// Dutch and Dutch to English.
+// With every tool window open on a day with food items, a language picked in
+// the settings dialog reaches every text at once, those the windows wrote
+// from the day and the lists included (columns, status bars, bars, top fives,
+// captions, the date's month); nothing of the old language stays, after Save
+// nor when a view is drawn again. Both ways: English to Dutch and Dutch to
+// English.
 TEST_P(TaalwisselTest, LiveSwitchLeavesNoTextOfTheOldLanguage)
 {
     const bool naarNederlands = GetParam();
@@ -1093,21 +1109,41 @@ TEST_P(TaalwisselTest, LiveSwitchLeavesNoTextOfTheOldLanguage)
     Vul_Nederlandse_Teksten();
     const auto nederlands = Taal;
     const QStringList verraders = naarNederlands ? Taalverraders(engels, nederlands) : Taalverraders(nederlands, engels);
-    Taal = naarNederlands ? engels : nederlands;
+    if (naarNederlands) Vul_Engelse_Teksten();
+    else Vul_Nederlandse_Teksten();
+    // A machine without the program's languages: the C locale's short date.
+    platform::systeem().kortDatumPatroon = [] { return QStringLiteral("d MMM yyyy"); };
+    platform::systeem().nu = [] { return QDateTime(QDate(2026, 12, 14), QTime(9, 30)); };
     core->Set_Taal();
 
     Registreer_Shell_Dialogen();
     Versiecontrole_Gedaan = 1;
     Gebruiker = QStringLiteral("<i>Jan & \"Co\""); // shown as written, never as markup
     DV_data.DV_bestand = QStringLiteral("x.dvf");
+    Vul_Dag_En_Lijsten();
     core->Set_Taal();
     for (VensterId id : {VensterId::Lijsten, VensterId::Notities, VensterId::Daguittreksel, VensterId::Meerdaags,
                          VensterId::Weegschaal, VensterId::Vochtend, VensterId::Vmiddag, VensterId::Vavond})
         vensters().toon(id);
-    // A view chosen in the day summary, so that its status bar carries texts.
-    Venster("DV_tb_daguittreksel")->findChild<QToolButton*>(QStringLiteral("Toolbar_1"))->click();
+    // A view chosen in each summary, so that their status bars carry texts.
+    const auto knop = [&](const char* venster, int k) {
+        return Venster(venster)->findChild<QToolButton*>(QStringLiteral("Toolbar_") + Geheel(k));
+    };
+    knop("DV_tb_daguittreksel", 2)->click();
+    knop("DV_tb_meerdaags", 3)->click();
     QCoreApplication::processEvents();
-    ASSERT_GT(Oude_Teksten(*core, verraders, {}).size(), 100) << "the check recognises the old language";
+    const QLabel* datum = core->statusBar()->findChild<QLabel*>(QStringLiteral("StatusBar_4"));
+    EXPECT_EQ(datum->text(), naarNederlands ? u"14 Dec 2026" : u"14 dec. 2026");
+    const QStringList voor = Oude_Teksten(*core, verraders);
+    ASSERT_GT(voor.size(), 100) << "the check recognises the old language";
+    // What the windows write from the day and the lists is among them.
+    for (const char* plek : {"DV_tb_lijsten/StatusBar/StatusBar_1", "DV_tb_lijsten/StatusBar/StatusBar_2",
+                             "DV_tb_vavond/inhoud/StatusBar/StatusBar_2",
+                             "DV_tb_meerdaags/DV_tb_meerdaags_inhoud/Pic_top5/Pic_legenda/lbl_piename(5)",
+                             "DV_tb_meerdaags/DV_tb_meerdaags_inhoud/StatusBar/StatusBar_Panel(2)",
+                             "DV_tb_daguittreksel/DV_tb_daguittreksel_inhoud/Pic_top5/Pic_legenda/lbl_soort"})
+        EXPECT_TRUE(std::any_of(voor.begin(), voor.end(), [&](const QString& t) { return t.startsWith(QLatin1String(plek)); }))
+            << plek << " shows no text of the old language:\n" << voor.join(u'\n').toStdString();
     const QLabel* gebruiker = core->statusBar()->findChild<QLabel*>(QStringLiteral("StatusBar_2"));
     EXPECT_EQ(gebruiker->text(), Taal_Functies[18] + u' ' + Gebruiker);
     const QStringList opmaak = test::Opmaaklabels(*core);
@@ -1120,30 +1156,23 @@ TEST_P(TaalwisselTest, LiveSwitchLeavesNoTextOfTheOldLanguage)
         taal->setCurrentIndex(keuze);
         emit taal->activated(keuze);
         QCoreApplication::processEvents();
-        const QStringList oud = Oude_Teksten(*core, verraders, {
-            BLIJVEND_LIJSTEN, BLIJVEND_MEERDAAGS,
-            {"DV_tb_daguittreksel/DV_tb_daguittreksel_inhoud/Pic_Behoefte/Pic_",
-             "the bars' value texts are written when the bars are drawn from the day's totals, which Save does"},
-            {"DV_tb_daguittreksel/DV_tb_daguittreksel_inhoud/Pic_Behoefte/pic_",
-             "the bars' tooltips are written when the bars are drawn from the day's totals, which Save does"},
-            {"DV_tb_daguittreksel/DV_tb_daguittreksel_inhoud/Pic_top5/",
-             "the top five's title and message are written when the chart is drawn, which Save's totals do"},
-            {"DV_tb_daguittreksel/DV_tb_daguittreksel_inhoud/Pic_uittreksel/LV_uittreksel",
-             "the merged list's column captions are written when the list is refilled, which Save's totals do"},
-            {"DV_tb_vochtend (title)", "a meal window's caption is written when its list is refilled, which Save does"},
-            {"DV_tb_vmiddag (title)", "the same"},
-            {"DV_tb_vavond (title)", "the same"},
-            {"DV_tb_vochtend/inhoud/LV_consumpties", "a meal list's column captions: the same"},
-            {"DV_tb_vmiddag/inhoud/LV_consumpties", "the same"},
-            {"DV_tb_vavond/inhoud/LV_consumpties", "the same"},
-        });
+        const QStringList oud = Oude_Teksten(*core, verraders);
         EXPECT_TRUE(oud.isEmpty()) << "after the switch:\n" << oud.join(u'\n').toStdString();
+        EXPECT_EQ(datum->text(), naarNederlands ? u"14 dec. 2026" : u"14 Dec 2026");
         dialoog.findChild<QPushButton*>(QStringLiteral("cmd_opslaan"))->click();
     });
     QCoreApplication::processEvents();
     EXPECT_EQ(gebruiker->text(), Taal_Functies[18] + u' ' + Gebruiker);
-    const QStringList oud = Oude_Teksten(*core, verraders, {BLIJVEND_LIJSTEN, BLIJVEND_MEERDAAGS});
+    QStringList oud = Oude_Teksten(*core, verraders);
     EXPECT_TRUE(oud.isEmpty()) << "after Save:\n" << oud.join(u'\n').toStdString();
+    // Each view drawn again, and the top five chosen again, in the new language.
+    for (int k : {1, 2, 3, 4, 3}) {
+        knop("DV_tb_daguittreksel", k)->click();
+        knop("DV_tb_meerdaags", k)->click();
+    }
+    QCoreApplication::processEvents();
+    oud = Oude_Teksten(*core, verraders);
+    EXPECT_TRUE(oud.isEmpty()) << "after choosing the views again:\n" << oud.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(BeideTalen, TaalwisselTest, testing::Bool(),

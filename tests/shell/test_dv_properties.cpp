@@ -445,7 +445,8 @@ TEST(QtVertaling, TheLanguageOfALanguageFileIsFoundFromItsName)
 TEST_F(DV_propertiesTest, QtsOwnTextsFollowTheLanguageAsItIsPicked)
 {
     auto ja = [] { return QCoreApplication::translate("QPlatformTheme", "&Yes"); };
-    Volg_Taal(QStringLiteral("default.dvt"));
+    Taalbestand_In_Gebruik = QStringLiteral("default.dvt");
+    Volg_Taal();
     ASSERT_EQ(ja(), QStringLiteral("&Yes"));
     test::Modaal(VensterId::Properties, [&](QWidget&) {
         auto* taal = Ctl<QComboBox>("Combo_taal");

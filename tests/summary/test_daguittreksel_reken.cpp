@@ -288,7 +288,7 @@ TEST_F(Reken, Top5AandelenGrenzenEnLegenda)
     EXPECT_EQ(t.punten[5].van, t.punten[4].tot);
     EXPECT_EQ(t.punten[5].tot, 100);
     EXPECT_EQ(t.legenda[0], "B\n[31%, 500 Kj ]");
-    EXPECT_EQ(t.legenda[5], "Overige consumpties\n[6% ]");
+    EXPECT_EQ(t.legenda[5], "Remaining consumptions\n[6% ]");
     EXPECT_EQ(t.punten[0].kleur, QColor(0, 56, 140));
     EXPECT_EQ(Bereken_Top5(Rijen({"1", "2", "3", "4", "5", "6"}), 1).punten[3].kleur, QColor(65, 141, 255));
     EXPECT_EQ(Bereken_Top5(Rijen({"1", "2", "3", "4", "5", "6"}), 2).punten[4].kleur, QColor(236, 94, 8));
@@ -320,7 +320,7 @@ TEST_F(Reken, Top5BlijftBinnenDeCirkel)
         EXPECT_LE(p.van, p.tot);
     }
     EXPECT_EQ(t.punten[5].van, 100);
-    EXPECT_EQ(t.legenda[5], "Overige consumpties\n[% ]");
+    EXPECT_EQ(t.legenda[5], "Remaining consumptions\n[% ]");
 }
 
 TEST_F(Reken, Top5TeWeinigRijenGeeftDeMelding)

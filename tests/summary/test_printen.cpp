@@ -153,6 +153,8 @@ protected:
         Pond_Stone_Factor = 0.0714285746f;
         Gram_Oz_Factor = 0.035273962f;
         platform::systeem().langeDatumPatroon = [] { return QStringLiteral("dddd d MMMM yyyy"); };
+        // The C locale's short date: a machine without the program's language.
+        platform::systeem().kortDatumPatroon = [] { return QStringLiteral("d MMM yyyy"); };
         platform::systeem().nu = [] { return QDateTime(QDate(2026, 12, 14), QTime(9, 30, 15)); };
         platform::geinstalleerdePrinters() = [] { return QStringList{QStringLiteral("Kantoor")}; };
         Settings[SettingsLid::Printer] = QStringLiteral("Kantoor");
@@ -221,7 +223,7 @@ protected:
         return "(none)";
     }
 
-    static QString Voetdatum() { return QLocale::system().toString(QDate(2026, 12, 14), QLocale::ShortFormat); }
+    static QString Voetdatum() { return QStringLiteral("14 Dec 2026"); }
 
     std::shared_ptr<Opnamepagina> opname;
     QStringList apparaten;
@@ -309,6 +311,18 @@ TEST_F(PrintenTest, DaySummaryOfAFewRowsStandsAtItsPlaces)
     EXPECT_EQ(DV_data.Dupe_list, (QStringList{Appel, Brood, Appel_Elders}));
     EXPECT_EQ(DV_data.Dupe_list_teller, (QStringList{"3", "1", "1"}));
     EXPECT_TRUE(DV_data.tmp_filter.isEmpty());
+}
+
+// The footer's date takes its month name from the language in use, not from
+// the machine's locale (here C, which names months in English).
+TEST_F(PrintenTest, TheFooterDateIsInTheLanguageInUse)
+{
+    Vul_Nederlandse_Teksten();
+    Print_Daguittreksel();
+    QStringList voet;
+    for (const Stuk& s : opname->Stukken())
+        if (s.soort == Soort::Tekst && s.tekst.startsWith(u"Afgedrukt op:")) voet << s.tekst;
+    EXPECT_EQ(voet.join(u'|').toStdString(), "Afgedrukt op: 14 dec. 2026");
 }
 
 TEST_F(PrintenTest, EmptyDayPrintsHeadingsAndZeroTotals)

@@ -4,6 +4,8 @@
 
 #include "UsersTest.h"
 
+#include "core/Shell.h"
+#include "core/Taalbestanden.h"
 #include "users/Gebruikers.h"
 
 #include <QFile>
@@ -106,6 +108,45 @@ TEST_F(GebruikerslijstTest, TheFolderNameDecidesNotTheStoredName)
     test::ScriptedMeldingen meldingen;
     EXPECT_EQ(Lees_Gebruikers(QStringLiteral("#F2-8")), QStringList({"Anna", "Bert", "Carl", QStringLiteral("Zo\u00eb")}));
     EXPECT_TRUE(meldingen.boxen().empty());
+}
+
+// The day's weekday, the long date and the help follow the language whose
+// texts are loaded, not the file the settings name: a named file that fails
+// to load leaves the texts, and with them the names, of the one before.
+class TaalInGebruikTest : public test::UsersTest {};
+
+TEST_F(TaalInGebruikTest, NamesOfDaysAndMonthsFollowTheLanguageLoadedNotTheOneNamed)
+{
+    Help_Map = QDir::homePath() + QStringLiteral("/Help/");
+    for (const char* taal : {"en", "nl"}) {
+        QDir().mkpath(Help_Map + QLatin1String(taal));
+        QFile pagina(Help_Map + QLatin1String(taal) + QStringLiteral("/index.html"));
+        ASSERT_TRUE(pagina.open(QIODevice::WriteOnly));
+    }
+    const QDate zondag(2024, 3, 17);
+    struct Geval {
+        const char* geladen;
+        const char* genoemd; // in the settings; its file is damaged
+        const char *weekdag, *datum, *help;
+    };
+    for (const Geval& g : {Geval{"Nederlands.dvt", "English.dvt", "zondag", "17 maart 2024", "nl/index.html"},
+                           Geval{"English.dvt", "Nederlands.dvt", "Sunday", "17 March 2024", "en/index.html"}}) {
+        SCOPED_TRACE(g.geladen);
+        Check_Taal_Bestanden();
+        Laad_Taalbestand(Taal_Map + QLatin1String(g.geladen));
+        QFile kapot(Taal_Map + QLatin1String(g.genoemd));
+        ASSERT_TRUE(kapot.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        kapot.close();
+        Settings[SettingsLid::Taalbestand] = QLatin1String(g.genoemd);
+        test::ScriptedMeldingen meldingen;
+        meldingen.verwacht();
+        Laad_Taalbestand(Taal_Map + Settings[SettingsLid::Taalbestand]);
+        ASSERT_EQ(meldingen.boxen().size(), 1u) << "the damaged file is reported";
+        EXPECT_EQ(Weekdag_Van(zondag).toStdString(), g.weekdag);
+        EXPECT_EQ(Lange_Datum(zondag).toStdString(), g.datum);
+        EXPECT_TRUE(Help_Pagina().endsWith(QLatin1String(g.help))) << Help_Pagina().toStdString();
+        ASSERT_TRUE(QFile::remove(Taal_Map + QLatin1String(g.genoemd)));
+    }
 }
 
 } // namespace
