@@ -1006,9 +1006,12 @@ void DV_Core::mnu_diagnose_Click()
 {
     Opdracht("#F4-29", [] {
         // The diagnosis program of this platform carries no ".exe".
-        QString programma = Programma_Map + QStringLiteral("Tessdiag");
+        const QString programma = Programma_Map + QStringLiteral("Tessdiag");
         if (Bestand_Bestaat(programma)) {
-            Shell_Open(programma, 4);
+            // In quotes: the program is exactly this file, whatever blanks
+            // the program folder holds.
+            QString opdracht = u'"' + programma + u'"';
+            Shell_Open(opdracht, 4);
         } else {
             Melding(Taal_Core[109] + CRLF + Taal_Core[110] + CRLF + Taal_Core[111] + CRLF + CRLF + Taal_Core[112] +
                         u' ' + Programma_Map,
