@@ -697,11 +697,11 @@ void DV_Core::Sessie_Einde(QSessionManager& sessie)
 Antwoord DV_Core::Vraag_Afsluiten()
 {
     const QString tekst = Taal_Core[105] + CRLF + Taal_Core[106];
-    // Asked by another program, the user may be typing elsewhere: Enter
-    // keeps the day.
+    // Enter keeps the day. Asked by another program, the question also comes
+    // to the front: the user may be typing elsewhere.
     if (vanKanaal_)
         return platform::Melding_Voorgrond({this, Antwoord::Nee}, tekst, Knoppen::JaNee, Icoon::Vraag, Taal_Core[104]);
-    return Melding(tekst, Knoppen::JaNee, Icoon::Vraag, Taal_Core[104]);
+    return Melding(tekst, Knoppen::JaNee, Icoon::Vraag, Taal_Core[104], Antwoord::Nee);
 }
 
 bool DV_Core::Luistert_Naar_Updater() const { return sluitkanaal_->luistert(); }
