@@ -487,8 +487,8 @@ TEST_F(Shell, AHelpOrReportTheDesktopCannotOpenIsNamed)
         ASSERT_EQ(boxen.boxen().size(), 1u) << g.bestand;
         EXPECT_EQ(boxen.boxen()[0].icoon, platform::Icoon::Uitroep);
         EXPECT_EQ(boxen.boxen()[0].knoppen, platform::Knoppen::Ok);
-        EXPECT_EQ(boxen.boxen()[0].tekst,
-                  g.tekst + QStringLiteral("\r\n\r\n") + Help_Map + QLatin1String(g.taal) + QStringLiteral("/index.html"));
+        EXPECT_EQ(boxen.boxen()[0].tekst, g.tekst + QStringLiteral("\r\n\r\n") + Help_Map + QLatin1String(g.taal) +
+                                              QStringLiteral("/index.html"));
     }
 }
 
