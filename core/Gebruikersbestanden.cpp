@@ -164,7 +164,8 @@ bool Laad_Dag(const QString& pad, const QString& bestandsnaam)
         if (Dag_Gewijzigd == 1) {
             const QString vraag = Taal_Functies[60] + QStringLiteral("\r\n") + Taal_Functies[61] +
                                   QStringLiteral("\r\n\r\n") + Taal_Functies[62];
-            if (platform::Melding(vraag, platform::Knoppen::JaNee, platform::Icoon::Vraag, Taal_Functies[63]) ==
+            if (platform::Melding(vraag, platform::Knoppen::JaNee, platform::Icoon::Vraag, Taal_Functies[63],
+                                  platform::Antwoord::Nee) ==
                 platform::Antwoord::Nee)
                 return;
         }

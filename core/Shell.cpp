@@ -1,5 +1,6 @@
 #include "Shell.h"
 
+#include "Declarations_language_vars.h"
 #include "Fout.h"
 #include "Getallen.h"
 #include "Mappen.h"
@@ -7,6 +8,7 @@
 #include "Taalbestanden.h"
 #include "Variabelen.h"
 #include "Vensters.h"
+#include "platform/Meldingen.h"
 #include "platform/Openen.h"
 
 #include <QDir>
@@ -135,11 +137,13 @@ std::int32_t Shell_Open_Zonder_Rapport(QString& opdracht, std::int32_t /*toon*/,
 {
     // 1. Where the program ends.
     qsizetype splitsing = -1;
+    bool aangehaald = false;
     if (opdracht.startsWith(u'"')) {
         const qsizetype sluit = opdracht.indexOf(u'"', 1);
         if (sluit >= 0) {
             opdracht = opdracht.mid(1, sluit - 1) + opdracht.mid(sluit + 1);
             splitsing = sluit - 1;
+            aangehaald = true;
         }
     } else {
         splitsing = opdracht.indexOf(u' ');
@@ -163,9 +167,15 @@ std::int32_t Shell_Open_Zonder_Rapport(QString& opdracht, std::int32_t /*toon*/,
     while (eerste < parameters.size() && parameters[eerste] == u' ') ++eerste;
     parameters.remove(0, eerste);
 
-    // 4. and 5. Start it; otherwise start the whole command line.
-    if (platform::openen().startProgramma(programma, QProcess::splitCommand(parameters), map)) return Shell_Gestart;
-    if (!Start_Opdrachtregel(opdracht)) throw Fout(QStringLiteral("File not found"));
+    // 4. and 5. Start it; otherwise start the whole command line. A program
+    // in quotes is that file alone: the second start never takes a shorter
+    // program out of its path.
+    const QStringList argumenten = QProcess::splitCommand(parameters);
+    if (platform::openen().startProgramma(programma, argumenten, map)) return Shell_Gestart;
+    const bool gestart = aangehaald
+                             ? Is_Programma(programma) && platform::openen().startProgramma(programma, argumenten, {})
+                             : Start_Opdrachtregel(opdracht);
+    if (!gestart) throw Fout(QStringLiteral("File not found"));
     return Shell_Niet_Gestart;
 }
 
@@ -193,13 +203,15 @@ QString Filter_Tekens(QString& tekst)
     return tekst;
 }
 
-void Open_Met(const QString& pad, float sluiten)
+bool Open_Met(const QString& pad, float sluiten)
 {
+    bool geopend = false;
     Vang(QStringLiteral("#FF8-16"), [&] {
         if (sluiten == 1) vensters().sluit(VensterId::Export_Html);
         Class_Openwith opener;
-        opener.OpenDialog(pad);
+        geopend = opener.OpenDialog(pad);
     });
+    return geopend;
 }
 
 void Set_Server_URLs()
@@ -216,24 +228,27 @@ void Set_Server_URLs()
     Toevoeg_URL = basis + QStringLiteral("/modules/dvadd.php");
 }
 
-void Class_Openwith::OpenDialog(const QString& pad)
+bool Class_Openwith::OpenDialog(const QString& pad)
 {
     QUrl adres;
-    if (Is_Webadres(pad, adres)) {
-        platform::openen().openUrl(adres);
-        return;
-    }
-    if (!Is_Eigen_Bestand(pad)) return;
+    if (Is_Webadres(pad, adres)) return platform::openen().openUrl(adres);
+    if (!Is_Eigen_Bestand(pad)) return false;
     const QString bestand = QFileInfo(pad).absoluteFilePath();
-    if (!platform::openen().openUrl(QUrl::fromLocalFile(bestand))) platform::openen().openMet(bestand);
+    return platform::openen().openUrl(QUrl::fromLocalFile(bestand)) || platform::openen().openMet(bestand);
 }
+
+namespace {
+// The contents page of the help in the language `code`.
+QString Help_Inhoud(const QString& code) { return Help_Map + code + QStringLiteral("/index.html"); }
+
+QString Help_Taal() { return QLocale::languageToCode(Taal_In_Gebruik()); }
+} // namespace
 
 QString Help_Pagina()
 {
     if (Help_Map.isEmpty()) return {};
-    const QString taal = QLocale::languageToCode(Taal_In_Gebruik());
-    for (const QString& code : {taal, QStringLiteral("en")}) {
-        const QString pagina = Help_Map + code + QStringLiteral("/index.html");
+    for (const QString& code : {Help_Taal(), QStringLiteral("en")}) {
+        const QString pagina = Help_Inhoud(code);
         if (Bestand_Bestaat(pagina)) return pagina;
     }
     return {};
@@ -241,8 +256,13 @@ QString Help_Pagina()
 
 void Open_Help(Venster* /*eigenaar*/)
 {
-    const QString pagina = Help_Pagina();
-    if (!pagina.isEmpty()) Class_Openwith().OpenDialog(pagina);
+    QString pagina = Help_Pagina();
+    if (!pagina.isEmpty() && Class_Openwith().OpenDialog(pagina)) return;
+    // A missing help is named where the language's page belongs.
+    if (pagina.isEmpty()) pagina = Help_Inhoud(Help_Taal());
+    const QString regel = QStringLiteral("\r\n");
+    platform::Melding(Taal_Core[130] + regel + Taal_Core[131] + regel + regel + pagina, platform::Knoppen::Ok,
+                      platform::Icoon::Uitroep);
 }
 
 } // namespace dv

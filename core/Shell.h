@@ -35,9 +35,10 @@ inline constexpr std::int32_t Shell_Niet_Gestart = 2; // the program was not fou
 // none. `toon` is the window-show code of the caller; the desktop decides how
 // a started program shows itself. When the program does not start, the whole
 // command line is started instead, its program found as the system would: the
-// shortest text before a blank that names an existing program; when that start
-// fails too, the report "#FF8-10". Returns Shell_Gestart or, when the first
-// start failed, Shell_Niet_Gestart.
+// shortest text before a blank that names an existing program (a program in
+// quotes stays that whole path); when that start fails too, the report
+// "#FF8-10". Returns Shell_Gestart or, when the first start failed,
+// Shell_Niet_Gestart. A caller that builds a path puts it in quotes.
 std::int32_t Shell_Open(QString& opdracht, std::int32_t toon, const QString& werkmap = {});
 // The same without an error report of its own: the failed second start throws
 // Fout (the updater's copy).
@@ -48,8 +49,9 @@ std::int32_t Shell_Open_Zonder_Rapport(QString& opdracht, std::int32_t toon, con
 QString Filter_Tekens(QString& tekst);
 
 // Opens an exported report with its program; when `sluiten` is 1 the export
-// dialog is closed first. Report "#FF8-16".
-void Open_Met(const QString& pad, float sluiten);
+// dialog is closed first. Report "#FF8-16". False when the report could not
+// be opened: the caller says so and names the file.
+bool Open_Met(const QString& pad, float sluiten);
 
 // Sets `Zoek_URL` and `Toevoeg_URL` from the settings member `Voedingsserver`:
 // "0" the Dutch food item service, "1" the English one; an empty member is
@@ -64,8 +66,9 @@ public:
     // platform's choice of a program. Only http and https addresses and the
     // program's own files (a file in the reports folder or the help's folder) are
     // opened; anything else, a missing file included, is left alone without a
-    // message.
-    void OpenDialog(const QString& pad);
+    // message. True when the desktop took it; false otherwise, and the
+    // caller tells the user.
+    bool OpenDialog(const QString& pad);
 };
 
 // The help's contents page in the language in use: `Help_Map`, the language's
@@ -76,8 +79,10 @@ QString Help_Pagina();
 
 // Opens the help's contents page in the language in use (Help_Pagina) with
 // the desktop's handler of HTML pages, as the document opener opens the
-// program's own files; nothing happens when the help is missing. `eigenaar`
-// is the window that asks.
+// program's own files. When the help is missing or the desktop cannot open
+// it, an exclamation box names the contents page (where it should be, when
+// it is missing), so that the user can open it by hand. `eigenaar` is the
+// window that asks.
 void Open_Help(Venster* eigenaar = nullptr);
 
 } // namespace dv

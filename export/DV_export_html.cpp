@@ -364,8 +364,11 @@ void DV_export_html::cmd_export_Click()
                                   + Taal_Export_Html[42],
                               platform::Knoppen::Ok, platform::Icoon::Informatie);
             if (sluiten == 1 && zelf) reject();
-        } else {
-            Open_Met(pad, sluiten);
+        } else if (!Open_Met(pad, sluiten)) {
+            // No program on this computer opens it: the user opens it by hand.
+            platform::Melding(Taal_Export_Html[50] + QStringLiteral("\r\n") + Taal_Export_Html[41] +
+                                  QStringLiteral(" \r\n") + pad,
+                              platform::Knoppen::Ok, platform::Icoon::Uitroep);
         }
     });
 }

@@ -615,7 +615,8 @@ void DV_tb_lijsten::Kopieer_Eigen_Lijst()
             return;
         }
         const QString vraag = T(26) + Regeleinde + T(27) + Regeleinde + T(28) + Regeleinde + Regeleinde + T(29);
-        if (platform::Melding(vraag, platform::Knoppen::JaNeeAnnuleren, platform::Icoon::Vraag, T(30)) !=
+        if (platform::Melding(vraag, platform::Knoppen::JaNeeAnnuleren, platform::Icoon::Vraag, T(30),
+                              platform::Antwoord::Nee) !=
             platform::Antwoord::Ja)
             return;
         // The user's name becomes a file name in the program folder: it must

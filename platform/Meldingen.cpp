@@ -28,15 +28,28 @@ MessageService* huidige = nullptr;
 
 QString Standaard_Titel() { return QStringLiteral("Dorvane Food"); }
 
+Antwoord Standaard_Knop(Knoppen knoppen)
+{
+    switch (knoppen) {
+    case Knoppen::Ok:
+    case Knoppen::OkAnnuleren: return Antwoord::Ok;
+    case Knoppen::JaNee:
+    case Knoppen::JaNeeAnnuleren: return Antwoord::Ja;
+    }
+    return Antwoord::Ok;
+}
+
 MessageService& meldingen() { return huidige ? *huidige : standaardService; }
 
 void setMessageService(MessageService* service) { huidige = service; }
 
-Antwoord Melding(const QString& tekst, Knoppen knoppen, Icoon icoon, const QString& titel)
+Antwoord Melding(const QString& tekst, Knoppen knoppen, Icoon icoon, const QString& titel,
+                 std::optional<Antwoord> standaard)
 {
     // A question is never asked under the busy pointer.
     const Normale_Aanwijzer aanwijzer;
-    return meldingen().toon(icoon, knoppen, titel.isEmpty() ? Standaard_Titel() : titel, tekst);
+    return meldingen().toonMetStandaard(icoon, knoppen, titel.isEmpty() ? Standaard_Titel() : titel, tekst,
+                                        standaard.value_or(Standaard_Knop(knoppen)));
 }
 
 Antwoord Melding_Voorgrond(const Voorgrond& voorgrond, const QString& tekst, Knoppen knoppen, Icoon icoon,

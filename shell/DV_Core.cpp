@@ -700,11 +700,11 @@ void DV_Core::Sessie_Einde(QSessionManager& sessie)
 Antwoord DV_Core::Vraag_Afsluiten()
 {
     const QString tekst = Taal_Core[105] + CRLF + Taal_Core[106];
-    // Asked by another program, the user may be typing elsewhere: Enter
-    // keeps the day.
+    // Enter keeps the day. Asked by another program, the question also comes
+    // to the front: the user may be typing elsewhere.
     if (vanKanaal_)
         return platform::Melding_Voorgrond({this, Antwoord::Nee}, tekst, Knoppen::JaNee, Icoon::Vraag, Taal_Core[104]);
-    return Melding(tekst, Knoppen::JaNee, Icoon::Vraag, Taal_Core[104]);
+    return Melding(tekst, Knoppen::JaNee, Icoon::Vraag, Taal_Core[104], Antwoord::Nee);
 }
 
 bool DV_Core::Luistert_Naar_Updater() const { return sluitkanaal_->luistert(); }
@@ -1010,9 +1010,12 @@ void DV_Core::mnu_diagnose_Click()
 {
     Opdracht("#F4-29", [] {
         // The diagnosis program of this platform carries no ".exe".
-        QString programma = Programma_Map + QStringLiteral("Tessdiag");
+        const QString programma = Programma_Map + QStringLiteral("Tessdiag");
         if (Bestand_Bestaat(programma)) {
-            Shell_Open(programma, 4);
+            // In quotes: the program is exactly this file, whatever blanks
+            // the program folder holds.
+            QString opdracht = u'"' + programma + u'"';
+            Shell_Open(opdracht, 4);
         } else {
             Melding(Taal_Core[109] + CRLF + Taal_Core[110] + CRLF + Taal_Core[111] + CRLF + CRLF + Taal_Core[112] +
                         u' ' + Programma_Map,

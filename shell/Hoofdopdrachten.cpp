@@ -36,7 +36,7 @@ void mnu_new_Click()
         if (Dag_Gewijzigd == 1) {
             const Antwoord antwoord =
                 Melding(Taal_Core[57] + CRLF + Taal_Core[58] + CRLF + CRLF + Taal_Core[59], Knoppen::JaNee,
-                        Icoon::Vraag, Taal_Core[60]);
+                        Icoon::Vraag, Taal_Core[60], Antwoord::Nee);
             if (antwoord != Antwoord::Ja) return;
         }
         Nieuwe_Dag();
@@ -58,7 +58,7 @@ void mnu_reset_taal_Click()
 {
     Opdracht("#F4-16", [] {
         const Antwoord antwoord = Melding(Taal_Core[89] + CRLF + CRLF + Taal_Core[90] + CRLF + Taal_Core[91],
-                                          Knoppen::JaNee, Icoon::Vraag);
+                                          Knoppen::JaNee, Icoon::Vraag, {}, Antwoord::Nee);
         if (antwoord != Antwoord::Ja) return;
         for (const char* naam : {"default.dvt", "English.dvt", "Nederlands.dvt"}) {
             const QString pad = Taal_Map + QString::fromLatin1(naam);

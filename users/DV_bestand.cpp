@@ -683,8 +683,8 @@ void DV_bestand::Toolbar_control_ButtonClick(int index)
         const TaalSectie& t = Taal_Daginstellingen;
         const QString titel = t[103] + u' ' + naam + u'?';
         const QString vraag = t[100] + u' ' + naam + u' ' + t[101] + CRLF + t[102];
-        if (platform::Melding(vraag, platform::Knoppen::JaNee, platform::Icoon::Vraag, titel) !=
-            platform::Antwoord::Ja)
+        if (platform::Melding(vraag, platform::Knoppen::JaNee, platform::Icoon::Vraag, titel,
+                              platform::Antwoord::Nee) != platform::Antwoord::Ja)
             return;
         // Only a folder of the users folder named by one plain name is deleted.
         if (Is_Veilige_Naam(naam)) Verwijder_Map(Gebruikers_Map + naam);

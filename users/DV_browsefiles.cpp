@@ -313,8 +313,8 @@ void DV_browsefiles::lst_users_Click()
         if (DV_data.L_gegevens.size() > 1) {
             const TaalSectie& t = Taal_Browsefiles;
             const QString vraag = t[25] + CRLF + t[26] + CRLF + CRLF + t[27];
-            if (platform::Melding(vraag, platform::Knoppen::JaNee, platform::Icoon::Vraag, t[28]) !=
-                platform::Antwoord::Ja) {
+            if (platform::Melding(vraag, platform::Knoppen::JaNee, platform::Icoon::Vraag, t[28],
+                                  platform::Antwoord::Nee) != platform::Antwoord::Ja) {
                 if (zelf) Kies_Huidige_Regel();
                 return;
             }
@@ -513,7 +513,8 @@ void DV_browsefiles::mnu_del_dag_Click()
         const TaalSectie& t = Taal_Browsefiles;
         const QString vraag =
             t[46] + u' ' + rij->text(Datum) + u' ' + t[47] + CRLF + CRLF + t[48] + CRLF + t[49];
-        if (platform::Melding(vraag, platform::Knoppen::JaNee, platform::Icoon::Vraag, t[50]) != platform::Antwoord::Ja)
+        if (platform::Melding(vraag, platform::Knoppen::JaNee, platform::Icoon::Vraag, t[50],
+                              platform::Antwoord::Nee) != platform::Antwoord::Ja)
             return;
         // Only a day file of the current user's day folder is deleted.
         const QString naam = rij->text(Naam);

@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <optional>
 #include <vector>
 
 namespace dv::platform {
@@ -29,9 +28,9 @@ QMessageBox::StandardButton Knop(Antwoord antwoord)
 
 // Fills `box`, shows it and waits for the answer. The box is the caller's
 // from the heap: a parent that ends during the wait takes it along, and the
-// answer is then the one of Escape.
+// answer is then the one of Escape. Enter presses `standaard`.
 Antwoord Vraag(QPointer<QMessageBox> box, Icoon icoon, Knoppen knoppen, const QString& titel, const QString& tekst,
-               const std::optional<Antwoord>& standaard = std::nullopt)
+               Antwoord standaard)
 {
     box->setWindowTitle(titel);
     box->setTextFormat(Qt::PlainText);
@@ -61,8 +60,7 @@ Antwoord Vraag(QPointer<QMessageBox> box, Icoon icoon, Knoppen knoppen, const QS
         escape = Antwoord::Annuleren;
         break;
     }
-    if (standaard)
-        if (auto* knop = qobject_cast<QPushButton*>(box->button(Knop(*standaard)))) box->setDefaultButton(knop);
+    if (auto* knop = qobject_cast<QPushButton*>(box->button(Knop(standaard)))) box->setDefaultButton(knop);
     const int knop = box->exec();
     if (!box) return escape;
     delete box.data();
@@ -77,7 +75,13 @@ Antwoord Vraag(QPointer<QMessageBox> box, Icoon icoon, Knoppen knoppen, const QS
 
 Antwoord QtMeldingen::toon(Icoon icoon, Knoppen knoppen, const QString& titel, const QString& tekst)
 {
-    return Vraag(new QMessageBox(QApplication::activeWindow()), icoon, knoppen, titel, tekst);
+    return toonMetStandaard(icoon, knoppen, titel, tekst, Standaard_Knop(knoppen));
+}
+
+Antwoord QtMeldingen::toonMetStandaard(Icoon icoon, Knoppen knoppen, const QString& titel, const QString& tekst,
+                                       Antwoord standaard)
+{
+    return Vraag(new QMessageBox(QApplication::activeWindow()), icoon, knoppen, titel, tekst, standaard);
 }
 
 Antwoord QtMeldingen::toonVoorgrond(Icoon icoon, Knoppen knoppen, const QString& titel, const QString& tekst,

@@ -10,6 +10,8 @@ namespace dv::platform {
 class QtMeldingen final : public MessageService {
 public:
     Antwoord toon(Icoon icoon, Knoppen knoppen, const QString& titel, const QString& tekst) override;
+    Antwoord toonMetStandaard(Icoon icoon, Knoppen knoppen, const QString& titel, const QString& tekst,
+                              Antwoord standaard) override;
     Antwoord toonVoorgrond(Icoon icoon, Knoppen knoppen, const QString& titel, const QString& tekst,
                            const Voorgrond& voorgrond) override;
 };

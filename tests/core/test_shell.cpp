@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Shell, AnUnquotedPathWithABlankIsFoundByTheFallbackStart)
 {
-    // The updater starts "<folder>/Dorvane Food" without quotes.
+    // A command line "<folder>/Dorvane Food --x" without quotes.
     const QString map = Map(QStringLiteral("Program Files/dv"));
     const QString programma = map + QStringLiteral("/Dorvane Food");
     Schrijf(programma, "#!/bin/sh\n");
@@ -171,6 +171,31 @@ TEST_F(Shell, AnUnquotedPathWithABlankIsFoundByTheFallbackStart)
     EXPECT_EQ(starts[0].programma, thuis.path() + QStringLiteral("/Program"));
     EXPECT_EQ(starts[1].programma, programma);
     EXPECT_EQ(starts[1].argumenten, QStringList{QStringLiteral("--x")});
+}
+
+// A program in quotes is that file alone, also when its first start fails:
+// the fallback never starts a shorter program out of its path.
+TEST_F(Shell, AQuotedPathIsNeverSplitAtItsBlanks)
+{
+    const QString map = Map(QStringLiteral("Prog Files/Dorvane Food"));
+    const QString programma = map + QStringLiteral("/Tessdiag");
+    const QString kort = thuis.path() + QStringLiteral("/Prog"); // a program where the path breaks
+    for (const QString& bestand : {programma, kort}) {
+        Schrijf(bestand, "#!/bin/sh\n");
+        QFile::setPermissions(bestand, QFile::permissions(bestand) | QFileDevice::ExeOwner);
+    }
+    start_lukt = false;
+    ScriptedMeldingen boxen;
+    boxen.verwacht();
+    QString regel = u'"' + programma + QStringLiteral("\" -v");
+    EXPECT_EQ(Shell_Open(regel, 4), Shell_Niet_Gestart);
+    ASSERT_EQ(starts.size(), 2u);
+    for (const Start& s : starts) {
+        EXPECT_EQ(s.programma, programma);
+        EXPECT_EQ(s.argumenten, QStringList{QStringLiteral("-v")});
+    }
+    ASSERT_EQ(boxen.boxen().size(), 1u);
+    EXPECT_EQ(boxen.boxen()[0].tekst, Rapport(QStringLiteral("#FF8-10"), "File not found"));
 }
 
 TEST_F(Shell, AFallbackThatFindsNoProgramIsReported)
@@ -404,9 +429,67 @@ TEST_F(Shell, OpenHelpOpensTheContentsInTheLanguageInUse)
     EXPECT_EQ(geopend, std::vector<QUrl>{pagina("en")});
     ASSERT_TRUE(QFile::remove(Help_Map + QStringLiteral("en/index.html")));
     geopend.clear();
+    ScriptedMeldingen boxen;
+    boxen.verwacht();
     Open_Help();
-    EXPECT_TRUE(geopend.empty()) << "a missing help is silent";
+    EXPECT_TRUE(geopend.empty());
     EXPECT_TRUE(open_met.empty());
+    ASSERT_EQ(boxen.boxen().size(), 1u) << "a missing help is said";
+    EXPECT_TRUE(boxen.boxen()[0].tekst.endsWith(QStringLiteral("\r\n\r\n") + pagina("nl").toLocalFile()))
+        << "where the page of the language in use belongs";
+}
+
+// A page the desktop cannot open (no browser, no opener) is said in a box
+// that names the file, in the language in use.
+TEST_F(Shell, AHelpOrReportTheDesktopCannotOpenIsNamed)
+{
+    Taal_Map = Map(QStringLiteral("My Language")) + u'/';
+    Check_Taal_Bestanden();
+    Help_Map = Map(QStringLiteral("prog/Help")) + u'/';
+    for (const char* taal : {"en", "nl"}) {
+        Map(QStringLiteral("prog/Help/") + QLatin1String(taal));
+        Schrijf(Help_Map + QLatin1String(taal) + QStringLiteral("/index.html"));
+    }
+    Rapporten_Map = Map(QStringLiteral("My Reports")) + u'/';
+    const QString rapport = Rapporten_Map + QStringLiteral("Jan 2024.html");
+    Schrijf(rapport);
+    open_lukt = false;
+    platform::openen().openMet = [this](const QString& pad) {
+        open_met.push_back(pad);
+        return false; // the platform offers no choice of a program
+    };
+
+    EXPECT_FALSE(Class_Openwith().OpenDialog(rapport));
+    EXPECT_FALSE(Open_Met(rapport, 0));
+    EXPECT_EQ(open_met, (std::vector<QString>{rapport, rapport}));
+    open_lukt = true;
+    EXPECT_TRUE(Class_Openwith().OpenDialog(rapport));
+    EXPECT_TRUE(Open_Met(rapport, 0));
+    EXPECT_FALSE(Class_Openwith().OpenDialog(QStringLiteral("/etc/passwd"))) << "not opened: not the program's own";
+    open_lukt = false;
+
+    const struct {
+        const char* bestand;
+        const char* taal;
+        QString tekst;
+    } gevallen[] = {
+        {"English.dvt", "en",
+         QStringLiteral("The help could not be opened on this computer.\r\nOpen the next file with a web browser:")},
+        {"Nederlands.dvt", "nl",
+         QStringLiteral("De help kon op deze computer niet worden geopend.\r\nOpen het volgende bestand met een "
+                        "webbrowser:")},
+    };
+    for (const auto& g : gevallen) {
+        Laad_Taalbestand(Taal_Map + QLatin1String(g.bestand));
+        ScriptedMeldingen boxen;
+        boxen.verwacht();
+        Open_Help();
+        ASSERT_EQ(boxen.boxen().size(), 1u) << g.bestand;
+        EXPECT_EQ(boxen.boxen()[0].icoon, platform::Icoon::Uitroep);
+        EXPECT_EQ(boxen.boxen()[0].knoppen, platform::Knoppen::Ok);
+        EXPECT_EQ(boxen.boxen()[0].tekst, g.tekst + QStringLiteral("\r\n\r\n") + Help_Map + QLatin1String(g.taal) +
+                                              QStringLiteral("/index.html"));
+    }
 }
 
 TEST_F(Shell, TheHelpPagesAreTheProgramsOwnFilesAndNothingBeside)

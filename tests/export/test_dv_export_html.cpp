@@ -402,6 +402,47 @@ TEST_F(Exportdialoog, AFailedWriteIsReportedAndNothingOpens)
     EXPECT_TRUE(geopend.isEmpty());
 }
 
+// Without a program on this computer that opens it, the HTML and the XML
+// report are named in a box, in the language in use.
+TEST_F(Exportdialoog, AReportThatCannotBeOpenedIsNamed)
+{
+    platform::openen().openUrl = [this](const QUrl& adres) {
+        geopend.append(adres);
+        return false;
+    };
+    const struct {
+        const char* bestand;
+        QString tekst;
+    } talen[] = {
+        {"English.dvt", QStringLiteral("The exported file could not be opened on this computer.\r\n"
+                                       "The exported file has been saved as: \r\n")},
+        {"Nederlands.dvt", QStringLiteral("Het ge\u00EBxporteerde bestand kon op deze computer niet worden geopend.\r\n"
+                                          "Het ge\u00EBxporteerde bestand is opgeslagen als: \r\n")},
+    };
+    for (const auto& taal : talen) {
+        Laad_Taalbestand(Taal_Map + QLatin1String(taal.bestand));
+        for (const char* soort : {"opt_soort(0)", "opt_soort(2)"}) {
+            SCOPED_TRACE(std::string(taal.bestand) + " " + soort);
+            for (const QString& oud : QDir(Rapporten_Map).entryList(QDir::Files))
+                ASSERT_TRUE(QFile::remove(Rapporten_Map + oud));
+            geopend.clear();
+            test::ScriptedMeldingen meldingen;
+            meldingen.verwacht();
+            Open([&] {
+                Klik(soort);
+                Klik("cmd_export");
+            });
+            const QStringList rapporten = QDir(Rapporten_Map).entryList(QDir::Files);
+            ASSERT_EQ(rapporten.size(), 1);
+            const QString pad = Rapporten_Map + rapporten[0];
+            EXPECT_EQ(geopend, (QList<QUrl>{QUrl::fromLocalFile(pad)}));
+            ASSERT_EQ(meldingen.boxen().size(), 1u);
+            EXPECT_EQ(meldingen.boxen()[0].icoon, Icoon::Uitroep);
+            EXPECT_EQ(meldingen.boxen()[0].tekst, taal.tekst + pad);
+        }
+    }
+}
+
 TEST_F(Exportdialoog, AReportCutShortByAFullDiskKeepsTheOldFileAndIsReported)
 {
     const QString webmap = QDir::homePath() + QStringLiteral("/Web Site");

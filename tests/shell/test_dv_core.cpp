@@ -1412,6 +1412,92 @@ TEST_F(BouwTest, HelpCommandsOpenTheContentsInTheLanguageInUse)
     platform::herstelOpenen();
 }
 
+// The desktop's openers back to the program's own when a test ends.
+struct Herstel_Openen {
+    ~Herstel_Openen() { platform::herstelOpenen(); }
+};
+
+// Without a browser or a desktop opener, every way to the help says so and
+// names the contents page, in the language in use.
+TEST_F(BouwTest, HelpThatCannotBeOpenedIsNamedInABox)
+{
+    Help_Map = QDir::homePath() + QStringLiteral("/prog/Help/");
+    for (const char* taal : {"en", "nl"}) {
+        ASSERT_TRUE(QDir().mkpath(Help_Map + QLatin1String(taal)));
+        QFile pagina(Help_Map + QLatin1String(taal) + QStringLiteral("/index.html"));
+        ASSERT_TRUE(pagina.open(QIODevice::WriteOnly));
+    }
+    int pogingen = 0;
+    const Herstel_Openen herstel;
+    platform::openen().openUrl = [&pogingen](const QUrl&) {
+        ++pogingen;
+        return false;
+    };
+    DV_Core core;
+    core.show();
+    core.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&core));
+    const struct {
+        const char* bestand;
+        QString tekst;
+    } talen[] = {
+        {"English.dvt", QStringLiteral("The help could not be opened on this computer.\r\n"
+                                       "Open the next file with a web browser:\r\n\r\n") +
+                            Help_Map + QStringLiteral("en/index.html")},
+        {"Nederlands.dvt", QStringLiteral("De help kon op deze computer niet worden geopend.\r\n"
+                                          "Open het volgende bestand met een webbrowser:\r\n\r\n") +
+                               Help_Map + QStringLiteral("nl/index.html")},
+    };
+    for (const auto& taal : talen) {
+        Laad_Taalbestand(Taal_Map + QLatin1String(taal.bestand));
+        test::ScriptedMeldingen meldingen;
+        meldingen.verwacht().verwacht().verwacht();
+        QTest::keyClick(&core, Qt::Key_F1);
+        test::Menu_Actie(core, "mnu_help_index")->trigger();
+        test::Knop(core, 22)->click();
+        ASSERT_EQ(meldingen.boxen().size(), 3u) << taal.bestand;
+        for (const test::Box& box : meldingen.boxen()) {
+            EXPECT_EQ(box.icoon, Icoon::Uitroep);
+            EXPECT_EQ(box.knoppen, Knoppen::Ok);
+            EXPECT_EQ(box.tekst, taal.tekst);
+        }
+    }
+    EXPECT_EQ(pogingen, 6);
+}
+
+// The diagnosis program is started as one path, whatever blanks the program
+// folder holds.
+TEST_F(BouwTest, SystemDiagnoseStartsTheWholePathOfItsProgram)
+{
+    Programma_Map = QDir::homePath() + QStringLiteral("/opt/Prog Files/Dorvane Food/");
+    ASSERT_TRUE(QDir().mkpath(Programma_Map));
+    const QString programma = Programma_Map + QStringLiteral("Tessdiag");
+    {
+        QFile diag(programma);
+        ASSERT_TRUE(diag.open(QIODevice::WriteOnly));
+        diag.write("#!/bin/sh\n");
+    }
+    QFile::setPermissions(programma, QFile::permissions(programma) | QFileDevice::ExeOwner);
+    struct Start {
+        QString programma;
+        QStringList argumenten;
+        QString werkmap;
+    };
+    std::vector<Start> starts;
+    const Herstel_Openen herstel;
+    platform::openen().startProgramma = [&starts](const QString& p, const QStringList& a, const QString& w) {
+        starts.push_back({p, a, w});
+        return true;
+    };
+    DV_Core core;
+    core.show();
+    test::Menu_Actie(core, "mnu_diagnose")->trigger();
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].programma, programma);
+    EXPECT_TRUE(starts[0].argumenten.isEmpty()) << starts[0].argumenten.join(u'|').toStdString();
+    EXPECT_EQ(starts[0].werkmap, QDir::homePath() + QStringLiteral("/opt/Prog Files/Dorvane Food"));
+}
+
 TEST_F(BouwTest, PrintCommandsRunThePrintJobs)
 {
     DV_Core core;

@@ -38,7 +38,14 @@ ScriptedMeldingen& ScriptedMeldingen::verwacht(platform::Antwoord antwoord)
 platform::Antwoord ScriptedMeldingen::toon(platform::Icoon icoon, platform::Knoppen knoppen, const QString& titel,
                                            const QString& tekst)
 {
-    boxen_.push_back({icoon, knoppen, titel, tekst});
+    return toonMetStandaard(icoon, knoppen, titel, tekst, platform::Standaard_Knop(knoppen));
+}
+
+platform::Antwoord ScriptedMeldingen::toonMetStandaard(platform::Icoon icoon, platform::Knoppen knoppen,
+                                                       const QString& titel, const QString& tekst,
+                                                       platform::Antwoord standaard)
+{
+    boxen_.push_back({icoon, knoppen, titel, tekst, standaard});
     if (antwoorden_.empty()) {
         if (heeftAltijd_) return altijd_;
         ADD_FAILURE() << "message box nobody expected [" << titel.toStdString() << "] " << tekst.toStdString();

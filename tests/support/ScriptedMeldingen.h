@@ -1,6 +1,6 @@
 #pragma once
 // A scripted message service for tests: records every box (icon, buttons,
-// title, exact text) and answers from a queue. A box that no answer was queued
+// title, exact text, the button Enter presses) and answers from a queue. A box that no answer was queued
 // for fails the test, and so does a queued answer that no box took.
 
 #include "platform/Meldingen.h"
@@ -17,6 +17,7 @@ struct Box {
     platform::Knoppen knoppen;
     QString titel;
     QString tekst;
+    platform::Antwoord standaard = platform::Antwoord::Ok; // the button Enter presses
 };
 
 class ScriptedMeldingen final : public platform::MessageService {
@@ -34,6 +35,8 @@ public:
 
     platform::Antwoord toon(platform::Icoon icoon, platform::Knoppen knoppen, const QString& titel,
                             const QString& tekst) override;
+    platform::Antwoord toonMetStandaard(platform::Icoon icoon, platform::Knoppen knoppen, const QString& titel,
+                                        const QString& tekst, platform::Antwoord standaard) override;
 
 private:
     std::deque<platform::Antwoord> antwoorden_;
