@@ -1085,14 +1085,24 @@ void DV_Core::mnu_item_favo_Click()
     });
 }
 
+namespace {
+// Opens a web site in the desktop's browser; one that cannot be opened is
+// named in a box, so the user can open it by hand.
+void Open_Website(const QString& adres)
+{
+    if (Class_Openwith().OpenDialog(adres)) return;
+    Melding(Taal_Core[132] + CRLF + Taal_Core[133] + CRLF + CRLF + adres, Knoppen::Ok, Icoon::Uitroep);
+}
+} // namespace
+
 void DV_Core::mnu_website_zirvel_Click()
 {
-    Opdracht("#F4-19", [] { Class_Openwith().OpenDialog(Taal_Core[101]); });
+    Opdracht("#F4-19", [] { Open_Website(Taal_Core[101]); });
 }
 
 void DV_Core::mnu_website_Click()
 {
-    Opdracht("#F4-18", [] { Class_Openwith().OpenDialog(Taal_Core[98]); });
+    Opdracht("#F4-18", [] { Open_Website(Taal_Core[98]); });
 }
 
 void DV_Core::mnu_help_index_Click() { hoofdmenu::mnu_help_index_Click(); }

@@ -1419,6 +1419,40 @@ struct Herstel_Openen {
 
 // Without a browser or a desktop opener, every way to the help says so and
 // names the contents page, in the language in use.
+// The two web site commands name the address in a box when no browser
+// opens it, in the language in use.
+TEST_F(BouwTest, AWebSiteThatCannotBeOpenedIsNamedInABox)
+{
+    const Herstel_Openen herstel;
+    std::vector<QUrl> geopend;
+    platform::openen().openUrl = [&geopend](const QUrl& url) {
+        geopend.push_back(url);
+        return false;
+    };
+    DV_Core core;
+    const struct {
+        const char* bestand;
+        QString tekst;
+    } talen[] = {
+        {"English.dvt", QStringLiteral("The web site could not be opened on this computer.\r\n"
+                                       "Open the next address with a web browser:\r\n\r\n")},
+        {"Nederlands.dvt", QStringLiteral("De website kon op deze computer niet worden geopend.\r\n"
+                                          "Open het volgende adres met een webbrowser:\r\n\r\n")},
+    };
+    for (const auto& taal : talen) {
+        Laad_Taalbestand(Taal_Map + QLatin1String(taal.bestand));
+        test::ScriptedMeldingen meldingen;
+        meldingen.verwacht().verwacht();
+        test::Menu_Actie(core, "mnu_website_zirvel")->trigger();
+        test::Menu_Actie(core, "mnu_website")->trigger();
+        ASSERT_EQ(meldingen.boxen().size(), 2u) << taal.bestand;
+        EXPECT_EQ(meldingen.boxen()[0].tekst, taal.tekst + Taal_Core[101]);
+        EXPECT_EQ(meldingen.boxen()[1].tekst, taal.tekst + Taal_Core[98]);
+        for (const test::Box& box : meldingen.boxen()) EXPECT_EQ(box.icoon, Icoon::Uitroep);
+    }
+    EXPECT_EQ(geopend.size(), 4u);
+}
+
 TEST_F(BouwTest, HelpThatCannotBeOpenedIsNamedInABox)
 {
     Help_Map = QDir::homePath() + QStringLiteral("/prog/Help/");
