@@ -19,6 +19,7 @@
 
 #include <map>
 #include <ostream>
+#include <random>
 
 namespace dv {
 namespace {
@@ -395,6 +396,37 @@ TEST_F(Rapporten, ABuilderThatFailsReportsItsWritersCodeAndGivesNothing)
         ASSERT_EQ(meldingen.boxen().size(), 1u);
         EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(QStringLiteral("Tessvik CODE:") + QLatin1String(g.code)))
             << meldingen.boxen()[0].tekst.toStdString();
+    }
+}
+
+// ---- The day list's order -------------------------------------------------
+
+// The export's own exchange: for every i, for every j other than i, the rows
+// change places when the key at i is greater than the key at j.
+std::vector<qsizetype> Uitwisseling_Nieuwste_Eerst(std::vector<double> k)
+{
+    std::vector<qsizetype> rij(k.size());
+    for (std::size_t i = 0; i < rij.size(); ++i) rij[i] = static_cast<qsizetype>(i);
+    for (std::size_t i = 0; i < k.size(); ++i)
+        for (std::size_t j = 0; j < k.size(); ++j)
+            if (j != i && k[i] > k[j]) {
+                std::swap(k[i], k[j]);
+                std::swap(rij[i], rij[j]);
+            }
+    return rij;
+}
+
+TEST(Dagvolgorde, NewestFirstWithSameDatesAsTheExchangeLeavesThem)
+{
+    EXPECT_EQ(rapport::Nieuwste_Eerst({70312, 70314, 70313}), (std::vector<qsizetype>{1, 2, 0}));
+    const std::vector<double> datums{0, 70312, 70313, 70314, 61231, 991231};
+    std::mt19937 kans(99);
+    for (int ronde = 0; ronde < 1000; ++ronde) {
+        const std::size_t n = 1 + kans() % 60;
+        const std::size_t verschillend = 1 + kans() % datums.size();
+        std::vector<double> k(n);
+        for (double& x : k) x = datums[kans() % verschillend];
+        ASSERT_EQ(rapport::Nieuwste_Eerst(k), Uitwisseling_Nieuwste_Eerst(k)) << "round " << ronde;
     }
 }
 
