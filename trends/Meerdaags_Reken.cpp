@@ -87,9 +87,11 @@ Dag Lees_Dag(const QString& pad)
     qsizetype entries = 0;
     for (int lid : {Ochtend, Middag, Avond}) entries += leden[static_cast<std::size_t>(lid)].count(Item_Byte);
     dag.maaltijden.reserve(entries);
+    // The entries keep their names and units as written; their numbers are
+    // read with "," as "." where they are used.
     for (int lid : {Ochtend, Middag, Avond})
         Per_Stuk(leden[static_cast<std::size_t>(lid)], Item_Byte, [&](QByteArrayView stuk) {
-            dag.maaltijden.append(Decodeer_Met_Punt(stuk));
+            dag.maaltijden.append(platform::van1252(QByteArray::fromRawData(stuk.data(), stuk.size())));
             return true;
         });
     return dag;
@@ -328,8 +330,11 @@ std::vector<QStringList> Consumptielijst(const QStringList& lst_totaal, bool oun
     std::vector<qint64> aantal;
     QHash<QString, qsizetype> rij;
     for (const QString& regel : lst_totaal) {
+        // Items fold by name with "," read as ".", as they always have; the
+        // row shows the first entry's name as written.
         const qsizetype einde = regel.indexOf(Veld_Einde);
-        const QString naam = einde < 0 ? regel : regel.left(einde);
+        QString naam = einde < 0 ? regel : regel.left(einde);
+        naam.replace(u',', u'.');
         auto it = rij.constFind(naam);
         if (it != rij.cend()) {
             ++aantal[static_cast<std::size_t>(*it)];

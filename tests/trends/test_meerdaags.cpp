@@ -194,8 +194,12 @@ TEST_F(MeerdaagsTest, NamesShowAsTheyAreWritten)
 {
     const QString naam = QStringLiteral("<b>Evil</b> & \"Co\"");
     Gebruiker = QStringLiteral("<i>Anna & \"Co\"");
+    // Nearly every standard name holds commas, and a unit may too; their
+    // numbers are written with the decimal comma.
+    const QString vis = QStringLiteral("Fish, salmon, Atlantic, farmed");
     const QStringList eten{Portie(naam, "900"), Portie("Kaas", "500"), Portie("Melk", "200"), Portie("Appel", "100"),
-                           Portie("Thee", "5"), Portie("Soep", "250")};
+                           Portie("Thee", "5"), Portie("Soep", "250"),
+                           Velden({vis, "fillet, raw", "12,5", "850,5", "10", "1", "2", "1", "5", "0,25", "0", ""})};
     for (const char* d : {"1", "2", "3"}) Dag(QString::fromLatin1(d) + ".dvf", QStringLiteral("0%1-01-07").arg(d), "8000", eten);
     test::FakeCore core;
     test::ScriptedMeldingen meldingen;
@@ -205,6 +209,15 @@ TEST_F(MeerdaagsTest, NamesShowAsTheyAreWritten)
     venster->Toolbar_ButtonClick(3);
     EXPECT_TRUE(Kind<QLabel>(QStringLiteral("lbl_piename(0)"))->text().startsWith(naam + "\n["))
         << Kind<QLabel>(QStringLiteral("lbl_piename(0)"))->text().toStdString();
+    EXPECT_TRUE(Kind<QLabel>(QStringLiteral("lbl_piename(1)"))->text().startsWith(vis + "\n["));
+    venster->Toolbar_ButtonClick(4);
+    const QTreeWidgetItem* rij = Kind<QTreeWidget>(QStringLiteral("LV_uittreksel"))->topLevelItem(6);
+    ASSERT_NE(rij, nullptr);
+    EXPECT_EQ(rij->text(1), vis);
+    EXPECT_EQ(rij->text(3), "fillet, raw");
+    EXPECT_EQ(rij->text(4), "38");    // 3 x 12.5 grams
+    EXPECT_EQ(rij->text(5), "2552");  // 3 x 850.5 kJ
+    EXPECT_EQ(rij->text(10), "0.750"); // 3 x 0.25 grams of sodium
     const QStringList opmaak = test::Opmaaklabels(*venster);
     EXPECT_TRUE(opmaak.isEmpty()) << opmaak.join(u'\n').toStdString();
 }
