@@ -187,9 +187,14 @@ TEST_F(Rapporten, EqualEntriesFoldPerMealWithTheirMealsColours)
                                                "\t\t<td class=\"tdOR\">500</td>\r\n")));
     EXPECT_TRUE(pagina.contains(QStringLiteral("\t\t<td class=\"tdAL\">Apple</td>\r\n\t\t<td class=\"tdAL\">1x</td>\r\n")));
     EXPECT_TRUE(pagina.contains(QStringLiteral("\t\t<td class=\"tdML\">Tomato soup</td>\r\n\t\t<td class=\"tdML\">1x</td>")));
-    // A comma of a name is written as "." and rewritten in the caller's text.
-    EXPECT_TRUE(pagina.contains(QStringLiteral("<td class=\"tdOL\">Bread. brown</td>")));
+    // A name keeps its comma on the page people read, and its numbers read
+    // the comma as a decimal point; the caller's text is rewritten with ".".
+    // The DTA page, read by other programs, writes the comma as ".".
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<td class=\"tdOL\">Bread, brown</td>")));
     EXPECT_FALSE(dag[3].contains(u','));
+    test::Dagrecord dta = test::Dag_Een();
+    EXPECT_TRUE(D::Maak_Dagpagina(dta[2], dta[3], dta[4], dta[5], dta[1], 1)
+                    .contains(QStringLiteral("<td class=\"tdOL\">Bread. brown</td>")));
     // Each row ends without a line end: the next row follows on its line.
     EXPECT_EQ(pagina.count(QStringLiteral("\t</tr>\t<tr>\r\n")), 4);
     // Notes: escaped, each CR a line break of the page.
@@ -239,7 +244,10 @@ TEST_F(Rapporten, DtaIsTheHtmlBodyWithWiderTables)
         const qsizetype begin = html.indexOf(QStringLiteral("</table>\r\n<br>\r\n")) + 16;
         const qsizetype eind = html.indexOf(QStringLiteral("<table width=\"650\" cellspacing=\"0\" cellpadding=\"0\" bgcolor"));
         ASSERT_GT(eind, begin);
-        EXPECT_EQ(dta, html.mid(begin, eind - begin).replace(QStringLiteral("width=\"650\""), QStringLiteral("width=\"750\"")));
+        // The names and units of the day pages keep their commas in HTML only.
+        EXPECT_EQ(dta, html.mid(begin, eind - begin)
+                           .replace(QStringLiteral("width=\"650\""), QStringLiteral("width=\"750\""))
+                           .replace(QStringLiteral("Bread, brown"), QStringLiteral("Bread. brown")));
         EXPECT_TRUE(dta.startsWith(QStringLiteral("<table width=\"750\" cellspacing=\"1\"")));
         EXPECT_EQ(dta.contains(QStringLiteral("tdG1")), grafieken);
     }
