@@ -477,13 +477,17 @@ void Zet_Lijstkolommen(QTreeWidget* lijst, const std::array<double, 12>& aandele
     // A number is never cut: a number column is as wide as its widest cell
     // or its header needs, and the name column gives up that room (down to
     // what its own header needs).
-    const QFontMetrics maat(lijst->font());
+    // A cell's text keeps the focus frame's margin and a pixel free on either
+    // side, and is cut as soon as its exact width passes what is left.
+    const QFontMetricsF maat(lijst->font());
     const int marge = 2 * (lijst->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lijst) + 1);
+    const auto celbreedte = [&](const QString& tekst) {
+        return static_cast<int>(std::ceil(maat.horizontalAdvance(tekst))) + marge;
+    };
     const auto nodig = [&](int c) {
         lijst->setColumnHidden(c, false);
         int n = lijst->header()->sectionSizeHint(c);
-        for (int i = 0; i < lijst->topLevelItemCount(); ++i)
-            n = std::max(n, maat.horizontalAdvance(lijst->topLevelItem(i)->text(c)) + marge);
+        for (int i = 0; i < lijst->topLevelItemCount(); ++i) n = std::max(n, celbreedte(lijst->topLevelItem(i)->text(c)));
         return n;
     };
     int extra = 0;
@@ -506,7 +510,7 @@ void Zet_Lijstkolommen(QTreeWidget* lijst, const std::array<double, 12>& aandele
     for (int i = 0; i < lijst->topLevelItemCount(); ++i) {
         QTreeWidgetItem* rij = lijst->topLevelItem(i);
         const QString naam = rij->text(1);
-        const QString tip = maat.horizontalAdvance(naam) + marge > b[1] ? platform::Platte_Tip(naam) : QString();
+        const QString tip = celbreedte(naam) > b[1] ? platform::Platte_Tip(naam) : QString();
         for (int c = 0; c < kolommen; ++c) rij->setToolTip(c, tip);
     }
 }

@@ -1,15 +1,18 @@
 #pragma once
 // Whether a list's cells fit their columns, measured as the list draws them:
-// the text in the list's font with the style's margin on either side (the
-// focus frame's margin and one pixel, as Qt's item views lay out a cell's
-// text). Header-only; needs a QApplication.
+// the text's exact width in the list's font with the style's margin on
+// either side (the focus frame's margin and one pixel, as Qt's item views lay
+// out a cell's text; a text a fraction of a pixel wider than what is left is
+// cut). Header-only; needs a QApplication.
 
 #include "platform/ui/Opbouw.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QStringList>
 #include <QStyle>
 #include <QTreeWidget>
+
+#include <cmath>
 
 namespace dv::test {
 
@@ -17,7 +20,7 @@ namespace dv::test {
 inline int Celbreedte(const QTreeWidget* lijst, const QString& tekst)
 {
     const int marge = lijst->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lijst) + 1;
-    return QFontMetrics(lijst->font()).horizontalAdvance(tekst) + 2 * marge;
+    return static_cast<int>(std::ceil(QFontMetricsF(lijst->font()).horizontalAdvance(tekst))) + 2 * marge;
 }
 
 // Every cell of the columns `kolommen` that its column cuts: "row, column:
