@@ -328,21 +328,26 @@ std::vector<QStringList> Consumptielijst(const QStringList& lst_totaal, bool oun
 {
     QStringList kept;
     std::vector<qint64> aantal;
-    QHash<QString, qsizetype> rij;
+    // Items fold by name with "," read as ".", as they always have; the row
+    // shows the first entry's name as written. A name as written finds its
+    // row at once; only a name not seen before is looked up with full stops.
+    QHash<QString, qsizetype> rij, geschreven;
     for (const QString& regel : lst_totaal) {
-        // Items fold by name with "," read as ".", as they always have; the
-        // row shows the first entry's name as written.
         const qsizetype einde = regel.indexOf(Veld_Einde);
-        QString naam = einde < 0 ? regel : regel.left(einde);
-        naam.replace(u',', u'.');
-        auto it = rij.constFind(naam);
-        if (it != rij.cend()) {
-            ++aantal[static_cast<std::size_t>(*it)];
-            continue;
+        const QString naam = einde < 0 ? regel : regel.left(einde);
+        auto it = geschreven.constFind(naam);
+        if (it == geschreven.cend()) {
+            QString punt = naam;
+            punt.replace(u',', u'.');
+            auto r = rij.constFind(punt);
+            if (r == rij.cend()) {
+                r = rij.insert(punt, kept.size());
+                kept.append(regel);
+                aantal.push_back(0);
+            }
+            it = geschreven.insert(naam, *r);
         }
-        rij.insert(naam, kept.size());
-        kept.append(regel);
-        aantal.push_back(1);
+        ++aantal[static_cast<std::size_t>(*it)];
     }
     static const QString Formaat[7] = {QStringLiteral("#####0"), QStringLiteral("####0"), QStringLiteral("###0"),
                                        QStringLiteral("###0"),   QStringLiteral("###0"),  QStringLiteral("##0.000"),
