@@ -13,6 +13,7 @@
 #include "platform/ui/Sorteer_Lijst.h"
 #include "shell/Plaatjes.h"
 
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -476,9 +477,9 @@ void Zet_Lijstkolommen(QTreeWidget* lijst, const std::array<double, 12>& aandele
         b[static_cast<std::size_t>(c)] = static_cast<int>(std::lround(aandelen[static_cast<std::size_t>(c)] * breedte));
     // A number is never cut: a number column is as wide as its widest cell
     // or its header needs, and the name column gives up that room (down to
-    // what its own header needs).
-    // A cell's text keeps the focus frame's margin and a pixel free on either
-    // side, and is cut as soon as its exact width passes what is left.
+    // what its own header needs). A cell's text keeps the focus frame's
+    // margin and a pixel free on either side, and is cut as soon as its exact
+    // width passes what is left.
     const QFontMetricsF maat(lijst->font());
     const int marge = 2 * (lijst->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lijst) + 1);
     const auto celbreedte = [&](const QString& tekst) {
