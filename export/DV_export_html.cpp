@@ -245,16 +245,16 @@ void DV_export_html::Vul_Dagenlijst()
                 }
             }
 
-            // Newest first: the exchange over all pairs, which leaves days of
-            // the same date in the order it has always left them.
+            // Newest first, days of the same date in the order the exchange
+            // over all pairs has always left them.
+            std::vector<double> sleutels;
+            for (const Rij& rij : rijen) sleutels.push_back(rij.sleutel);
+            const std::vector<qsizetype> volgorde = rapport::Nieuwste_Eerst(sleutels);
             const std::size_t n = rijen.size();
-            for (std::size_t i = 0; i < n; ++i)
-                for (std::size_t j = 0; j < n; ++j)
-                    if (j != i && rijen[i].sleutel > rijen[j].sleutel) std::swap(rijen[i], rijen[j]);
 
             QList<QTreeWidgetItem*> items;
             for (std::size_t p = 0; p < n; ++p) {
-                const Rij& rij = rijen[p];
+                const Rij& rij = rijen[static_cast<std::size_t>(volgorde[p])];
                 auto* item = new QTreeWidgetItem;
                 item->setText(K_Positie, Geheel(static_cast<qint64>(p)));
                 item->setText(K_Pad, Dag_Map + rij.naam);

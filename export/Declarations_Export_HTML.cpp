@@ -24,6 +24,7 @@ const rapport::Tabelsoort Soort{
     QStringLiteral("650"),
     {QStringLiteral("#FF6-2"), QStringLiteral("#FF6-2"), QStringLiteral("#FF6-3"), QStringLiteral("#FF6-4"),
      QStringLiteral("#FF6-5"), QStringLiteral("#FF6-6"), QStringLiteral("#FF6-7")},
+    true,
 };
 
 QString Tekst(int item) { return Html_Tekst(Taal_Export[item]); }

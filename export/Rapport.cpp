@@ -6,7 +6,9 @@
 
 #include "core/Declarations_language_vars.h"
 #include "core/Getallen.h"
+#include "core/Uitwisselvolgorde.h"
 
+#include <algorithm>
 #include <array>
 
 namespace dv::rapport {
@@ -120,6 +122,13 @@ QString Rapport_Naam(Soort soort, int aantal, const QString& eerste, const QStri
     for (QChar& c : naam)
         if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control) c = u'_';
     return naam;
+}
+
+std::vector<qsizetype> Nieuwste_Eerst(const std::vector<double>& sleutels)
+{
+    std::vector<double> tegengesteld(sleutels.size());
+    std::transform(sleutels.begin(), sleutels.end(), tegengesteld.begin(), [](double s) { return -s; });
+    return Uitwisselvolgorde(tegengesteld);
 }
 
 } // namespace dv::rapport

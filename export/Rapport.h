@@ -32,4 +32,10 @@ QString Maak_Rapport(Soort soort, std::vector<Gekozen_Dag>& dagen, bool notities
 // use; one plain name, a "/", "\" or control character becoming "_".
 QString Rapport_Naam(Soort soort, int aantal, const QString& eerste, const QString& laatste, const QString& gebruiker);
 
+// The order of the export's day list, newest first, as row numbers into
+// `sleutels` (each day's date key read as a number): the exchange over all
+// pairs (rows i and j change places when the key at i is greater than the
+// key at j), whose order of days with the same date the list keeps.
+std::vector<qsizetype> Nieuwste_Eerst(const std::vector<double>& sleutels);
+
 } // namespace dv::rapport

@@ -196,6 +196,11 @@ QString Maak_Dagpagina(const Tabelsoort& soort, QString& daggegevens, QString& o
                        QString& avond, QString& notities, float notitiesVlag)
 {
     return Bouw(soort, Dagpagina, [&]() -> QString {
+        // The entries as written, for the names and units of the HTML page;
+        // everything else reads the texts with "," as ".".
+        QStringList geschreven;
+        if (soort.namen_als_geschreven)
+            for (const QString* maaltijd : {&ochtend, &middag, &avond}) geschreven += Regels(*maaltijd);
         Punt(daggegevens);
         Punt(ochtend);
         Punt(middag);
@@ -270,6 +275,8 @@ QString Maak_Dagpagina(const Tabelsoort& soort, QString& daggegevens, QString& o
 
         for (qsizetype r = 0; r < rijen.size(); ++r) {
             const QStringList velden = Velden(rijen[r]);
+            const QStringList tekstvelden =
+                soort.namen_als_geschreven ? Velden(geschreven.value(gevouwen.eerste.value(r))) : velden;
             const float aantal = static_cast<float>(aantallen[r]);
             QString tekstCel, getalCel;
             stil = true;
@@ -280,9 +287,9 @@ QString Maak_Dagpagina(const Tabelsoort& soort, QString& daggegevens, QString& o
                 getalCel = QStringLiteral("<td class=\"td") + QLatin1String(kleur) + QStringLiteral("R\">");
             });
             uit += Tab + QStringLiteral("<tr>") + Regeleinde;
-            uit += Tab2 + tekstCel + Html_Tekst(Item(velden, Veld::Product)) + QStringLiteral("</td>") + Regeleinde;
+            uit += Tab2 + tekstCel + Html_Tekst(Item(tekstvelden, Veld::Product)) + QStringLiteral("</td>") + Regeleinde;
             uit += Tab2 + tekstCel + Geheel(aantallen[r]) + QStringLiteral("x</td>") + Regeleinde;
-            uit += Tab2 + tekstCel + Html_Tekst(Item(velden, Veld::Eenheid)) + QStringLiteral("</td>") + Regeleinde;
+            uit += Tab2 + tekstCel + Html_Tekst(Item(tekstvelden, Veld::Eenheid)) + QStringLiteral("</td>") + Regeleinde;
             for (int k = 0; k < 8; ++k) {
                 stap([&] {
                     const float waarde = Maal(Item(velden, Kolommen[k].veld), aantal);

@@ -29,6 +29,9 @@ enum Bouwer : int {
 struct Tabelsoort {
     QString breedte;                           // "650" (HTML), "750" (DTA)
     std::array<QString, Aantal_Bouwers> code;  // error report code per builder
+    // The day pages show food names and units as written (HTML, read by
+    // people); otherwise with every "," as "." (DTA, read by other programs).
+    bool namen_als_geschreven = false;
 };
 
 // The start of the summary table with its heading row.

@@ -95,6 +95,7 @@ Gevouwen Vouw(const QString& ochtend, const QString& middag, const QString& avon
     Gevouwen uit;
     QHash<QString, qsizetype> plaats;
     const QString* maaltijden[] = {&ochtend, &middag, &avond};
+    qsizetype entry = 0;
     for (int code = 0; code < 3; ++code) {
         const QString tag = QString(QChar(u'0' + code)) + Veld_Einde;
         for (const QString& regel : Regels(*maaltijden[code])) {
@@ -102,11 +103,13 @@ Gevouwen Vouw(const QString& ochtend, const QString& middag, const QString& avon
             const auto gevonden = plaats.constFind(getagd);
             if (gevonden != plaats.constEnd()) {
                 ++uit.aantallen[*gevonden];
+                ++entry;
                 continue;
             }
             plaats.insert(getagd, uit.rijen.size());
             uit.rijen.append(std::move(getagd));
             uit.aantallen.append(1);
+            uit.eerste.append(entry++);
         }
     }
     return uit;

@@ -54,6 +54,7 @@ std::optional<int> Gewichtseenheid();
 struct Gevouwen {
     QStringList rijen;
     QList<int> aantallen;
+    QList<qsizetype> eerste; // per row: its first entry's place among all entries, morning first
 };
 Gevouwen Vouw(const QString& ochtend, const QString& middag, const QString& avond);
 

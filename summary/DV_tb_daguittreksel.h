@@ -27,7 +27,9 @@ inline Behoeftekeuze Daguittreksel_Keuze;
 // The merged list's sort state, kept for the program's run.
 // The consumption list of the day summary and of the multi-day summary:
 // its columns as shares of the list's width (a share of 0 hides the column),
-// and a click on a column header: the name and unit columns (1 and 3) sort
+// a number column widened to its widest cell or header at the name column's
+// cost, and a cut name shown whole as its row's tooltip; and a click on a
+// column header: the name and unit columns (1 and 3) sort
 // as text, descending first and turning on a second click of the same
 // column; the number columns sort numerically, each click the other way.
 void Zet_Lijstkolommen(QTreeWidget* lijst, const std::array<double, 12>& aandelen);

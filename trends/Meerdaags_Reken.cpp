@@ -7,6 +7,7 @@
 #include "core/Mappen.h"
 #include "core/Parallel.h"
 #include "core/RecordBestand.h"
+#include "core/Uitwisselvolgorde.h"
 #include "platform/Codec1252.h"
 
 #include <QDir>
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace dv::meerdaags {
 
@@ -87,56 +87,14 @@ Dag Lees_Dag(const QString& pad)
     qsizetype entries = 0;
     for (int lid : {Ochtend, Middag, Avond}) entries += leden[static_cast<std::size_t>(lid)].count(Item_Byte);
     dag.maaltijden.reserve(entries);
+    // The entries keep their names and units as written; their numbers are
+    // read with "," as "." where they are used.
     for (int lid : {Ochtend, Middag, Avond})
         Per_Stuk(leden[static_cast<std::size_t>(lid)], Item_Byte, [&](QByteArrayView stuk) {
-            dag.maaltijden.append(Decodeer_Met_Punt(stuk));
+            dag.maaltijden.append(platform::van1252(QByteArray::fromRawData(stuk.data(), stuk.size())));
             return true;
         });
     return dag;
-}
-
-// The order Orden gives, as row numbers: the pairwise exchange of every row
-// with every row, the same order in far fewer steps. Once the first pass has
-// put the largest key in front, each further row is taken into the ordered
-// rows before it as the exchange does: it goes behind the rows of its own
-// key, and every group of equal larger keys turns by one (its first row
-// moves to its end). Only groups of two rows or more are turned.
-std::vector<qsizetype> Volgorde(const std::vector<double>& waarde)
-{
-    const std::size_t n = waarde.size();
-    std::vector<qsizetype> rij(n);
-    for (std::size_t i = 0; i < n; ++i) rij[i] = static_cast<qsizetype>(i);
-    if (n == 0) return rij;
-    const bool vergelijkbaar = std::none_of(waarde.begin(), waarde.end(), [](double w) { return std::isnan(w); });
-    if (!vergelijkbaar) {
-        // Not an order at all: the exchange itself.
-        std::vector<double> w = waarde;
-        for (std::size_t a = 0; a < n; ++a)
-            for (std::size_t b = 0; b < n; ++b)
-                if (w[a] < w[b]) {
-                    std::swap(w[a], w[b]);
-                    std::swap(rij[a], rij[b]);
-                }
-        return rij;
-    }
-    // The first pass.
-    for (std::size_t b = 1; b < n; ++b)
-        if (waarde[static_cast<std::size_t>(rij[0])] < waarde[static_cast<std::size_t>(rij[b])]) std::swap(rij[0], rij[b]);
-    // The further passes.
-    std::map<double, std::vector<qsizetype>> groepen;
-    std::map<double, std::vector<qsizetype>*> meervoudig;
-    for (std::size_t i = 0; i < n; ++i) {
-        const double w = waarde[static_cast<std::size_t>(rij[i])];
-        for (auto it = meervoudig.upper_bound(w); it != meervoudig.end(); ++it)
-            std::rotate(it->second->begin(), it->second->begin() + 1, it->second->end());
-        std::vector<qsizetype>& groep = groepen[w];
-        groep.push_back(rij[i]);
-        if (groep.size() == 2) meervoudig.emplace(w, &groep);
-    }
-    std::size_t k = 0;
-    for (const auto& [w, groep] : groepen)
-        for (qsizetype r : groep) rij[k++] = r;
-    return rij;
 }
 
 // Fills L_data_2 from L_data_1; `getallen[k][i]` is the number of
@@ -162,7 +120,7 @@ std::vector<qsizetype> Volgorde(const QStringList& sleutels)
 {
     std::vector<double> waarde(static_cast<std::size_t>(sleutels.size()));
     for (std::size_t i = 0; i < waarde.size(); ++i) waarde[i] = Lees_Getal(sleutels[static_cast<qsizetype>(i)]);
-    return Volgorde(waarde);
+    return Uitwisselvolgorde(waarde);
 }
 } // namespace
 
@@ -232,7 +190,7 @@ Lezing Lees_Periode(const QString& map, int draden, const std::function<void(Lee
     std::vector<double> sleutelwaarden;
     sleutelwaarden.reserve(gelezen.size());
     for (std::size_t i : gelezen) sleutelwaarden.push_back(dagen[i].sleutelwaarde);
-    const std::vector<qsizetype> rij = Volgorde(sleutelwaarden);
+    const std::vector<qsizetype> rij = Uitwisselvolgorde(sleutelwaarden);
     QStringList sleutels, bestanden;
     sleutels.reserve(p.lst_dates_sorted.size());
     bestanden.reserve(p.lst_files_sorted.size());
@@ -370,18 +328,26 @@ std::vector<QStringList> Consumptielijst(const QStringList& lst_totaal, bool oun
 {
     QStringList kept;
     std::vector<qint64> aantal;
-    QHash<QString, qsizetype> rij;
+    // Items fold by name with "," read as ".", as they always have; the row
+    // shows the first entry's name as written. A name as written finds its
+    // row at once; only a name not seen before is looked up with full stops.
+    QHash<QString, qsizetype> rij, geschreven;
     for (const QString& regel : lst_totaal) {
         const qsizetype einde = regel.indexOf(Veld_Einde);
         const QString naam = einde < 0 ? regel : regel.left(einde);
-        auto it = rij.constFind(naam);
-        if (it != rij.cend()) {
-            ++aantal[static_cast<std::size_t>(*it)];
-            continue;
+        auto it = geschreven.constFind(naam);
+        if (it == geschreven.cend()) {
+            QString punt = naam;
+            punt.replace(u',', u'.');
+            auto r = rij.constFind(punt);
+            if (r == rij.cend()) {
+                r = rij.insert(punt, kept.size());
+                kept.append(regel);
+                aantal.push_back(0);
+            }
+            it = geschreven.insert(naam, *r);
         }
-        rij.insert(naam, kept.size());
-        kept.append(regel);
-        aantal.push_back(1);
+        ++aantal[static_cast<std::size_t>(*it)];
     }
     static const QString Formaat[7] = {QStringLiteral("#####0"), QStringLiteral("####0"), QStringLiteral("###0"),
                                        QStringLiteral("###0"),   QStringLiteral("###0"),  QStringLiteral("##0.000"),

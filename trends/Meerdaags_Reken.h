@@ -31,7 +31,8 @@ struct Periode {
     // zero; a series ends at its first empty day.
     std::array<std::vector<double>, 9> L_data_2;
     // Every meal entry of the period, day after day, morning, afternoon,
-    // evening, "," replaced by ".".
+    // evening, as written (names and units keep their ","; a number is read
+    // with "," as ".").
     QStringList lst_totaal;
     // Files that could not be read or hold no day; they are not in the period.
     QStringList overgeslagen;
@@ -111,8 +112,9 @@ Grafiek Teken_Trendgrafiek(const Periode& p, double W, double H, int modus, cons
 
 // ---- The consumption list ---------------------------------------------------
 
-// One row per food item (by name, case counts), in order of first
-// occurrence: the twelve cells of the list. `ounces` shows the weight in ounces.
+// One row per food item (by name, case counts, "," and "." alike), in order
+// of first occurrence: the twelve cells of the list, the name and unit as the
+// first entry writes them. `ounces` shows the weight in ounces.
 std::vector<QStringList> Consumptielijst(const QStringList& lst_totaal, bool ounces);
 
 

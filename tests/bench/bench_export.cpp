@@ -1,17 +1,31 @@
 // The HTML report of a year: 365 days of 18 meal entries each (some eaten
 // twice), with notes and the six bar graphs, built as the export dialog
-// builds it and turned into the bytes of the file.
+// builds it and turned into the bytes of the file. And the export dialog's
+// day list for ten and for a hundred years of day files: read, ordered
+// newest first and listed.
 
+#include "tests/bench/Omgeving.h"
 #include "core/DV_data.h"
 #include "core/Declarations_language_creation.h"
+#include "core/Getallen.h"
+#include "core/RecordBestand.h"
 #include "core/Variabelen.h"
+#include "core/Vensters.h"
+#include "export/Registreer.h"
 #include "export/Rapport.h"
 #include "platform/Codec1252.h"
 #include "platform/Systeem.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QDialog>
+#include <QDir>
+#include <QTimer>
+#include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
+
+#include <map>
 
 namespace {
 
@@ -46,11 +60,8 @@ std::vector<dv::rapport::Gekozen_Dag> Jaar()
 
 void BM_Html_Rapport_365_Dagen(benchmark::State& state)
 {
-    dv::Vul_Engelse_Teksten();
     dv::Settings[dv::SettingsLid::Maatsysteem] = QStringLiteral("0");
     dv::Settings[dv::SettingsLid::Gewichtseenheid] = QStringLiteral("0");
-    dv::Kg_Pond_Factor = 2.2046225f;
-    dv::platform::systeem().decimaalTeken = [] { return QStringLiteral("."); };
     const std::vector<dv::rapport::Gekozen_Dag> jaar = Jaar();
     qsizetype bytes = 0;
     for (auto _ : state) {
@@ -63,6 +74,67 @@ void BM_Html_Rapport_365_Dagen(benchmark::State& state)
 }
 BENCHMARK(BM_Html_Rapport_365_Dagen)->Unit(benchmark::kMillisecond);
 
+// `aantal` day files in a folder of their own below `thuis`, one a day,
+// named in an order unlike their dates; every tenth day saved twice.
+QString Dagenmap(const QString& thuis, int aantal)
+{
+    static std::map<int, QString> mappen;
+    if (const auto it = mappen.find(aantal); it != mappen.end()) return it->second;
+    const QString map = thuis + QStringLiteral("/dagen%1/").arg(aantal);
+    QDir().mkpath(map);
+    const QDate eind(2026, 12, 31);
+    const QString maaltijd = dv::Lijst_Tekst({Voedsel(1), Voedsel(2), Voedsel(3)});
+    for (int i = 0; i < aantal; ++i) {
+        const QDate datum = eind.addDays(-(i - i / 10));
+        QStringList details(dv::Daggegevens::Aantal);
+        details[dv::Daggegevens::WeightKG] = QStringLiteral("75,5");
+        details[dv::Daggegevens::Date] = datum.toString(QStringLiteral("dd-MM-yy"));
+        details[dv::Daggegevens::Weekdag] = QStringLiteral("Monday");
+        dv::Schrijf_Record(map + QStringLiteral("%1.dvf").arg((i * 7919) % 1000003, 7, 10, QChar(u'0')),
+                           {QStringLiteral("1200\u00BD8400\u00BD2000\u00BD60\u00BD20\u00BD250\u00BD80\u00BD2.4\u00BD75,5\u00BD"),
+                            QString(), dv::Lijst_Tekst(details), maaltijd, maaltijd, maaltijd});
+    }
+    mappen[aantal] = map;
+    return map;
+}
+
+// The dialog's load: the day list filled, ordered newest first, every row
+// selected; the dialog is opened as the main window opens it and closed at
+// once.
+void BM_Exportlijst(benchmark::State& state)
+{
+    const int aantal = static_cast<int>(state.range(0));
+    dv::Dag_Map = Dagenmap(QDir::homePath(), aantal);
+    dv::Settings[dv::SettingsLid::Maatsysteem] = QStringLiteral("0");
+    int rijen = 0;
+    for (auto _ : state) {
+        QTimer::singleShot(0, [&] {
+            if (auto* dialoog = dynamic_cast<QDialog*>(dv::vensters().venster(dv::VensterId::Export_Html))) {
+                rijen = dialoog->findChild<QTreeWidget*>(QStringLiteral("LV_user_files"))->topLevelItemCount();
+                dialoog->reject();
+            }
+        });
+        dv::vensters().toon(dv::VensterId::Export_Html, dv::Toon::Modaal);
+    }
+    if (rijen != aantal) state.SkipWithError("the day list is not complete");
+}
+BENCHMARK(BM_Exportlijst)->Arg(3650)->Arg(36500)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    const dv::bench::Thuis thuis;
+    QApplication app(argc, argv);
+    dv::bench::Stil stil;
+    dv::platform::setMessageService(&stil);
+    dv::Vul_Engelse_Teksten();
+    dv::Kg_Pond_Factor = 2.2046225f;
+    dv::platform::systeem().decimaalTeken = [] { return QStringLiteral("."); };
+    dv::Registreer_Export();
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

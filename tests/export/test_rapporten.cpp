@@ -19,6 +19,7 @@
 
 #include <map>
 #include <ostream>
+#include <random>
 
 namespace dv {
 namespace {
@@ -197,9 +198,14 @@ TEST_F(Rapporten, EqualEntriesFoldPerMealWithTheirMealsColours)
                                                "\t\t<td class=\"tdOR\">500</td>\r\n")));
     EXPECT_TRUE(pagina.contains(QStringLiteral("\t\t<td class=\"tdAL\">Apple</td>\r\n\t\t<td class=\"tdAL\">1x</td>\r\n")));
     EXPECT_TRUE(pagina.contains(QStringLiteral("\t\t<td class=\"tdML\">Tomato soup</td>\r\n\t\t<td class=\"tdML\">1x</td>")));
-    // A comma of a name is written as "." and rewritten in the caller's text.
-    EXPECT_TRUE(pagina.contains(QStringLiteral("<td class=\"tdOL\">Bread. brown</td>")));
+    // A name keeps its comma on the page people read, and its numbers read
+    // the comma as a decimal point; the caller's text is rewritten with ".".
+    // The DTA page, read by other programs, writes the comma as ".".
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<td class=\"tdOL\">Bread, brown</td>")));
     EXPECT_FALSE(dag[3].contains(u','));
+    test::Dagrecord dta = test::Dag_Een();
+    EXPECT_TRUE(D::Maak_Dagpagina(dta[2], dta[3], dta[4], dta[5], dta[1], 1)
+                    .contains(QStringLiteral("<td class=\"tdOL\">Bread. brown</td>")));
     // Each row ends without a line end: the next row follows on its line.
     EXPECT_EQ(pagina.count(QStringLiteral("\t</tr>\t<tr>\r\n")), 4);
     // Notes: escaped, each CR a line break of the page.
@@ -249,7 +255,10 @@ TEST_F(Rapporten, DtaIsTheHtmlBodyWithWiderTables)
         const qsizetype begin = html.indexOf(QStringLiteral("</table>\r\n<br>\r\n")) + 16;
         const qsizetype eind = html.indexOf(QStringLiteral("<table width=\"650\" cellspacing=\"0\" cellpadding=\"0\" bgcolor"));
         ASSERT_GT(eind, begin);
-        EXPECT_EQ(dta, html.mid(begin, eind - begin).replace(QStringLiteral("width=\"650\""), QStringLiteral("width=\"750\"")));
+        // The names and units of the day pages keep their commas in HTML only.
+        EXPECT_EQ(dta, html.mid(begin, eind - begin)
+                           .replace(QStringLiteral("width=\"650\""), QStringLiteral("width=\"750\""))
+                           .replace(QStringLiteral("Bread, brown"), QStringLiteral("Bread. brown")));
         EXPECT_TRUE(dta.startsWith(QStringLiteral("<table width=\"750\" cellspacing=\"1\"")));
         EXPECT_EQ(dta.contains(QStringLiteral("tdG1")), grafieken);
     }
@@ -406,6 +415,37 @@ TEST_F(Rapporten, ABuilderThatFailsReportsItsWritersCodeAndGivesNothing)
         ASSERT_EQ(meldingen.boxen().size(), 1u);
         EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(QStringLiteral("Tessvik CODE:") + QLatin1String(g.code)))
             << meldingen.boxen()[0].tekst.toStdString();
+    }
+}
+
+// ---- The day list's order -------------------------------------------------
+
+// The export's own exchange: for every i, for every j other than i, the rows
+// change places when the key at i is greater than the key at j.
+std::vector<qsizetype> Uitwisseling_Nieuwste_Eerst(std::vector<double> k)
+{
+    std::vector<qsizetype> rij(k.size());
+    for (std::size_t i = 0; i < rij.size(); ++i) rij[i] = static_cast<qsizetype>(i);
+    for (std::size_t i = 0; i < k.size(); ++i)
+        for (std::size_t j = 0; j < k.size(); ++j)
+            if (j != i && k[i] > k[j]) {
+                std::swap(k[i], k[j]);
+                std::swap(rij[i], rij[j]);
+            }
+    return rij;
+}
+
+TEST(Dagvolgorde, NewestFirstWithSameDatesAsTheExchangeLeavesThem)
+{
+    EXPECT_EQ(rapport::Nieuwste_Eerst({70312, 70314, 70313}), (std::vector<qsizetype>{1, 2, 0}));
+    const std::vector<double> datums{0, 70312, 70313, 70314, 61231, 991231};
+    std::mt19937 kans(99);
+    for (int ronde = 0; ronde < 1000; ++ronde) {
+        const std::size_t n = 1 + kans() % 60;
+        const std::size_t verschillend = 1 + kans() % datums.size();
+        std::vector<double> k(n);
+        for (double& x : k) x = datums[kans() % verschillend];
+        ASSERT_EQ(rapport::Nieuwste_Eerst(k), Uitwisseling_Nieuwste_Eerst(k)) << "round " << ronde;
     }
 }
 

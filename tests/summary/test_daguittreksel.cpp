@@ -18,6 +18,7 @@
 #include "tests/support/FakeVensters.h"
 #include "tests/support/Schermteksten.h"
 #include "tests/support/Kopklik.h"
+#include "tests/support/Lijstcellen.h"
 #include "tests/support/ScriptedMeldingen.h"
 
 #include <QAction>
@@ -249,6 +250,47 @@ TEST_F(DaguittrekselTest, EigenDoelVanNulGeeftLegeBalkenZonderFoutmelding)
     EXPECT_EQ(Kind(QStringLiteral("pic_n(0)"))->width(), 0);
     EXPECT_EQ(Kind(QStringLiteral("pic_g(0)"))->width(), 0);
     EXPECT_TRUE(Kind(QStringLiteral("pic_gl(0)"))->isVisible());
+}
+
+// A day of large portions at the smallest and the largest width the window
+// takes on a 1024 x 768 screen: no number of the list is cut, and the two
+// foods whose names the column cuts alike show their whole names as the
+// rows' tooltips.
+TEST_F(DaguittrekselTest, GetallenNooitAfgekaptAfgekapteNamenAlsTip)
+{
+    const QString steak = QStringLiteral("APPLEBEE'S, 9 oz house sirloin steak");
+    const QString kip = QStringLiteral("APPLEBEE'S, chicken tenders platter");
+    QStringList dag;
+    for (int i = 0; i < 40; ++i) {
+        dag << Regel({"APPLEBEE'S, 9 oz house sirloin steak", "steak", "255", "2480", "593", "62", "22", "10", "0", "1.12", "0", ""})
+            << Regel({"APPLEBEE'S, chicken tenders platter", "platter", "475", "5580", "1334", "75", "40", "15", "95", "3.97", "0", ""})
+            << Regel({"Tea", "cup", "240", "8", "2", "0", "0", "0", "0", "0.007", "0", ""})
+            << Regel({"Lard", "kg", "1000", "37000", "9020", "0", "550", "390", "0", "0.02", "0", ""});
+    }
+    DV_data.L_ochtend = dag;
+    DV_data.L_middag = dag;
+    DV_data.L_avond = dag;
+    test::FakeCore core;
+    for (int breedte : {8500, 11400}) {
+        SCOPED_TRACE(breedte);
+        Indeling(Scherm::Daguittreksel) = {breedte, 6000, 0, 0};
+        Open();
+        venster->Toolbar_ButtonClick(3);
+        QCoreApplication::processEvents();
+        auto* lijst = Kind<QTreeWidget>(QStringLiteral("LV_uittreksel"));
+        ASSERT_EQ(lijst->topLevelItemCount(), 4); // the three meals merged
+        EXPECT_EQ(lijst->topLevelItem(3)->text(5), "4440000");
+        const QStringList afgekapt = test::Afgekapte_Cellen(lijst, {2, 4, 5, 6, 7, 8, 9, 10, 11});
+        EXPECT_TRUE(afgekapt.isEmpty()) << afgekapt.join(u'\n').toStdString();
+        EXPECT_TRUE(test::Naam_Afgekapt(lijst, 1));
+        EXPECT_EQ(platform::Tiptekst(lijst->topLevelItem(0)->toolTip(1)), steak);
+        EXPECT_EQ(platform::Tiptekst(lijst->topLevelItem(1)->toolTip(5)), kip);
+        EXPECT_EQ(lijst->topLevelItem(2)->toolTip(1), "");
+        const QStringList tips = test::Verkeerde_Naamtips(lijst, 1);
+        EXPECT_TRUE(tips.isEmpty()) << tips.join(u'\n').toStdString();
+        venster->close();
+        venster = nullptr;
+    }
 }
 
 TEST_F(DaguittrekselTest, LijstSorteertOpTekstEnGetal)

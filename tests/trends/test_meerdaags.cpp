@@ -18,10 +18,12 @@
 #include "tests/support/Schermteksten.h"
 #include "tests/support/Kopklik.h"
 #include "tests/trends/Meerdaags_Omgeving.h"
+#include "tests/support/Lijstcellen.h"
 #include "tests/support/ScriptedMeldingen.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDate>
 #include <QEvent>
 #include <QCheckBox>
 #include <QLabel>
@@ -194,8 +196,12 @@ TEST_F(MeerdaagsTest, NamesShowAsTheyAreWritten)
 {
     const QString naam = QStringLiteral("<b>Evil</b> & \"Co\"");
     Gebruiker = QStringLiteral("<i>Anna & \"Co\"");
+    // Nearly every standard name holds commas, and a unit may too; their
+    // numbers are written with the decimal comma.
+    const QString vis = QStringLiteral("Fish, salmon, Atlantic, farmed");
     const QStringList eten{Portie(naam, "900"), Portie("Kaas", "500"), Portie("Melk", "200"), Portie("Appel", "100"),
-                           Portie("Thee", "5"), Portie("Soep", "250")};
+                           Portie("Thee", "5"), Portie("Soep", "250"),
+                           Velden({vis, "fillet, raw", "12,5", "850,5", "10", "1", "2", "1", "5", "0,25", "0", ""})};
     for (const char* d : {"1", "2", "3"}) Dag(QString::fromLatin1(d) + ".dvf", QStringLiteral("0%1-01-07").arg(d), "8000", eten);
     test::FakeCore core;
     test::ScriptedMeldingen meldingen;
@@ -205,8 +211,68 @@ TEST_F(MeerdaagsTest, NamesShowAsTheyAreWritten)
     venster->Toolbar_ButtonClick(3);
     EXPECT_TRUE(Kind<QLabel>(QStringLiteral("lbl_piename(0)"))->text().startsWith(naam + "\n["))
         << Kind<QLabel>(QStringLiteral("lbl_piename(0)"))->text().toStdString();
+    EXPECT_TRUE(Kind<QLabel>(QStringLiteral("lbl_piename(1)"))->text().startsWith(vis + "\n["));
+    venster->Toolbar_ButtonClick(4);
+    const QTreeWidgetItem* rij = Kind<QTreeWidget>(QStringLiteral("LV_uittreksel"))->topLevelItem(6);
+    ASSERT_NE(rij, nullptr);
+    EXPECT_EQ(rij->text(1), vis);
+    EXPECT_EQ(rij->text(3), "fillet, raw");
+    EXPECT_EQ(rij->text(4), "38");    // 3 x 12.5 grams
+    EXPECT_EQ(rij->text(5), "2552");  // 3 x 850.5 kJ
+    EXPECT_EQ(rij->text(10), "0.750"); // 3 x 0.25 grams of sodium
     const QStringList opmaak = test::Opmaaklabels(*venster);
     EXPECT_TRUE(opmaak.isEmpty()) << opmaak.join(u'\n').toStdString();
+}
+
+// Two years of days of large portions: at the smallest and the largest
+// width the window takes on a 1024 x 768 screen, no number of the list is
+// cut; a name that is cut shows whole as its row's tooltip.
+TEST_F(MeerdaagsTest, NumbersAreNeverCutAndCutNamesShowWholeAsTooltip)
+{
+    const QString zalm = QStringLiteral("Fish, salmon, Atlantic, farmed, cooked, dry heat");
+    const QString wild = QStringLiteral("Fish, salmon, Atlantic, wild, raw");
+    const QStringList eten{
+        Velden({"Oil, olive, salad or cooking", "tablespoon", "100", "3700", "884", "0", "86", "14", "0", "0,002", "0", ""}),
+        Velden({zalm, "fillet", "250", "2100", "500", "55", "20", "5", "0", "0,15", "0", ""}),
+        Velden({wild, "fillet", "250", "1500", "355", "50", "10", "2", "0", "0,11", "0", ""}),
+        Velden({"Salt, table", "teaspoon", "6", "0", "0", "0", "0", "0", "0", "2,3", "0", ""}),
+        Velden({"Rice, white, long-grain, cooked", "cup", "1580", "9000", "2150", "40", "5", "1", "450", "0,5", "0", ""}),
+        Velden({"Tea", "cup", "240", "8", "2", "0", "0", "0", "0", "0,007", "0", ""})};
+    const QDate begin(2005, 1, 1);
+    for (int d = 0; d < 730; ++d)
+        Dag(QStringLiteral("%1.dvf").arg(d, 3, 10, QChar(u'0')), begin.addDays(d).toString(QStringLiteral("dd-MM-yy")),
+            "9000", eten + eten + eten);
+    test::FakeCore core;
+    test::ScriptedMeldingen meldingen;
+    for (int breedte : {9200, 11400}) {
+        SCOPED_TRACE(breedte);
+        Indeling(Scherm::Meerdaags) = {breedte, 6500, 0, 0};
+        Open();
+        venster->Toolbar_ButtonClick(4);
+        QCoreApplication::processEvents();
+        auto* lijst = Kind<QTreeWidget>(QStringLiteral("LV_uittreksel"));
+        ASSERT_EQ(lijst->topLevelItemCount(), 6);
+        EXPECT_EQ(lijst->topLevelItem(0)->text(2), "2190");
+        EXPECT_EQ(lijst->topLevelItem(0)->text(6), "1935960");
+        const QStringList afgekapt = test::Afgekapte_Cellen(lijst, {2, 4, 5, 6, 7, 8, 9, 10, 11});
+        EXPECT_TRUE(afgekapt.isEmpty()) << afgekapt.join(u'\n').toStdString();
+        // The name column gave up room, but stays.
+        EXPECT_GT(lijst->columnWidth(1), 0);
+        if (breedte == 9200) {
+            EXPECT_TRUE(test::Naam_Afgekapt(lijst, 1));
+            EXPECT_EQ(platform::Tiptekst(lijst->topLevelItem(1)->toolTip(1)), zalm);
+        }
+        const QStringList tips = test::Verkeerde_Naamtips(lijst, 1);
+        EXPECT_TRUE(tips.isEmpty()) << tips.join(u'\n').toStdString();
+        // A resize lays the columns out anew, numbers whole.
+        venster->resize(venster->width() + 40, venster->height());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(test::Afgekapte_Cellen(lijst, {2, 4, 5, 6, 7, 8, 9, 10, 11}).isEmpty());
+        EXPECT_TRUE(test::Verkeerde_Naamtips(lijst, 1).isEmpty());
+        venster->close();
+        venster = nullptr;
+    }
+    EXPECT_TRUE(meldingen.boxen().empty());
 }
 
 // Mouse clicks on the list's header sort it, after every build and after a

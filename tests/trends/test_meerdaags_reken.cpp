@@ -94,7 +94,8 @@ TEST_F(Periodetest, DaysComeOldestFirstAndDamagedOrEmptyFilesAreLeftOut)
     EXPECT_EQ(p.L_data_1[8], QStringList({"79.5", "", "80"}));
     // The empty day ends every series in the coordinates.
     for (const auto& c : p.L_data_2) EXPECT_EQ(c.size(), 1u);
-    EXPECT_EQ(p.lst_totaal, QStringList({Regel("Brood. bruin", "snee", "35"), Regel("Brood. bruin", "snee", "35"),
+    // The entries as written: a name keeps its ",".
+    EXPECT_EQ(p.lst_totaal, QStringList({Regel("Brood, bruin", "snee", "35"), Regel("Brood, bruin", "snee", "35"),
                                          Regel("Kaas", "plak", "20"), Regel("Thee", "kop", "200"),
                                          Regel("Appel", "st", "100")}));
 }
@@ -357,6 +358,14 @@ TEST_F(Lijsttest, ItemsFoldByNameWithTheFirstEntrysUnit)
     EXPECT_EQ(rijen[0], QStringList({"1", "Kaas", "4", "plak", "80", "50", "12", "0", "0", "0", "0.049", "0"}));
     EXPECT_EQ(rijen[1][4], ""); // below half a gram
     EXPECT_EQ(rijen[2][1], "kaas");
+
+    // Names and units show as written, their numbers read "," as "."; a
+    // name written with "." folds with the one written with ",".
+    const auto komma = Consumptielijst({Regel("Fish, salmon, farmed", "fillet, raw", "0,5", "10,5"),
+                                        Regel("Fish. salmon. farmed", "fillet", "1", "1")},
+                                       false);
+    ASSERT_EQ(komma.size(), 1u);
+    EXPECT_EQ(komma[0].mid(1, 6), QStringList({"Fish, salmon, farmed", "2", "fillet, raw", "1", "21", "0"}));
 
     const auto oz = Consumptielijst({Regel("Melk", "glas", "50"), Regel("Melk", "glas", "50")}, true);
     EXPECT_EQ(oz[0][4], "3.5");
