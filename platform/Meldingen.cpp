@@ -12,13 +12,7 @@ public:
     Antwoord toon(Icoon, Knoppen knoppen, const QString& titel, const QString& tekst) override
     {
         std::fprintf(stderr, "[%s] %s\n", qPrintable(titel), qPrintable(tekst));
-        switch (knoppen) {
-        case Knoppen::Ok:
-        case Knoppen::OkAnnuleren: return Antwoord::Ok;
-        case Knoppen::JaNee:
-        case Knoppen::JaNeeAnnuleren: return Antwoord::Ja;
-        }
-        return Antwoord::Ok;
+        return Standaard_Knop(knoppen);
     }
 };
 
