@@ -9,10 +9,16 @@ namespace dv::platform {
 namespace {
 class StderrMeldingen final : public MessageService {
 public:
-    Antwoord toon(Icoon, Knoppen knoppen, const QString& titel, const QString& tekst) override
+    Antwoord toon(Icoon icoon, Knoppen knoppen, const QString& titel, const QString& tekst) override
+    {
+        return toonMetStandaard(icoon, knoppen, titel, tekst, Standaard_Knop(knoppen));
+    }
+    // No one can be asked: the answer is the button Enter would press.
+    Antwoord toonMetStandaard(Icoon, Knoppen, const QString& titel, const QString& tekst,
+                              Antwoord standaard) override
     {
         std::fprintf(stderr, "[%s] %s\n", qPrintable(titel), qPrintable(tekst));
-        return Standaard_Knop(knoppen);
+        return standaard;
     }
 };
 

@@ -54,7 +54,8 @@ public:
 };
 
 // The service in use. Until one is installed, boxes are written to stderr and
-// answered with the first button (a program without a window has no one to ask).
+// answered with the button that Enter presses (a program without a window has
+// no one to ask).
 MessageService& meldingen();
 // Installs `service` (not owned); nullptr returns to the default.
 void setMessageService(MessageService* service);

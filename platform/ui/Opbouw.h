@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QString>
+#include <QTextDocument>
 #include <QWidget>
 
 #include <type_traits>
@@ -36,11 +37,14 @@ inline QString Letterlijk(QString tekst) { return tekst.replace(u'&', QStringLit
 
 // A tooltip shows its text as rich text whenever the text looks like markup
 // (and would load an <img> from disk). `Platte_Tip` gives the tooltip that
-// shows `tekst` exactly as it is, blanks and line breaks kept; every tooltip
-// that can hold a name, a unit or a language text is set through it.
+// shows `tekst` exactly as it is, blanks and line breaks kept: a text that Qt
+// would take as markup is escaped inside a paragraph that keeps its blanks,
+// any other text stays as it is, so that a screen reader reads no markup.
+// Every tooltip that can hold a name, a unit or a language text is set
+// through it.
 inline QString Platte_Tip(const QString& tekst)
 {
-    if (tekst.isEmpty()) return {};
+    if (!Qt::mightBeRichText(tekst)) return tekst;
     return QStringLiteral("<p style=\"white-space:pre\">") + tekst.toHtmlEscaped() + QStringLiteral("</p>");
 }
 inline void Zet_Tip(QWidget* w, const QString& tekst) { w->setToolTip(Platte_Tip(tekst)); }
