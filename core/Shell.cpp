@@ -179,6 +179,14 @@ std::int32_t Shell_Open_Zonder_Rapport(QString& opdracht, std::int32_t /*toon*/,
     return Shell_Niet_Gestart;
 }
 
+void Start_Programma(const QString& pad, const QStringList& argumenten)
+{
+    const QFileInfo bestand(pad);
+    if (!pad.isEmpty() && platform::openen().startProgramma(pad, argumenten, bestand.absolutePath())) return;
+    throw Fout(bestand.isFile() && !bestand.isExecutable() ? QStringLiteral("Permission denied")
+                                                           : QStringLiteral("File not found"));
+}
+
 std::int32_t Shell_Open(QString& opdracht, std::int32_t toon, const QString& werkmap)
 {
     // A failed second start throws only after the first has failed: the

@@ -6,6 +6,7 @@
 // documents and web addresses open through platform/Openen.h.
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -38,11 +39,21 @@ inline constexpr std::int32_t Shell_Niet_Gestart = 2; // the program was not fou
 // shortest text before a blank that names an existing program (a program in
 // quotes stays that whole path); when that start fails too, the report
 // "#FF8-10". Returns Shell_Gestart or, when the first start failed,
-// Shell_Niet_Gestart. A caller that builds a path puts it in quotes.
+// Shell_Niet_Gestart. A program whose path the system builds is started with
+// Start_Programma, never through a command line.
 std::int32_t Shell_Open(QString& opdracht, std::int32_t toon, const QString& werkmap = {});
 // The same without an error report of its own: the failed second start throws
-// Fout (the updater's copy).
+// Fout.
 std::int32_t Shell_Open_Zonder_Rapport(QString& opdracht, std::int32_t toon, const QString& werkmap = {});
+
+// Starts the program file `pad`, that whole path, with `argumenten` handed to
+// it one by one as they are, in the program's own folder, and does not wait
+// for it. Nothing is read as a command line or by a shell: the path may hold
+// blanks, quotes, "$", ";", "\" or line breaks. For every program the system
+// starts from a path it built (the diagnosis program, the main program after
+// an update). Throws Fout when it does not start: "Permission denied" for a
+// file that may not be run, "File not found" otherwise.
+void Start_Programma(const QString& pad, const QStringList& argumenten = {});
 
 // Replaces the lower-case accented vowels á é í ó ú ä ë ï ö ü by their plain
 // vowel and removes ? @ # % ^ & * ( ) ' € $ £ ¦. Changes `tekst` and returns it.

@@ -1009,13 +1009,12 @@ void DV_Core::mnu_reset_taal_Click() { hoofdmenu::mnu_reset_taal_Click(); }
 void DV_Core::mnu_diagnose_Click()
 {
     Opdracht("#F4-29", [] {
-        // The diagnosis program of this platform carries no ".exe".
-        const QString programma = Programma_Map + QStringLiteral("Tessdiag");
+        // The file the box below names, or the same program without ".exe".
+        QString programma = Programma_Map + QStringLiteral("Tessdiag.exe");
+        if (!Bestand_Bestaat(programma)) programma = Programma_Map + QStringLiteral("Tessdiag");
         if (Bestand_Bestaat(programma)) {
-            // In quotes: the program is exactly this file, whatever blanks
-            // the program folder holds.
-            QString opdracht = u'"' + programma + u'"';
-            Shell_Open(opdracht, 4);
+            // By its whole path: the program folder may hold any character.
+            Vang(QStringLiteral("#FF8-10"), [&] { Start_Programma(programma); });
         } else {
             Melding(Taal_Core[109] + CRLF + Taal_Core[110] + CRLF + Taal_Core[111] + CRLF + CRLF + Taal_Core[112] +
                         u' ' + Programma_Map,

@@ -59,7 +59,6 @@ const QString Programma_Naam = QStringLiteral("Dorvane Food");
 const QString Tijdelijk_Naam = QStringLiteral("dvftmp.dat");
 
 constexpr int Leesstuk_Antwoord = 24;   // the reply is read in pieces of this many characters
-constexpr int Toon_Normaal = 4;         // the show style of the restarted program
 
 QString& Eigen_Map_Override()
 {
@@ -518,11 +517,9 @@ void DV_update::Herstart()
                 Icoon::Informatie);
         return;
     }
-    // The path in quotes: the program is exactly this file, whatever blanks
-    // its folder and name hold.
-    QString opdracht = u'"' + programmaBestand_ + u'"';
+    // By its whole path: its folder and name may hold any character.
     try {
-        Shell_Open_Zonder_Rapport(opdracht, Toon_Normaal);
+        Start_Programma(programmaBestand_);
     } catch (const Fout&) {
         Melding(QStringLiteral("Dorvane FOOD is updated but could not be started."), Icoon::Kritiek);
     }

@@ -235,6 +235,79 @@ TEST_F(Shell, ARealProgramGetsItsArgumentsLiterally)
     EXPECT_FALSE(QFile::exists(map + QStringLiteral("/pwned")));
 }
 
+// ---- Start_Programma ---------------------------------------------------------------
+
+// Folder names that a command line or a shell would cut or read: each awkward
+// character on its own, then all of them in one name.
+const QStringList Lastige_Mappen = {
+    QStringLiteral("a\"b"),           QStringLiteral("it's"),          QStringLiteral("Prog Files"),
+    QStringLiteral("$(touch pwned)"), QStringLiteral("a;touch pwned"), QStringLiteral("two\nlines"),
+    QStringLiteral("back\\slash"),    QStringLiteral("\"a b\" 'c' $(touch pwned); `id` \\ x\ny"),
+};
+
+TEST_F(Shell, StartProgrammaStartsTheWholePathWithItsArgumentsApart)
+{
+    const QStringList argumenten = {QStringLiteral("-x"), QStringLiteral("two words"), QStringLiteral("\"q\"; $(id)"),
+                                    QString()};
+    for (const QString& naam : Lastige_Mappen) {
+        const QString map = thuis.path() + u'/' + naam;
+        starts.clear();
+        Start_Programma(map + QStringLiteral("/Tessdiag"), argumenten);
+        ASSERT_EQ(starts.size(), 1u) << naam.toStdString();
+        EXPECT_EQ(starts[0].programma, map + QStringLiteral("/Tessdiag")) << naam.toStdString();
+        EXPECT_EQ(starts[0].argumenten, argumenten) << naam.toStdString();
+        EXPECT_EQ(starts[0].werkmap, map) << naam.toStdString();
+    }
+}
+
+// What the system really starts, in a folder holding every awkward character.
+TEST_F(Shell, StartProgrammaRunsTheRealProgramInItsFolder)
+{
+    platform::herstelOpenen();
+    const QString map = Map(Lastige_Mappen.back() + QStringLiteral("/Dorvane Food"));
+    const QString programma = map + QStringLiteral("/Tessdiag");
+    Schrijf(programma, "#!/bin/sh\n{ pwd -P; printf '%s\\n' \"$0\" \"$#\" \"$@\"; } > mark.tmp && mv mark.tmp mark\n");
+    QFile::setPermissions(programma, QFile::permissions(programma) | QFileDevice::ExeOwner);
+
+    Start_Programma(programma, {QStringLiteral("a b"), QStringLiteral("$(touch pwned)")});
+
+    const QString merk = map + QStringLiteral("/mark");
+    QDeadlineTimer klaar(10000);
+    while (!QFile::exists(merk) && !klaar.hasExpired()) QThread::msleep(20);
+    QFile bestand(merk);
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly)) << "the program did not run";
+    EXPECT_EQ(QString::fromUtf8(bestand.readAll()), QFileInfo(map).canonicalFilePath() + u'\n' + programma +
+                                                       QStringLiteral("\n2\na b\n$(touch pwned)\n"));
+    QDirIterator alles(thuis.path(), {QStringLiteral("pwned")}, QDir::Files, QDirIterator::Subdirectories);
+    EXPECT_FALSE(alles.hasNext()) << "nothing was read by a shell";
+    EXPECT_FALSE(QFile::exists(QDir::currentPath() + QStringLiteral("/pwned")));
+}
+
+TEST_F(Shell, StartProgrammaSaysWhyAProgramDidNotStart)
+{
+    platform::herstelOpenen();
+    const QString map = Map(Lastige_Mappen.back());
+    const QString verboden = map + QStringLiteral("/Tessdiag.exe"); // copied, but not executable
+    Schrijf(verboden, "#!/bin/sh\n");
+    const struct {
+        QString pad;
+        const char* omschrijving;
+    } gevallen[] = {
+        {verboden, "Permission denied"},
+        {map + QStringLiteral("/missing"), "File not found"},
+        {map, "File not found"}, // a folder
+        {QString(), "File not found"},
+    };
+    for (const auto& g : gevallen) {
+        try {
+            Start_Programma(g.pad);
+            ADD_FAILURE() << g.pad.toStdString() << " started";
+        } catch (const Fout& f) {
+            EXPECT_EQ(f.omschrijving(), QString::fromLatin1(g.omschrijving)) << g.pad.toStdString();
+        }
+    }
+}
+
 // ---- Verwijder_Map ------------------------------------------------------------------
 
 class VerwijderMap : public Shell {

@@ -14,6 +14,7 @@
 #include "core/RecordBestand.h"
 #include "foods/Registreer.h"
 #include "meals/Registreer.h"
+#include "platform/Foutrapport.h"
 #include "platform/Openen.h"
 #include "platform/Sluitkanaal.h"
 #include "platform/ui/Opbouw.h"
@@ -44,6 +45,7 @@
 #include <QSessionManager>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QThread>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QWindow>
@@ -1499,19 +1501,18 @@ TEST_F(BouwTest, HelpThatCannotBeOpenedIsNamedInABox)
     EXPECT_EQ(pogingen, 6);
 }
 
-// The diagnosis program is started as one path, whatever blanks the program
-// folder holds.
+// Program folders that a command line or a shell would cut or read: each
+// awkward character on its own, then all of them in one name.
+const QStringList Lastige_Mappen = {
+    QStringLiteral("opt/Prog Files/Dorvane Food"), QStringLiteral("opt/a\"b"),       QStringLiteral("it's"),
+    QStringLiteral("$(touch pwned)"),              QStringLiteral("a;touch pwned"), QStringLiteral("two\nlines"),
+    QStringLiteral("back\\slash"), QStringLiteral("\"a b\" 'c' $(touch pwned); `id` \\ x\ny"),
+};
+
+// The diagnosis program is started as one path, whatever the program folder
+// holds: the file the box names, "Tessdiag.exe", or else "Tessdiag".
 TEST_F(BouwTest, SystemDiagnoseStartsTheWholePathOfItsProgram)
 {
-    Programma_Map = QDir::homePath() + QStringLiteral("/opt/Prog Files/Dorvane Food/");
-    ASSERT_TRUE(QDir().mkpath(Programma_Map));
-    const QString programma = Programma_Map + QStringLiteral("Tessdiag");
-    {
-        QFile diag(programma);
-        ASSERT_TRUE(diag.open(QIODevice::WriteOnly));
-        diag.write("#!/bin/sh\n");
-    }
-    QFile::setPermissions(programma, QFile::permissions(programma) | QFileDevice::ExeOwner);
     struct Start {
         QString programma;
         QStringList argumenten;
@@ -1525,11 +1526,77 @@ TEST_F(BouwTest, SystemDiagnoseStartsTheWholePathOfItsProgram)
     };
     DV_Core core;
     core.show();
+    const auto schrijf = [](const QString& pad) {
+        QFile diag(pad);
+        ASSERT_TRUE(diag.open(QIODevice::WriteOnly));
+        diag.write("#!/bin/sh\n");
+    };
+    for (const QString& naam : Lastige_Mappen) {
+        const std::string geval = naam.toStdString();
+        const QString map = QDir::homePath() + u'/' + naam;
+        Programma_Map = map + u'/';
+        ASSERT_TRUE(QDir().mkpath(Programma_Map));
+        // Without ".exe", with both names, with the box's name alone.
+        const struct {
+            std::function<void()> maak;
+            const char* gestart;
+        } stappen[] = {
+            {[&] { schrijf(Programma_Map + QStringLiteral("Tessdiag")); }, "Tessdiag"},
+            {[&] { schrijf(Programma_Map + QStringLiteral("Tessdiag.exe")); }, "Tessdiag.exe"},
+            {[&] { QFile::remove(Programma_Map + QStringLiteral("Tessdiag")); }, "Tessdiag.exe"},
+        };
+        for (const auto& stap : stappen) {
+            stap.maak();
+            starts.clear();
+            test::Menu_Actie(core, "mnu_diagnose")->trigger();
+            ASSERT_EQ(starts.size(), 1u) << geval;
+            EXPECT_EQ(starts[0].programma, Programma_Map + QLatin1String(stap.gestart)) << geval;
+            EXPECT_TRUE(starts[0].argumenten.isEmpty()) << starts[0].argumenten.join(u'|').toStdString();
+            EXPECT_EQ(starts[0].werkmap, map) << geval;
+        }
+    }
+}
+
+// What the system really starts: the file the box names, copied into a
+// program folder holding every awkward character. Copied without leave to
+// run, it is reported; once it may run, it runs there and leaves a mark.
+TEST_F(BouwTest, SystemDiagnoseRunsTheFileItsBoxNames)
+{
+    const Herstel_Openen herstel;
+    platform::herstelOpenen();
+    const QString map = QDir::homePath() + u'/' + Lastige_Mappen.back();
+    Programma_Map = map + u'/';
+    ASSERT_TRUE(QDir().mkpath(Programma_Map));
+    const QString programma = Programma_Map + QStringLiteral("Tessdiag.exe");
+    {
+        QFile diag(programma);
+        ASSERT_TRUE(diag.open(QIODevice::WriteOnly));
+        diag.write("#!/bin/sh\n{ pwd -P; printf '%s\\n' \"$0\" \"$#\"; } > mark.tmp && mv mark.tmp mark\n");
+    }
+    DV_Core core;
+    core.show();
+    {
+        test::ScriptedMeldingen meldingen;
+        meldingen.verwacht();
+        test::Menu_Actie(core, "mnu_diagnose")->trigger();
+        ASSERT_EQ(meldingen.boxen().size(), 1u);
+        EXPECT_EQ(meldingen.boxen()[0].tekst,
+                  platform::foutrapportTekst(Taal_Meldingen[0], QStringLiteral("Permission denied"),
+                                             QStringLiteral("#FF8-10")));
+    }
+    QFile::setPermissions(programma, QFile::permissions(programma) | QFileDevice::ExeOwner);
     test::Menu_Actie(core, "mnu_diagnose")->trigger();
-    ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0].programma, programma);
-    EXPECT_TRUE(starts[0].argumenten.isEmpty()) << starts[0].argumenten.join(u'|').toStdString();
-    EXPECT_EQ(starts[0].werkmap, QDir::homePath() + QStringLiteral("/opt/Prog Files/Dorvane Food"));
+
+    const QString merk = Programma_Map + QStringLiteral("mark");
+    QElapsedTimer klok;
+    klok.start();
+    while (!QFile::exists(merk) && klok.elapsed() < 10000) QThread::msleep(20);
+    QFile bestand(merk);
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly)) << "the diagnosis program did not run";
+    EXPECT_EQ(QString::fromUtf8(bestand.readAll()),
+              QFileInfo(map).canonicalFilePath() + u'\n' + programma + QStringLiteral("\n0\n"));
+    EXPECT_FALSE(QFile::exists(QDir::homePath() + QStringLiteral("/pwned")));
+    EXPECT_FALSE(QFile::exists(map + QStringLiteral("/pwned")));
 }
 
 TEST_F(BouwTest, PrintCommandsRunThePrintJobs)

@@ -302,6 +302,72 @@ TEST_F(UpdateTest, SignedNewerVersionReplacesTheProgramAndStartsIt)
     EXPECT_EQ(test::leesBytes(settingsPad), settingsBytes) << "the settings file is only read";
 }
 
+// Program folders that a command line or a shell would cut or read: each
+// awkward character on its own, then all of them in one name.
+const QStringList Lastige_Mappen = {
+    QStringLiteral("a\"b"),           QStringLiteral("it's"),          QStringLiteral("Prog Files"),
+    QStringLiteral("$(touch pwned)"), QStringLiteral("a;touch pwned"), QStringLiteral("two\nlines"),
+    QStringLiteral("back\\slash"),    QStringLiteral("\"a b\" 'c' $(touch pwned); `id` \\ x\ny"),
+};
+
+// The new main program is started by its whole path, whatever its folder holds.
+TEST_F(UpdateTest, TheUpdatedProgramIsStartedByItsWholePathInAnyFolder)
+{
+    Nieuwere_Versie();
+    for (const QString& naam : Lastige_Mappen) {
+        const std::string geval = naam.toStdString();
+        map = QDir::homePath() + u'/' + naam;
+        ASSERT_TRUE(QDir().mkpath(map)) << geval;
+        Zet_Eigen_Map(map);
+        programma = map + QStringLiteral("/Dorvane Food");
+        test::schrijfBytes(programma, oud);
+        QFile::setPermissions(programma, Rechten);
+        gestart.clear();
+
+        DV_update venster;
+        venster.Form_Load();
+        venster.show();
+        Update(venster);
+        EXPECT_EQ(test::leesBytes(programma), nieuw) << geval;
+        ASSERT_EQ(gestart.size(), 1u) << geval;
+        EXPECT_EQ(gestart[0].programma, programma) << geval;
+        EXPECT_TRUE(gestart[0].argumenten.isEmpty()) << gestart[0].argumenten.join(u'|').toStdString();
+        EXPECT_EQ(gestart[0].werkmap, map) << geval;
+        EXPECT_FALSE(venster.isVisible()) << geval;
+    }
+}
+
+// What the system really starts after an update: the new program itself, in
+// a folder holding every awkward character. The download is a script that
+// leaves a mark, its version block after its last line.
+TEST_F(UpdateTest, TheRealUpdatedProgramRunsAfterTheUpdate)
+{
+    platform::herstelOpenen();
+    map = QDir::homePath() + u'/' + Lastige_Mappen.back();
+    ASSERT_TRUE(QDir().mkpath(map));
+    Zet_Eigen_Map(map);
+    programma = map + QStringLiteral("/Dorvane Food");
+    test::schrijfBytes(programma, oud);
+    QFile::setPermissions(programma, Rechten);
+    const auto blok = versieblok::Maak(2, 0, u"2.30", u"Dorvane Food");
+    nieuw = QByteArray("#!/bin/sh\n{ pwd -P; printf '%s\\n' \"$0\" \"$#\"; } > mark.tmp && mv mark.tmp mark\nexit 0\n") +
+            QByteArray(reinterpret_cast<const char*>(blok.data()), static_cast<qsizetype>(blok.size()));
+    Nieuwere_Versie();
+
+    DV_update venster;
+    venster.Form_Load();
+    venster.show();
+    Update(venster);
+    ASSERT_EQ(test::leesBytes(programma), nieuw);
+
+    const QString merk = map + QStringLiteral("/mark");
+    EXPECT_TRUE(Wacht_Tot([&] { return QFile::exists(merk); })) << "the new program did not run";
+    EXPECT_EQ(QString::fromUtf8(test::leesBytes(merk)),
+              QFileInfo(map).canonicalFilePath() + u'\n' + programma + QStringLiteral("\n0\n"));
+    EXPECT_FALSE(QFile::exists(QDir::homePath() + QStringLiteral("/pwned")));
+    EXPECT_FALSE(QFile::exists(map + QStringLiteral("/pwned")));
+}
+
 TEST_F(UpdateTest, WithoutTheStartBoxTheWindowStaysAndClosesWithoutACancel)
 {
     Nieuwere_Versie();
