@@ -24,12 +24,17 @@ constexpr int Twips_Per_Inch = 1440;
 constexpr int Twips_Per_Punt = 20;
 constexpr int Resolutie = 300; // dots an inch: medium quality
 
+// The font of `letter` at one pixel a twip: texts are measured in it, and
+// drawn in it on a page scaled from twips to the device, so that a printed
+// text is exactly as wide as measured. (A font of a size in points on a
+// 300-dpi device takes a whole number of device pixels: 10 points would
+// print 0.8 % wider than measured, 4.5 points 1.3 %.)
 QFont Printerfont(const Letter& letter)
 {
     QFont font;
     // Arial where it is installed; its metric twin otherwise.
     font.setFamilies({letter.naam, QStringLiteral("Liberation Sans")});
-    font.setPointSizeF(letter.punten);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(letter.punten * Twips_Per_Punt))));
     font.setBold(letter.e1);
     font.setItalic(letter.e2);
     font.setUnderline(letter.e3);
@@ -43,10 +48,7 @@ QFont Printerfont(const Letter& letter)
 
 double Tekstbreedte(const QString& tekst, const Letter& letter)
 {
-    // The font at one pixel a twip.
-    QFont font = Printerfont(letter);
-    font.setPixelSize(static_cast<int>(std::lround(letter.punten * Twips_Per_Punt)));
-    return QFontMetricsF(font).horizontalAdvance(tekst);
+    return QFontMetricsF(Printerfont(letter)).horizontalAdvance(tekst);
 }
 
 QString Inkorten(const QString& tekst, const Letter& letter, int breedte, bool stippen)
@@ -66,9 +68,12 @@ QString Inkorten(const QString& tekst, const Letter& letter, int breedte, bool s
 
 double Regelhoogte(const Letter& letter)
 {
-    QFont font = Printerfont(letter);
-    font.setPixelSize(static_cast<int>(std::lround(letter.punten * Twips_Per_Punt)));
-    return QFontMetricsF(font).lineSpacing();
+    return QFontMetricsF(Printerfont(letter)).lineSpacing();
+}
+
+double Bovenlengte(const Letter& letter)
+{
+    return QFontMetricsF(Printerfont(letter)).ascent();
 }
 
 namespace {
@@ -176,9 +181,11 @@ void Opnamepagina::Teken_Op(QPagedPaintDevice& apparaat, const std::function<voi
 {
     QPainter p;
     if (!p.begin(&apparaat)) throw Fout(QStringLiteral("The printer cannot be opened"));
+    // The page in twips: texts in their fonts at a pixel a twip, as measured.
     const double schaal = static_cast<double>(apparaat.logicalDpiX()) / Twips_Per_Inch;
+    p.scale(schaal, schaal);
     QPen pen(Qt::black);
-    pen.setWidthF(schaal * 10); // half a point
+    pen.setWidthF(10); // half a point
     p.setPen(pen);
     int pagina = 0;
     for (const Stuk& s : stukken_) {
@@ -190,12 +197,10 @@ void Opnamepagina::Teken_Op(QPagedPaintDevice& apparaat, const std::function<voi
             }
         }
         if (s.soort == Soort::Lijn) {
-            p.drawLine(QPointF(s.x * schaal, s.y * schaal), QPointF(s.x2 * schaal, s.y2 * schaal));
+            p.drawLine(QPointF(s.x, s.y), QPointF(s.x2, s.y2));
         } else {
-            const QFont font = Printerfont(s.letter);
-            p.setFont(font);
-            const QFontMetricsF maat(font, &apparaat);
-            p.drawText(QPointF(s.x * schaal, s.y * schaal + maat.ascent()), s.tekst);
+            p.setFont(Printerfont(s.letter));
+            p.drawText(QPointF(s.x, s.y + Bovenlengte(s.letter)), s.tekst);
         }
     }
     if (!p.end()) throw Fout(QStringLiteral("The page could not be printed"));

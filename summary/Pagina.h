@@ -41,6 +41,9 @@ double Tekstbreedte(const QString& tekst, const Letter& letter);
 QString Inkorten(const QString& tekst, const Letter& letter, int breedte, bool stippen = true);
 // The distance in twips from one printed line to the next in `letter`.
 double Regelhoogte(const Letter& letter);
+// The distance in twips from the top of a text in `letter` to its baseline.
+double Bovenlengte(const Letter& letter);
+
 
 // The smallest size a heading is set in before it takes two lines.
 constexpr double Kleinste_Kop = 6;

@@ -102,10 +102,13 @@ struct Pen {
     {
         pagina.Tekst(x, y, Inkorten(tekst, letter, Ruimte(x, rechts)), letter);
     }
-    // A blank to write on, cut as a text but without the dots.
+    // A blank to write on, cut as a text but without the dots; without a
+    // column after it, it ends at the end of the lines across the page at
+    // the latest.
     void Blanco(int x, int y, const QString& blanco, int rechts = 0)
     {
-        pagina.Tekst(x, y, Inkorten(blanco, letter, Ruimte(x, rechts), false), letter);
+        const int ruimte = rechts > 0 ? Ruimte(x, rechts) : Regel_Eind() - x;
+        pagina.Tekst(x, y, Inkorten(blanco, letter, ruimte, false), letter);
     }
     int Ruimte(int x, int rechts) const { return rechts > 0 ? rechts - x - Tussenruimte : pagina.Breedte() - x; }
     // A heading or a label, whole within the room before `rechts` (as for

@@ -589,8 +589,8 @@ std::vector<const Stuk*> Heel_Gedrukt(const Opnamepagina& opname, const QString&
 
 // Every heading and label of both jobs prints whole on A4 and on Letter, in
 // English and in Dutch, grams or ounces: in a smaller size or on two lines
-// within its column, never cut, never below 6 points, never past the end of
-// the lines across the page.
+// within its column, never cut, never below 6 points; and no text of either
+// job runs past the end of the lines across the page.
 TEST_F(PrintenTest, EveryHeadingPrintsWholeInItsColumn)
 {
     DV_data.L_ochtend = {Kip, Appel};
@@ -617,8 +617,8 @@ TEST_F(PrintenTest, EveryHeadingPrintsWholeInItsColumn)
                                                       << "\" is not printed whole";
                         for (const Stuk* s : stukken) EXPECT_GE(s->letter.punten, Kleinste_Kop) << item;
                     }
-                    if (formulier) continue;
-                    // The day summary stays within the lines across the page.
+                    // Both jobs stay within the lines across the page: the
+                    // travel form's answer lines end at the rule.
                     for (const Stuk& s : opname->Stukken()) {
                         if (s.soort == Soort::Tekst) {
                             EXPECT_LE(s.x + Tekstbreedte(s.tekst, s.letter), vlak.width() - 300)
@@ -627,6 +627,45 @@ TEST_F(PrintenTest, EveryHeadingPrintsWholeInItsColumn)
                     }
                 }
             }
+        }
+    }
+}
+
+// The travel form's answer lines end at the rule on A4 and on Letter, in
+// English and in Dutch: never past its end, and where the form's 59
+// underscores would run past it, short of it by less than one underscore. In
+// the PDF file each line is as wide as measured, so it ends there too.
+TEST_F(PrintenTest, TravelFormAnswerLinesEndAtTheRule)
+{
+    for (const QPageSize::PageSizeId papier : {QPageSize::A4, QPageSize::Letter}) {
+        for (const bool nederlands : {false, true}) {
+            SCOPED_TRACE(std::string(papier == QPageSize::A4 ? "A4" : "Letter") + (nederlands ? ", Dutch" : ", English"));
+            (nederlands ? Vul_Nederlandse_Teksten : Vul_Engelse_Teksten)();
+            const QString pdf = QDir::homePath() + QStringLiteral("/formulier.pdf");
+            std::shared_ptr<Pagina> pagina(Maak_Pdfpagina(pdf, papier).release());
+            opname = std::dynamic_pointer_cast<Opnamepagina>(pagina);
+            ASSERT_TRUE(opname);
+            Paginamaker() = [this](const QString&) -> std::unique_ptr<Pagina> {
+                return std::make_unique<Doorgeefpagina>(opname);
+            };
+            Print_Reisformulier();
+            const int regel_eind = opname->Breedte() - 300;
+            std::vector<double> breedtes;
+            for (const Stuk& s : opname->Stukken()) {
+                if (s.soort != Soort::Tekst || s.x != 4000 || !s.tekst.startsWith(u'_')) continue;
+                const double breedte = Tekstbreedte(s.tekst, s.letter);
+                breedtes.push_back(breedte);
+                EXPECT_LE(s.x + breedte, regel_eind) << s.y;
+                if (s.tekst.size() < 59) {
+                    EXPECT_GT(s.x + breedte + Tekstbreedte(QStringLiteral("_"), s.letter), regel_eind) << s.y;
+                }
+            }
+            EXPECT_EQ(breedtes.size(), 36u);
+            std::vector<double> gedrukt;
+            for (const Pdfwoord& w : Pdfwoorden(pdf))
+                if (w.tekst.size() > 20 && w.tekst.count(u'_') == w.tekst.size()) gedrukt.push_back((w.x2 - w.x1) * 20);
+            ASSERT_EQ(gedrukt.size(), breedtes.size());
+            for (size_t i = 0; i < gedrukt.size(); ++i) EXPECT_NEAR(gedrukt[i], breedtes[i], 2) << i;
         }
     }
 }
@@ -728,8 +767,8 @@ TEST_F(PrintenTest, ThePdfFilePrinterWritesWhereTheUserChooses)
 
 // The real PDF page, A4 and Letter, English and Dutch: each text of the
 // recording stands whole at its place in the file (headings on two lines
-// too), nothing runs into another, the day summary stays within the lines
-// across the page, and names and units keep their commas.
+// too), nothing runs into another, both jobs stay within the lines across
+// the page, and names and units keep their commas.
 TEST_F(PrintenTest, OnThePdfPageEveryTextIsWholeAtItsPlace)
 {
     DV_data.L_ochtend = {Kip, Zalm, Zalm};
@@ -781,9 +820,9 @@ TEST_F(PrintenTest, OnThePdfPageEveryTextIsWholeAtItsPlace)
                     EXPECT_EQ(gelezen, tekst);
                 }
                 Niets_Overlapt(pdf);
-                if (formulier) continue;
                 const double regel_eind = Marge + (opname->Breedte() - 300) / 20.0;
                 for (const Pdfwoord& w : woorden) EXPECT_LE(w.x2, regel_eind + 0.5) << w.tekst.toStdString();
+                if (formulier) continue;
                 const QString tekst = Pdftotext(pdf);
                 for (const char* verwacht : {"Fish, salmon, Atlantic, farmed", "fillet, 3,5 oz", "Bread, brown"})
                     EXPECT_TRUE(tekst.contains(QString::fromUtf8(verwacht))) << verwacht;
