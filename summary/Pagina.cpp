@@ -103,34 +103,80 @@ QStringList Twee_Regels(const QString& tekst, const Letter& letter, int breedte)
     return beste;
 }
 
+// `tekst` whole within `breedte` in `letter`: on one line, else on two lines
+// that stand within `hoogte`; empty when neither holds it.
+QStringList Heel(const QString& tekst, const Letter& letter, int breedte, int hoogte)
+{
+    if (Tekstbreedte(tekst, letter) <= breedte) return {tekst};
+    if (2 * Regelhoogte(letter) > hoogte) return {};
+    return Twee_Regels(tekst, letter, breedte);
+}
+
+// Tries `doe` on the sizes of a heading set from `begin`: half a point at a
+// time down to `Kleinste_Kop` (only `begin` when it is smaller); whether one
+// of them held.
+template <class Doe>
+bool Kopmaten(double begin, Doe&& doe)
+{
+    for (double p = begin; p >= Kleinste_Kop || p == begin; p -= 0.5)
+        if (doe(p)) return true;
+    return false;
+}
+
+// `tekst` at the smallest size of a heading set from `letter`: whole on one
+// or two lines, else cut with "...".
+Kopzetting Op_Kleinste(const QString& tekst, Letter letter, int breedte, int hoogte)
+{
+    letter.punten = std::min(letter.punten, Kleinste_Kop);
+    QStringList regels = Heel(tekst, letter, breedte, hoogte);
+    if (regels.isEmpty()) regels = {Inkorten(tekst, letter, breedte)};
+    return {letter, regels};
+}
+
 } // namespace
 
 Kopzetting Zet_Kop(const QString& tekst, Letter letter, int breedte, int hoogte)
 {
-    const double begin = letter.punten;
-    const auto maten = [begin](auto&& doe) {
-        for (double p = begin; p >= Kleinste_Kop || p == begin; p -= 0.5)
-            if (doe(p)) return true;
-        return false;
-    };
     Kopzetting kop{letter, {}};
-    if (maten([&](double p) {
+    if (Kopmaten(letter.punten, [&](double p) {
             kop.letter.punten = p;
             if (Tekstbreedte(tekst, kop.letter) > breedte) return false;
             kop.regels = {tekst};
             return true;
         }))
         return kop;
-    if (maten([&](double p) {
+    if (Kopmaten(letter.punten, [&](double p) {
             kop.letter.punten = p;
             if (2 * Regelhoogte(kop.letter) > hoogte) return false;
             kop.regels = Twee_Regels(tekst, kop.letter, breedte);
             return !kop.regels.isEmpty();
         }))
         return kop;
-    kop.letter.punten = std::min(begin, Kleinste_Kop);
-    kop.regels = {Inkorten(tekst, kop.letter, breedte)};
-    return kop;
+    return Op_Kleinste(tekst, letter, breedte, hoogte);
+}
+
+std::vector<Kopzetting> Zet_Koprij(const std::vector<Koprijkop>& koppen, double punten, int hoogte)
+{
+    std::vector<Kopzetting> rij;
+    if (Kopmaten(punten, [&](double p) {
+            rij.clear();
+            for (const Koprijkop& kop : koppen) {
+                Letter letter = kop.letter;
+                letter.punten = p;
+                QStringList regels = Heel(kop.tekst, letter, kop.breedte, hoogte);
+                if (regels.isEmpty()) return false;
+                rij.push_back({letter, std::move(regels)});
+            }
+            return true;
+        }))
+        return rij;
+    rij.clear();
+    for (const Koprijkop& kop : koppen) {
+        Letter letter = kop.letter;
+        letter.punten = punten;
+        rij.push_back(Op_Kleinste(kop.tekst, letter, kop.breedte, hoogte));
+    }
+    return rij;
 }
 
 // ---- The recording -----------------------------------------------------------

@@ -59,6 +59,19 @@ struct Kopzetting {
 // largest size whose two lines fit and stand within `hoogte` twips; only when
 // neither holds it whole, one line at the smallest size cut with "...".
 Kopzetting Zet_Kop(const QString& tekst, Letter letter, int breedte, int hoogte);
+// A heading of a row: its text, its font (the size aside) and its room.
+struct Koprijkop {
+    QString tekst;
+    Letter letter;
+    int breedte;
+};
+// The headings of one row, each within its own room, all in one size: the
+// largest, from `punten` half a point at a time down to `Kleinste_Kop`, at
+// which every one of them stands whole, on one line or, where that is too
+// wide, on two lines (split as `Zet_Kop` splits) within `hoogte` twips. When
+// no size holds them all, each is set at the smallest size as `Zet_Kop` sets
+// it there: whole on one or two lines, or cut with "...".
+std::vector<Kopzetting> Zet_Koprij(const std::vector<Koprijkop>& koppen, double punten, int hoogte);
 
 class Pagina {
 public:

@@ -121,7 +121,29 @@ struct Pen {
     // The same within the room up to `eind`.
     void Kop_Tot(int x, int y, const QString& tekst, int eind, int hoogte = 0)
     {
-        const Kopzetting kop = Zet_Kop(tekst, letter, eind - x, hoogte);
+        Zet(x, y, Zet_Kop(tekst, letter, eind - x, hoogte));
+    }
+    // A heading of a row: its place, the end of its room, its text and its
+    // emphases.
+    struct Rijkop {
+        int x;
+        int eind;
+        QString tekst;
+        Letter letter;
+    };
+    // The headings of one row at `y`, all in one size: the largest, from the
+    // size in use down, at which each is whole in its room (Zet_Koprij), on
+    // two lines only where `hoogte` twips leave room for them.
+    void Koprij(int y, const std::vector<Rijkop>& koppen, int hoogte = 0)
+    {
+        std::vector<Koprijkop> ruimte;
+        for (const Rijkop& kop : koppen) ruimte.push_back({kop.tekst, kop.letter, kop.eind - kop.x});
+        const std::vector<Kopzetting> rij = Zet_Koprij(ruimte, letter.punten, hoogte);
+        for (size_t i = 0; i < rij.size(); ++i) Zet(koppen[i].x, y, rij[i]);
+    }
+    // A heading as set, its lines one below the other from (x, y).
+    void Zet(int x, int y, const Kopzetting& kop)
+    {
         const double regel = Regelhoogte(kop.letter);
         for (qsizetype i = 0; i < kop.regels.size(); ++i)
             pagina.Tekst(x, y + static_cast<int>(std::lround(i * regel)), kop.regels[i], kop.letter);
@@ -233,16 +255,17 @@ void Tabelkoppen(Pen& pen, int basis)
     pen.Kop(200, basis + 2000, Taal_Printen[7]);
     pen.letter.punten = 8;
     pen.Emfase(true, true, true);
-    // Each heading whole within its column, on two lines above the first row
-    // where one is too narrow for it.
+    // The headings in one size, each whole within its column, on two lines
+    // above the first row where one is too narrow for it.
     const std::array<QString, 11> koppen = {
         Taal_Printen[8],  Taal_Printen[9],  Taal_Printen[10],
         Settings[SettingsLid::Gewichtseenheid] == u"1" ? Taal_Printen[46] : Taal_Printen[11],
         Taal_Printen[12], Taal_Printen[13], Taal_Printen[14], Taal_Printen[15], Taal_Printen[16],
         Taal_Printen[17], Taal_Printen[18]};
     const Kolommen x = Tabelkolommen(pen);
-    for (size_t i = 0; i < x.size(); ++i)
-        pen.Kop_Tot(x[i], basis + 2400, koppen[i], Kolomeinde(pen, x, i), Rij_Hoogte);
+    std::vector<Pen::Rijkop> rij;
+    for (size_t i = 0; i < x.size(); ++i) rij.push_back({x[i], Kolomeinde(pen, x, i), koppen[i], pen.letter});
+    pen.Koprij(basis + 2400, rij, Rij_Hoogte);
     pen.Emfase(false, false, false);
 }
 
@@ -406,12 +429,14 @@ void Reisformulier(Pagina& pagina)
         int rij_y;
     } blokken[] = {{35, 1700 - Y0, 1500}, {37, 1700, 1900}, {38, 2100, 2300}};
     int a = 0;
+    Letter nadruk = pen.letter;
+    nadruk.e1 = nadruk.e2 = true;
     for (const auto& blok : blokken) {
-        pen.Emfase(true, true);
-        pen.Kop(200, Y0 + blok.kop_y + a, Taal_Printen[blok.kop], 3000);
+        // The meal's heading and the headings of its blanks in one size.
         pen.Emfase(false, false);
-        pen.Kop(3000, Y0 + blok.kop_y + a, Taal_Printen[36], 4000);
-        pen.Kop(4000, Y0 + blok.kop_y + a, Taal_Printen[8]);
+        pen.Koprij(Y0 + blok.kop_y + a, {{200, 3000 - Tussenruimte, Taal_Printen[blok.kop], nadruk},
+                                         {3000, 4000 - Tussenruimte, Taal_Printen[36], pen.letter},
+                                         {4000, pen.Regel_Eind(), Taal_Printen[8], pen.letter}});
         for (int i = 0; i < Rijen_Per_Maaltijd; ++i) {
             pen.Blanco(3000, Y0 + blok.rij_y + a, aantal, 4000);
             pen.Blanco(4000, Y0 + blok.rij_y + a, voedingsmiddel);

@@ -260,19 +260,22 @@ TEST_F(PrintenTest, DaySummaryOfAFewRowsStandsAtItsPlaces)
         "8000,1500 10: Weight: 64.50 Kg ",
         "8000,1700 10: Goal weight: 60.00 Kg ",
         "200,2500 10:12 Food items:",
-        "400,2900 8:123 Food item:",
-        "4200,2900 8:123 Unit:",
-        "5775,2900 8:123  X ",
-        "6090,2900 8:123 Gram:",
-        "6825,2900 8:123 Kj:",
-        "7350,2900 8:123 Kcal:",
-        // Headings too wide for their column at 8 points are set smaller,
-        // whole.
-        "7875,2900 6:123 Fat (u) :",
-        "8400,2900 7.5:123 Fat (s) :",
-        "9030,2900 6:123 Protein:",
-        "9555,2900 8:123 Sodium:",
-        "10395,2900 7:123 Carbs.:",
+        // The headings of the row in one size, the largest at which each is
+        // whole in its column: two lines stand within the 300 twips above
+        // the first row only at 6.5 points.
+        "400,2900 6.5:123 Food item:",
+        "4200,2900 6.5:123 Unit:",
+        "5775,2900 6.5:123  X ",
+        "6090,2900 6.5:123 Gram:",
+        "6825,2900 6.5:123 Kj:",
+        "7350,2900 6.5:123 Kcal:",
+        "7875,2900 6.5:123 Fat",
+        "7875,3049 6.5:123 (u) :",
+        "8400,2900 6.5:123 Fat (s) :",
+        "9030,2900 6.5:123 Pro-",
+        "9030,3049 6.5:123 tein:",
+        "9555,2900 6.5:123 Sodium:",
+        "10395,2900 6.5:123 Carbs.:",
         "400,3200 8: Apple", "4200,3200 8: piece", "5775,3200 8: 3", "6090,3200 8: 450", "6825,3200 8: 750",
         "7350,3200 8: 180", "7875,3200 8: 1", "8400,3200 8: 0", "9030,3200 8: 2", "9555,3200 8: 0.006",
         "10395,3200 8: 42",
@@ -631,6 +634,47 @@ TEST_F(PrintenTest, EveryHeadingPrintsWholeInItsColumn)
     }
 }
 
+// The headings of a row stand in one size on A4 and on Letter, in English and
+// in Dutch, grams or ounces: the table's column headings (whole, as the test
+// above shows) and the travel form's heading of each meal with the headings
+// of its blanks.
+TEST_F(PrintenTest, EachHeadingRowHasOneSize)
+{
+    DV_data.L_ochtend = {Kip, Appel};
+    for (const QPageSize::PageSizeId papier : {QPageSize::A4, QPageSize::Letter}) {
+        for (const bool nederlands : {false, true}) {
+            (nederlands ? Vul_Nederlandse_Teksten : Vul_Engelse_Teksten)();
+            for (const char* eenheid : {"0", "1"}) {
+                SCOPED_TRACE(std::string(papier == QPageSize::A4 ? "A4" : "Letter") +
+                             (nederlands ? ", Dutch" : ", English") + ", weight unit " + eenheid);
+                Settings[SettingsLid::Gewichtseenheid] = QString::fromLatin1(eenheid);
+                const QSize vlak = Vlak(papier);
+                Zet_Pagina(vlak.width(), vlak.height());
+                Print_Daguittreksel();
+                std::map<double, QStringList> maten;
+                for (const Stuk& s : opname->Stukken())
+                    if (s.soort == Soort::Tekst && s.letter.e3) maten[s.letter.punten] << s.tekst;
+                EXPECT_EQ(maten.size(), 1u) << "the column headings in " << maten.size() << " sizes";
+                EXPECT_GE(maten.begin()->first, Kleinste_Kop);
+                EXPECT_GE(maten.begin()->second.size(), 11);
+
+                Zet_Pagina(vlak.width(), vlak.height());
+                Print_Reisformulier();
+                for (const int item : {35, 37, 38}) {
+                    const auto kop = std::find_if(opname->Stukken().begin(), opname->Stukken().end(),
+                                                  [&](const Stuk& s) { return s.tekst == Taal_Printen[item]; });
+                    ASSERT_NE(kop, opname->Stukken().end()) << item;
+                    std::vector<double> rij;
+                    for (const Stuk& s : opname->Stukken())
+                        if (s.soort == Soort::Tekst && s.y == kop->y) rij.push_back(s.letter.punten);
+                    ASSERT_EQ(rij.size(), 3u) << item;
+                    EXPECT_TRUE(std::all_of(rij.begin(), rij.end(), [&](double p) { return p == rij[0]; })) << item;
+                }
+            }
+        }
+    }
+}
+
 // The travel form's answer lines end at the rule on A4 and on Letter, in
 // English and in Dutch: never past its end, and where the form's 59
 // underscores would run past it, short of it by less than one underscore. In
@@ -710,6 +754,64 @@ TEST(Koppen, SmallerThenTwoLinesThenCut)
         }
         EXPECT_TRUE(kop.letter.e1 && kop.letter.e2 && kop.letter.e3);
         for (const QString& r : kop.regels) EXPECT_LE(Tekstbreedte(r, kop.letter), g.breedte) << r.toStdString();
+    }
+}
+
+// The headings of a row take one size: the largest at which each of them is
+// whole in its room, on one line or, where the room below allows, on two.
+TEST(Koppen, OneRowInOneSize)
+{
+    const Letter acht{QStringLiteral("Arial"), 8, true, true, true};
+    Letter vet = acht;
+    vet.punten = 10;
+    vet.e3 = false;
+    Letter gewoon{QStringLiteral("Arial"), 10};
+    const auto breedte = [](const char* t, Letter l, double punten) {
+        l.punten = punten;
+        return static_cast<int>(std::ceil(Tekstbreedte(QString::fromUtf8(t), l)));
+    };
+    const auto kop = [](const char* t, const Letter& l, int b) { return Koprijkop{QString::fromUtf8(t), l, b}; };
+    struct Geval {
+        const char* wat;
+        std::vector<Koprijkop> koppen;
+        int hoogte;
+        double punten;
+        std::vector<QStringList> regels;
+    } const gevallen[] = {
+        {"all fit", {kop("Kj:", acht, 1000), kop("Protein:", acht, breedte("Protein:", acht, 8))}, 300, 8,
+         {{"Kj:"}, {"Protein:"}}},
+        {"one narrow column sets the row smaller",
+         {kop("Kj:", acht, 1000), kop("Protein:", acht, breedte("Protein:", acht, 7))}, 300, 7, {{"Kj:"}, {"Protein:"}}},
+        // Alone, "Protein:" would take one line of 6 points; in this row it
+        // takes the row's size, on two lines.
+        {"two lines where the row's size is too wide for one",
+         {kop("Protein:", acht, breedte("Protein:", acht, 6)), kop("Fat (u) :", acht, breedte("Fat (u) :", acht, 6) - 1)},
+         300, 6.5, {{"Pro-", "tein:"}, {"Fat", "(u) :"}}},
+        {"headings of other emphases",
+         {kop("Morning:", vet, breedte("Morning:", vet, 9)), kop("Count:", gewoon, 2000)}, 0, 9, {{"Morning:"}, {"Count:"}}},
+        {"no room below for a second line",
+         {kop("Kj:", acht, 1000), kop("Fat (u) :", acht, breedte("Fat (u) :", acht, 6))}, 0, 6, {{"Kj:"}, {"Fat (u) :"}}},
+        {"nothing holds one: the smallest size, that one cut",
+         {kop("Kj:", acht, 1000), kop("Protein:", acht, breedte("Pro", acht, 6))}, 300, 6, {{"Kj:"}, {"..."}}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        const std::vector<Kopzetting> rij = Zet_Koprij(g.koppen, g.koppen.front().letter.punten, g.hoogte);
+        ASSERT_EQ(rij.size(), g.koppen.size());
+        for (size_t i = 0; i < rij.size(); ++i) {
+            EXPECT_EQ(rij[i].letter.punten, g.punten) << i;
+            Letter zonder_maat = rij[i].letter;
+            zonder_maat.punten = g.koppen[i].letter.punten;
+            EXPECT_EQ(zonder_maat, g.koppen[i].letter) << "the emphases stay";
+            if (g.regels[i] == QStringList{"..."}) {
+                ASSERT_EQ(rij[i].regels.size(), 1);
+                EXPECT_TRUE(rij[i].regels[0].endsWith(QStringLiteral("..."))) << rij[i].regels[0].toStdString();
+            } else {
+                EXPECT_EQ(rij[i].regels, g.regels[i]);
+            }
+            for (const QString& r : rij[i].regels)
+                EXPECT_LE(Tekstbreedte(r, rij[i].letter), g.koppen[i].breedte) << r.toStdString();
+        }
     }
 }
 
