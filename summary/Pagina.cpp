@@ -76,6 +76,24 @@ double Bovenlengte(const Letter& letter)
     return QFontMetricsF(Printerfont(letter)).ascent();
 }
 
+Letter Zet_Getal(const QString& getal, Letter letter, int breedte)
+{
+    const double begin = letter.punten;
+    const auto past = [&](double punten) {
+        letter.punten = punten;
+        return Tekstbreedte(getal, letter) <= breedte;
+    };
+    for (double p = begin; p >= 1; p -= 0.5)
+        if (past(p)) return letter;
+    // Below a point, a twentieth of a point (a twip of the font's size) at a
+    // time: only a number of hundreds of digits comes here.
+    for (int twintigste = static_cast<int>(std::floor(std::min(begin, 1.0) * Twips_Per_Punt)); twintigste > 1;
+         --twintigste)
+        if (past(twintigste / double(Twips_Per_Punt))) return letter;
+    letter.punten = 1.0 / Twips_Per_Punt;
+    return letter;
+}
+
 namespace {
 
 // The two lines of `tekst` that fit `breedte` in `letter` and are closest to

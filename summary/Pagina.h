@@ -44,6 +44,11 @@ double Regelhoogte(const Letter& letter);
 // The distance in twips from the top of a text in `letter` to its baseline.
 double Bovenlengte(const Letter& letter);
 
+// `letter` for a number printed within `breedte` twips: as it is when the
+// number fits, else the largest smaller size that holds it whole, half a
+// point at a time, and below one point as small as it must be. A number is
+// never cut.
+Letter Zet_Getal(const QString& getal, Letter letter, int breedte);
 
 // The smallest size a heading is set in before it takes two lines.
 constexpr double Kleinste_Kop = 6;

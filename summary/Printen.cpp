@@ -88,8 +88,10 @@ void Druk(const QString& code, const QString& titel, Job&& job)
     });
 }
 
-// Room kept between a text and the next column.
-constexpr int Tussenruimte = 60;
+// Room kept between a text and the next column: 100 twips (5 points, about
+// 1.8 mm), more than twice the word space of the table's 8-point font, so that
+// two columns never read as one text.
+constexpr int Tussenruimte = 100;
 
 // The drawing of a job: the page, the font in use and the layout's helpers.
 struct Pen {
@@ -109,6 +111,14 @@ struct Pen {
     {
         const int ruimte = rechts > 0 ? Ruimte(x, rechts) : Regel_Eind() - x;
         pagina.Tekst(x, y, Inkorten(blanco, letter, ruimte, false), letter);
+    }
+    // A number, or a text that holds one (a total with its unit, a date),
+    // within the room up to `eind`: never cut, set smaller when it is too
+    // wide (Zet_Getal), on the baseline it has in the font in use.
+    void Getal(int x, int y, const QString& getal, int eind)
+    {
+        const Letter maat = Zet_Getal(getal, letter, eind - x);
+        pagina.Tekst(x, y + static_cast<int>(std::lround(Bovenlengte(letter) - Bovenlengte(maat))), getal, maat);
     }
     int Ruimte(int x, int rechts) const { return rechts > 0 ? rechts - x - Tussenruimte : pagina.Breedte() - x; }
     // A heading or a label, whole within the room before `rechts` (as for
@@ -202,10 +212,12 @@ void Persoonlijke_Gegevens(Pen& pen, const QString& datum)
                        ProfielLid::Province, ProfielLid::Postcode, ProfielLid::Country};
     for (int i = 0; i < 7; ++i) pen.Tekst(links, 900 + 200 * i, Profiel[lid[i]], 8000);
     pen.Tekst(8000, 900, Taal_Printen[43] + u' ' + Profiel[ProfielLid::ReferenceID]);
-    pen.Tekst(8000, 1100, Taal_Printen[2] + u' ' + datum);
-    pen.Tekst(8000, 1300, Taal_Printen[3] + u' ' + hoogte);
-    pen.Tekst(8000, 1500, Taal_Printen[5] + u' ' + gewicht + u' ' + eenheid);
-    pen.Tekst(8000, 1700, Taal_Printen[44] + u' ' + doel + u' ' + eenheid);
+    // The date and the body's measures hold numbers: never cut.
+    const int rand = pen.pagina.Breedte();
+    pen.Getal(8000, 1100, Taal_Printen[2] + u' ' + datum, rand);
+    pen.Getal(8000, 1300, Taal_Printen[3] + u' ' + hoogte, rand);
+    pen.Getal(8000, 1500, Taal_Printen[5] + u' ' + gewicht + u' ' + eenheid, rand);
+    pen.Getal(8000, 1700, Taal_Printen[44] + u' ' + doel + u' ' + eenheid, rand);
     pen.Lijn(2400);
 }
 
@@ -240,12 +252,19 @@ int Kolomeinde(const Pen& pen, const Kolommen& x, size_t i)
     return i + 1 < x.size() ? x[i + 1] - Tussenruimte : pen.Regel_Eind();
 }
 
-// One line of the table, each cell cut to its column.
+// The columns of the table that hold texts: the food item and the unit.
+constexpr size_t Tekstkolommen = 2;
+
+// One line of the table within its columns: the name and the unit cut with
+// "..." to their room, the numbers whole, smaller where they are too wide.
 void Tabelregel(Pen& pen, int y, const std::array<QString, 11>& cellen)
 {
     const Kolommen x = Tabelkolommen(pen);
-    for (size_t i = 0; i < x.size(); ++i)
-        pen.pagina.Tekst(x[i], y, Inkorten(cellen[i], pen.letter, Kolomeinde(pen, x, i) - x[i]), pen.letter);
+    for (size_t i = 0; i < x.size(); ++i) {
+        const int eind = Kolomeinde(pen, x, i);
+        if (i < Tekstkolommen) pen.pagina.Tekst(x[i], y, Inkorten(cellen[i], pen.letter, eind - x[i]), pen.letter);
+        else pen.Getal(x[i], y, cellen[i], eind);
+    }
 }
 
 void Tabelkoppen(Pen& pen, int basis)
@@ -333,7 +352,7 @@ void Totalen_En_Voet(Pen& pen, int b, const Totalen& t)
     int y = b + 3000;
     for (const auto& r : regels) {
         pen.Kop(pen.C(0.4), y, Taal_Printen[r.kop], pen.C(0.58));
-        pen.Tekst(pen.C(0.58), y, r.waarde);
+        pen.Getal(pen.C(0.58), y, r.waarde, pen.Regel_Eind());
         y += Rij_Hoogte;
     }
 
@@ -343,10 +362,10 @@ void Totalen_En_Voet(Pen& pen, int b, const Totalen& t)
     const QDateTime nu = platform::systeem().nu();
     const QLocale locale = QLocale::system();
     const int rechts = pen.pagina.Breedte() - 800;
-    pen.Tekst(200, b + 5450, Taal_Printen[31] + u' ' + Korte_Datum(nu.date()), rechts);
+    pen.Getal(200, b + 5450, Taal_Printen[31] + u' ' + Korte_Datum(nu.date()), rechts - Tussenruimte);
     QString tijd = locale.timeFormat(QLocale::LongFormat);
     tijd.remove(u't'); // the time of day without its zone
-    pen.Tekst(rechts, b + 5450, locale.toString(nu.time(), tijd.trimmed()));
+    pen.Getal(rechts, b + 5450, locale.toString(nu.time(), tijd.trimmed()), pen.pagina.Breedte());
 }
 
 void Dagpagina(Pagina& pagina)
@@ -356,7 +375,7 @@ void Dagpagina(Pagina& pagina)
 
     const QString datum = Maak_Datum(Dagregel(Daggegevens::Date));
     pen.Kop(200, 600, Taal_Printen[0], pagina.Breedte() - 1200);
-    pen.Tekst(pagina.Breedte() - 1200, 600, datum);
+    pen.Getal(pagina.Breedte() - 1200, 600, datum, pagina.Breedte());
     pen.Lijn(850);
     Persoonlijke_Gegevens(pen, datum);
 

@@ -634,6 +634,16 @@ TEST_F(PrintenTest, EveryHeadingPrintsWholeInItsColumn)
     }
 }
 
+// The starts of the table's columns on a page `breedte` twips wide: the food
+// item, then C(f) = (W - 700) x f.
+std::array<int, 11> Kolomstarts(int breedte)
+{
+    const double factor[] = {0.4, 0.55, 0.58, 0.65, 0.7, 0.75, 0.8, 0.86, 0.91, 0.99};
+    std::array<int, 11> x{400};
+    for (size_t i = 0; i < 10; ++i) x[i + 1] = static_cast<int>(std::lround((breedte - 700) * factor[i]));
+    return x;
+}
+
 // The headings of a row stand in one size on A4 and on Letter, in English and
 // in Dutch, grams or ounces: the table's column headings (whole, as the test
 // above shows) and the travel form's heading of each meal with the headings
@@ -815,6 +825,41 @@ TEST(Koppen, OneRowInOneSize)
     }
 }
 
+// A number too wide for its room is set smaller, half a point at a time, and
+// below a point as small as it must be: it is never cut.
+TEST(Getallen, SetSmallerNeverCut)
+{
+    const Letter acht{QStringLiteral("Arial"), 8};
+    const auto breedte = [&](const QString& t, double punten) {
+        Letter l = acht;
+        l.punten = punten;
+        return static_cast<int>(std::ceil(Tekstbreedte(t, l)));
+    };
+    const QString getal = QStringLiteral("65000");
+    const struct {
+        int breedte;
+        double punten;
+    } gevallen[] = {
+        {breedte(getal, 8), 8},
+        {breedte(getal, 8) - 1, 7.5},
+        {breedte(getal, 6.5), 6.5},
+        {breedte(getal, 4.5) + 1, 4.5},
+        {breedte(getal, 1), 1},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.breedte);
+        const Letter l = Zet_Getal(getal, acht, g.breedte);
+        EXPECT_EQ(l.punten, g.punten);
+        EXPECT_EQ(l.naam, acht.naam);
+    }
+    // A number of 400 digits in a column of the table: below a point, whole.
+    const QString lang(400, u'9');
+    const Letter klein = Zet_Getal(lang, acht, 443);
+    EXPECT_LT(klein.punten, 1);
+    EXPECT_GT(klein.punten, 0);
+    EXPECT_LE(Tekstbreedte(lang, klein), 443);
+}
+
 // The PDF file printer of the settings asks where to write, in the reports
 // folder under the job's title, and writes the pages there; a cancelled
 // choice prints nothing, and a file that cannot be written is reported.
@@ -928,6 +973,121 @@ TEST_F(PrintenTest, OnThePdfPageEveryTextIsWholeAtItsPlace)
                 const QString tekst = Pdftotext(pdf);
                 for (const char* verwacht : {"Fish, salmon, Atlantic, farmed", "fillet, 3,5 oz", "Bread, brown"})
                     EXPECT_TRUE(tekst.contains(QString::fromUtf8(verwacht))) << verwacht;
+            }
+        }
+    }
+}
+
+// The largest values a row holds print whole, never cut and never touching
+// the next column, on A4 and on Letter, in English and in Dutch, in grams and
+// in ounces, on the recording and in the PDF file: a number too wide for its
+// column is set in the largest smaller size that holds it, on the row's
+// baseline, and ends at least 100 twips (5 points) before the next column.
+// The largest portion a user types is a unit of 9999 g (four digits) of pure
+// fat (37 kJ and 9 kcal a gram), no nutrient above the portion's weight; the
+// fold adds up a day's equal entries, at most 50 a meal: 150. Beyond that, a
+// drop takes a meal to 59 entries (177 a day), a meal combined into one food
+// item holds the values of many portions, and a day file may hold any value.
+// And the row that was reported: 65000 kJ, 15535 kcal, 1000 g.
+TEST_F(PrintenTest, NumbersAreNeverCutNorTouchTheNextColumn)
+{
+    const QString grootst =
+        test::Regel({"Lard", "block", "9999", "369963", "89991", "9999", "9999", "9999", "9999", "9999", "0", ""});
+    const QString samengesteld = test::Regel(
+        {"Combined meal", "dish", "99990", "3699630", "899910", "99990", "99990", "99990", "99990", "99990", "0", ""});
+    const QString gemeld =
+        test::Regel({"Reported", "g", "100", "65000", "15535", "1000", "1000", "1000", "1000", "1000", "0", ""});
+    const QString enorm = test::Regel({"Huge", "g", "1", "1e20", "0", "0", "0", "0", "0", "0", "0", ""});
+    QStringList maaltijd;
+    for (int i = 0; i < 59; ++i) maaltijd << samengesteld;
+    for (int i = 0; i < 50; ++i) maaltijd << grootst;
+    DV_data.L_ochtend = maaltijd + QStringList{gemeld, enorm};
+    DV_data.L_middag = maaltijd;
+    DV_data.L_avond = maaltijd;
+    // The cells of each row from the count to the carbohydrates, the weight
+    // in grams; then the weight in ounces.
+    const struct {
+        std::vector<const char*> cellen;
+        const char* oz;
+    } rijen[] = {
+        {{"177", "17698230", "654834510", "159284070", "17698230", "17698230", "17698230", "17698230.000", "17698230"},
+         "624286.7"},
+        {{"150", "1499850", "55494450", "13498650", "1499850", "1499850", "1499850", "1499850.000", "1499850"},
+         "52905.7"},
+        {{"1", "100", "65000", "15535", "1000", "1000", "1000", "1000.000", "1000"}, "3.5"},
+        {{"1", "1", "100000000000000000000", "0", "0", "0", "0", "0.000", "0"}, "0"},
+    };
+    constexpr double Marge = 10 / 25.4 * 72; // in points
+    const Letter acht{QStringLiteral("Arial"), 8};
+    for (const QPageSize::PageSizeId papier : {QPageSize::A4, QPageSize::Letter}) {
+        for (const bool nederlands : {false, true}) {
+            (nederlands ? Vul_Nederlandse_Teksten : Vul_Engelse_Teksten)();
+            const QString teken = nederlands ? QStringLiteral(",") : QStringLiteral(".");
+            platform::systeem().decimaalTeken = [teken] { return teken; };
+            for (const char* eenheid : {"0", "1"}) {
+                const std::string naam = std::string("getallen") + (papier == QPageSize::A4 ? "-a4" : "-letter") +
+                                         (nederlands ? "-nl" : "-en") + (eenheid == std::string("1") ? "-oz" : "-g");
+                SCOPED_TRACE(naam);
+                Settings[SettingsLid::Gewichtseenheid] = QString::fromLatin1(eenheid);
+                const QString pdf = QDir::homePath() + u'/' + QString::fromStdString(naam) + QStringLiteral(".pdf");
+                std::shared_ptr<Pagina> pagina(Maak_Pdfpagina(pdf, papier).release());
+                opname = std::dynamic_pointer_cast<Opnamepagina>(pagina);
+                ASSERT_TRUE(opname);
+                Paginamaker() = [this](const QString&) -> std::unique_ptr<Pagina> {
+                    return std::make_unique<Doorgeefpagina>(opname);
+                };
+                Print_Daguittreksel();
+                ASSERT_TRUE(QFile::exists(pdf));
+                if (const char* map = std::getenv("DV_PRINT_PDF_MAP"))
+                    QFile::copy(pdf, QString::fromLocal8Bit(map) + u'/' + QString::fromStdString(naam) + QStringLiteral(".pdf"));
+                const std::vector<Pdfwoord> woorden = Pdfwoorden(pdf);
+                const int breedte = opname->Breedte();
+                const std::array<int, 11> x = Kolomstarts(breedte);
+                for (size_t k = 0; k < std::size(rijen); ++k) {
+                    const int y = 3200 + 300 * static_cast<int>(k);
+                    for (size_t i = 2; i < x.size(); ++i) {
+                        QString verwacht = QString::fromLatin1(i == 3 && eenheid == std::string("1")
+                                                                   ? rijen[k].oz
+                                                                   : rijen[k].cellen[i - 2]);
+                        verwacht.replace(u'.', teken);
+                        SCOPED_TRACE(verwacht.toStdString());
+                        const auto cel = std::find_if(opname->Stukken().begin(), opname->Stukken().end(),
+                                                      [&](const Stuk& s) {
+                                                          return s.soort == Soort::Tekst && s.x == x[i] &&
+                                                                 s.y >= y && s.y < y + 300;
+                                                      });
+                        ASSERT_NE(cel, opname->Stukken().end());
+                        EXPECT_EQ(cel->tekst, verwacht);
+                        // Within its room, in the largest size that fits it.
+                        const int eind = i + 1 < x.size() ? x[i + 1] - 100 : breedte - 300;
+                        EXPECT_LE(cel->x + Tekstbreedte(cel->tekst, cel->letter), eind);
+                        EXPECT_LE(cel->letter.punten, 8);
+                        if (cel->letter.punten < 8) {
+                            Letter groter = cel->letter;
+                            groter.punten += 0.5;
+                            EXPECT_GT(cel->x + Tekstbreedte(cel->tekst, groter), eind) << cel->letter.punten;
+                        }
+                        // On the row's baseline.
+                        EXPECT_NEAR(cel->y + Bovenlengte(cel->letter), y + Bovenlengte(acht), 1);
+                        // In the file: whole, and ending 5 points before the
+                        // next column.
+                        const auto woord = std::find_if(woorden.begin(), woorden.end(), [&](const Pdfwoord& w) {
+                            return std::abs(w.x1 - (Marge + cel->x / 20.0)) < 1 && w.y1 > Marge + y / 20.0 - 1 &&
+                                   w.y1 < Marge + (y + 300) / 20.0;
+                        });
+                        ASSERT_NE(woord, woorden.end());
+                        EXPECT_EQ(woord->tekst, verwacht);
+                        EXPECT_LE(woord->x2, Marge + eind / 20.0 + 0.1);
+                    }
+                }
+                // Nothing on the page is cut, the totals included.
+                for (const Stuk& s : opname->Stukken()) {
+                    if (s.soort == Soort::Tekst) {
+                        EXPECT_FALSE(s.tekst.endsWith(QStringLiteral("..."))) << s.tekst.toStdString();
+                        EXPECT_LE(s.x + Tekstbreedte(s.tekst, s.letter), breedte - 300) << s.tekst.toStdString();
+                    }
+                }
+                Niets_Overlapt(pdf);
             }
         }
     }
