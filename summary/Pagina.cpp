@@ -24,12 +24,17 @@ constexpr int Twips_Per_Inch = 1440;
 constexpr int Twips_Per_Punt = 20;
 constexpr int Resolutie = 300; // dots an inch: medium quality
 
+// The font of `letter` at one pixel a twip: texts are measured in it, and
+// drawn in it on a page scaled from twips to the device, so that a printed
+// text is exactly as wide as measured. (A font of a size in points on a
+// 300-dpi device takes a whole number of device pixels: 10 points would
+// print 0.8 % wider than measured, 4.5 points 1.3 %.)
 QFont Printerfont(const Letter& letter)
 {
     QFont font;
     // Arial where it is installed; its metric twin otherwise.
     font.setFamilies({letter.naam, QStringLiteral("Liberation Sans")});
-    font.setPointSizeF(letter.punten);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(letter.punten * Twips_Per_Punt))));
     font.setBold(letter.e1);
     font.setItalic(letter.e2);
     font.setUnderline(letter.e3);
@@ -43,10 +48,7 @@ QFont Printerfont(const Letter& letter)
 
 double Tekstbreedte(const QString& tekst, const Letter& letter)
 {
-    // The font at one pixel a twip.
-    QFont font = Printerfont(letter);
-    font.setPixelSize(static_cast<int>(std::lround(letter.punten * Twips_Per_Punt)));
-    return QFontMetricsF(font).horizontalAdvance(tekst);
+    return QFontMetricsF(Printerfont(letter)).horizontalAdvance(tekst);
 }
 
 QString Inkorten(const QString& tekst, const Letter& letter, int breedte, bool stippen)
@@ -66,9 +68,30 @@ QString Inkorten(const QString& tekst, const Letter& letter, int breedte, bool s
 
 double Regelhoogte(const Letter& letter)
 {
-    QFont font = Printerfont(letter);
-    font.setPixelSize(static_cast<int>(std::lround(letter.punten * Twips_Per_Punt)));
-    return QFontMetricsF(font).lineSpacing();
+    return QFontMetricsF(Printerfont(letter)).lineSpacing();
+}
+
+double Bovenlengte(const Letter& letter)
+{
+    return QFontMetricsF(Printerfont(letter)).ascent();
+}
+
+Letter Zet_Getal(const QString& getal, Letter letter, int breedte)
+{
+    const double begin = letter.punten;
+    const auto past = [&](double punten) {
+        letter.punten = punten;
+        return Tekstbreedte(getal, letter) <= breedte;
+    };
+    for (double p = begin; p >= 1; p -= 0.5)
+        if (past(p)) return letter;
+    // Below a point, a twentieth of a point (a twip of the font's size) at a
+    // time: only a number of hundreds of digits comes here.
+    for (int twintigste = static_cast<int>(std::floor(std::min(begin, 1.0) * Twips_Per_Punt)); twintigste > 1;
+         --twintigste)
+        if (past(twintigste / double(Twips_Per_Punt))) return letter;
+    letter.punten = 1.0 / Twips_Per_Punt;
+    return letter;
 }
 
 namespace {
@@ -98,34 +121,80 @@ QStringList Twee_Regels(const QString& tekst, const Letter& letter, int breedte)
     return beste;
 }
 
+// `tekst` whole within `breedte` in `letter`: on one line, else on two lines
+// that stand within `hoogte`; empty when neither holds it.
+QStringList Heel(const QString& tekst, const Letter& letter, int breedte, int hoogte)
+{
+    if (Tekstbreedte(tekst, letter) <= breedte) return {tekst};
+    if (2 * Regelhoogte(letter) > hoogte) return {};
+    return Twee_Regels(tekst, letter, breedte);
+}
+
+// Tries `doe` on the sizes of a heading set from `begin`: half a point at a
+// time down to `Kleinste_Kop` (only `begin` when it is smaller); whether one
+// of them held.
+template <class Doe>
+bool Kopmaten(double begin, Doe&& doe)
+{
+    for (double p = begin; p >= Kleinste_Kop || p == begin; p -= 0.5)
+        if (doe(p)) return true;
+    return false;
+}
+
+// `tekst` at the smallest size of a heading set from `letter`: whole on one
+// or two lines, else cut with "...".
+Kopzetting Op_Kleinste(const QString& tekst, Letter letter, int breedte, int hoogte)
+{
+    letter.punten = std::min(letter.punten, Kleinste_Kop);
+    QStringList regels = Heel(tekst, letter, breedte, hoogte);
+    if (regels.isEmpty()) regels = {Inkorten(tekst, letter, breedte)};
+    return {letter, regels};
+}
+
 } // namespace
 
 Kopzetting Zet_Kop(const QString& tekst, Letter letter, int breedte, int hoogte)
 {
-    const double begin = letter.punten;
-    const auto maten = [begin](auto&& doe) {
-        for (double p = begin; p >= Kleinste_Kop || p == begin; p -= 0.5)
-            if (doe(p)) return true;
-        return false;
-    };
     Kopzetting kop{letter, {}};
-    if (maten([&](double p) {
+    if (Kopmaten(letter.punten, [&](double p) {
             kop.letter.punten = p;
             if (Tekstbreedte(tekst, kop.letter) > breedte) return false;
             kop.regels = {tekst};
             return true;
         }))
         return kop;
-    if (maten([&](double p) {
+    if (Kopmaten(letter.punten, [&](double p) {
             kop.letter.punten = p;
             if (2 * Regelhoogte(kop.letter) > hoogte) return false;
             kop.regels = Twee_Regels(tekst, kop.letter, breedte);
             return !kop.regels.isEmpty();
         }))
         return kop;
-    kop.letter.punten = std::min(begin, Kleinste_Kop);
-    kop.regels = {Inkorten(tekst, kop.letter, breedte)};
-    return kop;
+    return Op_Kleinste(tekst, letter, breedte, hoogte);
+}
+
+std::vector<Kopzetting> Zet_Koprij(const std::vector<Koprijkop>& koppen, double punten, int hoogte)
+{
+    std::vector<Kopzetting> rij;
+    if (Kopmaten(punten, [&](double p) {
+            rij.clear();
+            for (const Koprijkop& kop : koppen) {
+                Letter letter = kop.letter;
+                letter.punten = p;
+                QStringList regels = Heel(kop.tekst, letter, kop.breedte, hoogte);
+                if (regels.isEmpty()) return false;
+                rij.push_back({letter, std::move(regels)});
+            }
+            return true;
+        }))
+        return rij;
+    rij.clear();
+    for (const Koprijkop& kop : koppen) {
+        Letter letter = kop.letter;
+        letter.punten = punten;
+        rij.push_back(Op_Kleinste(kop.tekst, letter, kop.breedte, hoogte));
+    }
+    return rij;
 }
 
 // ---- The recording -----------------------------------------------------------
@@ -176,9 +245,11 @@ void Opnamepagina::Teken_Op(QPagedPaintDevice& apparaat, const std::function<voi
 {
     QPainter p;
     if (!p.begin(&apparaat)) throw Fout(QStringLiteral("The printer cannot be opened"));
+    // The page in twips: texts in their fonts at a pixel a twip, as measured.
     const double schaal = static_cast<double>(apparaat.logicalDpiX()) / Twips_Per_Inch;
+    p.scale(schaal, schaal);
     QPen pen(Qt::black);
-    pen.setWidthF(schaal * 10); // half a point
+    pen.setWidthF(10); // half a point
     p.setPen(pen);
     int pagina = 0;
     for (const Stuk& s : stukken_) {
@@ -190,12 +261,10 @@ void Opnamepagina::Teken_Op(QPagedPaintDevice& apparaat, const std::function<voi
             }
         }
         if (s.soort == Soort::Lijn) {
-            p.drawLine(QPointF(s.x * schaal, s.y * schaal), QPointF(s.x2 * schaal, s.y2 * schaal));
+            p.drawLine(QPointF(s.x, s.y), QPointF(s.x2, s.y2));
         } else {
-            const QFont font = Printerfont(s.letter);
-            p.setFont(font);
-            const QFontMetricsF maat(font, &apparaat);
-            p.drawText(QPointF(s.x * schaal, s.y * schaal + maat.ascent()), s.tekst);
+            p.setFont(Printerfont(s.letter));
+            p.drawText(QPointF(s.x, s.y + Bovenlengte(s.letter)), s.tekst);
         }
     }
     if (!p.end()) throw Fout(QStringLiteral("The page could not be printed"));

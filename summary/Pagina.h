@@ -41,6 +41,14 @@ double Tekstbreedte(const QString& tekst, const Letter& letter);
 QString Inkorten(const QString& tekst, const Letter& letter, int breedte, bool stippen = true);
 // The distance in twips from one printed line to the next in `letter`.
 double Regelhoogte(const Letter& letter);
+// The distance in twips from the top of a text in `letter` to its baseline.
+double Bovenlengte(const Letter& letter);
+
+// `letter` for a number printed within `breedte` twips: as it is when the
+// number fits, else the largest smaller size that holds it whole, half a
+// point at a time, and below one point as small as it must be. A number is
+// never cut.
+Letter Zet_Getal(const QString& getal, Letter letter, int breedte);
 
 // The smallest size a heading is set in before it takes two lines.
 constexpr double Kleinste_Kop = 6;
@@ -56,6 +64,19 @@ struct Kopzetting {
 // largest size whose two lines fit and stand within `hoogte` twips; only when
 // neither holds it whole, one line at the smallest size cut with "...".
 Kopzetting Zet_Kop(const QString& tekst, Letter letter, int breedte, int hoogte);
+// A heading of a row: its text, its font (the size aside) and its room.
+struct Koprijkop {
+    QString tekst;
+    Letter letter;
+    int breedte;
+};
+// The headings of one row, each within its own room, all in one size: the
+// largest, from `punten` half a point at a time down to `Kleinste_Kop`, at
+// which every one of them stands whole, on one line or, where that is too
+// wide, on two lines (split as `Zet_Kop` splits) within `hoogte` twips. When
+// no size holds them all, each is set at the smallest size as `Zet_Kop` sets
+// it there: whole on one or two lines, or cut with "...".
+std::vector<Kopzetting> Zet_Koprij(const std::vector<Koprijkop>& koppen, double punten, int hoogte);
 
 class Pagina {
 public:

@@ -88,8 +88,10 @@ void Druk(const QString& code, const QString& titel, Job&& job)
     });
 }
 
-// Room kept between a text and the next column.
-constexpr int Tussenruimte = 60;
+// Room kept between a text and the next column: 100 twips (5 points, about
+// 1.8 mm), more than twice the word space of the table's 8-point font, so that
+// two columns never read as one text.
+constexpr int Tussenruimte = 100;
 
 // The drawing of a job: the page, the font in use and the layout's helpers.
 struct Pen {
@@ -102,10 +104,21 @@ struct Pen {
     {
         pagina.Tekst(x, y, Inkorten(tekst, letter, Ruimte(x, rechts)), letter);
     }
-    // A blank to write on, cut as a text but without the dots.
+    // A blank to write on, cut as a text but without the dots; without a
+    // column after it, it ends at the end of the lines across the page at
+    // the latest.
     void Blanco(int x, int y, const QString& blanco, int rechts = 0)
     {
-        pagina.Tekst(x, y, Inkorten(blanco, letter, Ruimte(x, rechts), false), letter);
+        const int ruimte = rechts > 0 ? Ruimte(x, rechts) : Regel_Eind() - x;
+        pagina.Tekst(x, y, Inkorten(blanco, letter, ruimte, false), letter);
+    }
+    // A number, or a text that holds one (a total with its unit, a date),
+    // within the room up to `eind`: never cut, set smaller when it is too
+    // wide (Zet_Getal), on the baseline it has in the font in use.
+    void Getal(int x, int y, const QString& getal, int eind)
+    {
+        const Letter maat = Zet_Getal(getal, letter, eind - x);
+        pagina.Tekst(x, y + static_cast<int>(std::lround(Bovenlengte(letter) - Bovenlengte(maat))), getal, maat);
     }
     int Ruimte(int x, int rechts) const { return rechts > 0 ? rechts - x - Tussenruimte : pagina.Breedte() - x; }
     // A heading or a label, whole within the room before `rechts` (as for
@@ -118,7 +131,29 @@ struct Pen {
     // The same within the room up to `eind`.
     void Kop_Tot(int x, int y, const QString& tekst, int eind, int hoogte = 0)
     {
-        const Kopzetting kop = Zet_Kop(tekst, letter, eind - x, hoogte);
+        Zet(x, y, Zet_Kop(tekst, letter, eind - x, hoogte));
+    }
+    // A heading of a row: its place, the end of its room, its text and its
+    // emphases.
+    struct Rijkop {
+        int x;
+        int eind;
+        QString tekst;
+        Letter letter;
+    };
+    // The headings of one row at `y`, all in one size: the largest, from the
+    // size in use down, at which each is whole in its room (Zet_Koprij), on
+    // two lines only where `hoogte` twips leave room for them.
+    void Koprij(int y, const std::vector<Rijkop>& koppen, int hoogte = 0)
+    {
+        std::vector<Koprijkop> ruimte;
+        for (const Rijkop& kop : koppen) ruimte.push_back({kop.tekst, kop.letter, kop.eind - kop.x});
+        const std::vector<Kopzetting> rij = Zet_Koprij(ruimte, letter.punten, hoogte);
+        for (size_t i = 0; i < rij.size(); ++i) Zet(koppen[i].x, y, rij[i]);
+    }
+    // A heading as set, its lines one below the other from (x, y).
+    void Zet(int x, int y, const Kopzetting& kop)
+    {
         const double regel = Regelhoogte(kop.letter);
         for (qsizetype i = 0; i < kop.regels.size(); ++i)
             pagina.Tekst(x, y + static_cast<int>(std::lround(i * regel)), kop.regels[i], kop.letter);
@@ -177,10 +212,12 @@ void Persoonlijke_Gegevens(Pen& pen, const QString& datum)
                        ProfielLid::Province, ProfielLid::Postcode, ProfielLid::Country};
     for (int i = 0; i < 7; ++i) pen.Tekst(links, 900 + 200 * i, Profiel[lid[i]], 8000);
     pen.Tekst(8000, 900, Taal_Printen[43] + u' ' + Profiel[ProfielLid::ReferenceID]);
-    pen.Tekst(8000, 1100, Taal_Printen[2] + u' ' + datum);
-    pen.Tekst(8000, 1300, Taal_Printen[3] + u' ' + hoogte);
-    pen.Tekst(8000, 1500, Taal_Printen[5] + u' ' + gewicht + u' ' + eenheid);
-    pen.Tekst(8000, 1700, Taal_Printen[44] + u' ' + doel + u' ' + eenheid);
+    // The date and the body's measures hold numbers: never cut.
+    const int rand = pen.pagina.Breedte();
+    pen.Getal(8000, 1100, Taal_Printen[2] + u' ' + datum, rand);
+    pen.Getal(8000, 1300, Taal_Printen[3] + u' ' + hoogte, rand);
+    pen.Getal(8000, 1500, Taal_Printen[5] + u' ' + gewicht + u' ' + eenheid, rand);
+    pen.Getal(8000, 1700, Taal_Printen[44] + u' ' + doel + u' ' + eenheid, rand);
     pen.Lijn(2400);
 }
 
@@ -215,12 +252,19 @@ int Kolomeinde(const Pen& pen, const Kolommen& x, size_t i)
     return i + 1 < x.size() ? x[i + 1] - Tussenruimte : pen.Regel_Eind();
 }
 
-// One line of the table, each cell cut to its column.
+// The columns of the table that hold texts: the food item and the unit.
+constexpr size_t Tekstkolommen = 2;
+
+// One line of the table within its columns: the name and the unit cut with
+// "..." to their room, the numbers whole, smaller where they are too wide.
 void Tabelregel(Pen& pen, int y, const std::array<QString, 11>& cellen)
 {
     const Kolommen x = Tabelkolommen(pen);
-    for (size_t i = 0; i < x.size(); ++i)
-        pen.pagina.Tekst(x[i], y, Inkorten(cellen[i], pen.letter, Kolomeinde(pen, x, i) - x[i]), pen.letter);
+    for (size_t i = 0; i < x.size(); ++i) {
+        const int eind = Kolomeinde(pen, x, i);
+        if (i < Tekstkolommen) pen.pagina.Tekst(x[i], y, Inkorten(cellen[i], pen.letter, eind - x[i]), pen.letter);
+        else pen.Getal(x[i], y, cellen[i], eind);
+    }
 }
 
 void Tabelkoppen(Pen& pen, int basis)
@@ -230,16 +274,17 @@ void Tabelkoppen(Pen& pen, int basis)
     pen.Kop(200, basis + 2000, Taal_Printen[7]);
     pen.letter.punten = 8;
     pen.Emfase(true, true, true);
-    // Each heading whole within its column, on two lines above the first row
-    // where one is too narrow for it.
+    // The headings in one size, each whole within its column, on two lines
+    // above the first row where one is too narrow for it.
     const std::array<QString, 11> koppen = {
         Taal_Printen[8],  Taal_Printen[9],  Taal_Printen[10],
         Settings[SettingsLid::Gewichtseenheid] == u"1" ? Taal_Printen[46] : Taal_Printen[11],
         Taal_Printen[12], Taal_Printen[13], Taal_Printen[14], Taal_Printen[15], Taal_Printen[16],
         Taal_Printen[17], Taal_Printen[18]};
     const Kolommen x = Tabelkolommen(pen);
-    for (size_t i = 0; i < x.size(); ++i)
-        pen.Kop_Tot(x[i], basis + 2400, koppen[i], Kolomeinde(pen, x, i), Rij_Hoogte);
+    std::vector<Pen::Rijkop> rij;
+    for (size_t i = 0; i < x.size(); ++i) rij.push_back({x[i], Kolomeinde(pen, x, i), koppen[i], pen.letter});
+    pen.Koprij(basis + 2400, rij, Rij_Hoogte);
     pen.Emfase(false, false, false);
 }
 
@@ -307,7 +352,7 @@ void Totalen_En_Voet(Pen& pen, int b, const Totalen& t)
     int y = b + 3000;
     for (const auto& r : regels) {
         pen.Kop(pen.C(0.4), y, Taal_Printen[r.kop], pen.C(0.58));
-        pen.Tekst(pen.C(0.58), y, r.waarde);
+        pen.Getal(pen.C(0.58), y, r.waarde, pen.Regel_Eind());
         y += Rij_Hoogte;
     }
 
@@ -317,10 +362,10 @@ void Totalen_En_Voet(Pen& pen, int b, const Totalen& t)
     const QDateTime nu = platform::systeem().nu();
     const QLocale locale = QLocale::system();
     const int rechts = pen.pagina.Breedte() - 800;
-    pen.Tekst(200, b + 5450, Taal_Printen[31] + u' ' + Korte_Datum(nu.date()), rechts);
+    pen.Getal(200, b + 5450, Taal_Printen[31] + u' ' + Korte_Datum(nu.date()), rechts - Tussenruimte);
     QString tijd = locale.timeFormat(QLocale::LongFormat);
     tijd.remove(u't'); // the time of day without its zone
-    pen.Tekst(rechts, b + 5450, locale.toString(nu.time(), tijd.trimmed()));
+    pen.Getal(rechts, b + 5450, locale.toString(nu.time(), tijd.trimmed()), pen.pagina.Breedte());
 }
 
 void Dagpagina(Pagina& pagina)
@@ -330,7 +375,7 @@ void Dagpagina(Pagina& pagina)
 
     const QString datum = Maak_Datum(Dagregel(Daggegevens::Date));
     pen.Kop(200, 600, Taal_Printen[0], pagina.Breedte() - 1200);
-    pen.Tekst(pagina.Breedte() - 1200, 600, datum);
+    pen.Getal(pagina.Breedte() - 1200, 600, datum, pagina.Breedte());
     pen.Lijn(850);
     Persoonlijke_Gegevens(pen, datum);
 
@@ -403,12 +448,14 @@ void Reisformulier(Pagina& pagina)
         int rij_y;
     } blokken[] = {{35, 1700 - Y0, 1500}, {37, 1700, 1900}, {38, 2100, 2300}};
     int a = 0;
+    Letter nadruk = pen.letter;
+    nadruk.e1 = nadruk.e2 = true;
     for (const auto& blok : blokken) {
-        pen.Emfase(true, true);
-        pen.Kop(200, Y0 + blok.kop_y + a, Taal_Printen[blok.kop], 3000);
+        // The meal's heading and the headings of its blanks in one size.
         pen.Emfase(false, false);
-        pen.Kop(3000, Y0 + blok.kop_y + a, Taal_Printen[36], 4000);
-        pen.Kop(4000, Y0 + blok.kop_y + a, Taal_Printen[8]);
+        pen.Koprij(Y0 + blok.kop_y + a, {{200, 3000 - Tussenruimte, Taal_Printen[blok.kop], nadruk},
+                                         {3000, 4000 - Tussenruimte, Taal_Printen[36], pen.letter},
+                                         {4000, pen.Regel_Eind(), Taal_Printen[8], pen.letter}});
         for (int i = 0; i < Rijen_Per_Maaltijd; ++i) {
             pen.Blanco(3000, Y0 + blok.rij_y + a, aantal, 4000);
             pen.Blanco(4000, Y0 + blok.rij_y + a, voedingsmiddel);

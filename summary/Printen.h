@@ -6,8 +6,10 @@
 // member `Pdf_Printer` is the PDF file printer: the job asks where to save
 // the file, in the reports folder first, and writes it whole.
 // Headings and labels print whole within their columns: smaller, down to 6
-// points, or else on two lines. Other texts (names, units, the user's own
-// details) are cut with "..." to the room of their column.
+// points, or else on two lines; the headings of one row in one size. Numbers
+// are never cut: one too wide for its column is set smaller. Other texts
+// (names, units, the user's own details) are cut with "..." to the room of
+// their column. A text ends 100 twips before the next column at the latest.
 
 namespace dv {
 

@@ -260,19 +260,22 @@ TEST_F(PrintenTest, DaySummaryOfAFewRowsStandsAtItsPlaces)
         "8000,1500 10: Weight: 64.50 Kg ",
         "8000,1700 10: Goal weight: 60.00 Kg ",
         "200,2500 10:12 Food items:",
-        "400,2900 8:123 Food item:",
-        "4200,2900 8:123 Unit:",
-        "5775,2900 8:123  X ",
-        "6090,2900 8:123 Gram:",
-        "6825,2900 8:123 Kj:",
-        "7350,2900 8:123 Kcal:",
-        // Headings too wide for their column at 8 points are set smaller,
-        // whole.
-        "7875,2900 6:123 Fat (u) :",
-        "8400,2900 7.5:123 Fat (s) :",
-        "9030,2900 6:123 Protein:",
-        "9555,2900 8:123 Sodium:",
-        "10395,2900 7:123 Carbs.:",
+        // The headings of the row in one size, the largest at which each is
+        // whole in its column: two lines stand within the 300 twips above
+        // the first row only at 6.5 points.
+        "400,2900 6.5:123 Food item:",
+        "4200,2900 6.5:123 Unit:",
+        "5775,2900 6.5:123  X ",
+        "6090,2900 6.5:123 Gram:",
+        "6825,2900 6.5:123 Kj:",
+        "7350,2900 6.5:123 Kcal:",
+        "7875,2900 6.5:123 Fat",
+        "7875,3049 6.5:123 (u) :",
+        "8400,2900 6.5:123 Fat (s) :",
+        "9030,2900 6.5:123 Pro-",
+        "9030,3049 6.5:123 tein:",
+        "9555,2900 6.5:123 Sodium:",
+        "10395,2900 6.5:123 Carbs.:",
         "400,3200 8: Apple", "4200,3200 8: piece", "5775,3200 8: 3", "6090,3200 8: 450", "6825,3200 8: 750",
         "7350,3200 8: 180", "7875,3200 8: 1", "8400,3200 8: 0", "9030,3200 8: 2", "9555,3200 8: 0.006",
         "10395,3200 8: 42",
@@ -589,8 +592,8 @@ std::vector<const Stuk*> Heel_Gedrukt(const Opnamepagina& opname, const QString&
 
 // Every heading and label of both jobs prints whole on A4 and on Letter, in
 // English and in Dutch, grams or ounces: in a smaller size or on two lines
-// within its column, never cut, never below 6 points, never past the end of
-// the lines across the page.
+// within its column, never cut, never below 6 points; and no text of either
+// job runs past the end of the lines across the page.
 TEST_F(PrintenTest, EveryHeadingPrintsWholeInItsColumn)
 {
     DV_data.L_ochtend = {Kip, Appel};
@@ -617,8 +620,8 @@ TEST_F(PrintenTest, EveryHeadingPrintsWholeInItsColumn)
                                                       << "\" is not printed whole";
                         for (const Stuk* s : stukken) EXPECT_GE(s->letter.punten, Kleinste_Kop) << item;
                     }
-                    if (formulier) continue;
-                    // The day summary stays within the lines across the page.
+                    // Both jobs stay within the lines across the page: the
+                    // travel form's answer lines end at the rule.
                     for (const Stuk& s : opname->Stukken()) {
                         if (s.soort == Soort::Tekst) {
                             EXPECT_LE(s.x + Tekstbreedte(s.tekst, s.letter), vlak.width() - 300)
@@ -627,6 +630,96 @@ TEST_F(PrintenTest, EveryHeadingPrintsWholeInItsColumn)
                     }
                 }
             }
+        }
+    }
+}
+
+// The starts of the table's columns on a page `breedte` twips wide: the food
+// item, then C(f) = (W - 700) x f.
+std::array<int, 11> Kolomstarts(int breedte)
+{
+    const double factor[] = {0.4, 0.55, 0.58, 0.65, 0.7, 0.75, 0.8, 0.86, 0.91, 0.99};
+    std::array<int, 11> x{400};
+    for (size_t i = 0; i < 10; ++i) x[i + 1] = static_cast<int>(std::lround((breedte - 700) * factor[i]));
+    return x;
+}
+
+// The headings of a row stand in one size on A4 and on Letter, in English and
+// in Dutch, grams or ounces: the table's column headings (whole, as the test
+// above shows) and the travel form's heading of each meal with the headings
+// of its blanks.
+TEST_F(PrintenTest, EachHeadingRowHasOneSize)
+{
+    DV_data.L_ochtend = {Kip, Appel};
+    for (const QPageSize::PageSizeId papier : {QPageSize::A4, QPageSize::Letter}) {
+        for (const bool nederlands : {false, true}) {
+            (nederlands ? Vul_Nederlandse_Teksten : Vul_Engelse_Teksten)();
+            for (const char* eenheid : {"0", "1"}) {
+                SCOPED_TRACE(std::string(papier == QPageSize::A4 ? "A4" : "Letter") +
+                             (nederlands ? ", Dutch" : ", English") + ", weight unit " + eenheid);
+                Settings[SettingsLid::Gewichtseenheid] = QString::fromLatin1(eenheid);
+                const QSize vlak = Vlak(papier);
+                Zet_Pagina(vlak.width(), vlak.height());
+                Print_Daguittreksel();
+                std::map<double, QStringList> maten;
+                for (const Stuk& s : opname->Stukken())
+                    if (s.soort == Soort::Tekst && s.letter.e3) maten[s.letter.punten] << s.tekst;
+                EXPECT_EQ(maten.size(), 1u) << "the column headings in " << maten.size() << " sizes";
+                EXPECT_GE(maten.begin()->first, Kleinste_Kop);
+                EXPECT_GE(maten.begin()->second.size(), 11);
+
+                Zet_Pagina(vlak.width(), vlak.height());
+                Print_Reisformulier();
+                for (const int item : {35, 37, 38}) {
+                    const auto kop = std::find_if(opname->Stukken().begin(), opname->Stukken().end(),
+                                                  [&](const Stuk& s) { return s.tekst == Taal_Printen[item]; });
+                    ASSERT_NE(kop, opname->Stukken().end()) << item;
+                    std::vector<double> rij;
+                    for (const Stuk& s : opname->Stukken())
+                        if (s.soort == Soort::Tekst && s.y == kop->y) rij.push_back(s.letter.punten);
+                    ASSERT_EQ(rij.size(), 3u) << item;
+                    EXPECT_TRUE(std::all_of(rij.begin(), rij.end(), [&](double p) { return p == rij[0]; })) << item;
+                }
+            }
+        }
+    }
+}
+
+// The travel form's answer lines end at the rule on A4 and on Letter, in
+// English and in Dutch: never past its end, and where the form's 59
+// underscores would run past it, short of it by less than one underscore. In
+// the PDF file each line is as wide as measured, so it ends there too.
+TEST_F(PrintenTest, TravelFormAnswerLinesEndAtTheRule)
+{
+    for (const QPageSize::PageSizeId papier : {QPageSize::A4, QPageSize::Letter}) {
+        for (const bool nederlands : {false, true}) {
+            SCOPED_TRACE(std::string(papier == QPageSize::A4 ? "A4" : "Letter") + (nederlands ? ", Dutch" : ", English"));
+            (nederlands ? Vul_Nederlandse_Teksten : Vul_Engelse_Teksten)();
+            const QString pdf = QDir::homePath() + QStringLiteral("/formulier.pdf");
+            std::shared_ptr<Pagina> pagina(Maak_Pdfpagina(pdf, papier).release());
+            opname = std::dynamic_pointer_cast<Opnamepagina>(pagina);
+            ASSERT_TRUE(opname);
+            Paginamaker() = [this](const QString&) -> std::unique_ptr<Pagina> {
+                return std::make_unique<Doorgeefpagina>(opname);
+            };
+            Print_Reisformulier();
+            const int regel_eind = opname->Breedte() - 300;
+            std::vector<double> breedtes;
+            for (const Stuk& s : opname->Stukken()) {
+                if (s.soort != Soort::Tekst || s.x != 4000 || !s.tekst.startsWith(u'_')) continue;
+                const double breedte = Tekstbreedte(s.tekst, s.letter);
+                breedtes.push_back(breedte);
+                EXPECT_LE(s.x + breedte, regel_eind) << s.y;
+                if (s.tekst.size() < 59) {
+                    EXPECT_GT(s.x + breedte + Tekstbreedte(QStringLiteral("_"), s.letter), regel_eind) << s.y;
+                }
+            }
+            EXPECT_EQ(breedtes.size(), 36u);
+            std::vector<double> gedrukt;
+            for (const Pdfwoord& w : Pdfwoorden(pdf))
+                if (w.tekst.size() > 20 && w.tekst.count(u'_') == w.tekst.size()) gedrukt.push_back((w.x2 - w.x1) * 20);
+            ASSERT_EQ(gedrukt.size(), breedtes.size());
+            for (size_t i = 0; i < gedrukt.size(); ++i) EXPECT_NEAR(gedrukt[i], breedtes[i], 2) << i;
         }
     }
 }
@@ -672,6 +765,99 @@ TEST(Koppen, SmallerThenTwoLinesThenCut)
         EXPECT_TRUE(kop.letter.e1 && kop.letter.e2 && kop.letter.e3);
         for (const QString& r : kop.regels) EXPECT_LE(Tekstbreedte(r, kop.letter), g.breedte) << r.toStdString();
     }
+}
+
+// The headings of a row take one size: the largest at which each of them is
+// whole in its room, on one line or, where the room below allows, on two.
+TEST(Koppen, OneRowInOneSize)
+{
+    const Letter acht{QStringLiteral("Arial"), 8, true, true, true};
+    Letter vet = acht;
+    vet.punten = 10;
+    vet.e3 = false;
+    Letter gewoon{QStringLiteral("Arial"), 10};
+    const auto breedte = [](const char* t, Letter l, double punten) {
+        l.punten = punten;
+        return static_cast<int>(std::ceil(Tekstbreedte(QString::fromUtf8(t), l)));
+    };
+    const auto kop = [](const char* t, const Letter& l, int b) { return Koprijkop{QString::fromUtf8(t), l, b}; };
+    struct Geval {
+        const char* wat;
+        std::vector<Koprijkop> koppen;
+        int hoogte;
+        double punten;
+        std::vector<QStringList> regels;
+    } const gevallen[] = {
+        {"all fit", {kop("Kj:", acht, 1000), kop("Protein:", acht, breedte("Protein:", acht, 8))}, 300, 8,
+         {{"Kj:"}, {"Protein:"}}},
+        {"one narrow column sets the row smaller",
+         {kop("Kj:", acht, 1000), kop("Protein:", acht, breedte("Protein:", acht, 7))}, 300, 7, {{"Kj:"}, {"Protein:"}}},
+        // Alone, "Protein:" would take one line of 6 points; in this row it
+        // takes the row's size, on two lines.
+        {"two lines where the row's size is too wide for one",
+         {kop("Protein:", acht, breedte("Protein:", acht, 6)), kop("Fat (u) :", acht, breedte("Fat (u) :", acht, 6) - 1)},
+         300, 6.5, {{"Pro-", "tein:"}, {"Fat", "(u) :"}}},
+        {"headings of other emphases",
+         {kop("Morning:", vet, breedte("Morning:", vet, 9)), kop("Count:", gewoon, 2000)}, 0, 9, {{"Morning:"}, {"Count:"}}},
+        {"no room below for a second line",
+         {kop("Kj:", acht, 1000), kop("Fat (u) :", acht, breedte("Fat (u) :", acht, 6))}, 0, 6, {{"Kj:"}, {"Fat (u) :"}}},
+        {"nothing holds one: the smallest size, that one cut",
+         {kop("Kj:", acht, 1000), kop("Protein:", acht, breedte("Pro", acht, 6))}, 300, 6, {{"Kj:"}, {"..."}}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        const std::vector<Kopzetting> rij = Zet_Koprij(g.koppen, g.koppen.front().letter.punten, g.hoogte);
+        ASSERT_EQ(rij.size(), g.koppen.size());
+        for (size_t i = 0; i < rij.size(); ++i) {
+            EXPECT_EQ(rij[i].letter.punten, g.punten) << i;
+            Letter zonder_maat = rij[i].letter;
+            zonder_maat.punten = g.koppen[i].letter.punten;
+            EXPECT_EQ(zonder_maat, g.koppen[i].letter) << "the emphases stay";
+            if (g.regels[i] == QStringList{"..."}) {
+                ASSERT_EQ(rij[i].regels.size(), 1);
+                EXPECT_TRUE(rij[i].regels[0].endsWith(QStringLiteral("..."))) << rij[i].regels[0].toStdString();
+            } else {
+                EXPECT_EQ(rij[i].regels, g.regels[i]);
+            }
+            for (const QString& r : rij[i].regels)
+                EXPECT_LE(Tekstbreedte(r, rij[i].letter), g.koppen[i].breedte) << r.toStdString();
+        }
+    }
+}
+
+// A number too wide for its room is set smaller, half a point at a time, and
+// below a point as small as it must be: it is never cut.
+TEST(Getallen, SetSmallerNeverCut)
+{
+    const Letter acht{QStringLiteral("Arial"), 8};
+    const auto breedte = [&](const QString& t, double punten) {
+        Letter l = acht;
+        l.punten = punten;
+        return static_cast<int>(std::ceil(Tekstbreedte(t, l)));
+    };
+    const QString getal = QStringLiteral("65000");
+    const struct {
+        int breedte;
+        double punten;
+    } gevallen[] = {
+        {breedte(getal, 8), 8},
+        {breedte(getal, 8) - 1, 7.5},
+        {breedte(getal, 6.5), 6.5},
+        {breedte(getal, 4.5) + 1, 4.5},
+        {breedte(getal, 1), 1},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.breedte);
+        const Letter l = Zet_Getal(getal, acht, g.breedte);
+        EXPECT_EQ(l.punten, g.punten);
+        EXPECT_EQ(l.naam, acht.naam);
+    }
+    // A number of 400 digits in a column of the table: below a point, whole.
+    const QString lang(400, u'9');
+    const Letter klein = Zet_Getal(lang, acht, 443);
+    EXPECT_LT(klein.punten, 1);
+    EXPECT_GT(klein.punten, 0);
+    EXPECT_LE(Tekstbreedte(lang, klein), 443);
 }
 
 // The PDF file printer of the settings asks where to write, in the reports
@@ -728,8 +914,8 @@ TEST_F(PrintenTest, ThePdfFilePrinterWritesWhereTheUserChooses)
 
 // The real PDF page, A4 and Letter, English and Dutch: each text of the
 // recording stands whole at its place in the file (headings on two lines
-// too), nothing runs into another, the day summary stays within the lines
-// across the page, and names and units keep their commas.
+// too), nothing runs into another, both jobs stay within the lines across
+// the page, and names and units keep their commas.
 TEST_F(PrintenTest, OnThePdfPageEveryTextIsWholeAtItsPlace)
 {
     DV_data.L_ochtend = {Kip, Zalm, Zalm};
@@ -781,12 +967,127 @@ TEST_F(PrintenTest, OnThePdfPageEveryTextIsWholeAtItsPlace)
                     EXPECT_EQ(gelezen, tekst);
                 }
                 Niets_Overlapt(pdf);
-                if (formulier) continue;
                 const double regel_eind = Marge + (opname->Breedte() - 300) / 20.0;
                 for (const Pdfwoord& w : woorden) EXPECT_LE(w.x2, regel_eind + 0.5) << w.tekst.toStdString();
+                if (formulier) continue;
                 const QString tekst = Pdftotext(pdf);
                 for (const char* verwacht : {"Fish, salmon, Atlantic, farmed", "fillet, 3,5 oz", "Bread, brown"})
                     EXPECT_TRUE(tekst.contains(QString::fromUtf8(verwacht))) << verwacht;
+            }
+        }
+    }
+}
+
+// The largest values a row holds print whole, never cut and never touching
+// the next column, on A4 and on Letter, in English and in Dutch, in grams and
+// in ounces, on the recording and in the PDF file: a number too wide for its
+// column is set in the largest smaller size that holds it, on the row's
+// baseline, and ends at least 100 twips (5 points) before the next column.
+// The largest portion a user types is a unit of 9999 g (four digits) of pure
+// fat (37 kJ and 9 kcal a gram), no nutrient above the portion's weight; the
+// fold adds up a day's equal entries, at most 50 a meal: 150. Beyond that, a
+// drop takes a meal to 59 entries (177 a day), a meal combined into one food
+// item holds the values of many portions, and a day file may hold any value.
+// And the row that was reported: 65000 kJ, 15535 kcal, 1000 g.
+TEST_F(PrintenTest, NumbersAreNeverCutNorTouchTheNextColumn)
+{
+    const QString grootst =
+        test::Regel({"Lard", "block", "9999", "369963", "89991", "9999", "9999", "9999", "9999", "9999", "0", ""});
+    const QString samengesteld = test::Regel(
+        {"Combined meal", "dish", "99990", "3699630", "899910", "99990", "99990", "99990", "99990", "99990", "0", ""});
+    const QString gemeld =
+        test::Regel({"Reported", "g", "100", "65000", "15535", "1000", "1000", "1000", "1000", "1000", "0", ""});
+    const QString enorm = test::Regel({"Huge", "g", "1", "1e20", "0", "0", "0", "0", "0", "0", "0", ""});
+    QStringList maaltijd;
+    for (int i = 0; i < 59; ++i) maaltijd << samengesteld;
+    for (int i = 0; i < 50; ++i) maaltijd << grootst;
+    DV_data.L_ochtend = maaltijd + QStringList{gemeld, enorm};
+    DV_data.L_middag = maaltijd;
+    DV_data.L_avond = maaltijd;
+    // The cells of each row from the count to the carbohydrates, the weight
+    // in grams; then the weight in ounces.
+    const struct {
+        std::vector<const char*> cellen;
+        const char* oz;
+    } rijen[] = {
+        {{"177", "17698230", "654834510", "159284070", "17698230", "17698230", "17698230", "17698230.000", "17698230"},
+         "624286.7"},
+        {{"150", "1499850", "55494450", "13498650", "1499850", "1499850", "1499850", "1499850.000", "1499850"},
+         "52905.7"},
+        {{"1", "100", "65000", "15535", "1000", "1000", "1000", "1000.000", "1000"}, "3.5"},
+        {{"1", "1", "100000000000000000000", "0", "0", "0", "0", "0.000", "0"}, "0"},
+    };
+    constexpr double Marge = 10 / 25.4 * 72; // in points
+    const Letter acht{QStringLiteral("Arial"), 8};
+    for (const QPageSize::PageSizeId papier : {QPageSize::A4, QPageSize::Letter}) {
+        for (const bool nederlands : {false, true}) {
+            (nederlands ? Vul_Nederlandse_Teksten : Vul_Engelse_Teksten)();
+            const QString teken = nederlands ? QStringLiteral(",") : QStringLiteral(".");
+            platform::systeem().decimaalTeken = [teken] { return teken; };
+            for (const char* eenheid : {"0", "1"}) {
+                const std::string naam = std::string("getallen") + (papier == QPageSize::A4 ? "-a4" : "-letter") +
+                                         (nederlands ? "-nl" : "-en") + (eenheid == std::string("1") ? "-oz" : "-g");
+                SCOPED_TRACE(naam);
+                Settings[SettingsLid::Gewichtseenheid] = QString::fromLatin1(eenheid);
+                const QString pdf = QDir::homePath() + u'/' + QString::fromStdString(naam) + QStringLiteral(".pdf");
+                std::shared_ptr<Pagina> pagina(Maak_Pdfpagina(pdf, papier).release());
+                opname = std::dynamic_pointer_cast<Opnamepagina>(pagina);
+                ASSERT_TRUE(opname);
+                Paginamaker() = [this](const QString&) -> std::unique_ptr<Pagina> {
+                    return std::make_unique<Doorgeefpagina>(opname);
+                };
+                Print_Daguittreksel();
+                ASSERT_TRUE(QFile::exists(pdf));
+                if (const char* map = std::getenv("DV_PRINT_PDF_MAP"))
+                    QFile::copy(pdf, QString::fromLocal8Bit(map) + u'/' + QString::fromStdString(naam) + QStringLiteral(".pdf"));
+                const std::vector<Pdfwoord> woorden = Pdfwoorden(pdf);
+                const int breedte = opname->Breedte();
+                const std::array<int, 11> x = Kolomstarts(breedte);
+                for (size_t k = 0; k < std::size(rijen); ++k) {
+                    const int y = 3200 + 300 * static_cast<int>(k);
+                    for (size_t i = 2; i < x.size(); ++i) {
+                        QString verwacht = QString::fromLatin1(i == 3 && eenheid == std::string("1")
+                                                                   ? rijen[k].oz
+                                                                   : rijen[k].cellen[i - 2]);
+                        verwacht.replace(u'.', teken);
+                        SCOPED_TRACE(verwacht.toStdString());
+                        const auto cel = std::find_if(opname->Stukken().begin(), opname->Stukken().end(),
+                                                      [&](const Stuk& s) {
+                                                          return s.soort == Soort::Tekst && s.x == x[i] &&
+                                                                 s.y >= y && s.y < y + 300;
+                                                      });
+                        ASSERT_NE(cel, opname->Stukken().end());
+                        EXPECT_EQ(cel->tekst, verwacht);
+                        // Within its room, in the largest size that fits it.
+                        const int eind = i + 1 < x.size() ? x[i + 1] - 100 : breedte - 300;
+                        EXPECT_LE(cel->x + Tekstbreedte(cel->tekst, cel->letter), eind);
+                        EXPECT_LE(cel->letter.punten, 8);
+                        if (cel->letter.punten < 8) {
+                            Letter groter = cel->letter;
+                            groter.punten += 0.5;
+                            EXPECT_GT(cel->x + Tekstbreedte(cel->tekst, groter), eind) << cel->letter.punten;
+                        }
+                        // On the row's baseline.
+                        EXPECT_NEAR(cel->y + Bovenlengte(cel->letter), y + Bovenlengte(acht), 1);
+                        // In the file: whole, and ending 5 points before the
+                        // next column.
+                        const auto woord = std::find_if(woorden.begin(), woorden.end(), [&](const Pdfwoord& w) {
+                            return std::abs(w.x1 - (Marge + cel->x / 20.0)) < 1 && w.y1 > Marge + y / 20.0 - 1 &&
+                                   w.y1 < Marge + (y + 300) / 20.0;
+                        });
+                        ASSERT_NE(woord, woorden.end());
+                        EXPECT_EQ(woord->tekst, verwacht);
+                        EXPECT_LE(woord->x2, Marge + eind / 20.0 + 0.1);
+                    }
+                }
+                // Nothing on the page is cut, the totals included.
+                for (const Stuk& s : opname->Stukken()) {
+                    if (s.soort == Soort::Tekst) {
+                        EXPECT_FALSE(s.tekst.endsWith(QStringLiteral("..."))) << s.tekst.toStdString();
+                        EXPECT_LE(s.x + Tekstbreedte(s.tekst, s.letter), breedte - 300) << s.tekst.toStdString();
+                    }
+                }
+                Niets_Overlapt(pdf);
             }
         }
     }
