@@ -763,9 +763,9 @@ bool DV_tb_maaltijd::LV_consumpties_OLEDragDrop(const QString& tekst, bool vanBu
             Limiet_Melding(g().dropMelding);
             return;
         }
-        Markeer_Gewijzigd();
-
-        // One kind per text, told by the prefix of the text as dropped.
+        // One kind per text, told by the prefix of the text as dropped. Only a
+        // drop that adds or moves a line changes the day: any other leaves the
+        // day, the list and its selection as they were.
         if (tekst.startsWith(QLatin1String("add-"))) {
             const QStringView body = QStringView(tekst).mid(4);
             // Records from another program are data only: taken whole or
@@ -773,27 +773,35 @@ bool DV_tb_maaltijd::LV_consumpties_OLEDragDrop(const QString& tekst, bool vanBu
             QStringList regels;
             if (vanBuiten) regels = Sleepregels(body.toString());
             else Lijst_Splitsen(body, regels);
+            if (regels.isEmpty()) return;
+            Markeer_Gewijzigd();
             lijst.append(regels);
-            genomen = !regels.isEmpty();
         } else if (tekst.startsWith(QLatin1String("PMITEM-"))) {
             const QString regel = tekst.mid(7);
-            genomen = Is_Geldige_Sleepregel(regel);
-            if (genomen) lijst.append(regel + QStringLiteral("Pondimo.exe") + Half);
+            if (!Is_Geldige_Sleepregel(regel)) return;
+            Markeer_Gewijzigd();
+            lijst.append(regel + QStringLiteral("Pondimo.exe") + Half);
         } else if (tekst.startsWith(QLatin1String("kill-")) && !vanBuiten) {
             // Rows of a meal window: one portion of each moves here. Outside
             // a drag of a meal window Sleep_Dagdeel is 0 and nothing moves.
             const int bron = static_cast<int>(Sleep_Dagdeel);
-            if (Sleep_Dagdeel == bron && bron >= 1 && bron <= 3) {
-                genomen = true;
-                QStringList stukken;
-                Lijst_Splitsen(QStringView(tekst).mid(5), stukken);
-                const QString bronCode = Geheel(bron);
-                const QString doelCode = Geheel(g().dagdeel);
-                for (const QString& stuk : stukken) Verplaats_Consumptie(bronCode, stuk, doelCode);
-                if (MaaltijdVenster* bronVenster = vensters().maaltijd(Maaltijden[bron - 1].id))
-                    bronVenster->Refresh_Consumpties();
-            }
+            if (Sleep_Dagdeel != bron || bron < 1 || bron > 3) return;
+            QStringList& bronLijst = DV_data.*(Maaltijden[bron - 1].lijst);
+            const QStringList voor = lijst;
+            const QStringList bronVoor = bronLijst;
+            QStringList stukken;
+            Lijst_Splitsen(QStringView(tekst).mid(5), stukken);
+            const QString bronCode = Geheel(bron);
+            const QString doelCode = Geheel(g().dagdeel);
+            for (const QString& stuk : stukken) Verplaats_Consumptie(bronCode, stuk, doelCode);
+            if (lijst == voor && bronLijst == bronVoor) return;
+            Markeer_Gewijzigd();
+            if (MaaltijdVenster* bronVenster = vensters().maaltijd(Maaltijden[bron - 1].id))
+                bronVenster->Refresh_Consumpties();
+        } else {
+            return;
         }
+        genomen = true;
 
         *g().selectie = QString();
         Refresh_Consumpties();

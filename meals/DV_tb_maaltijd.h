@@ -69,8 +69,10 @@ public:
     // drag's source meal.
     QString LV_consumpties_OLEStartDrag();
     // A dropped text. `vanBuiten`: the drag came from another program.
-    // Returns whether the meal took anything from it (a refused drop is
-    // reported in a box; a text of no kind of ours adds nothing).
+    // Returns whether the meal took anything from it. A drop past the meal's
+    // limit is refused with a box; a text that adds or moves no line (of no
+    // kind of ours, or whose records are not all good) changes nothing: not
+    // the day's changed flag, not the list, not its selection.
     bool LV_consumpties_OLEDragDrop(const QString& tekst, bool vanBuiten);
     // Combines the meal into one food item of the own list.
     void cmd_opslaan_Click();

@@ -454,11 +454,77 @@ TEST_F(MaaltijdTest, EachDroppedTextIsHandledByTheOnePrefixItBeginsWith)
         w->LV_consumpties_OLEDragDrop(g.tekst, g.vanBuiten);
         EXPECT_EQ(DV_data.L_ochtend, QStringList{Koffie} + g.erbij) << g.wat;
         EXPECT_EQ(DV_data.L_middag, QStringList{Koffie}) << g.wat;
-        EXPECT_EQ(Dag_Gewijzigd, 1) << g.wat;
-        // The last row is selected after every drop.
+        // Only a drop that adds something changes the day.
+        EXPECT_EQ(Dag_Gewijzigd, g.erbij.isEmpty() ? 0 : 1) << g.wat;
+        // The last row is selected after every drop that adds.
         QTreeWidget* lv = Lijst(w);
-        EXPECT_TRUE(lv->topLevelItem(lv->topLevelItemCount() - 1)->isSelected()) << g.wat;
+        if (!g.erbij.isEmpty()) EXPECT_TRUE(lv->topLevelItem(lv->topLevelItemCount() - 1)->isSelected()) << g.wat;
     }
+}
+
+// Texts dropped from another program, through the list's real drop events: a
+// text of no kind, a record list with one bad record and a calorie program
+// item that is no record add nothing and leave everything as it was (the day
+// unchanged, Save off, the rows and the selection); a good record is taken and
+// marks the day changed. A move of rows that moves no line is refused the same.
+TEST_F(MaaltijdTest, OnlyADropThatAddsSomethingChangesTheDay)
+{
+    DV_data.L_ochtend = {Koffie, Brood};
+    DV_data.L_middag = {Boter};
+    Selectie_Ochtend = QStringLiteral("Coffee");
+    DV_tb_maaltijd* w = Open(VensterId::Vochtend);
+    QTreeWidget* lv = Lijst(w);
+    const QStringList rijen = Rijen(w);
+    const QString E = QStringLiteral("\u00BE");
+    struct Geval {
+        const char* wat;
+        QString tekst;
+        bool neemt;
+    };
+    const Geval gevallen[] = {
+        {"garbage", QStringLiteral("\u00BD\u00BE#!\tMZ\x01garbage\u00BE"), false},
+        {"a good record and a bad one", QStringLiteral("add-") + Boter + E + QStringLiteral("Bad\r\n\u00BD") + E, false},
+        {"a calorie program item that is no record", QStringLiteral("PMITEM-Cake"), false},
+        {"a good record", QStringLiteral("add-") + Boter + E, true},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        Dag_Gewijzigd = 0;
+        core.knoppen.clear();
+        QMimeData data;
+        data.setText(g.tekst);
+        QDragEnterEvent binnen(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(lv->viewport(), &binnen);
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(lv->viewport(), &drop);
+        EXPECT_EQ(drop.isAccepted(), g.neemt);
+        EXPECT_EQ(Dag_Gewijzigd, g.neemt ? 1 : 0);
+        EXPECT_EQ(core.knoppen.count(4) > 0 && core.knoppen[4], g.neemt) << "Save";
+        if (g.neemt) {
+            EXPECT_EQ(DV_data.L_ochtend, (QStringList{Koffie, Brood, Boter}));
+            EXPECT_TRUE(lv->topLevelItem(2)->isSelected());
+            continue;
+        }
+        EXPECT_EQ(DV_data.L_ochtend, (QStringList{Koffie, Brood}));
+        EXPECT_EQ(Rijen(w), rijen);
+        EXPECT_EQ(Selectie_Ochtend, QStringLiteral("Coffee"));
+        EXPECT_TRUE(lv->topLevelItem(0)->isSelected());
+        EXPECT_FALSE(lv->topLevelItem(1)->isSelected());
+    }
+
+    // Rows of the afternoon whose names the afternoon no longer holds.
+    DV_data.L_ochtend = {Koffie, Brood};
+    Selectie_Ochtend = QStringLiteral("Coffee");
+    w->Refresh_Consumpties();
+    Sleep_Dagdeel = 2;
+    Dag_Gewijzigd = 0;
+    core.knoppen.clear();
+    EXPECT_FALSE(w->LV_consumpties_OLEDragDrop(QStringLiteral("kill-Tea\u00BD") + E, false));
+    EXPECT_EQ(DV_data.L_ochtend, (QStringList{Koffie, Brood}));
+    EXPECT_EQ(DV_data.L_middag, QStringList{Boter});
+    EXPECT_EQ(Dag_Gewijzigd, 0);
+    EXPECT_TRUE(core.knoppen.empty());
+    EXPECT_TRUE(lv->topLevelItem(0)->isSelected());
 }
 
 TEST_F(MaaltijdTest, ATextDroppedFromAnotherProgramReachesTheWindowAsOutsideInput)
