@@ -11,6 +11,7 @@
 #include "core/Totalen.h"
 #include "core/Variabelen.h"
 #include "platform/Meldingen.h"
+#include "platform/ui/Lijstkolommen.h"
 #include "platform/ui/Opbouw.h"
 #include "platform/ui/Typlimiet.h"
 #include "platform/ui/Tekstdoel.h"
@@ -622,8 +623,16 @@ void DV_tb_maaltijd::Zet_Kolombreedtes()
         if (lv->topLevelItemCount() > 0) {
             static constexpr double Delen[] = {0, 0.09, 0.4, 0.22, 0.12, 0.1};
             const double breedte = lv->width();
-            for (int k = 0; k < lv->columnCount() && k < 6; ++k)
-                lv->setColumnWidth(k, static_cast<int>(static_cast<float>(Delen[k] * breedte)));
+            QList<int> breedtes;
+            for (double deel : Delen) breedtes << static_cast<int>(static_cast<float>(deel * breedte));
+            // The count, the weight and the nutrient never show cut: they
+            // take what they need from the name (then from the unit), and a
+            // name that is cut shows whole as its row's tooltip.
+            platform::Zet_Lijstkolommen(lv, breedtes, Kolom_Naam, {Kolom_Aantal, 4, 5}, 3);
+            // The "#" column stays at no width rather than hidden: the current
+            // cell is in it, and from a hidden cell Shift and an arrow key
+            // no longer extend the selection.
+            lv->setColumnHidden(0, false);
         }
     });
     LV_consumpties->setFrameShape(QFrame::NoFrame);

@@ -13,7 +13,7 @@
 
 namespace dv::platform {
 
-void Zet_Lijstkolommen(QTreeWidget* lijst, const QList<int>& breedtes, int naam, const QList<int>& getallen)
+void Zet_Lijstkolommen(QTreeWidget* lijst, const QList<int>& breedtes, int naam, const QList<int>& getallen, int ook)
 {
     const int kolommen = std::min(lijst->columnCount(), static_cast<int>(breedtes.size()));
     QList<int> b = breedtes.first(kolommen);
@@ -35,8 +35,14 @@ void Zet_Lijstkolommen(QTreeWidget* lijst, const QList<int>& breedtes, int naam,
             nodig = std::max(nodig, celbreedte(lijst->topLevelItem(i)->text(c)));
         if (nodig > b[c]) extra += nodig - std::exchange(b[c], nodig);
     }
+    const auto geef = [&](int c) {
+        if (c < 0 || c >= kolommen || extra <= 0 || b[c] == 0) return;
+        const int was = std::exchange(b[c], std::max(b[c] - extra, std::min(b[c], kop(c))));
+        extra -= was - b[c];
+    };
+    geef(naam);
+    geef(ook);
     const bool heeftNaam = naam >= 0 && naam < kolommen;
-    if (heeftNaam && extra > 0 && b[naam] > 0) b[naam] = std::max(b[naam] - extra, std::min(b[naam], kop(naam)));
     for (int c = 0; c < kolommen; ++c) {
         lijst->setColumnWidth(c, b[c]);
         lijst->setColumnHidden(c, b[c] == 0);

@@ -13,11 +13,13 @@ namespace dv::platform {
 // list of widths are left alone), except that each shown column of `getallen`
 // is made as wide as its widest cell or its header needs, and the name column
 // `naam` gives up that room (never below what its own header needs, unless it
-// was narrower to begin with). A cell needs its text's exact width in the
-// list's font, rounded up, and the focus frame's margin and a pixel on either
-// side: as much as a list draws a text in without cutting it. A name that its
-// column cuts is the tooltip of every cell of its row (`Platte_Tip`); a row
-// whose name fits has none.
-void Zet_Lijstkolommen(QTreeWidget* lijst, const QList<int>& breedtes, int naam, const QList<int>& getallen);
+// was narrower to begin with); what the name cannot give, the column `ook`
+// gives in the same way (-1: none). A cell needs its text's exact width in
+// the list's font, rounded up, and the focus frame's margin and a pixel on
+// either side: as much as a list draws a text in without cutting it. A name
+// that its column cuts is the tooltip of every cell of its row (`Platte_Tip`);
+// a row whose name fits has none.
+void Zet_Lijstkolommen(QTreeWidget* lijst, const QList<int>& breedtes, int naam, const QList<int>& getallen,
+                       int ook = -1);
 
 } // namespace dv::platform

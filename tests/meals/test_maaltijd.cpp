@@ -2,6 +2,7 @@
 // whole in both languages.
 
 #include "../support/FakeVensters.h"
+#include "../support/Lijstcellen.h"
 #include "../support/ScriptedMeldingen.h"
 #include "../support/Tekstpassing.h"
 
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -211,6 +213,22 @@ TEST_F(MaaltijdTest, PlusCopiesTheFirstLineOfTheNameAndMinusTakesTheLast)
     Klik(w, "Toolbar_control_2");
     EXPECT_EQ(Rijen(w), (QStringList{"1|2|Bread|slice|70|168", "2|1|Bread|slice|35|84"}));
     EXPECT_EQ(Kind<QLineEdit>(w, QStringLiteral("var(0)"))->text(), QStringLiteral("1050"));
+}
+
+// The keys select several rows, as a drag and a removal of rows need.
+TEST_F(MaaltijdTest, ShiftAndAnArrowKeyExtendTheSelection)
+{
+    DV_data.L_ochtend = {Koffie, Brood, Boter};
+    Selectie_Ochtend = QStringLiteral("Coffee");
+    DV_tb_maaltijd* w = Open(VensterId::Vochtend);
+    QTreeWidget* lv = Lijst(w);
+    lv->setFocus();
+    Toets(w, Qt::Key_Down);
+    EXPECT_EQ(lv->currentItem(), lv->topLevelItem(1));
+    Toets(w, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(lv->currentItem(), lv->topLevelItem(2));
+    EXPECT_EQ(lv->selectedItems(), (QList<QTreeWidgetItem*>{lv->topLevelItem(1), lv->topLevelItem(2)}));
+    EXPECT_EQ(lv->columnWidth(0), 0);
 }
 
 TEST_F(MaaltijdTest, DeleteRemovesEveryLineOfTheSelectedNamesAndAnEmptiedMealRefreshesTheSummary)
@@ -812,6 +830,66 @@ TEST_P(MaaltijdTekstpassing, EveryTextFitsInEveryPanelState)
                 EXPECT_TRUE(cut.isEmpty()) << waar << ", priority " << prioriteit << ": " << cut.join(u'\n').toStdString();
             }
             vensters().sluit(id);
+        }
+    }
+}
+
+// The largest values a row can hold. The details window takes at most 9999
+// grams a unit and six digits a value per 100 grams, so one unit holds at most
+// 99,989,898 kJ (as many kcal, and grams of each nutrient); a row reaches 59
+// portions by a drop of ten on a meal of 49 lines. Combined, 59 such units
+// make an own item of 589,941 grams with 5,899,404,000 of each value, and 59
+// portions of that item show 34,806,519 grams (1,227,766.4 oz) and
+// 348,064,836,000 in the nutrient column. In both weight units and with each
+// priority nutrient, at the layout's size and at the smallest, and after a
+// resize: no number is cut, a name that is cut is its row's tooltip, and a
+// name that fits has none.
+TEST_P(MaaltijdTekstpassing, NumbersAreNeverCutAndACutNameIsItsRowsTooltip)
+{
+    if (GetParam()) Vul_Nederlandse_Teksten();
+    const QString zalm = QStringLiteral("Fish, salmon, Atlantic, farmed, cooked, dry heat");
+    const QString maal = QStringLiteral("Fish, salmon, Atlantic, wild, raw, for a week");
+    const QString eenheid = Regel({"Fish, salmon, Atlantic, farmed, cooked, dry heat", "fillet", "9999", "99989898",
+                                   "99989898", "99989898", "99989898", "99989898", "99989898", "99989.898", "0", ""});
+    const QString samengesteld =
+        Regel({"Fish, salmon, Atlantic, wild, raw, for a week", "week", "589941", "5899404000", "5899404000",
+               "5899404000", "5899404000", "5899404000", "5899404000", "5899404.000", "0", ""});
+    DV_data.L_ochtend = QStringList(59, eenheid) + QStringList(59, samengesteld) << Koffie;
+    for (const char* gewicht : {"0", "1"}) {
+        Settings[SettingsLid::Gewichtseenheid] = QString::fromLatin1(gewicht);
+        for (const char* prioriteit : {"0", "1", "2", "3", "4", "5"}) {
+            Profiel[ProfielLid::Priority] = QString::fromLatin1(prioriteit);
+            for (const int breedte : {5600, 0}) {
+                Indeling(Scherm::Vochtend) = {breedte, 2900, 0, 0};
+                DV_tb_maaltijd* w = Open(VensterId::Vochtend);
+                QCoreApplication::processEvents();
+                QTreeWidget* lv = Lijst(w);
+                const auto controleer = [&](const char* wanneer) {
+                    SCOPED_TRACE(std::string(wanneer) + ", " + std::to_string(w->width()) + " px wide, weight unit " +
+                                 gewicht + ", priority " + prioriteit);
+                    ASSERT_EQ(lv->columnCount(), 6);
+                    const QStringList afgekapt = test::Afgekapte_Cellen(lv, {1, 4, 5});
+                    EXPECT_TRUE(afgekapt.isEmpty()) << afgekapt.join(u'\n').toStdString();
+                    EXPECT_TRUE(test::Naam_Afgekapt(lv, 2));
+                    EXPECT_EQ(platform::Tiptekst(lv->topLevelItem(0)->toolTip(5)), zalm);
+                    EXPECT_EQ(platform::Tiptekst(lv->topLevelItem(1)->toolTip(2)), maal);
+                    EXPECT_EQ(lv->topLevelItem(2)->toolTip(2), QString());
+                    const QStringList tips = test::Verkeerde_Naamtips(lv, 2);
+                    EXPECT_TRUE(tips.isEmpty()) << tips.join(u'\n').toStdString();
+                    // The rows' widths stay within the list: no column is pushed out of sight.
+                    EXPECT_LE(lv->header()->length(), lv->viewport()->width());
+                };
+                EXPECT_EQ(lv->topLevelItem(1)->text(4), *gewicht == '0' ? "34806519" : "1227766.4");
+                if (*prioriteit == '1') EXPECT_EQ(lv->topLevelItem(1)->text(5), "348064836000");
+                controleer("opened");
+                w->resize(w->width() + 40, w->height());
+                QCoreApplication::processEvents();
+                controleer("wider");
+                w->resize(0, 0); // springs back to the smallest size
+                QCoreApplication::processEvents();
+                controleer("smallest");
+                vensters().sluit(VensterId::Vochtend);
+            }
         }
     }
 }
