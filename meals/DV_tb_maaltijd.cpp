@@ -11,6 +11,7 @@
 #include "core/Totalen.h"
 #include "core/Variabelen.h"
 #include "platform/Meldingen.h"
+#include "platform/Systeem.h"
 #include "platform/ui/Lijstkolommen.h"
 #include "platform/ui/Opbouw.h"
 #include "platform/ui/Typlimiet.h"
@@ -33,7 +34,10 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -363,21 +367,23 @@ void DV_tb_maaltijd::Interface_Draw()
             resize(Pixels_Omhoog(W), Pixels_Omhoog(H));
         }
         const float& samenstellen = Toon_Samenstellen[static_cast<int>(maaltijd_)];
-        const int binnenBreedte = inhoud_->width();
-        const int binnenHoogte = inhoud_->height();
-
         const int balkHoogte = Toolbar->sizeHint().height();
-        Toolbar->setGeometry(0, 0, binnenBreedte, balkHoogte);
         const int statusHoogte = StatusBar->sizeHint().height();
-        StatusBar->setGeometry(0, binnenHoogte - statusHoogte, binnenBreedte, statusHoogte);
         const int toolbarH = naarTwips(balkHoogte);
         const int statusH = naarTwips(statusHoogte);
+        const int infoH = 820;
+        const int samenstelH = 705;
+        if (Zet_Samenstelhoogte(samenstellen == 1, statusH + toolbarH + 380 + samenstelH + infoH))
+            H = naarTwips(height());
+
+        const int binnenBreedte = inhoud_->width();
+        const int binnenHoogte = inhoud_->height();
+        Toolbar->setGeometry(0, 0, binnenBreedte, balkHoogte);
+        StatusBar->setGeometry(0, binnenHoogte - statusHoogte, binnenBreedte, statusHoogte);
 
         const int controleB = 1155;
         Plaats(Toolbar_control, W - controleB - 160, 20, controleB, 330);
 
-        const int infoH = 820;
-        const int samenstelH = 705;
         Plaats(Info_bar, 0, naarTwips(Info_bar->y()), W - 120, infoH);
         Plaats(Pic_SP, 0, naarTwips(Pic_SP->y()), W - 120, samenstelH);
         const int knopBreedte = 1095;
@@ -411,6 +417,42 @@ void DV_tb_maaltijd::Interface_Draw()
         panelen_[3]->setFixedWidth(std::max(0, naarPixels(W - 4000)));
     });
     tekent_ = false;
+}
+
+bool DV_tb_maaltijd::Zet_Samenstelhoogte(bool samenstellen, int naastLijst)
+{
+    const int laagst = Pixels_Omhoog(2800);
+    if (!samenstellen) {
+        setMinimumHeight(laagst);
+        const bool terug = !gegroeid_.isNull() && geometry() == gegroeid_;
+        if (terug) setGeometry(voorSamenstellen_);
+        gegroeid_ = voorSamenstellen_ = QRect();
+        return terug;
+    }
+    // The header and three rows, and a scroll bar when the columns are wider
+    // than the list.
+    QTreeWidget* lv = LV_consumpties;
+    QStyleOptionViewItem rij;
+    rij.initFrom(lv);
+    rij.font = lv->font();
+    rij.features = QStyleOptionViewItem::HasDisplay;
+    rij.text = QStringLiteral("0");
+    int rijHoogte = lv->style()->sizeFromContents(QStyle::CT_ItemViewItem, &rij, QSize(), lv).height();
+    if (lv->topLevelItemCount() > 0) rijHoogte = std::max(rijHoogte, lv->sizeHintForRow(0));
+    int lijst = lv->header()->sizeHint().height() + 3 * rijHoogte + 2 * lv->frameWidth();
+    if (lv->header()->length() > lv->viewport()->width()) lijst += lv->horizontalScrollBar()->sizeHint().height();
+    const QRect gebied = parentWidget() ? parentWidget()->rect() : platform::systeem().beschikbaarGebied();
+    const int hoogte = std::max(laagst, std::min(Pixels_Omhoog(naarTwips(lijst) + naastLijst), gebied.height()));
+    bool gegroeid = false;
+    if (height() < hoogte) {
+        if (gegroeid_.isNull()) voorSamenstellen_ = geometry();
+        const int top = std::max(gebied.top(), std::min(y(), gebied.bottom() + 1 - hoogte));
+        setGeometry(x(), top, width(), hoogte);
+        gegroeid_ = geometry();
+        gegroeid = true;
+    }
+    setMinimumHeight(hoogte);
+    return gegroeid;
 }
 
 void DV_tb_maaltijd::Toolbar_ButtonClick(int index)

@@ -18,6 +18,7 @@
 
 #include "shell/Kindvenster.h"
 
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -95,6 +96,13 @@ private:
     void Limiet_Melding(int eerste);
 
     void Interface_Draw();
+    // With the compose panel shown (`samenstellen`) the window is at least as
+    // high as the list needs for its header and three rows besides
+    // `naastLijst` twips of the rest, as far as the work area allows: it grows,
+    // moving up where it would leave the area. With the panel hidden it takes
+    // back the size it had, unless it was moved or sized since. Returns
+    // whether the height changed.
+    bool Zet_Samenstelhoogte(bool samenstellen, int naastLijst);
     void Zet_Kolombreedtes();
     // The caption: the meal, the day's weekday and date.
     QString Venstertitel() const;
@@ -105,6 +113,10 @@ private:
     Maaltijd maaltijd_;
     float Toon_Info = 0;
     bool gebouwd_ = false;
+    // The window's place before the compose panel made it higher, and the
+    // place that gave it; null while it has not grown.
+    QRect voorSamenstellen_;
+    QRect gegroeid_;
     bool tekent_ = false;
     // The language items of the list's columns as last filled (0 the "#"
     // column); empty until the list is first filled.

@@ -18,6 +18,7 @@
 #include "meals/Registreer.h"
 #include "platform/Systeem.h"
 #include "platform/Twips.h"
+#include "shell/DV_Core.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMimeData>
 #include <QPushButton>
 #include <QToolBar>
@@ -890,6 +892,58 @@ TEST_P(MaaltijdTekstpassing, NumbersAreNeverCutAndACutNameIsItsRowsTooltip)
                 controleer("smallest");
                 vensters().sluit(VensterId::Vochtend);
             }
+        }
+    }
+}
+
+// On a screen of 1024 x 768, whole or less a panel, the main window arranges
+// the three meal windows one above the other. The compose panel (with the
+// info panel) of each leaves at least three rows of its list in sight: the
+// window grows within the work area, moving up where it would pass the area's
+// bottom, and keeps that height when it is made smaller. Closing the panel
+// gives the window back its place.
+TEST_P(MaaltijdTekstpassing, TheComposePanelLeavesThreeRowsOfTheListInSight)
+{
+    if (GetParam()) Vul_Nederlandse_Teksten();
+    DV_data.L_ochtend = DV_data.L_middag = DV_data.L_avond = {Brood, Boter, Koffie, Brood_DB};
+    for (const QRect scherm : {QRect(0, 0, 1024, 768), QRect(0, 28, 1024, 740)}) {
+        platform::systeem().beschikbaarGebied = [scherm] { return scherm; };
+        DV_Core hoofd;
+        hoofd.show();
+        QCoreApplication::processEvents();
+        Bereken_Schermindeling();
+        const QRect werkgebied = Kindvenster::Werkgebied()->viewport()->rect();
+        for (VensterId id : {VensterId::Vochtend, VensterId::Vmiddag, VensterId::Vavond}) {
+            DV_tb_maaltijd* w = Open(id);
+            ASSERT_EQ(w->parentWidget(), Kindvenster::Werkgebied()->viewport());
+            SCOPED_TRACE(w->objectName().toStdString() + ", screen " + std::to_string(scherm.height()) + " px high");
+            const QRect plaats = w->geometry();
+            QTreeWidget* lv = Lijst(w);
+            const auto drie_rijen = [&](const char* wanneer) {
+                SCOPED_TRACE(wanneer);
+                QCoreApplication::processEvents();
+                EXPECT_TRUE(Kind<QWidget>(w, QStringLiteral("Pic_SP"))->isVisible());
+                EXPECT_TRUE(Kind<QWidget>(w, QStringLiteral("Info_bar"))->isVisible());
+                ASSERT_EQ(lv->topLevelItemCount(), 4);
+                EXPECT_LE(lv->visualItemRect(lv->topLevelItem(2)).bottom(), lv->viewport()->height() - 1)
+                    << "the list is " << lv->height() << " px high";
+                EXPECT_TRUE(werkgebied.contains(w->geometry())) << "the window stays in the work area";
+                // The compose panel's boxes and button stand above the status bar.
+                const int balk = Kind<QWidget>(w, QStringLiteral("StatusBar"))->mapTo(w, QPoint()).y();
+                for (const char* naam : {"txt_nfo_8", "cmd_opslaan"}) {
+                    const QWidget* deel = Kind<QWidget>(w, QString::fromLatin1(naam));
+                    EXPECT_LT(deel->mapTo(w, QPoint(0, deel->height() - 1)).y(), balk) << naam;
+                }
+                const QStringList cut = test::Afgesneden_Teksten(*w);
+                EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+            };
+            Klik(w, "Toolbar_2");
+            drie_rijen("opened");
+            w->resize(w->width(), 0);
+            drie_rijen("made smaller");
+            Klik(w, "Toolbar_2");
+            QCoreApplication::processEvents();
+            EXPECT_EQ(w->geometry(), plaats) << "the panel closed";
         }
     }
 }
