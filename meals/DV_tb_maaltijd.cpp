@@ -11,6 +11,8 @@
 #include "core/Totalen.h"
 #include "core/Variabelen.h"
 #include "platform/Meldingen.h"
+#include "platform/Systeem.h"
+#include "platform/ui/Lijstkolommen.h"
 #include "platform/ui/Opbouw.h"
 #include "platform/ui/Typlimiet.h"
 #include "platform/ui/Tekstdoel.h"
@@ -32,7 +34,10 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -362,21 +367,23 @@ void DV_tb_maaltijd::Interface_Draw()
             resize(Pixels_Omhoog(W), Pixels_Omhoog(H));
         }
         const float& samenstellen = Toon_Samenstellen[static_cast<int>(maaltijd_)];
-        const int binnenBreedte = inhoud_->width();
-        const int binnenHoogte = inhoud_->height();
-
         const int balkHoogte = Toolbar->sizeHint().height();
-        Toolbar->setGeometry(0, 0, binnenBreedte, balkHoogte);
         const int statusHoogte = StatusBar->sizeHint().height();
-        StatusBar->setGeometry(0, binnenHoogte - statusHoogte, binnenBreedte, statusHoogte);
         const int toolbarH = naarTwips(balkHoogte);
         const int statusH = naarTwips(statusHoogte);
+        const int infoH = 820;
+        const int samenstelH = 705;
+        if (Zet_Samenstelhoogte(samenstellen == 1, statusH + toolbarH + 380 + samenstelH + infoH))
+            H = naarTwips(height());
+
+        const int binnenBreedte = inhoud_->width();
+        const int binnenHoogte = inhoud_->height();
+        Toolbar->setGeometry(0, 0, binnenBreedte, balkHoogte);
+        StatusBar->setGeometry(0, binnenHoogte - statusHoogte, binnenBreedte, statusHoogte);
 
         const int controleB = 1155;
         Plaats(Toolbar_control, W - controleB - 160, 20, controleB, 330);
 
-        const int infoH = 820;
-        const int samenstelH = 705;
         Plaats(Info_bar, 0, naarTwips(Info_bar->y()), W - 120, infoH);
         Plaats(Pic_SP, 0, naarTwips(Pic_SP->y()), W - 120, samenstelH);
         const int knopBreedte = 1095;
@@ -410,6 +417,42 @@ void DV_tb_maaltijd::Interface_Draw()
         panelen_[3]->setFixedWidth(std::max(0, naarPixels(W - 4000)));
     });
     tekent_ = false;
+}
+
+bool DV_tb_maaltijd::Zet_Samenstelhoogte(bool samenstellen, int naastLijst)
+{
+    const int laagst = Pixels_Omhoog(2800);
+    if (!samenstellen) {
+        setMinimumHeight(laagst);
+        const bool terug = !gegroeid_.isNull() && geometry() == gegroeid_;
+        if (terug) setGeometry(voorSamenstellen_);
+        gegroeid_ = voorSamenstellen_ = QRect();
+        return terug;
+    }
+    // The header and three rows, and a scroll bar when the columns are wider
+    // than the list.
+    QTreeWidget* lv = LV_consumpties;
+    QStyleOptionViewItem rij;
+    rij.initFrom(lv);
+    rij.font = lv->font();
+    rij.features = QStyleOptionViewItem::HasDisplay;
+    rij.text = QStringLiteral("0");
+    int rijHoogte = lv->style()->sizeFromContents(QStyle::CT_ItemViewItem, &rij, QSize(), lv).height();
+    if (lv->topLevelItemCount() > 0) rijHoogte = std::max(rijHoogte, lv->sizeHintForRow(0));
+    int lijst = lv->header()->sizeHint().height() + 3 * rijHoogte + 2 * lv->frameWidth();
+    if (lv->header()->length() > lv->viewport()->width()) lijst += lv->horizontalScrollBar()->sizeHint().height();
+    const QRect gebied = parentWidget() ? parentWidget()->rect() : platform::systeem().beschikbaarGebied();
+    const int hoogte = std::max(laagst, std::min(Pixels_Omhoog(naarTwips(lijst) + naastLijst), gebied.height()));
+    bool gegroeid = false;
+    if (height() < hoogte) {
+        if (gegroeid_.isNull()) voorSamenstellen_ = geometry();
+        const int top = std::max(gebied.top(), std::min(y(), gebied.bottom() + 1 - hoogte));
+        setGeometry(x(), top, width(), hoogte);
+        gegroeid_ = geometry();
+        gegroeid = true;
+    }
+    setMinimumHeight(hoogte);
+    return gegroeid;
 }
 
 void DV_tb_maaltijd::Toolbar_ButtonClick(int index)
@@ -622,8 +665,16 @@ void DV_tb_maaltijd::Zet_Kolombreedtes()
         if (lv->topLevelItemCount() > 0) {
             static constexpr double Delen[] = {0, 0.09, 0.4, 0.22, 0.12, 0.1};
             const double breedte = lv->width();
-            for (int k = 0; k < lv->columnCount() && k < 6; ++k)
-                lv->setColumnWidth(k, static_cast<int>(static_cast<float>(Delen[k] * breedte)));
+            QList<int> breedtes;
+            for (double deel : Delen) breedtes << static_cast<int>(static_cast<float>(deel * breedte));
+            // The count, the weight and the nutrient never show cut: they
+            // take what they need from the name (then from the unit), and a
+            // name that is cut shows whole as its row's tooltip.
+            platform::Zet_Lijstkolommen(lv, breedtes, Kolom_Naam, {Kolom_Aantal, 4, 5}, 3);
+            // The "#" column stays at no width rather than hidden: the current
+            // cell is in it, and from a hidden cell Shift and an arrow key
+            // no longer extend the selection.
+            lv->setColumnHidden(0, false);
         }
     });
     LV_consumpties->setFrameShape(QFrame::NoFrame);
@@ -763,9 +814,9 @@ bool DV_tb_maaltijd::LV_consumpties_OLEDragDrop(const QString& tekst, bool vanBu
             Limiet_Melding(g().dropMelding);
             return;
         }
-        Markeer_Gewijzigd();
-
-        // One kind per text, told by the prefix of the text as dropped.
+        // One kind per text, told by the prefix of the text as dropped. Only a
+        // drop that adds or moves a line changes the day: any other leaves the
+        // day, the list and its selection as they were.
         if (tekst.startsWith(QLatin1String("add-"))) {
             const QStringView body = QStringView(tekst).mid(4);
             // Records from another program are data only: taken whole or
@@ -773,27 +824,35 @@ bool DV_tb_maaltijd::LV_consumpties_OLEDragDrop(const QString& tekst, bool vanBu
             QStringList regels;
             if (vanBuiten) regels = Sleepregels(body.toString());
             else Lijst_Splitsen(body, regels);
+            if (regels.isEmpty()) return;
+            Markeer_Gewijzigd();
             lijst.append(regels);
-            genomen = !regels.isEmpty();
         } else if (tekst.startsWith(QLatin1String("PMITEM-"))) {
             const QString regel = tekst.mid(7);
-            genomen = Is_Geldige_Sleepregel(regel);
-            if (genomen) lijst.append(regel + QStringLiteral("Pondimo.exe") + Half);
+            if (!Is_Geldige_Sleepregel(regel)) return;
+            Markeer_Gewijzigd();
+            lijst.append(regel + QStringLiteral("Pondimo.exe") + Half);
         } else if (tekst.startsWith(QLatin1String("kill-")) && !vanBuiten) {
             // Rows of a meal window: one portion of each moves here. Outside
             // a drag of a meal window Sleep_Dagdeel is 0 and nothing moves.
             const int bron = static_cast<int>(Sleep_Dagdeel);
-            if (Sleep_Dagdeel == bron && bron >= 1 && bron <= 3) {
-                genomen = true;
-                QStringList stukken;
-                Lijst_Splitsen(QStringView(tekst).mid(5), stukken);
-                const QString bronCode = Geheel(bron);
-                const QString doelCode = Geheel(g().dagdeel);
-                for (const QString& stuk : stukken) Verplaats_Consumptie(bronCode, stuk, doelCode);
-                if (MaaltijdVenster* bronVenster = vensters().maaltijd(Maaltijden[bron - 1].id))
-                    bronVenster->Refresh_Consumpties();
-            }
+            if (Sleep_Dagdeel != bron || bron < 1 || bron > 3) return;
+            QStringList& bronLijst = DV_data.*(Maaltijden[bron - 1].lijst);
+            const QStringList voor = lijst;
+            const QStringList bronVoor = bronLijst;
+            QStringList stukken;
+            Lijst_Splitsen(QStringView(tekst).mid(5), stukken);
+            const QString bronCode = Geheel(bron);
+            const QString doelCode = Geheel(g().dagdeel);
+            for (const QString& stuk : stukken) Verplaats_Consumptie(bronCode, stuk, doelCode);
+            if (lijst == voor && bronLijst == bronVoor) return;
+            Markeer_Gewijzigd();
+            if (MaaltijdVenster* bronVenster = vensters().maaltijd(Maaltijden[bron - 1].id))
+                bronVenster->Refresh_Consumpties();
+        } else {
+            return;
         }
+        genomen = true;
 
         *g().selectie = QString();
         Refresh_Consumpties();

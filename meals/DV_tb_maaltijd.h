@@ -18,6 +18,7 @@
 
 #include "shell/Kindvenster.h"
 
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -69,8 +70,10 @@ public:
     // drag's source meal.
     QString LV_consumpties_OLEStartDrag();
     // A dropped text. `vanBuiten`: the drag came from another program.
-    // Returns whether the meal took anything from it (a refused drop is
-    // reported in a box; a text of no kind of ours adds nothing).
+    // Returns whether the meal took anything from it. A drop past the meal's
+    // limit is refused with a box; a text that adds or moves no line (of no
+    // kind of ours, or whose records are not all good) changes nothing: not
+    // the day's changed flag, not the list, not its selection.
     bool LV_consumpties_OLEDragDrop(const QString& tekst, bool vanBuiten);
     // Combines the meal into one food item of the own list.
     void cmd_opslaan_Click();
@@ -93,6 +96,13 @@ private:
     void Limiet_Melding(int eerste);
 
     void Interface_Draw();
+    // With the compose panel shown (`samenstellen`) the window is at least as
+    // high as the list needs for its header and three rows besides
+    // `naastLijst` twips of the rest, as far as the work area allows: it grows,
+    // moving up where it would leave the area. With the panel hidden it takes
+    // back the size it had, unless it was moved or sized since. Returns
+    // whether the height changed.
+    bool Zet_Samenstelhoogte(bool samenstellen, int naastLijst);
     void Zet_Kolombreedtes();
     // The caption: the meal, the day's weekday and date.
     QString Venstertitel() const;
@@ -103,6 +113,10 @@ private:
     Maaltijd maaltijd_;
     float Toon_Info = 0;
     bool gebouwd_ = false;
+    // The window's place before the compose panel made it higher, and the
+    // place that gave it; null while it has not grown.
+    QRect voorSamenstellen_;
+    QRect gegroeid_;
     bool tekent_ = false;
     // The language items of the list's columns as last filled (0 the "#"
     // column); empty until the list is first filled.

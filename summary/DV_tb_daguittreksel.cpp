@@ -9,6 +9,7 @@
 #include "core/Variabelen.h"
 #include "platform/Systeem.h"
 #include "platform/Twips.h"
+#include "platform/ui/Lijstkolommen.h"
 #include "platform/ui/Opbouw.h"
 #include "platform/ui/Sorteer_Lijst.h"
 #include "shell/Plaatjes.h"
@@ -480,49 +481,10 @@ void DV_tb_daguittreksel::Refresh_Uittreksel()
 void Zet_Lijstkolommen(QTreeWidget* lijst, const std::array<double, 12>& aandelen)
 {
     const double breedte = lijst->width();
-    const int kolommen = std::min(12, lijst->columnCount());
-    std::array<int, 12> b{};
-    for (int c = 0; c < kolommen; ++c)
-        b[static_cast<std::size_t>(c)] = static_cast<int>(std::lround(aandelen[static_cast<std::size_t>(c)] * breedte));
-    // A number is never cut: a number column is as wide as its widest cell
-    // or its header needs, and the name column gives up that room (down to
-    // what its own header needs). A cell's text keeps the focus frame's
-    // margin and a pixel free on either side, and is cut as soon as its exact
-    // width passes what is left.
-    const QFontMetricsF maat(lijst->font());
-    const int marge = 2 * (lijst->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lijst) + 1);
-    const auto celbreedte = [&](const QString& tekst) {
-        return static_cast<int>(std::ceil(maat.horizontalAdvance(tekst))) + marge;
-    };
-    const auto nodig = [&](int c) {
-        lijst->setColumnHidden(c, false);
-        int n = lijst->header()->sectionSizeHint(c);
-        for (int i = 0; i < lijst->topLevelItemCount(); ++i) n = std::max(n, celbreedte(lijst->topLevelItem(i)->text(c)));
-        return n;
-    };
-    int extra = 0;
-    for (int c = 2; c < kolommen; ++c) {
-        int& k = b[static_cast<std::size_t>(c)];
-        if (c == 3 || k == 0) continue;
-        const int n = nodig(c);
-        if (n > k) extra += n - std::exchange(k, n);
-    }
-    if (extra > 0 && b[1] > 0) {
-        lijst->setColumnHidden(1, false);
-        b[1] = std::max(b[1] - extra, std::min(b[1], lijst->header()->sectionSizeHint(1)));
-    }
-    for (int c = 0; c < kolommen; ++c) {
-        lijst->setColumnWidth(c, b[static_cast<std::size_t>(c)]);
-        lijst->setColumnHidden(c, b[static_cast<std::size_t>(c)] == 0);
-    }
-    // A name that is cut shows whole as its row's tooltip.
-    if (kolommen < 2) return;
-    for (int i = 0; i < lijst->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* rij = lijst->topLevelItem(i);
-        const QString naam = rij->text(1);
-        const QString tip = celbreedte(naam) > b[1] ? platform::Platte_Tip(naam) : QString();
-        for (int c = 0; c < kolommen; ++c) rij->setToolTip(c, tip);
-    }
+    QList<int> b;
+    for (double aandeel : aandelen) b.append(static_cast<int>(std::lround(aandeel * breedte)));
+    // The name is column 1; the unit (3) is text, every other column a number.
+    platform::Zet_Lijstkolommen(lijst, b, 1, {2, 4, 5, 6, 7, 8, 9, 10, 11});
 }
 
 void Sorteer_Lijstkolom(QTreeWidget* lijst, int kolom, int& tekstkolom, bool& numeriekAflopend)

@@ -2,6 +2,7 @@
 // whole in both languages.
 
 #include "../support/FakeVensters.h"
+#include "../support/Lijstcellen.h"
 #include "../support/ScriptedMeldingen.h"
 #include "../support/Tekstpassing.h"
 
@@ -17,13 +18,16 @@
 #include "meals/Registreer.h"
 #include "platform/Systeem.h"
 #include "platform/Twips.h"
+#include "shell/DV_Core.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMimeData>
 #include <QPushButton>
 #include <QToolBar>
@@ -211,6 +215,22 @@ TEST_F(MaaltijdTest, PlusCopiesTheFirstLineOfTheNameAndMinusTakesTheLast)
     Klik(w, "Toolbar_control_2");
     EXPECT_EQ(Rijen(w), (QStringList{"1|2|Bread|slice|70|168", "2|1|Bread|slice|35|84"}));
     EXPECT_EQ(Kind<QLineEdit>(w, QStringLiteral("var(0)"))->text(), QStringLiteral("1050"));
+}
+
+// The keys select several rows, as a drag and a removal of rows need.
+TEST_F(MaaltijdTest, ShiftAndAnArrowKeyExtendTheSelection)
+{
+    DV_data.L_ochtend = {Koffie, Brood, Boter};
+    Selectie_Ochtend = QStringLiteral("Coffee");
+    DV_tb_maaltijd* w = Open(VensterId::Vochtend);
+    QTreeWidget* lv = Lijst(w);
+    lv->setFocus();
+    Toets(w, Qt::Key_Down);
+    EXPECT_EQ(lv->currentItem(), lv->topLevelItem(1));
+    Toets(w, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(lv->currentItem(), lv->topLevelItem(2));
+    EXPECT_EQ(lv->selectedItems(), (QList<QTreeWidgetItem*>{lv->topLevelItem(1), lv->topLevelItem(2)}));
+    EXPECT_EQ(lv->columnWidth(0), 0);
 }
 
 TEST_F(MaaltijdTest, DeleteRemovesEveryLineOfTheSelectedNamesAndAnEmptiedMealRefreshesTheSummary)
@@ -454,11 +474,77 @@ TEST_F(MaaltijdTest, EachDroppedTextIsHandledByTheOnePrefixItBeginsWith)
         w->LV_consumpties_OLEDragDrop(g.tekst, g.vanBuiten);
         EXPECT_EQ(DV_data.L_ochtend, QStringList{Koffie} + g.erbij) << g.wat;
         EXPECT_EQ(DV_data.L_middag, QStringList{Koffie}) << g.wat;
-        EXPECT_EQ(Dag_Gewijzigd, 1) << g.wat;
-        // The last row is selected after every drop.
+        // Only a drop that adds something changes the day.
+        EXPECT_EQ(Dag_Gewijzigd, g.erbij.isEmpty() ? 0 : 1) << g.wat;
+        // The last row is selected after every drop that adds.
         QTreeWidget* lv = Lijst(w);
-        EXPECT_TRUE(lv->topLevelItem(lv->topLevelItemCount() - 1)->isSelected()) << g.wat;
+        if (!g.erbij.isEmpty()) EXPECT_TRUE(lv->topLevelItem(lv->topLevelItemCount() - 1)->isSelected()) << g.wat;
     }
+}
+
+// Texts dropped from another program, through the list's real drop events: a
+// text of no kind, a record list with one bad record and a calorie program
+// item that is no record add nothing and leave everything as it was (the day
+// unchanged, Save off, the rows and the selection); a good record is taken and
+// marks the day changed. A move of rows that moves no line is refused the same.
+TEST_F(MaaltijdTest, OnlyADropThatAddsSomethingChangesTheDay)
+{
+    DV_data.L_ochtend = {Koffie, Brood};
+    DV_data.L_middag = {Boter};
+    Selectie_Ochtend = QStringLiteral("Coffee");
+    DV_tb_maaltijd* w = Open(VensterId::Vochtend);
+    QTreeWidget* lv = Lijst(w);
+    const QStringList rijen = Rijen(w);
+    const QString E = QStringLiteral("\u00BE");
+    struct Geval {
+        const char* wat;
+        QString tekst;
+        bool neemt;
+    };
+    const Geval gevallen[] = {
+        {"garbage", QStringLiteral("\u00BD\u00BE#!\tMZ\x01garbage\u00BE"), false},
+        {"a good record and a bad one", QStringLiteral("add-") + Boter + E + QStringLiteral("Bad\r\n\u00BD") + E, false},
+        {"a calorie program item that is no record", QStringLiteral("PMITEM-Cake"), false},
+        {"a good record", QStringLiteral("add-") + Boter + E, true},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        Dag_Gewijzigd = 0;
+        core.knoppen.clear();
+        QMimeData data;
+        data.setText(g.tekst);
+        QDragEnterEvent binnen(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(lv->viewport(), &binnen);
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(lv->viewport(), &drop);
+        EXPECT_EQ(drop.isAccepted(), g.neemt);
+        EXPECT_EQ(Dag_Gewijzigd, g.neemt ? 1 : 0);
+        EXPECT_EQ(core.knoppen.count(4) > 0 && core.knoppen[4], g.neemt) << "Save";
+        if (g.neemt) {
+            EXPECT_EQ(DV_data.L_ochtend, (QStringList{Koffie, Brood, Boter}));
+            EXPECT_TRUE(lv->topLevelItem(2)->isSelected());
+            continue;
+        }
+        EXPECT_EQ(DV_data.L_ochtend, (QStringList{Koffie, Brood}));
+        EXPECT_EQ(Rijen(w), rijen);
+        EXPECT_EQ(Selectie_Ochtend, QStringLiteral("Coffee"));
+        EXPECT_TRUE(lv->topLevelItem(0)->isSelected());
+        EXPECT_FALSE(lv->topLevelItem(1)->isSelected());
+    }
+
+    // Rows of the afternoon whose names the afternoon no longer holds.
+    DV_data.L_ochtend = {Koffie, Brood};
+    Selectie_Ochtend = QStringLiteral("Coffee");
+    w->Refresh_Consumpties();
+    Sleep_Dagdeel = 2;
+    Dag_Gewijzigd = 0;
+    core.knoppen.clear();
+    EXPECT_FALSE(w->LV_consumpties_OLEDragDrop(QStringLiteral("kill-Tea\u00BD") + E, false));
+    EXPECT_EQ(DV_data.L_ochtend, (QStringList{Koffie, Brood}));
+    EXPECT_EQ(DV_data.L_middag, QStringList{Boter});
+    EXPECT_EQ(Dag_Gewijzigd, 0);
+    EXPECT_TRUE(core.knoppen.empty());
+    EXPECT_TRUE(lv->topLevelItem(0)->isSelected());
 }
 
 TEST_F(MaaltijdTest, ATextDroppedFromAnotherProgramReachesTheWindowAsOutsideInput)
@@ -746,6 +832,118 @@ TEST_P(MaaltijdTekstpassing, EveryTextFitsInEveryPanelState)
                 EXPECT_TRUE(cut.isEmpty()) << waar << ", priority " << prioriteit << ": " << cut.join(u'\n').toStdString();
             }
             vensters().sluit(id);
+        }
+    }
+}
+
+// The largest values a row can hold. The details window takes at most 9999
+// grams a unit and six digits a value per 100 grams, so one unit holds at most
+// 99,989,898 kJ (as many kcal, and grams of each nutrient); a row reaches 59
+// portions by a drop of ten on a meal of 49 lines. Combined, 59 such units
+// make an own item of 589,941 grams with 5,899,404,000 of each value, and 59
+// portions of that item show 34,806,519 grams (1,227,766.4 oz) and
+// 348,064,836,000 in the nutrient column. In both weight units and with each
+// priority nutrient, at the layout's size and at the smallest, and after a
+// resize: no number is cut, a name that is cut is its row's tooltip, and a
+// name that fits has none.
+TEST_P(MaaltijdTekstpassing, NumbersAreNeverCutAndACutNameIsItsRowsTooltip)
+{
+    if (GetParam()) Vul_Nederlandse_Teksten();
+    const QString zalm = QStringLiteral("Fish, salmon, Atlantic, farmed, cooked, dry heat");
+    const QString maal = QStringLiteral("Fish, salmon, Atlantic, wild, raw, for a week");
+    const QString eenheid = Regel({"Fish, salmon, Atlantic, farmed, cooked, dry heat", "fillet", "9999", "99989898",
+                                   "99989898", "99989898", "99989898", "99989898", "99989898", "99989.898", "0", ""});
+    const QString samengesteld =
+        Regel({"Fish, salmon, Atlantic, wild, raw, for a week", "week", "589941", "5899404000", "5899404000",
+               "5899404000", "5899404000", "5899404000", "5899404000", "5899404.000", "0", ""});
+    DV_data.L_ochtend = QStringList(59, eenheid) + QStringList(59, samengesteld) << Koffie;
+    for (const char* gewicht : {"0", "1"}) {
+        Settings[SettingsLid::Gewichtseenheid] = QString::fromLatin1(gewicht);
+        for (const char* prioriteit : {"0", "1", "2", "3", "4", "5"}) {
+            Profiel[ProfielLid::Priority] = QString::fromLatin1(prioriteit);
+            for (const int breedte : {5600, 0}) {
+                Indeling(Scherm::Vochtend) = {breedte, 2900, 0, 0};
+                DV_tb_maaltijd* w = Open(VensterId::Vochtend);
+                QCoreApplication::processEvents();
+                QTreeWidget* lv = Lijst(w);
+                const auto controleer = [&](const char* wanneer) {
+                    SCOPED_TRACE(std::string(wanneer) + ", " + std::to_string(w->width()) + " px wide, weight unit " +
+                                 gewicht + ", priority " + prioriteit);
+                    ASSERT_EQ(lv->columnCount(), 6);
+                    const QStringList afgekapt = test::Afgekapte_Cellen(lv, {1, 4, 5});
+                    EXPECT_TRUE(afgekapt.isEmpty()) << afgekapt.join(u'\n').toStdString();
+                    EXPECT_TRUE(test::Naam_Afgekapt(lv, 2));
+                    EXPECT_EQ(platform::Tiptekst(lv->topLevelItem(0)->toolTip(5)), zalm);
+                    EXPECT_EQ(platform::Tiptekst(lv->topLevelItem(1)->toolTip(2)), maal);
+                    EXPECT_EQ(lv->topLevelItem(2)->toolTip(2), QString());
+                    const QStringList tips = test::Verkeerde_Naamtips(lv, 2);
+                    EXPECT_TRUE(tips.isEmpty()) << tips.join(u'\n').toStdString();
+                    // The rows' widths stay within the list: no column is pushed out of sight.
+                    EXPECT_LE(lv->header()->length(), lv->viewport()->width());
+                };
+                EXPECT_EQ(lv->topLevelItem(1)->text(4), *gewicht == '0' ? "34806519" : "1227766.4");
+                if (*prioriteit == '1') EXPECT_EQ(lv->topLevelItem(1)->text(5), "348064836000");
+                controleer("opened");
+                w->resize(w->width() + 40, w->height());
+                QCoreApplication::processEvents();
+                controleer("wider");
+                w->resize(0, 0); // springs back to the smallest size
+                QCoreApplication::processEvents();
+                controleer("smallest");
+                vensters().sluit(VensterId::Vochtend);
+            }
+        }
+    }
+}
+
+// On a screen of 1024 x 768, whole or less a panel, the main window arranges
+// the three meal windows one above the other. The compose panel (with the
+// info panel) of each leaves at least three rows of its list in sight: the
+// window grows within the work area, moving up where it would pass the area's
+// bottom, and keeps that height when it is made smaller. Closing the panel
+// gives the window back its place.
+TEST_P(MaaltijdTekstpassing, TheComposePanelLeavesThreeRowsOfTheListInSight)
+{
+    if (GetParam()) Vul_Nederlandse_Teksten();
+    DV_data.L_ochtend = DV_data.L_middag = DV_data.L_avond = {Brood, Boter, Koffie, Brood_DB};
+    for (const QRect scherm : {QRect(0, 0, 1024, 768), QRect(0, 28, 1024, 740)}) {
+        platform::systeem().beschikbaarGebied = [scherm] { return scherm; };
+        DV_Core hoofd;
+        hoofd.show();
+        QCoreApplication::processEvents();
+        Bereken_Schermindeling();
+        const QRect werkgebied = Kindvenster::Werkgebied()->viewport()->rect();
+        for (VensterId id : {VensterId::Vochtend, VensterId::Vmiddag, VensterId::Vavond}) {
+            DV_tb_maaltijd* w = Open(id);
+            ASSERT_EQ(w->parentWidget(), Kindvenster::Werkgebied()->viewport());
+            SCOPED_TRACE(w->objectName().toStdString() + ", screen " + std::to_string(scherm.height()) + " px high");
+            const QRect plaats = w->geometry();
+            QTreeWidget* lv = Lijst(w);
+            const auto drie_rijen = [&](const char* wanneer) {
+                SCOPED_TRACE(wanneer);
+                QCoreApplication::processEvents();
+                EXPECT_TRUE(Kind<QWidget>(w, QStringLiteral("Pic_SP"))->isVisible());
+                EXPECT_TRUE(Kind<QWidget>(w, QStringLiteral("Info_bar"))->isVisible());
+                ASSERT_EQ(lv->topLevelItemCount(), 4);
+                EXPECT_LE(lv->visualItemRect(lv->topLevelItem(2)).bottom(), lv->viewport()->height() - 1)
+                    << "the list is " << lv->height() << " px high";
+                EXPECT_TRUE(werkgebied.contains(w->geometry())) << "the window stays in the work area";
+                // The compose panel's boxes and button stand above the status bar.
+                const int balk = Kind<QWidget>(w, QStringLiteral("StatusBar"))->mapTo(w, QPoint()).y();
+                for (const char* naam : {"txt_nfo_8", "cmd_opslaan"}) {
+                    const QWidget* deel = Kind<QWidget>(w, QString::fromLatin1(naam));
+                    EXPECT_LT(deel->mapTo(w, QPoint(0, deel->height() - 1)).y(), balk) << naam;
+                }
+                const QStringList cut = test::Afgesneden_Teksten(*w);
+                EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+            };
+            Klik(w, "Toolbar_2");
+            drie_rijen("opened");
+            w->resize(w->width(), 0);
+            drie_rijen("made smaller");
+            Klik(w, "Toolbar_2");
+            QCoreApplication::processEvents();
+            EXPECT_EQ(w->geometry(), plaats) << "the panel closed";
         }
     }
 }

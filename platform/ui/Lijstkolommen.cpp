@@ -1,0 +1,59 @@
+#include "Lijstkolommen.h"
+
+#include "Opbouw.h"
+
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace dv::platform {
+
+void Zet_Lijstkolommen(QTreeWidget* lijst, const QList<int>& breedtes, int naam, const QList<int>& getallen, int ook)
+{
+    const int kolommen = std::min(lijst->columnCount(), static_cast<int>(breedtes.size()));
+    QList<int> b = breedtes.first(kolommen);
+    const QFontMetricsF maat(lijst->font());
+    const int marge = 2 * (lijst->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lijst) + 1);
+    const auto celbreedte = [&](const QString& tekst) {
+        return static_cast<int>(std::ceil(maat.horizontalAdvance(tekst))) + marge;
+    };
+    // A hidden section's size hint is 0: a column is shown before it is measured.
+    const auto kop = [&](int c) {
+        lijst->setColumnHidden(c, false);
+        return lijst->header()->sectionSizeHint(c);
+    };
+    int extra = 0;
+    for (int c : getallen) {
+        if (c < 0 || c >= kolommen || b[c] == 0) continue;
+        int nodig = kop(c);
+        for (int i = 0; i < lijst->topLevelItemCount(); ++i)
+            nodig = std::max(nodig, celbreedte(lijst->topLevelItem(i)->text(c)));
+        if (nodig > b[c]) extra += nodig - std::exchange(b[c], nodig);
+    }
+    const auto geef = [&](int c) {
+        if (c < 0 || c >= kolommen || extra <= 0 || b[c] == 0) return;
+        const int was = std::exchange(b[c], std::max(b[c] - extra, std::min(b[c], kop(c))));
+        extra -= was - b[c];
+    };
+    geef(naam);
+    geef(ook);
+    const bool heeftNaam = naam >= 0 && naam < kolommen;
+    for (int c = 0; c < kolommen; ++c) {
+        lijst->setColumnWidth(c, b[c]);
+        lijst->setColumnHidden(c, b[c] == 0);
+    }
+    if (!heeftNaam) return;
+    for (int i = 0; i < lijst->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* rij = lijst->topLevelItem(i);
+        const QString tekst = rij->text(naam);
+        const QString tip = celbreedte(tekst) > b[naam] ? Platte_Tip(tekst) : QString();
+        for (int c = 0; c < lijst->columnCount(); ++c) rij->setToolTip(c, tip);
+    }
+}
+
+} // namespace dv::platform

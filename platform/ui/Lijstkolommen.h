@@ -1,0 +1,25 @@
+#pragma once
+// The columns of a list of food items (the meal lists, the consumption lists
+// of both summaries): a number is never cut, and a name that its column cuts
+// shows whole as its row's tooltip.
+
+#include <QList>
+
+class QTreeWidget;
+
+namespace dv::platform {
+
+// Gives column c of `lijst` `breedtes[c]` pixels (0 hides it; columns past the
+// list of widths are left alone), except that each shown column of `getallen`
+// is made as wide as its widest cell or its header needs, and the name column
+// `naam` gives up that room (never below what its own header needs, unless it
+// was narrower to begin with); what the name cannot give, the column `ook`
+// gives in the same way (-1: none). A cell needs its text's exact width in
+// the list's font, rounded up, and the focus frame's margin and a pixel on
+// either side: as much as a list draws a text in without cutting it. A name
+// that its column cuts is the tooltip of every cell of its row (`Platte_Tip`);
+// a row whose name fits has none.
+void Zet_Lijstkolommen(QTreeWidget* lijst, const QList<int>& breedtes, int naam, const QList<int>& getallen,
+                       int ook = -1);
+
+} // namespace dv::platform
