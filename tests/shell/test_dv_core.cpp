@@ -303,7 +303,7 @@ void Schrijf_Oud_Taalbestand(const QString& pad, const TaalTabel& teksten,
 // A start with the built-in language files that an earlier build of this
 // version left brings them up to date before the chosen one is loaded: the
 // files hold the texts added since, in their own language, and keep a text
-// their user edited; the windows show both.
+// their user edited, which the menu shows.
 TEST_F(StartTest, StartBringsOldBuiltInLanguageFilesUpToDateAndKeepsAnEditedText)
 {
     Schrijf_Settings({{Taalbestand, "Nederlands.dvt"}});
@@ -327,7 +327,6 @@ TEST_F(StartTest, StartBringsOldBuiltInLanguageFilesUpToDateAndKeepsAnEditedText
                                         Bestand{"default.dvt", &Engelse_Teksten()},
                                         Bestand{"Nederlands.dvt", &nederlands}}) {
         SCOPED_TRACE(naam);
-        Taal_Leegmaken();
         const RecordLezing lezing = Lees_Record(Taal_Map + QLatin1String(naam), Taal_Aantal_Secties);
         ASSERT_EQ(lezing.status, LeesStatus::Ok);
         for (const auto& [s, e] : Nieuwere_Items)
