@@ -193,26 +193,55 @@ QString Vul_Tokens_In(QString tekst)
     return tekst;
 }
 
-void Leg_Over_Tabel(const QList<TaalRegel>& regels)
+void Leg_Over_Tabel(const QList<TaalRegel>& regels, TaalTabel& tabel)
 {
     for (const TaalRegel& regel : regels)
-        Taal[regel.sectie][regel.item] = regel.heeftToken ? Vul_Tokens_In(regel.tekst) : regel.tekst;
+        tabel[regel.sectie][regel.item] = regel.heeftToken ? Vul_Tokens_In(regel.tekst) : regel.tekst;
+}
+
+TaalTabel Als_Tabel(const QList<TaalRegel>& regels)
+{
+    TaalTabel tabel;
+    Leg_Over_Tabel(regels, tabel);
+    return tabel;
+}
+
+const QList<TaalRegel>& Engelse_Regels()
+{
+    static const QList<TaalRegel> regels = Lees_Teksten(QStringLiteral(":/taal/English.txt"));
+    return regels;
+}
+
+const QList<TaalRegel>& Nederlandse_Regels()
+{
+    static const QList<TaalRegel> regels = Lees_Teksten(QStringLiteral(":/taal/Nederlands.txt"));
+    return regels;
 }
 
 } // namespace
 
 void Vul_Engelse_Teksten()
 {
-    static const QList<TaalRegel> regels = Lees_Teksten(QStringLiteral(":/taal/English.txt"));
-    Leg_Over_Tabel(regels);
+    Leg_Over_Tabel(Engelse_Regels(), Taal);
     Taalbestand_In_Gebruik = QStringLiteral("English.dvt");
 }
 
 void Vul_Nederlandse_Teksten()
 {
-    static const QList<TaalRegel> regels = Lees_Teksten(QStringLiteral(":/taal/Nederlands.txt"));
-    Leg_Over_Tabel(regels);
+    Leg_Over_Tabel(Nederlandse_Regels(), Taal);
     Taalbestand_In_Gebruik = QStringLiteral("Nederlands.dvt");
+}
+
+const TaalTabel& Engelse_Teksten()
+{
+    static const TaalTabel tabel = Als_Tabel(Engelse_Regels());
+    return tabel;
+}
+
+const TaalTabel& Nederlandse_Teksten()
+{
+    static const TaalTabel tabel = Als_Tabel(Nederlandse_Regels());
+    return tabel;
 }
 
 } // namespace dv

@@ -7,9 +7,12 @@
 
 namespace dv {
 
-// Lays the file's texts over the table; entries the file does not give keep
-// their text, and the file becomes the language in use
-// (`Taalbestand_In_Gebruik`). A missing or unreadable file changes nothing.
+// Fills the table with the file's texts laid over the built-in texts of its
+// language (Dutch for "Nederlands.dvt", English for any other file): an entry
+// that the file leaves out or empty takes the built-in text, never the text of
+// the language loaded before; the header section is the file's own. The file
+// becomes the language in use (`Taalbestand_In_Gebruik`). A missing or
+// unreadable file changes nothing.
 void Laad_Taalbestand(const QString& pad);
 // The language of the language file `taalbestand` (a file name, with or
 // without its folder). A language file carries no language code: a file
@@ -36,7 +39,11 @@ QString Korte_Datum(const QDate& datum);
 void Bewaar_Taalbestand(const QString& pad);
 // The version text of a language file (header entry 1); "0" without a file.
 QString Taalbestand_Versie(const QString& pad);
-// Writes each built-in language file that is missing or of another version.
+// Writes each built-in language file that is missing or of another version
+// whole with its built-in texts; one of the running version that leaves out
+// or empty an entry its built-in texts fill gets those entries filled in and
+// keeps every other entry as it holds it. A file that lacks nothing is not
+// written.
 void Check_Taal_Bestanden();
 
 } // namespace dv

@@ -10,9 +10,14 @@
 #include "tests/support/Bytes.h"
 #include "tests/support/ScriptedMeldingen.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace dv {
 namespace {
@@ -75,7 +80,8 @@ TEST_F(TaalbestandenTest, BuiltInFilesAreWrittenAndReadBackAsTheirFills)
 
 TEST_F(TaalbestandenTest, SaveThenLoadGivesTheSameTable)
 {
-    Taal_Core[0] = QStringLiteral("File");
+    Vul_Engelse_Teksten(); // a table with every entry the built-in texts fill
+    Taal_Core[0] = QStringLiteral("Fyle");
     Taal_Core[200] = QStringLiteral("last \u00E9\r\nline");
     Taal_Secties[25] = QStringLiteral("Header");
     Taal_Header[1] = QStringLiteral("9.9");
@@ -87,31 +93,56 @@ TEST_F(TaalbestandenTest, SaveThenLoadGivesTheSameTable)
     EXPECT_EQ(Taalbestand_Versie(pad("Eigen.dvt")), QStringLiteral("9.9"));
 }
 
-TEST_F(TaalbestandenTest, LoadingLaysTheFileOverTheTable)
+// A file is laid over the built-in texts of its language, never over the
+// language loaded before: an entry that it leaves out or empty takes the
+// built-in text; the header is the file's own.
+TEST_F(TaalbestandenTest, LoadingLaysTheFileOverTheBuiltInTexts)
 {
-    for (int e = 0; e < Taal_Aantal_Items; ++e) Taal_Daguittreksel[e] = QStringLiteral("old");
-    for (int e = 1; e <= 25; ++e) Taal_Secties[e] = QStringLiteral("old");
-    Taal_Core[5] = QStringLiteral("old");
-
     QStringList leden(Taal_Aantal_Secties);
     leden[0] = items(30, QStringLiteral("s"));                           // 30 items: five too many
     leden[8] = items(10, QStringLiteral("d"));                           // 10 of 201
     leden[9] = items(250, QStringLiteral("f"));                          // 49 too many
     leden[2] = QStringLiteral("a") + Item_Einde + Item_Einde + QStringLiteral("trailing"); // "¾¾": an empty entry
-    schrijf(pad("Deels.dvt"), leden);
-    Laad_Taalbestand(pad("Deels.dvt"));
+    leden[25] = QStringLiteral("Frysk FOOD") + Item_Einde + QStringLiteral("2.24") + Item_Einde;
+    const struct {
+        const char* naam;
+        const TaalTabel& ingebouwd;
+    } gevallen[] = {
+        {"Frysk.dvt", Engelse_Teksten()},
+        {"English.dvt", Engelse_Teksten()},
+        {"Nederlands.dvt", Nederlandse_Teksten()},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        // The language loaded before, and text in every entry.
+        Vul_Nederlandse_Teksten();
+        for (TaalSectie& sectie : Taal) sectie.fill(QStringLiteral("old"));
+        schrijf(pad(g.naam), leden);
+        Laad_Taalbestand(pad(g.naam));
+        EXPECT_EQ(Taalbestand_In_Gebruik, QString::fromLatin1(g.naam));
 
-    EXPECT_EQ(Taal_Secties[1], QStringLiteral("s0"));
-    EXPECT_EQ(Taal_Secties[25], QStringLiteral("s24"));
-    EXPECT_TRUE(Taal_Secties[0].isEmpty()) << "section 0 starts at entry 1";
-    EXPECT_EQ(Taal_Daguittreksel[9], QStringLiteral("d9"));
-    EXPECT_EQ(Taal_Daguittreksel[10], QStringLiteral("old"));
-    EXPECT_EQ(Taal_Daguittreksel[200], QStringLiteral("old"));
-    EXPECT_EQ(Taal_Foodpopup[200], QStringLiteral("f200"));
-    EXPECT_EQ(Taal_Core[0], QStringLiteral("a"));
-    EXPECT_EQ(Taal_Core[1], QString());
-    EXPECT_EQ(Taal_Core[2], QString()) << "text after the last terminator is dropped";
-    EXPECT_EQ(Taal_Core[5], QStringLiteral("old"));
+        EXPECT_EQ(Taal_Secties[1], QStringLiteral("s0"));
+        EXPECT_EQ(Taal_Secties[25], QStringLiteral("s24"));
+        EXPECT_TRUE(Taal_Secties[0].isEmpty()) << "section 0 starts at entry 1";
+        EXPECT_EQ(Taal_Daguittreksel[9], QStringLiteral("d9"));
+        EXPECT_EQ(Taal_Foodpopup[200], QStringLiteral("f200"));
+        EXPECT_EQ(Taal_Core[0], QStringLiteral("a"));
+        EXPECT_EQ(Taal_Core[1], g.ingebouwd[2][1]) << "an empty item";
+        EXPECT_EQ(Taal_Core[2], g.ingebouwd[2][2]) << "text after the last terminator is dropped";
+        EXPECT_EQ(Taal_Header[0], QStringLiteral("Frysk FOOD"));
+        EXPECT_EQ(Taal_Header[1], QStringLiteral("2.24"));
+        EXPECT_EQ(Taal_Header[2], QString()) << "the header is the file's own";
+        // Every other entry holds its built-in text, or nothing where there is
+        // none (sections 22 and 24, reserved entries): nothing stays of before.
+        for (int s = 0; s < Taal_Aantal_Secties; ++s)
+            for (int e = 0; e < Taal_Aantal_Items; ++e) {
+                EXPECT_NE(Taal[s][e], QStringLiteral("old")) << s << '.' << e;
+                EXPECT_FALSE(s != 25 && !g.ingebouwd[s][e].isEmpty() && Taal[s][e].isEmpty()) << s << '.' << e;
+            }
+        for (int e = 10; e < Taal_Aantal_Items; ++e) EXPECT_EQ(Taal_Daguittreksel[e], g.ingebouwd[8][e]) << e;
+        EXPECT_EQ(Taal_Daguittreksel[111], g.ingebouwd[8][111]);
+        EXPECT_FALSE(Taal_Daguittreksel[111].isEmpty());
+    }
 }
 
 TEST_F(TaalbestandenTest, DamagedOrForeignFilesLoadWhatTheyCanAndNeverCrash)
@@ -126,18 +157,21 @@ TEST_F(TaalbestandenTest, DamagedOrForeignFilesLoadWhatTheyCanAndNeverCrash)
         QString secties1;   // Taal_Secties[1] afterwards
     };
     const QString oud = QStringLiteral("old");
+    // A file cut short is read as far as it goes, over the built-in texts.
+    const QString file = QStringLiteral("File"), properties = QStringLiteral("Properties");
     const Geval gevallen[] = {
         {"empty", QByteArray(), true, oud, oud},
         {"count 0", le32(0) + QByteArray("\x01\x00x", 3), true, oud, oud},
         {"negative count", le32(-5), true, oud, oud},
-        {"one section only", eenLid, false, oud, QStringLiteral("x")},
-        {"length past the end", le32(1) + QByteArray("\xFF\xFF", 2) + "abc", false, oud, oud},
-        {"count past the end", le32(1000) + QByteArray("\x02\x00z\xBE", 4), false, oud, QStringLiteral("z")},
+        {"one section only", eenLid, false, file, QStringLiteral("x")},
+        {"length past the end", le32(1) + QByteArray("\xFF\xFF", 2) + "abc", false, file, properties},
+        {"count past the end", le32(1000) + QByteArray("\x02\x00z\xBE", 4), false, file, QStringLiteral("z")},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
         Taal_Core[0] = oud;
         Taal_Secties[1] = oud;
+        Taalbestand_In_Gebruik = QStringLiteral("Nederlands.dvt");
         test::schrijfBytes(pad("Kapot.dvt"), g.bytes);
         test::ScriptedMeldingen meldingen;
         if (g.melding) meldingen.verwacht();
@@ -152,11 +186,16 @@ TEST_F(TaalbestandenTest, DamagedOrForeignFilesLoadWhatTheyCanAndNeverCrash)
         }
         EXPECT_EQ(Taal_Core[0], g.core0);
         EXPECT_EQ(Taal_Secties[1], g.secties1);
+        EXPECT_EQ(Taalbestand_In_Gebruik, g.melding ? QStringLiteral("Nederlands.dvt") : QStringLiteral("Kapot.dvt"))
+            << "a file that fails to load leaves the language in use";
     }
 
     // A missing file changes nothing and shows nothing.
+    Taal_Core[0] = oud;
+    Taalbestand_In_Gebruik = QStringLiteral("Nederlands.dvt");
     Laad_Taalbestand(pad("Missing.dvt"));
     EXPECT_EQ(Taal_Core[0], oud);
+    EXPECT_EQ(Taalbestand_In_Gebruik, QStringLiteral("Nederlands.dvt"));
 }
 
 TEST_F(TaalbestandenTest, VersionOfMissingEmptyAndDamagedFiles)
@@ -202,6 +241,93 @@ TEST_F(TaalbestandenTest, CheckRewritesOnlyBuiltInFilesOfAnotherVersion)
     EXPECT_EQ(Taalbestand_Versie(pad("Nederlands.dvt")), QStringLiteral("2.24"));
     EXPECT_EQ(leesBytes(pad("default.dvt")), engels);
     EXPECT_EQ(leesBytes(pad("Frysk.dvt")), fries);
+}
+
+// The texts added since the built-in files of this version were first
+// written: the last entries of their sections.
+constexpr std::pair<int, int> Nieuwere_Items[] = {{2, 130}, {2, 131}, {2, 132}, {2, 133}, {4, 50},
+                                                  {8, 111}, {16, 50}, {17, 48}, {18, 51}};
+
+// The entries of a language file as its record holds them, nothing laid under.
+TaalTabel Uit_Bestand(const QString& p)
+{
+    const RecordLezing lezing = Lees_Record(p, Taal_Aantal_Secties);
+    EXPECT_EQ(lezing.status, LeesStatus::Ok);
+    TaalTabel tabel;
+    for (int s = 0; s < Taal_Aantal_Secties && lezing.status == LeesStatus::Ok; ++s) {
+        QStringList items;
+        Lijst_Splitsen(lezing.leden[s], items);
+        for (int j = 0; j < items.size() && j + (s == 0) < Taal_Aantal_Items; ++j) tabel[s][j + (s == 0)] = items[j];
+    }
+    return tabel;
+}
+
+// A built-in file of the running version that an earlier build wrote, before
+// some texts were added, gets what it lacks from the built-in texts of its
+// language and keeps everything else it holds; a file that lacks nothing is
+// not written, at this start nor at the next.
+TEST_F(TaalbestandenTest, CheckFillsInWhatABuiltInFileOfThisVersionLacks)
+{
+    const auto gewijzigd = [](const char* naam) { return QFileInfo(pad(naam)).lastModified(); };
+    const auto oud_maken = [](const char* naam) {
+        QFile f(pad(naam));
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2005, 10, 5), QTime(12, 0)), QFileDevice::FileModificationTime));
+    };
+    const char* const namen[] = {"English.dvt", "Nederlands.dvt", "default.dvt"};
+
+    // English.dvt: the added texts left empty, one text edited by its user, a
+    // note of the user's in an entry without a built-in text and in the header.
+    Vul_Engelse_Teksten();
+    for (const auto& [s, e] : Nieuwere_Items) Taal[s][e].clear();
+    Taal_Core[0] = QStringLiteral("Fyle");
+    Taal_Core[40] = QStringLiteral("mine");
+    Taal_Header[5] = QStringLiteral("note");
+    Bewaar_Taalbestand(pad("English.dvt"));
+    // Nederlands.dvt: each section ends before its added texts.
+    Taal_Leegmaken();
+    Vul_Nederlandse_Teksten();
+    Taal_Core[0] = QStringLiteral("Bestandje");
+    Bewaar_Taalbestand(pad("Nederlands.dvt"));
+    RecordLezing nl = Lees_Record(pad("Nederlands.dvt"), Taal_Aantal_Secties);
+    for (const auto& [s, e] : Nieuwere_Items) {
+        if (nl.leden[s].count(Item_Einde) <= e) continue; // cut before an earlier one
+        qsizetype eind = -1;
+        for (int i = 0; i < e; ++i) eind = nl.leden[s].indexOf(Item_Einde, eind + 1);
+        nl.leden[s].truncate(eind + 1);
+    }
+    schrijf(pad("Nederlands.dvt"), nl.leden);
+    // default.dvt: whole.
+    Taal_Leegmaken();
+    Vul_Engelse_Teksten();
+    Bewaar_Taalbestand(pad("default.dvt"));
+    const QByteArray standaard = leesBytes(pad("default.dvt"));
+    for (const char* naam : namen) oud_maken(naam);
+    const QDateTime oud = gewijzigd("default.dvt");
+
+    Taal_Leegmaken();
+    Check_Taal_Bestanden();
+    // Each holds its built-in texts but for what its user wrote.
+    TaalTabel engels = Engelse_Teksten(), nederlands = Nederlandse_Teksten();
+    engels[2][0] = QStringLiteral("Fyle");
+    engels[2][40] = QStringLiteral("mine");
+    engels[25][5] = QStringLiteral("note");
+    nederlands[2][0] = QStringLiteral("Bestandje");
+    for (const auto& [naam, verwacht] : {std::pair{"English.dvt", &engels}, std::pair{"Nederlands.dvt", &nederlands}}) {
+        SCOPED_TRACE(naam);
+        EXPECT_NE(gewijzigd(naam), oud);
+        const TaalTabel t = Uit_Bestand(pad(naam));
+        for (int s = 0; s < Taal_Aantal_Secties; ++s)
+            for (int e = 0; e < Taal_Aantal_Items; ++e) EXPECT_EQ(t[s][e], (*verwacht)[s][e]) << s << '.' << e;
+        for (const auto& [s, e] : Nieuwere_Items) EXPECT_FALSE(t[s][e].isEmpty());
+    }
+    EXPECT_EQ(leesBytes(pad("default.dvt")), standaard);
+    EXPECT_EQ(gewijzigd("default.dvt"), oud) << "a file that lacks nothing is not written";
+
+    // The next start writes nothing.
+    for (const char* naam : namen) oud_maken(naam);
+    Check_Taal_Bestanden();
+    for (const char* naam : namen) EXPECT_EQ(gewijzigd(naam), oud) << naam;
 }
 
 TEST_F(TaalbestandenTest, MissingLanguageFolderReportsEachFileAndKeepsTheEnglishTexts)

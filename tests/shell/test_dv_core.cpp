@@ -53,8 +53,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <map>
+#include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -266,6 +269,72 @@ TEST_F(StartTest, ChosenLanguageIsLoadedAndApplied)
     EXPECT_NE(Taal_Core[0], QStringLiteral("File"));
     EXPECT_EQ(core.windowTitle(), QStringLiteral("Dorvane FOOD"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&No"), QStringLiteral("&Nee")) << "Qt's own texts too";
+}
+
+// The texts added since the built-in language files of this version were
+// first written, the last entries of their sections: the help's and the web
+// site's boxes, the export's box, the day summary's pie remainder, the meal
+// windows' refusal of more than 10 dropped items.
+constexpr std::pair<int, int> Nieuwere_Items[] = {{2, 130}, {2, 131}, {2, 132}, {2, 133}, {4, 50},
+                                                  {8, 111}, {16, 50}, {17, 48}, {18, 51}};
+
+// Each entry of the language table that differs from `verwacht`, with its text.
+QStringList Andere_Teksten(const TaalTabel& verwacht)
+{
+    QStringList anders;
+    for (int s = 0; s < Taal_Aantal_Secties; ++s)
+        for (int e = 0; e < Taal_Aantal_Items; ++e)
+            if (Taal[s][e] != verwacht[s][e])
+                anders << Geheel(s) + u'.' + Geheel(e) + QStringLiteral(": \"") + Taal[s][e] + u'"';
+    return anders;
+}
+
+// Writes the built-in texts `teksten` as a language file as an earlier build
+// of this version wrote it, the texts added since left empty, with
+// `aanpassen` applied before it is written.
+void Schrijf_Oud_Taalbestand(const QString& pad, const TaalTabel& teksten,
+                             const std::function<void()>& aanpassen = {})
+{
+    Taal = teksten;
+    for (const auto& [s, e] : Nieuwere_Items) Taal[s][e].clear();
+    if (aanpassen) aanpassen();
+    Bewaar_Taalbestand(pad);
+    Taal_Leegmaken();
+}
+
+// A start with the built-in language files that an earlier build of this
+// version left brings them up to date before the chosen one is loaded: the
+// files hold the texts added since, in their own language, and keep a text
+// their user edited, which the menu shows.
+TEST_F(StartTest, StartBringsOldBuiltInLanguageFilesUpToDateAndKeepsAnEditedText)
+{
+    Schrijf_Settings({{Taalbestand, "Nederlands.dvt"}});
+    Taal_Map = Get_SpecialFolder(5) + QStringLiteral("/Dorvane FOOD/My Language/");
+    Maak_Map(Taal_Map);
+    const QString bewerkt = QStringLiteral("Bestandje");
+    Schrijf_Oud_Taalbestand(Taal_Map + QStringLiteral("English.dvt"), Engelse_Teksten());
+    Schrijf_Oud_Taalbestand(Taal_Map + QStringLiteral("default.dvt"), Engelse_Teksten());
+    Schrijf_Oud_Taalbestand(Taal_Map + QStringLiteral("Nederlands.dvt"), Nederlandse_Teksten(),
+                            [&] { Taal_Core[0] = bewerkt; });
+    DV_Core core;
+    core.Form_Load();
+
+    TaalTabel nederlands = Nederlandse_Teksten();
+    nederlands[2][0] = bewerkt;
+    const QStringList anders = Andere_Teksten(nederlands);
+    EXPECT_TRUE(anders.isEmpty()) << anders.join(u'\n').toStdString();
+    EXPECT_EQ(Menu_Actie_Tekst(core, "mnu_bestand"), bewerkt);
+    using Bestand = std::pair<const char*, const TaalTabel*>;
+    for (const auto& [naam, teksten] : {Bestand{"English.dvt", &Engelse_Teksten()},
+                                        Bestand{"default.dvt", &Engelse_Teksten()},
+                                        Bestand{"Nederlands.dvt", &nederlands}}) {
+        SCOPED_TRACE(naam);
+        const RecordLezing lezing = Lees_Record(Taal_Map + QLatin1String(naam), Taal_Aantal_Secties);
+        ASSERT_EQ(lezing.status, LeesStatus::Ok);
+        for (const auto& [s, e] : Nieuwere_Items)
+            EXPECT_EQ(lezing.leden[s].split(Item_Einde).value(e), (*teksten)[s][e]) << s << '.' << e;
+        EXPECT_EQ(lezing.leden[2].split(Item_Einde).value(0), (*teksten)[2][0]);
+    }
 }
 
 // ---- Closing -------------------------------------------------------------------
@@ -1181,6 +1250,147 @@ INSTANTIATE_TEST_SUITE_P(BeideTalen, TaalwisselTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "EnglishToDutch" : "DutchToEnglish";
                          });
+
+// A language file as a live switch may find it in the language folder.
+enum class Oud_Bestand {
+    Lege_Items, // the other built-in file as an earlier build wrote it: the texts added since empty
+    Kort_Af,    // the same, its sections ending before the texts added since
+    Vertaling,  // a translator's file of a few texts
+};
+
+class OudTaalbestandTest : public ToolvensterTest,
+                           public testing::WithParamInterface<std::tuple<bool, Oud_Bestand>> {};
+
+// A live switch to a language file that leaves texts out or empty shows the
+// built-in text for each of them, never nothing and never the language of
+// before: the table, every window's texts, the day summary's pie remainder,
+// the boxes of the help and the web site, the meal windows' refusal of more
+// than 10 dropped items. From English and from Dutch.
+TEST_P(OudTaalbestandTest, LiveSwitchShowsTheBuiltInTextForWhatTheFileLacks)
+{
+    const auto [vanNederlands, soort] = GetParam();
+    const TaalTabel& van = vanNederlands ? Nederlandse_Teksten() : Engelse_Teksten();
+    QString naam;
+    TaalTabel verwacht;
+    if (soort == Oud_Bestand::Vertaling) {
+        naam = QStringLiteral("Vertaling.dvt");
+        verwacht = Engelse_Teksten();
+        QStringList leden(Taal_Aantal_Secties);
+        for (int e = 0; e <= 32; ++e) {
+            verwacht[2][e] = QStringLiteral("Vt-") + Geheel(e);
+            leden[2] += verwacht[2][e] + Item_Einde;
+        }
+        verwacht[25].fill(QString());
+        for (const char* kop : {"Dorvane FOOD", "2.24", "Vertaler"}) {
+            verwacht[25][leden[25].count(Item_Einde)] = QString::fromLatin1(kop);
+            leden[25] += QString::fromLatin1(kop) + Item_Einde;
+        }
+        Schrijf_Record(Taal_Map + naam, leden);
+    } else {
+        naam = vanNederlands ? QStringLiteral("English.dvt") : QStringLiteral("Nederlands.dvt");
+        verwacht = vanNederlands ? Engelse_Teksten() : Nederlandse_Teksten();
+        Schrijf_Oud_Taalbestand(Taal_Map + naam, verwacht);
+        if (soort == Oud_Bestand::Kort_Af) {
+            RecordLezing lezing = Lees_Record(Taal_Map + naam, Taal_Aantal_Secties);
+            ASSERT_EQ(lezing.status, LeesStatus::Ok);
+            for (const auto& [s, e] : Nieuwere_Items) {
+                QStringList items = lezing.leden[s].split(Item_Einde);
+                if (items.size() <= e + 1) continue; // cut before an earlier one
+                items.resize(e);
+                lezing.leden[s] = items.join(Item_Einde) + Item_Einde;
+            }
+            Schrijf_Record(Taal_Map + naam, lezing.leden);
+        }
+    }
+    const QStringList verraders = Taalverraders(van, verwacht);
+    Taal_Leegmaken();
+    if (vanNederlands) Vul_Nederlandse_Teksten();
+    else Vul_Engelse_Teksten();
+    core->Set_Taal();
+
+    Registreer_Shell_Dialogen();
+    Versiecontrole_Gedaan = 1;
+    DV_data.DV_bestand = QStringLiteral("x.dvf");
+    Vul_Dag_En_Lijsten();
+    core->Set_Taal();
+    for (VensterId id : {VensterId::Lijsten, VensterId::Notities, VensterId::Daguittreksel, VensterId::Meerdaags,
+                         VensterId::Weegschaal, VensterId::Vochtend, VensterId::Vmiddag, VensterId::Vavond})
+        vensters().toon(id);
+    // The day summary's top five, with its remainder.
+    Venster("DV_tb_daguittreksel")->findChild<QToolButton*>(QStringLiteral("Toolbar_2"))->click();
+    QCoreApplication::processEvents();
+    ASSERT_GT(Oude_Teksten(*core, verraders).size(), 10) << "the check recognises the old language";
+
+    test::Modaal(VensterId::Properties, [&](QWidget& dialoog) {
+        auto* taal = dialoog.findChild<QComboBox*>(QStringLiteral("Combo_taal"));
+        const int keuze = taal->findText(naam);
+        ASSERT_GE(keuze, 0);
+        taal->setCurrentIndex(keuze);
+        emit taal->activated(keuze);
+        QCoreApplication::processEvents();
+        dialoog.findChild<QPushButton*>(QStringLiteral("cmd_opslaan"))->click();
+    });
+    QCoreApplication::processEvents();
+
+    const QStringList anders = Andere_Teksten(verwacht);
+    EXPECT_TRUE(anders.isEmpty()) << anders.join(u'\n').toStdString();
+    const QStringList oud = Oude_Teksten(*core, verraders);
+    EXPECT_TRUE(oud.isEmpty()) << oud.join(u'\n').toStdString();
+
+    const QLabel* rest = Venster("DV_tb_daguittreksel")->findChild<QLabel*>(QStringLiteral("lbl_piename(5)"));
+    ASSERT_NE(rest, nullptr);
+    EXPECT_TRUE(rest->text().startsWith(verwacht[8][111] + QStringLiteral("\n["))) << rest->text().toStdString();
+
+    // No help and no browser on this machine.
+    Help_Map = QDir::homePath() + QStringLiteral("/geen help/");
+    platform::openen().openUrl = [](const QUrl&) { return false; };
+    struct Herstel {
+        ~Herstel() { platform::herstelOpenen(); }
+    } herstel;
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht().verwacht();
+    test::Menu_Actie(*core, "mnu_help_index")->trigger();
+    test::Menu_Actie(*core, "mnu_website")->trigger();
+    ASSERT_EQ(meldingen.boxen().size(), 2u);
+    EXPECT_TRUE(meldingen.boxen()[0].tekst.startsWith(verwacht[2][130] + CRLF + verwacht[2][131] + CRLF + CRLF +
+                                                      Help_Map))
+        << meldingen.boxen()[0].tekst.toStdString();
+    EXPECT_EQ(meldingen.boxen()[1].tekst, verwacht[2][132] + CRLF + verwacht[2][133] + CRLF + CRLF + Taal_Core[98]);
+
+    // Eleven food items dropped from another program on each meal window.
+    const float limiet = std::exchange(Max_Consumpties, 50);
+    QString elf = QStringLiteral("add-");
+    for (int i = 0; i < 11; ++i) elf += DV_data.L_ochtend[0] + Item_Einde;
+    for (const auto& [venster, s, e] : {std::tuple{"DV_tb_vochtend", 18, 51}, std::tuple{"DV_tb_vmiddag", 17, 48},
+                                         std::tuple{"DV_tb_vavond", 16, 50}}) {
+        SCOPED_TRACE(venster);
+        test::ScriptedMeldingen weigering;
+        weigering.verwacht();
+        QWidget* doel = Venster(venster)->findChild<QTreeWidget*>(QStringLiteral("LV_consumpties"))->viewport();
+        QMimeData data;
+        data.setText(elf);
+        QDragEnterEvent binnen(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(doel, &binnen);
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(doel, &drop);
+        ASSERT_EQ(weigering.boxen().size(), 1u);
+        EXPECT_EQ(weigering.boxen()[0].tekst, verwacht[s][e]);
+    }
+    Max_Consumpties = limiet;
+}
+
+std::string Oud_Bestand_Naam(const testing::TestParamInfo<std::tuple<bool, Oud_Bestand>>& info)
+{
+    static const char* const soorten[] = {"EmptiedTexts", "CutShort", "TranslatorsFile"};
+    return std::string(std::get<0>(info.param) ? "FromDutch" : "FromEnglish") + '_' +
+           soorten[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(OudeBestanden, OudTaalbestandTest,
+                         testing::Combine(testing::Bool(), testing::Values(Oud_Bestand::Lege_Items,
+                                                                           Oud_Bestand::Kort_Af,
+                                                                           Oud_Bestand::Vertaling)),
+                         Oud_Bestand_Naam);
 
 // With language texts that look like markup, every tooltip of the main
 // window and of the tool windows in it (buttons, toolbar buttons, tabs, bars,
