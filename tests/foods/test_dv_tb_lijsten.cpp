@@ -39,6 +39,8 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include <random>
+
 namespace dv {
 namespace {
 
@@ -362,6 +364,77 @@ TEST_F(LijstenTest, TextSortsToggleAndTheNumericSortSharesOneToggle)
     // After a numeric sort a refill comes in the list's order.
     v.Populate_Food_List_Custom();
     EXPECT_EQ(Kolom(v.View(DV_tb_lijsten::Eigen), 1), (QStringList{"Appeltaart", "Thee"}));
+}
+
+// A fill puts its rows where the view's own sort puts them, rows of equal
+// text in the order of their list; so does the view's sort on a header click.
+// Compared with Qt's sort of the same rows, on many random lists of a few
+// names and units that differ in case and accents, by name and by unit, both
+// ways.
+TEST_F(LijstenTest, RowsStandAsTheViewsOwnSortPutsThem)
+{
+    DV_tb_lijsten& v = Open();
+    QTreeWidget* eigen = v.View(DV_tb_lijsten::Eigen);
+    const char* const teksten[] = {"", "a", "A", "ab", "Ab", "b", "a b", "a,b", "Z", "\u00E9", "\u00C9", "e\u0301"};
+    std::mt19937 toeval(20240611);
+    std::uniform_int_distribution<std::size_t> kies(0, std::size(teksten) - 1);
+    // The rows of the own list in the order of their "#" numbers `voor`,
+    // sorted by Qt: their "#".
+    auto qt_volgorde = [](const QStringList& voor, int kolom, Qt::SortOrder richting) {
+        QTreeWidget qt;
+        qt.setColumnCount(3);
+        for (const QString& nummer : voor) {
+            const QStringList velden = DV_data.Custom_list[nummer.toInt() - 1].split(Veld_Einde);
+            qt.addTopLevelItem(new QTreeWidgetItem(
+                {nummer, velden.size() > 1 ? velden[0] : QString(), velden.size() > 2 ? velden[1] : QString()}));
+        }
+        qt.sortItems(kolom, richting);
+        return Kolom(&qt, 0);
+    };
+    // Each click turns to the next sort: name descending, ascending, unit
+    // descending, ascending.
+    const std::pair<int, Qt::SortOrder> sorten[] = {{1, Qt::DescendingOrder},
+                                                    {1, Qt::AscendingOrder},
+                                                    {2, Qt::DescendingOrder},
+                                                    {2, Qt::AscendingOrder}};
+    std::pair<int, Qt::SortOrder> nu{1, Qt::AscendingOrder};
+    for (int lijst = 0; lijst < 40; ++lijst) {
+        DV_data.Custom_list.clear();
+        for (int r = 0; r < 30; ++r) {
+            const QString naam = QString::fromUtf8(teksten[kies(toeval)]);
+            const QString eenheid = QString::fromUtf8(teksten[kies(toeval)]);
+            // Now and then a line without its unit.
+            DV_data.Custom_list << (r % 11 == 5 ? naam + Veld_Einde
+                                                : naam + Veld_Einde + eenheid + Veld_Einde + QStringLiteral("100") + Veld_Einde);
+        }
+        // A fill sorts the rows of the list; a click the rows as they stand.
+        QStringList lijstvolgorde;
+        for (qsizetype i = 1; i <= DV_data.Custom_list.size(); ++i) lijstvolgorde << Geheel(i);
+        v.Populate_Food_List_Custom();
+        ASSERT_EQ(Kolom(eigen, 0), qt_volgorde(lijstvolgorde, nu.first, nu.second)) << "list " << lijst;
+        for (const auto& sort : sorten) {
+            const QStringList voor = Kolom(eigen, 0);
+            v.ColumnClick(DV_tb_lijsten::Eigen, sort.first + 1);
+            nu = sort;
+            ASSERT_EQ(Kolom(eigen, 0), qt_volgorde(voor, nu.first, nu.second)) << "list " << lijst << ", click";
+            v.Populate_Food_List_Custom();
+            ASSERT_EQ(Kolom(eigen, 0), qt_volgorde(lijstvolgorde, nu.first, nu.second)) << "list " << lijst << ", fill";
+        }
+    }
+}
+
+// A record whose nutrient overflows stops the fill with its error report:
+// the view keeps no rows and no row is left behind unowned.
+TEST_F(LijstenTest, AFillThatFailsLeavesNoRows)
+{
+    DV_tb_lijsten& v = Open();
+    DV_data.Custom_list.append(Regel({"Zout", "1 g", "1", "0", "1e39", "0", "0", "0", "0", "0", "0", ""}));
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht();
+    v.Populate_Food_List_Custom();
+    ASSERT_EQ(meldingen.boxen().size(), 1u);
+    EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(QStringLiteral("Tessvik CODE:#F11-23")));
+    EXPECT_EQ(v.View(DV_tb_lijsten::Eigen)->topLevelItemCount(), 0);
 }
 
 TEST_F(LijstenTest, OwnListReselectsTheRememberedItem)
