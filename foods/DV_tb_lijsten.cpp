@@ -45,12 +45,15 @@
 #include <QElapsedTimer>
 #include <QExplicitlySharedDataPointer>
 #include <QStringMatcher>
+#include <QStyle>
+#include <QToolTip>
 #include <QHBoxLayout>
 #include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <limits>
 #include <string_view>
 #include <unordered_map>
@@ -221,6 +224,14 @@ private:
     qint32 oz_; // in Vulling::oz
 };
 
+// The room the text of a cell needs in `view`: its exact width in the view's
+// font, with the style's margin on either side as the view lays a cell out.
+int Celbreedte(const QTreeView* view, const QString& tekst)
+{
+    const int marge = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    return static_cast<int>(std::ceil(QFontMetricsF(view->font()).horizontalAdvance(tekst))) + 2 * marge;
+}
+
 } // namespace
 
 // ---- The views -----------------------------------------------------------------
@@ -312,6 +323,25 @@ void Lijstweergave::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTreeWidget::keyPressEvent(event);
+}
+
+bool Lijstweergave::viewportEvent(QEvent* event)
+{
+    // A name that its column cuts shows whole as the tooltip of its row,
+    // measured against the column as it is now.
+    if (event->type() == QEvent::ToolTip) {
+        auto* hulp = static_cast<QHelpEvent*>(event);
+        const QTreeWidgetItem* rij = itemAt(hulp->pos());
+        const QString naam = rij && columnCount() > 1 ? rij->text(1) : QString();
+        if (!naam.isEmpty() && (isColumnHidden(1) || Celbreedte(this, naam) > columnWidth(1))) {
+            QToolTip::showText(hulp->globalPos(), platform::Platte_Tip(naam), viewport(), visualItemRect(rij));
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QTreeWidget::viewportEvent(event);
 }
 
 void Lijstweergave::contextMenuEvent(QContextMenuEvent* event)

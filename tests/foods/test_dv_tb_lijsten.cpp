@@ -1,7 +1,8 @@
 // The food lists window through its real widgets: opening, the categories
 // and both searches of the standard view, the columns in grams and ounces and
-// their sorts, the drag text, the drops of meal rows and of outside records,
-// the options menu, the choice of food service and copying the own list.
+// their sorts, the tooltips of cut names, the drag text, the drops of meal
+// rows and of outside records, the options menu, the choice of food service
+// and copying the own list.
 
 #include "tests/shell/ShellTest.h"
 
@@ -20,6 +21,7 @@
 #include "tests/support/Bytes.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/Kopklik.h"
+#include "tests/support/Lijstcellen.h"
 #include "tests/support/Schermteksten.h"
 #include "tests/support/ScriptedMeldingen.h"
 #include "platform/Twips.h"
@@ -33,11 +35,13 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <random>
 
@@ -53,6 +57,34 @@ QString Standaard(const char* naam, const char* gram, const char* fatS, const ch
 {
     return Regel({naam, "1 piece", gram, "200", "48", "2.5", "1.5", fatS, "10", "0.01", "1", ""}) +
            QString::fromLatin1(db) + Veld_Einde;
+}
+
+// Hides a tooltip at once (QToolTip::hideText lets it linger a moment).
+void Verberg_Tips()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->inherits("QTipLabel")) top->hide();
+}
+
+// What the user reads when the pointer rests on cell `kolom` of `rij`: the
+// view's own tooltip event, and the tip it brings up read as it is shown.
+// Empty when no tip comes up.
+QString Rijtip(QTreeWidget* view, const QTreeWidgetItem* rij, int kolom)
+{
+    Verberg_Tips();
+    QWidget* vlak = view->viewport();
+    const QPoint plek(view->header()->sectionViewportPosition(kolom) + 3, view->visualItemRect(rij).center().y());
+    QHelpEvent vraag(QEvent::ToolTip, plek, vlak->mapToGlobal(plek));
+    QApplication::sendEvent(vlak, &vraag);
+    QString tip;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* label = qobject_cast<QLabel*>(top); label && top->inherits("QTipLabel") && label->isVisible())
+            tip = label->text();
+    Verberg_Tips();
+    if (tip.isEmpty()) return {};
+    const QString getoond = test::Getoonde_Tip(vlak, tip);
+    Verberg_Tips();
+    return getoond;
 }
 
 class LijstenTest : public testing::Test {
@@ -420,6 +452,43 @@ TEST_F(LijstenTest, RowsStandAsTheViewsOwnSortPutsThem)
             v.Populate_Food_List_Custom();
             ASSERT_EQ(Kolom(eigen, 0), qt_volgorde(lijstvolgorde, nu.first, nu.second)) << "list " << lijst << ", fill";
         }
+    }
+}
+
+// A name that its column cuts shows whole as the tooltip of its row, in every
+// cell of the row, as the column stands when the pointer rests there; a name
+// that fits has none. A name is shown as written, markup and all.
+TEST_F(LijstenTest, ACutNameShowsWholeAsTheTooltipOfItsRow)
+{
+    const QString lang = QStringLiteral("Fish, salmon, Atlantic, farmed, cooked <b>dry heat</b> & skin, with bones");
+    DV_data.Default_list.append(Regel({"Fish, salmon, Atlantic, farmed, cooked <b>dry heat</b> & skin, with bones",
+                                       "3 oz", "85", "750", "179", "19", "8", "2", "0", "0.05", "1", ""}) +
+                                QStringLiteral("Vis.dat") + Veld_Einde);
+    DV_data.Default_list.append(Standaard("Fig", "50", "0", "Fruit.dat"));
+    gebied.show();
+    for (void (*taal)() : {&Vul_Engelse_Teksten, &Vul_Nederlandse_Teksten}) {
+        taal();
+        DV_tb_lijsten& v = Open();
+        QTreeWidget* zoeken = v.View(DV_tb_lijsten::Zoeken);
+        Typ(v, QStringLiteral("f"));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Kolom(zoeken, 1), (QStringList{"Fig", lang}));
+        const QTreeWidgetItem* kort = zoeken->topLevelItem(0);
+        const QTreeWidgetItem* afgekapt = zoeken->topLevelItem(1);
+        ASSERT_GT(test::Celbreedte(zoeken, lang), zoeken->columnWidth(1)) << "the window shows the name cut";
+        for (int kolom = 1; kolom < zoeken->columnCount(); ++kolom) {
+            EXPECT_EQ(Rijtip(zoeken, afgekapt, kolom), lang) << kolom;
+            EXPECT_EQ(Rijtip(zoeken, kort, kolom), QString()) << kolom;
+        }
+        // The column made just wide enough, and then just too narrow; and so
+        // narrow that the short name is cut too.
+        zoeken->header()->resizeSection(1, test::Celbreedte(zoeken, lang));
+        EXPECT_EQ(Rijtip(zoeken, afgekapt, 1), QString());
+        zoeken->header()->resizeSection(1, test::Celbreedte(zoeken, lang) - 1);
+        EXPECT_EQ(Rijtip(zoeken, afgekapt, 2), lang);
+        zoeken->header()->resizeSection(1, test::Celbreedte(zoeken, QStringLiteral("Fig")) - 1);
+        EXPECT_EQ(Rijtip(zoeken, kort, 3), QStringLiteral("Fig"));
+        vensters().sluit(VensterId::Lijsten);
     }
 }
 
