@@ -492,8 +492,8 @@ TEST_F(LijstenTest, ACutNameShowsWholeAsTheTooltipOfItsRow)
     }
 }
 
-// A record whose nutrient overflows stops the fill with its error report:
-// the view keeps no rows and no row is left behind unowned.
+// A record whose nutrient overflows stops the fill with its error report, and
+// the view keeps no rows.
 TEST_F(LijstenTest, AFillThatFailsLeavesNoRows)
 {
     DV_tb_lijsten& v = Open();
