@@ -1,9 +1,10 @@
 // The searches of the food lists window over standard lists of 10,000 and
 // 100,000 food items (the converted USDA foods, repeated): a one-letter and a
 // three-letter prefix while typing and a substring on Enter, the matching
-// alone and the matching with the view filled; the first broad search of a
-// session, each in a fresh process of its own. And start-up to an idle main
-// window with the whole converted USDA database.
+// alone and the matching with the view filled; a header click that sorts the
+// rows of the broad search; the first broad search of a session, each in a
+// fresh process of its own. And start-up to an idle main window with the
+// whole converted USDA database.
 
 #include "tests/bench/Omgeving.h"
 #include "core/DV_data.h"
@@ -105,6 +106,22 @@ void BM_Eerste_Zoeken(benchmark::State& state)
 }
 BENCHMARK(BM_Eerste_Zoeken)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Zoeken_Met_View)->Apply(Argumenten);
+
+// A click on the name header of the standard view after the broad search:
+// the view sorts its 17,406 rows by name, the other way round each time.
+void BM_Kolomklik_Naam(benchmark::State& state)
+{
+    Vul_Standaardlijst(100000);
+    dv::vensters().toon(dv::VensterId::Lijsten);
+    auto* venster = dynamic_cast<dv::DV_tb_lijsten*>(dv::vensters().lijsten());
+    venster->findChild<QLineEdit*>(QStringLiteral("txt_zoeken"))->setText(QStringLiteral("b"));
+    venster->txt_zoeken_KeyUp('b');
+    for (auto _ : state) venster->ColumnClick(dv::DV_tb_lijsten::Zoeken, 2);
+    state.counters["rows"] = double(venster->View(dv::DV_tb_lijsten::Zoeken)->topLevelItemCount());
+    dv::vensters().sluit(dv::VensterId::Lijsten);
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_Kolomklik_Naam)->Unit(benchmark::kMillisecond);
 
 // The first broad search of a session: "b" typed into the search box of a
 // program just started with 100,000 standard foods (the USDA foods, repeated,
