@@ -42,13 +42,22 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QElapsedTimer>
+#include <QExplicitlySharedDataPointer>
 #include <QStringMatcher>
+#include <QStyle>
+#include <QToolTip>
 #include <QHBoxLayout>
 #include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <limits>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 #include <utility>
 
 namespace dv {
@@ -121,6 +130,107 @@ std::array<QStringView, 9> Eerste_Velden(QStringView regel)
 // The progress bar moves in at most about a hundred steps: a repaint per
 // row would cost more than the row.
 int Stap(qsizetype aantal) { return int(std::max<qsizetype>(1, aantal / 100)); }
+
+// What the rows of one fill share: the list they show (a shared copy of the
+// backing list as it stood at the fill), their columns and the ounce texts
+// the fill worked out.
+struct Vulling : QSharedData {
+    QStringList lijst;
+    // The weight column and the nutrient column (-1 where the fill has none)
+    // and the number of columns.
+    int gewicht = -1;
+    int nutrient = -1;
+    int kolommen = 3;
+    bool ounces = false;
+    QStringList oz;
+};
+
+// A row of a view. It keeps only the number of its line and what the fill
+// worked out of the line, and gives the cells' texts when the view asks for
+// them: a broad search fills thousands of rows, and the view asks only for
+// those on screen. A text set on the row itself (setText, setData) goes
+// before what it works out.
+class Voedselrij final : public QTreeWidgetItem {
+public:
+    static constexpr int Soort = QTreeWidgetItem::UserType + 1;
+
+    Voedselrij(const QExplicitlySharedDataPointer<Vulling>& vulling, qint32 nummer, float nutrient, qint32 oz)
+        : QTreeWidgetItem(Soort), vulling_(vulling), nummer_(nummer), nutrient_(nutrient), oz_(oz)
+    {
+    }
+
+    // The text of the name, unit or grams cell as a part of the line; empty
+    // for any other column and for a field the line lacks.
+    QStringView Cel(int kolom) const
+    {
+        const Vulling& v = *vulling_;
+        if (kolom == v.gewicht && v.ounces) return v.oz[oz_];
+        const int veld = kolom == 1 ? 0 : kolom == 2 ? 1 : kolom == v.gewicht ? 2 : -1;
+        return veld < 0 ? QStringView() : Veld_Van(v.lijst[nummer_ - 1], veld);
+    }
+
+    QVariant data(int kolom, int rol) const override
+    {
+        QVariant eigen = QTreeWidgetItem::data(kolom, rol);
+        if (eigen.isValid() || kolom < 0 || kolom >= vulling_->kolommen) return eigen;
+        if (rol == Qt::DisplayRole || rol == Qt::EditRole) {
+            if (kolom == 0) return Geheel(nummer_);
+            if (kolom == vulling_->nutrient) return Formatteer(nutrient_, u"#####0");
+            return Cel(kolom).toString();
+        }
+        // The weight and the nutrient stand to the right.
+        if (rol == Qt::TextAlignmentRole && kolom >= 3)
+            return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+        return eigen;
+    }
+
+    // The view's own text sort, as Qt sorts rows: by the text of the sort
+    // column, character codes compared, case counted.
+    bool operator<(const QTreeWidgetItem& ander) const override
+    {
+        const int kolom = treeWidget() ? treeWidget()->sortColumn() : 0;
+        if (ander.type() == Soort) {
+            const auto& b = static_cast<const Voedselrij&>(ander);
+            if (Deel_Van_Regel(kolom) && b.Deel_Van_Regel(kolom)) return Cel(kolom) < b.Cel(kolom);
+        }
+        return QTreeWidgetItem::operator<(ander);
+    }
+
+    // Field `veld` (0 to 2) of `regel`; empty when the line lacks it.
+    static QStringView Veld_Van(QStringView regel, int veld)
+    {
+        qsizetype begin = 0;
+        for (int i = 0;; ++i) {
+            const qsizetype eind = regel.indexOf(QChar(0x00BD), begin);
+            if (eind < 0) return {};
+            if (i == veld) return regel.mid(begin, eind - begin);
+            begin = eind + 1;
+        }
+    }
+
+private:
+    // Whether the cell of `kolom` is a part of the line that no text set on
+    // the row replaces.
+    bool Deel_Van_Regel(int kolom) const
+    {
+        const Vulling& v = *vulling_;
+        return (kolom == 1 || kolom == 2 || (kolom == v.gewicht && !v.ounces)) &&
+               !QTreeWidgetItem::data(kolom, Qt::DisplayRole).isValid();
+    }
+
+    QExplicitlySharedDataPointer<Vulling> vulling_;
+    qint32 nummer_;
+    float nutrient_;
+    qint32 oz_; // in Vulling::oz
+};
+
+// The room the text of a cell needs in `view`: its exact width in the view's
+// font, with the style's margin on either side as the view lays a cell out.
+int Celbreedte(const QTreeView* view, const QString& tekst)
+{
+    const int marge = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    return static_cast<int>(std::ceil(QFontMetricsF(view->font()).horizontalAdvance(tekst))) + 2 * marge;
+}
 
 } // namespace
 
@@ -213,6 +323,25 @@ void Lijstweergave::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTreeWidget::keyPressEvent(event);
+}
+
+bool Lijstweergave::viewportEvent(QEvent* event)
+{
+    // A name that its column cuts shows whole as the tooltip of its row,
+    // measured against the column as it is now.
+    if (event->type() == QEvent::ToolTip) {
+        auto* hulp = static_cast<QHelpEvent*>(event);
+        const QTreeWidgetItem* rij = itemAt(hulp->pos());
+        const QString naam = rij && columnCount() > 1 ? rij->text(1) : QString();
+        if (!naam.isEmpty() && (isColumnHidden(1) || Celbreedte(this, naam) > columnWidth(1))) {
+            QToolTip::showText(hulp->globalPos(), platform::Platte_Tip(naam), viewport(), visualItemRect(rij));
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QTreeWidget::viewportEvent(event);
 }
 
 void Lijstweergave::contextMenuEvent(QContextMenuEvent* event)
@@ -683,58 +812,100 @@ void DV_tb_lijsten::Rechts_Uitlijnen(QTreeWidget* view)
         view->headerItem()->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void DV_tb_lijsten::Vul_Rijen(QTreeWidget* view, const QStringList& lijst)
+bool DV_tb_lijsten::Vul_Rijen(QTreeWidget* view, const QStringList& lijst)
 {
-    if (lijst.isEmpty()) return;
+    if (lijst.isEmpty()) return false;
+    if (lijst.size() > std::numeric_limits<qint32>::max()) throw Fout(Foutomschrijving::Overloop);
     platform::Zandloper zandloper;
-    const int stap = Stap(lijst.size());
-    ProgressBar->setRange(0, int(std::min<qsizetype>(lijst.size(), INT_MAX)));
+    const qint32 aantal = qint32(lijst.size());
+    const auto rijenTal = static_cast<std::size_t>(aantal);
+    ProgressBar->setRange(0, aantal);
     ProgressBar->setValue(0);
     ProgressBar->show();
+    // The progress bar moves in about a hundred steps, and only once the
+    // fill has taken long enough to be seen: a repaint costs more than
+    // hundreds of rows.
+    const int stap = Stap(aantal);
+    QElapsedTimer klok;
+    klok.start();
+    const auto voortgang = [&](qint32 i) {
+        if (i % stap == 0 && klok.elapsed() >= 100) ProgressBar->setValue(i);
+    };
+
+    QExplicitlySharedDataPointer<Vulling> vulling(new Vulling);
+    vulling->lijst = lijst;
     const auto gewicht = Gewicht_Kolom();
     const auto nutrient = Nutrient_Kolom();
-    const int kolommen = 3 + (gewicht ? 1 : 0) + (nutrient ? 1 : 0);
+    if (gewicht) vulling->gewicht = vulling->kolommen++, vulling->ounces = *gewicht == 1;
+    if (nutrient) vulling->nutrient = vulling->kolommen++;
+
+    // What may fail is worked out for every line, in order, before any row
+    // is made: a line that fails leaves the view without rows. Equal weights
+    // share their text in ounces.
+    std::vector<float> nutrienten(nutrient ? rijenTal : 0);
+    std::vector<qint32> oz(vulling->ounces ? rijenTal : 0);
+    std::unordered_map<std::u16string_view, qint32> gezien;
+    if (nutrient || vulling->ounces)
+        for (qint32 i = 0; i < aantal; ++i) {
+            const auto velden = Eerste_Velden(lijst[i]);
+            if (vulling->ounces) {
+                const QStringView gram = velden[Veld::Gram];
+                const std::u16string_view sleutel(gram.utf16(), std::size_t(gram.size()));
+                const auto [plek, nieuw] = gezien.try_emplace(sleutel, qint32(vulling->oz.size()));
+                if (nieuw) vulling->oz.append(Gram_Naar_Oz(gram.toString()));
+                oz[std::size_t(i)] = plek->second;
+            }
+            if (nutrient) nutrienten[std::size_t(i)] = Naar_Enkel(Lees_Getal(velden[std::size_t(nutrient->veld)]));
+        }
+
+    // A view that keeps its rows sorted gets them in order, as its own sort
+    // would leave them: by the text of its sort column, rows of equal text in
+    // the order of the list. Sorting the rows in the view afterwards costs
+    // many times more.
+    const Sortering& s = sortering_[static_cast<Lijstweergave*>(view)->nummer()];
+    const bool geordend = s.houden && (s.kolom == 1 || s.kolom == 2);
+    struct Plek {
+        QStringView sleutel; // the text of the sort column
+        qint32 regel;
+    };
+    std::vector<Plek> volgorde(rijenTal);
+    for (qint32 i = 0; i < aantal; ++i)
+        volgorde[std::size_t(i)] = {geordend ? Voedselrij::Veld_Van(lijst[i], s.kolom - 1) : QStringView(), i};
+    if (geordend && s.richting == Qt::AscendingOrder)
+        std::stable_sort(volgorde.begin(), volgorde.end(), [](const Plek& a, const Plek& b) { return a.sleutel < b.sleutel; });
+    else if (geordend)
+        std::stable_sort(volgorde.begin(), volgorde.end(), [](const Plek& a, const Plek& b) { return b.sleutel < a.sleutel; });
+
     QList<QTreeWidgetItem*> rijen;
-    rijen.reserve(lijst.size());
-    for (qsizetype i = 0; i < lijst.size(); ++i) {
-        if (i % stap == 0) ProgressBar->setValue(int(i));
-        const auto velden = Eerste_Velden(lijst[i]);
-        QStringList cellen;
-        cellen.reserve(kolommen);
-        cellen << Geheel(i + 1) << velden[Veld::Product].toString() << velden[Veld::Eenheid].toString();
-        if (gewicht) {
-            if (*gewicht == 0) cellen << velden[Veld::Gram].toString();
-            else cellen << Gram_Naar_Oz(velden[Veld::Gram].toString());
-        }
-        if (nutrient) {
-            const double waarde = Lees_Getal(velden[std::size_t(nutrient->veld)]);
-            cellen << Formatteer(Naar_Enkel(waarde), u"#####0");
-        }
-        auto* rij = new QTreeWidgetItem(cellen);
-        for (int k = 3; k < kolommen; ++k) rij->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
-        rijen.append(rij);
+    rijen.reserve(aantal);
+    for (qint32 n = 0; n < aantal; ++n) {
+        voortgang(n);
+        const qint32 i = volgorde[std::size_t(n)].regel;
+        rijen.append(new Voedselrij(vulling, i + 1, nutrient ? nutrienten[std::size_t(i)] : 0.0f,
+                                    vulling->ounces ? oz[std::size_t(i)] : -1));
     }
     view->addTopLevelItems(rijen);
     ProgressBar->setValue(0);
     ProgressBar->hide();
+    return geordend;
 }
 
-void DV_tb_lijsten::Houd_Gesorteerd(QTreeWidget* view)
+void DV_tb_lijsten::Houd_Gesorteerd(QTreeWidget* view, bool geordend)
 {
     const auto* lv = static_cast<Lijstweergave*>(view);
     const Sortering& s = sortering_[lv->nummer()];
     if (!s.houden) return;
     view->header()->setSortIndicator(s.kolom, s.richting);
-    view->sortItems(s.kolom, s.richting);
+    if (!geordend) view->sortItems(s.kolom, s.richting);
 }
 
 void DV_tb_lijsten::Vul_View(int weergave)
 {
     QTreeWidget* view = views_[weergave];
     Maak_Kolommen(view);
-    Vul_Rijen(view, Backing_List(weergave));
+    const bool geordend = Vul_Rijen(view, Backing_List(weergave));
     Rechts_Uitlijnen(view);
-    Houd_Gesorteerd(view);
+    Houd_Gesorteerd(view, geordend);
 }
 
 void DV_tb_lijsten::Populate_Food_List_Custom()
@@ -843,9 +1014,9 @@ void DV_tb_lijsten::Zoek(const QString& tekst, bool begin)
     {
         platform::Zandloper zandloper;
         temp_zoeken = Zoek_Regels(tekst, begin);
-        Vul_Rijen(view, temp_zoeken);
+        const bool geordend = Vul_Rijen(view, temp_zoeken);
         if (!begin || !temp_zoeken.isEmpty()) Rechts_Uitlijnen(view);
-        Houd_Gesorteerd(view);
+        Houd_Gesorteerd(view, geordend);
     }
     Zet_Taaltekst(panelen_[2], 41, Geheel(temp_zoeken.size()) + u' ');
 }

@@ -58,6 +58,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     DV_tb_lijsten* venster_;
@@ -149,13 +150,16 @@ private:
     void Set_Server_Keuze();
     void Kopieer_Eigen_Lijst();
 
-    // Rebuilds a view's columns (and empties it); fills its rows from a list.
+    // Rebuilds a view's columns (and empties it); fills its rows from a list,
+    // and says whether it added them in the order of the view's sort.
     void Maak_Kolommen(QTreeWidget* view);
-    void Vul_Rijen(QTreeWidget* view, const QStringList& lijst);
+    bool Vul_Rijen(QTreeWidget* view, const QStringList& lijst);
     void Vul_View(int weergave);
     void Rechts_Uitlijnen(QTreeWidget* view);
     void Zoek(const QString& tekst, bool begin);
-    void Houd_Gesorteerd(QTreeWidget* view);
+    // Sorts a view that keeps its rows sorted, unless they are `geordend`
+    // already; sets its header's sort indicator.
+    void Houd_Gesorteerd(QTreeWidget* view, bool geordend = false);
     // The row that a view reports as its selected item: the current row when
     // it is selected, else the first selected row; nullptr when none is.
     QTreeWidgetItem* Gekozen_Rij(int weergave) const;

@@ -1,8 +1,10 @@
 // The searches of the food lists window over standard lists of 10,000 and
 // 100,000 food items (the converted USDA foods, repeated): a one-letter and a
 // three-letter prefix while typing and a substring on Enter, the matching
-// alone and the matching with the view filled. And start-up to an idle main
-// window with the whole converted USDA database.
+// alone and the matching with the view filled; a header click that sorts the
+// rows of the broad search; the first broad search of a session, each in a
+// fresh process of its own. And start-up to an idle main window with the
+// whole converted USDA database.
 
 #include "tests/bench/Omgeving.h"
 #include "core/DV_data.h"
@@ -16,18 +18,24 @@
 #include "foods/Registreer.h"
 #include "platform/Meldingen.h"
 #include "platform/Systeem.h"
+#include "platform/ui/Lettertypen.h"
 #include "shell/DV_Core.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -99,6 +107,121 @@ void BM_Eerste_Zoeken(benchmark::State& state)
 BENCHMARK(BM_Eerste_Zoeken)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Zoeken_Met_View)->Apply(Argumenten);
 
+// A click on the name header of the standard view after the broad search:
+// the view sorts its 17,406 rows by name, the other way round each time.
+void BM_Kolomklik_Naam(benchmark::State& state)
+{
+    Vul_Standaardlijst(100000);
+    dv::vensters().toon(dv::VensterId::Lijsten);
+    auto* venster = dynamic_cast<dv::DV_tb_lijsten*>(dv::vensters().lijsten());
+    venster->findChild<QLineEdit*>(QStringLiteral("txt_zoeken"))->setText(QStringLiteral("b"));
+    venster->txt_zoeken_KeyUp('b');
+    for (auto _ : state) venster->ColumnClick(dv::DV_tb_lijsten::Zoeken, 2);
+    state.counters["rows"] = double(venster->View(dv::DV_tb_lijsten::Zoeken)->topLevelItemCount());
+    dv::vensters().sluit(dv::VensterId::Lijsten);
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_Kolomklik_Naam)->Unit(benchmark::kMillisecond);
+
+// The first broad search of a session: "b" typed into the search box of a
+// program just started with 100,000 standard foods (the USDA foods, repeated,
+// in database files of its own folder) and its food lists window just
+// opened. Each run is a fresh process of this program (`Een_Sessie`), which
+// starts as the user's program does and times the key release up to the
+// window painted with its rows; the process's set-up is not timed.
+const char* const Sessie_Vlag = "--eerste-zoeken-sessie";
+QString sessiemap; // the program folder of the sessions, made once
+
+QString Sessiemap(int aantal)
+{
+    if (!sessiemap.isEmpty()) return sessiemap;
+    sessiemap = QDir::homePath() + QStringLiteral("/sessie/");
+    const QString map = sessiemap + QStringLiteral("Databases/");
+    QDir().mkpath(map);
+    // Each record without its database field (the load adds the field of
+    // its own file), in files whose list text stays within 65,535 bytes, named
+    // so that the load keeps the order of the list.
+    int bestanden = 0;
+    QStringList records;
+    qsizetype lengte = 0;
+    auto schrijf = [&] {
+        dv::Schrijf_Record(map + QStringLiteral("Voedsel ") + dv::Geheel(1000 + bestanden++) + QStringLiteral(".dat"),
+                           {dv::Lijst_Tekst(records)});
+        records.clear();
+        lengte = 0;
+    };
+    for (int i = 0; i < aantal; ++i) {
+        const QString& regel = usda[i % usda.size()];
+        const QString r = regel.left(regel.lastIndexOf(dv::Veld_Einde, -2) + 1);
+        if (lengte + r.size() + 1 > 65535) schrijf();
+        records.append(r);
+        lengte += r.size() + 1;
+    }
+    schrijf();
+    return sessiemap;
+}
+
+// One session, in the child process: returns the nanoseconds of the search
+// and the number of rows it found, or nothing when the session failed.
+std::optional<std::pair<qint64, qsizetype>> Een_Sessie(const QString& programma)
+{
+    dv::Zet_Programmamap(programma);
+    dv::Registreer_Foods();
+    dv::DV_Core core;
+    core.Form_Load();
+    QCoreApplication::processEvents();
+    // A user whose profile puts the kilocalories in the nutrient column.
+    dv::Profiel[dv::ProfielLid::Priority] = QStringLiteral("1");
+    dv::vensters().toon(dv::VensterId::Lijsten);
+    auto* venster = dynamic_cast<dv::DV_tb_lijsten*>(dv::vensters().lijsten());
+    if (!venster) return std::nullopt;
+    auto* box = venster->findChild<QLineEdit*>(QStringLiteral("txt_zoeken"));
+    QCoreApplication::processEvents();
+    venster->repaint();
+
+    QElapsedTimer klok;
+    klok.start();
+    box->setText(QStringLiteral("b"));
+    QKeyEvent los(QEvent::KeyRelease, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+    QApplication::sendEvent(box, &los);
+    QCoreApplication::processEvents();
+    venster->repaint();
+    const qint64 ns = klok.nsecsElapsed();
+    return std::pair{ns, venster->temp_zoeken.size()};
+}
+
+void BM_Eerste_Zoeken_Sessie(benchmark::State& state)
+{
+    const QString programma = Sessiemap(int(state.range(0)));
+    auto sessie = [&]() -> std::optional<std::pair<qint64, qsizetype>> {
+        QProcess kind;
+        kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        kind.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(Sessie_Vlag), programma});
+        if (!kind.waitForFinished(-1) || kind.exitCode() != 0) return std::nullopt;
+        const QList<QByteArray> delen = kind.readAllStandardOutput().trimmed().split(' ');
+        if (delen.size() != 2) return std::nullopt;
+        return std::pair{delen[0].toLongLong(), qsizetype(delen[1].toLongLong())};
+    };
+    // The first start in the folder writes the language files: the sessions
+    // measured are later ones.
+    if (!sessie()) {
+        state.SkipWithError("the session failed");
+        return;
+    }
+    qsizetype gevonden = 0;
+    for (auto _ : state) {
+        const auto uitkomst = sessie();
+        if (!uitkomst) {
+            state.SkipWithError("the session failed");
+            return;
+        }
+        state.SetIterationTime(double(uitkomst->first) / 1e9);
+        gevonden = uitkomst->second;
+    }
+    state.counters["found"] = double(gevonden);
+}
+BENCHMARK(BM_Eerste_Zoeken_Sessie)->Arg(100000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
 void BM_Start_Met_USDA(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -120,6 +243,19 @@ BENCHMARK(BM_Start_Met_USDA)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && qstrcmp(argv[1], Sessie_Vlag) == 0) {
+        // A session of BM_Eerste_Zoeken_Sessie: in the home its parent made.
+        QApplication app(argc, argv);
+        dv::platform::Zet_Lettertypen();
+        dv::bench::Stil stil;
+        dv::platform::setMessageService(&stil);
+        dv::platform::systeem().schermGrootte = [] { return QSize(1280, 1024); };
+        const auto uitkomst = Een_Sessie(QString::fromLocal8Bit(argv[2]));
+        dv::vensters().wis();
+        if (!uitkomst) return 1;
+        std::printf("%lld %lld\n", static_cast<long long>(uitkomst->first), static_cast<long long>(uitkomst->second));
+        return 0;
+    }
     const dv::bench::Thuis thuis;
     QApplication app(argc, argv);
     dv::bench::Stil stil;

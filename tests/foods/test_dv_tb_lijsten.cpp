@@ -1,7 +1,8 @@
 // The food lists window through its real widgets: opening, the categories
 // and both searches of the standard view, the columns in grams and ounces and
-// their sorts, the drag text, the drops of meal rows and of outside records,
-// the options menu, the choice of food service and copying the own list.
+// their sorts, the tooltips of cut names, the drag text, the drops of meal
+// rows and of outside records, the options menu, the choice of food service
+// and copying the own list.
 
 #include "tests/shell/ShellTest.h"
 
@@ -20,6 +21,7 @@
 #include "tests/support/Bytes.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/Kopklik.h"
+#include "tests/support/Lijstcellen.h"
 #include "tests/support/Schermteksten.h"
 #include "tests/support/ScriptedMeldingen.h"
 #include "platform/Twips.h"
@@ -33,11 +35,15 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QToolButton>
+#include <QToolTip>
+
+#include <random>
 
 namespace dv {
 namespace {
@@ -51,6 +57,34 @@ QString Standaard(const char* naam, const char* gram, const char* fatS, const ch
 {
     return Regel({naam, "1 piece", gram, "200", "48", "2.5", "1.5", fatS, "10", "0.01", "1", ""}) +
            QString::fromLatin1(db) + Veld_Einde;
+}
+
+// Hides a tooltip at once (QToolTip::hideText lets it linger a moment).
+void Verberg_Tips()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->inherits("QTipLabel")) top->hide();
+}
+
+// What the user reads when the pointer rests on cell `kolom` of `rij`: the
+// view's own tooltip event, and the tip it brings up read as it is shown.
+// Empty when no tip comes up.
+QString Rijtip(QTreeWidget* view, const QTreeWidgetItem* rij, int kolom)
+{
+    Verberg_Tips();
+    QWidget* vlak = view->viewport();
+    const QPoint plek(view->header()->sectionViewportPosition(kolom) + 3, view->visualItemRect(rij).center().y());
+    QHelpEvent vraag(QEvent::ToolTip, plek, vlak->mapToGlobal(plek));
+    QApplication::sendEvent(vlak, &vraag);
+    QString tip;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* label = qobject_cast<QLabel*>(top); label && top->inherits("QTipLabel") && label->isVisible())
+            tip = label->text();
+    Verberg_Tips();
+    if (tip.isEmpty()) return {};
+    const QString getoond = test::Getoonde_Tip(vlak, tip);
+    Verberg_Tips();
+    return getoond;
 }
 
 class LijstenTest : public testing::Test {
@@ -362,6 +396,114 @@ TEST_F(LijstenTest, TextSortsToggleAndTheNumericSortSharesOneToggle)
     // After a numeric sort a refill comes in the list's order.
     v.Populate_Food_List_Custom();
     EXPECT_EQ(Kolom(v.View(DV_tb_lijsten::Eigen), 1), (QStringList{"Appeltaart", "Thee"}));
+}
+
+// A fill puts its rows where the view's own sort puts them, rows of equal
+// text in the order of their list; so does the view's sort on a header click.
+// Compared with Qt's sort of the same rows, on many random lists of a few
+// names and units that differ in case and accents, by name and by unit, both
+// ways.
+TEST_F(LijstenTest, RowsStandAsTheViewsOwnSortPutsThem)
+{
+    DV_tb_lijsten& v = Open();
+    QTreeWidget* eigen = v.View(DV_tb_lijsten::Eigen);
+    const char* const teksten[] = {"", "a", "A", "ab", "Ab", "b", "a b", "a,b", "Z", "\u00E9", "\u00C9", "e\u0301"};
+    std::mt19937 toeval(20240611);
+    std::uniform_int_distribution<std::size_t> kies(0, std::size(teksten) - 1);
+    // The rows of the own list in the order of their "#" numbers `voor`,
+    // sorted by Qt: their "#".
+    auto qt_volgorde = [](const QStringList& voor, int kolom, Qt::SortOrder richting) {
+        QTreeWidget qt;
+        qt.setColumnCount(3);
+        for (const QString& nummer : voor) {
+            const QStringList velden = DV_data.Custom_list[nummer.toInt() - 1].split(Veld_Einde);
+            qt.addTopLevelItem(new QTreeWidgetItem(
+                {nummer, velden.size() > 1 ? velden[0] : QString(), velden.size() > 2 ? velden[1] : QString()}));
+        }
+        qt.sortItems(kolom, richting);
+        return Kolom(&qt, 0);
+    };
+    // Each click turns to the next sort: name descending, ascending, unit
+    // descending, ascending.
+    const std::pair<int, Qt::SortOrder> sorten[] = {{1, Qt::DescendingOrder},
+                                                    {1, Qt::AscendingOrder},
+                                                    {2, Qt::DescendingOrder},
+                                                    {2, Qt::AscendingOrder}};
+    std::pair<int, Qt::SortOrder> nu{1, Qt::AscendingOrder};
+    for (int lijst = 0; lijst < 40; ++lijst) {
+        DV_data.Custom_list.clear();
+        for (int r = 0; r < 30; ++r) {
+            const QString naam = QString::fromUtf8(teksten[kies(toeval)]);
+            const QString eenheid = QString::fromUtf8(teksten[kies(toeval)]);
+            // Now and then a line without its unit.
+            DV_data.Custom_list << (r % 11 == 5 ? naam + Veld_Einde
+                                                : naam + Veld_Einde + eenheid + Veld_Einde + QStringLiteral("100") + Veld_Einde);
+        }
+        // A fill sorts the rows of the list; a click the rows as they stand.
+        QStringList lijstvolgorde;
+        for (qsizetype i = 1; i <= DV_data.Custom_list.size(); ++i) lijstvolgorde << Geheel(i);
+        v.Populate_Food_List_Custom();
+        ASSERT_EQ(Kolom(eigen, 0), qt_volgorde(lijstvolgorde, nu.first, nu.second)) << "list " << lijst;
+        for (const auto& sort : sorten) {
+            const QStringList voor = Kolom(eigen, 0);
+            v.ColumnClick(DV_tb_lijsten::Eigen, sort.first + 1);
+            nu = sort;
+            ASSERT_EQ(Kolom(eigen, 0), qt_volgorde(voor, nu.first, nu.second)) << "list " << lijst << ", click";
+            v.Populate_Food_List_Custom();
+            ASSERT_EQ(Kolom(eigen, 0), qt_volgorde(lijstvolgorde, nu.first, nu.second)) << "list " << lijst << ", fill";
+        }
+    }
+}
+
+// A name that its column cuts shows whole as the tooltip of its row, in every
+// cell of the row, as the column stands when the pointer rests there; a name
+// that fits has none. A name is shown as written, markup and all.
+TEST_F(LijstenTest, ACutNameShowsWholeAsTheTooltipOfItsRow)
+{
+    const QString lang = QStringLiteral("Fish, salmon, Atlantic, farmed, cooked <b>dry heat</b> & skin, with bones");
+    DV_data.Default_list.append(Regel({"Fish, salmon, Atlantic, farmed, cooked <b>dry heat</b> & skin, with bones",
+                                       "3 oz", "85", "750", "179", "19", "8", "2", "0", "0.05", "1", ""}) +
+                                QStringLiteral("Vis.dat") + Veld_Einde);
+    DV_data.Default_list.append(Standaard("Fig", "50", "0", "Fruit.dat"));
+    gebied.show();
+    for (void (*taal)() : {&Vul_Engelse_Teksten, &Vul_Nederlandse_Teksten}) {
+        taal();
+        DV_tb_lijsten& v = Open();
+        QTreeWidget* zoeken = v.View(DV_tb_lijsten::Zoeken);
+        Typ(v, QStringLiteral("f"));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Kolom(zoeken, 1), (QStringList{"Fig", lang}));
+        const QTreeWidgetItem* kort = zoeken->topLevelItem(0);
+        const QTreeWidgetItem* afgekapt = zoeken->topLevelItem(1);
+        ASSERT_GT(test::Celbreedte(zoeken, lang), zoeken->columnWidth(1)) << "the window shows the name cut";
+        for (int kolom = 1; kolom < zoeken->columnCount(); ++kolom) {
+            EXPECT_EQ(Rijtip(zoeken, afgekapt, kolom), lang) << kolom;
+            EXPECT_EQ(Rijtip(zoeken, kort, kolom), QString()) << kolom;
+        }
+        // The column made just wide enough, and then just too narrow; and so
+        // narrow that the short name is cut too.
+        zoeken->header()->resizeSection(1, test::Celbreedte(zoeken, lang));
+        EXPECT_EQ(Rijtip(zoeken, afgekapt, 1), QString());
+        zoeken->header()->resizeSection(1, test::Celbreedte(zoeken, lang) - 1);
+        EXPECT_EQ(Rijtip(zoeken, afgekapt, 2), lang);
+        zoeken->header()->resizeSection(1, test::Celbreedte(zoeken, QStringLiteral("Fig")) - 1);
+        EXPECT_EQ(Rijtip(zoeken, kort, 3), QStringLiteral("Fig"));
+        vensters().sluit(VensterId::Lijsten);
+    }
+}
+
+// A record whose nutrient overflows stops the fill with its error report, and
+// the view keeps no rows.
+TEST_F(LijstenTest, AFillThatFailsLeavesNoRows)
+{
+    DV_tb_lijsten& v = Open();
+    DV_data.Custom_list.append(Regel({"Zout", "1 g", "1", "0", "1e39", "0", "0", "0", "0", "0", "0", ""}));
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht();
+    v.Populate_Food_List_Custom();
+    ASSERT_EQ(meldingen.boxen().size(), 1u);
+    EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(QStringLiteral("Tessvik CODE:#F11-23")));
+    EXPECT_EQ(v.View(DV_tb_lijsten::Eigen)->topLevelItemCount(), 0);
 }
 
 TEST_F(LijstenTest, OwnListReselectsTheRememberedItem)
