@@ -3,6 +3,7 @@
 #include "platform/Systeem.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -36,16 +37,21 @@ constexpr int Titelbalk_Rest = 120;
 
 // A box is as wide as its text and buttons need, and a window manager cuts a
 // title wider than its window: a box is made at least as wide as its title
-// (in the bold face title bars use), within the screen.
+// (in a bold face), within the screen.
 void Breed_Genoeg_Voor_Titel(QMessageBox* box, const QString& titel)
 {
     auto* raster = qobject_cast<QGridLayout*>(box->layout());
     if (!raster) return;
-    QFont vet = box->font();
+    // The window manager's own face is unknown: the wider of the desktop's
+    // title face and the box's own, bold.
+    QFont vet = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     vet.setBold(true);
+    QFont eigen = box->font();
+    eigen.setBold(true);
     const QScreen* scherm = box->screen();
     const int grens = scherm ? scherm->availableGeometry().width() - 40 : 980;
-    const int breedte = std::min(QFontMetrics(vet).horizontalAdvance(titel) + Titelbalk_Rest, grens);
+    const int tekst = std::max(QFontMetrics(vet).horizontalAdvance(titel), QFontMetrics(eigen).horizontalAdvance(titel));
+    const int breedte = std::min(tekst + Titelbalk_Rest, grens);
     raster->addItem(new QSpacerItem(breedte, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), raster->rowCount(), 0, 1,
                     raster->columnCount());
 }
