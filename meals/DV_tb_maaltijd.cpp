@@ -270,7 +270,9 @@ DV_tb_maaltijd::DV_tb_maaltijd(Maaltijd maaltijd) : Toolvenster(Kindgegevens(maa
         // "Carbohydrates" needs it, the values (at most "9999 g") do not.
         Plaats(txt[n], rechts ? 3000 : 360, top, rechts ? 1140 : 840, 240);
         lbl_nfo[n] = Maak<QLabel>(Info_bar, QStringLiteral("lbl_nfo_") + Geheel(n));
-        Plaats(lbl_nfo[n], rechts ? 4140 : 1200, top, rechts ? 1020 : 1800, 240);
+        // A value of the left column ends before the right column's colour
+        // block, which would hide the end of a long energy total.
+        Plaats(lbl_nfo[n], rechts ? 4140 : 1200, top, rechts ? 1020 : 2760 - 15 - 1200, 240);
     }
 
     // The compose panel: unit, the meal's weight, name and Save.
@@ -415,6 +417,9 @@ void DV_tb_maaltijd::Interface_Draw()
         panelen_[1]->setFixedWidth(naarPixels(1000));
         panelen_[2]->setFixedWidth(naarPixels(3000));
         panelen_[3]->setFixedWidth(std::max(0, naarPixels(W - 4000)));
+        // The totals and the panels hold values of the day: whole at the
+        // panels' widths now.
+        for (int p = 1; p <= 3; ++p) platform::Zet_Passend(panelen_[p], panelen_[p]->text());
     });
     tekent_ = false;
 }
@@ -520,7 +525,7 @@ QString DV_tb_maaltijd::Venstertitel() const
 
 void DV_tb_maaltijd::Zet_Lbl_Nfo(int n, const QString& tekst)
 {
-    if (n >= 1 && n <= 7) lbl_nfo[n]->setText(tekst);
+    if (n >= 1 && n <= 7) platform::Zet_Passend(lbl_nfo[n], tekst);
 }
 
 void DV_tb_maaltijd::Herteken_Info_bar() { Info_bar->update(); }
@@ -532,7 +537,7 @@ void DV_tb_maaltijd::Zet_Var(int i, const QString& tekst)
 
 void DV_tb_maaltijd::Zet_Statuspaneel(int paneel, const QString& tekst)
 {
-    if (paneel >= 1 && paneel <= 3) panelen_[paneel]->setText(tekst);
+    if (paneel >= 1 && paneel <= 3) platform::Zet_Passend(panelen_[paneel], tekst);
 }
 
 // ---- The list ----------------------------------------------------------------

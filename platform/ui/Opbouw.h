@@ -4,6 +4,7 @@
 
 #include "platform/Twips.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QString>
 #include <QTextDocument>
@@ -29,6 +30,27 @@ W* Maak(QWidget* ouder, const QString& naam)
     w->setObjectName(naam);
     if constexpr (std::is_base_of_v<QLabel, W>) w->setTextFormat(Qt::PlainText);
     return w;
+}
+
+// Shows `tekst`, a value that the user's data decides (a total), whole in
+// `label`: in the label's own size, or where that is too wide in the largest
+// size, a pixel smaller at a time, in which it is whole. A number is never
+// cut. (The program's fonts are sized in pixels.)
+inline void Zet_Passend(QLabel* label, const QString& tekst)
+{
+    static const char* const Eigen_Grootte = "dv_eigen_grootte";
+    if (!label->property(Eigen_Grootte).isValid()) label->setProperty(Eigen_Grootte, label->font().pixelSize());
+    QFont letter = label->font();
+    const int eigen = label->property(Eigen_Grootte).toInt();
+    if (eigen > 0) {
+        letter.setPixelSize(eigen);
+        const int marge = label->margin();
+        const int ruimte = label->contentsRect().adjusted(marge, marge, -marge, -marge).width();
+        while (letter.pixelSize() > 1 && QFontMetrics(letter).size(Qt::TextExpandTabs, tekst).width() > ruimte)
+            letter.setPixelSize(letter.pixelSize() - 1);
+        if (letter != label->font()) label->setFont(letter);
+    }
+    label->setText(tekst);
 }
 
 // `tekst` for a caption that takes "&" as the mark of a shortcut key (a group

@@ -3,13 +3,18 @@
 #include "platform/Systeem.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QTimer>
 
+#include <algorithm>
 #include <vector>
 
 namespace dv::platform {
@@ -24,6 +29,31 @@ QMessageBox::StandardButton Knop(Antwoord antwoord)
     case Antwoord::Ok: break;
     }
     return QMessageBox::Ok;
+}
+
+// Room in a title bar beside its text: the window's icon and the frame's
+// buttons (minimise, maximise, close) and margins, in pixels.
+constexpr int Titelbalk_Rest = 120;
+
+// A box is as wide as its text and buttons need, and a window manager cuts a
+// title wider than its window: a box is made at least as wide as its title
+// (in a bold face), within the screen.
+void Breed_Genoeg_Voor_Titel(QMessageBox* box, const QString& titel)
+{
+    auto* raster = qobject_cast<QGridLayout*>(box->layout());
+    if (!raster) return;
+    // The window manager's own face is unknown: the wider of the desktop's
+    // title face and the box's own, bold.
+    QFont vet = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    vet.setBold(true);
+    QFont eigen = box->font();
+    eigen.setBold(true);
+    const QScreen* scherm = box->screen();
+    const int grens = scherm ? scherm->availableGeometry().width() - 40 : 980;
+    const int tekst = std::max(QFontMetrics(vet).horizontalAdvance(titel), QFontMetrics(eigen).horizontalAdvance(titel));
+    const int breedte = std::min(tekst + Titelbalk_Rest, grens);
+    raster->addItem(new QSpacerItem(breedte, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), raster->rowCount(), 0, 1,
+                    raster->columnCount());
 }
 
 // Fills `box`, shows it and waits for the answer. The box is the caller's
@@ -61,6 +91,7 @@ Antwoord Vraag(QPointer<QMessageBox> box, Icoon icoon, Knoppen knoppen, const QS
         break;
     }
     if (auto* knop = qobject_cast<QPushButton*>(box->button(Knop(standaard)))) box->setDefaultButton(knop);
+    Breed_Genoeg_Voor_Titel(box, titel);
     const int knop = box->exec();
     if (!box) return escape;
     delete box.data();

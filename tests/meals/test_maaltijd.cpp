@@ -857,6 +857,7 @@ TEST_P(MaaltijdTekstpassing, NumbersAreNeverCutAndACutNameIsItsRowsTooltip)
         Regel({"Fish, salmon, Atlantic, wild, raw, for a week", "week", "589941", "5899404000", "5899404000",
                "5899404000", "5899404000", "5899404000", "5899404000", "5899404.000", "0", ""});
     DV_data.L_ochtend = QStringList(59, eenheid) + QStringList(59, samengesteld) << Koffie;
+    Info_Ochtend = 1; // the info panel with the meal's totals
     for (const char* gewicht : {"0", "1"}) {
         Settings[SettingsLid::Gewichtseenheid] = QString::fromLatin1(gewicht);
         for (const char* prioriteit : {"0", "1", "2", "3", "4", "5"}) {
@@ -880,6 +881,18 @@ TEST_P(MaaltijdTekstpassing, NumbersAreNeverCutAndACutNameIsItsRowsTooltip)
                     EXPECT_TRUE(tips.isEmpty()) << tips.join(u'\n').toStdString();
                     // The rows' widths stay within the list: no column is pushed out of sight.
                     EXPECT_LE(lv->header()->length(), lv->viewport()->width());
+                    // The meal's totals in the info panel are whole too, and
+                    // nothing covers them.
+                    ASSERT_TRUE(Kind<QWidget>(w, QStringLiteral("Info_bar"))->isVisible());
+                    for (int n = 1; n <= 6; ++n) {
+                        const QRect waarde = Kind<QLabel>(w, QStringLiteral("lbl_nfo_%1").arg(n))->geometry();
+                        for (int k = 0; k < 6; ++k)
+                            EXPECT_FALSE(waarde.intersects(
+                                Kind<QLabel>(w, QStringLiteral("Bar_kleur(%1)").arg(k))->geometry()))
+                                << "lbl_nfo_" << n << " under Bar_kleur(" << k << ")";
+                    }
+                    const QStringList cut = test::Afgesneden_Teksten(*w);
+                    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
                 };
                 EXPECT_EQ(lv->topLevelItem(1)->text(4), *gewicht == '0' ? "34806519" : "1227766.4");
                 if (*prioriteit == '1') EXPECT_EQ(lv->topLevelItem(1)->text(5), "348064836000");

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QTimer>
 #include <QWidget>
 
@@ -105,6 +106,31 @@ TEST(QtMeldingen, ABoxWhoseOwnerEndsDuringTheQuestionAnswersAsEscape)
                                     {eigenaar, Antwoord::Ja}),
               Antwoord::Nee);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A window manager cuts a title that is wider than its window: a box with a
+// short text is still as wide as its title needs, in both languages.
+TEST(QtMeldingen, ABoxIsWideEnoughForItsTitle)
+{
+    QtMeldingen service;
+    const QString titels[] = {
+        QStringLiteral("Dorvane Food"),
+        QStringLiteral("The application (file) 'Tessdiag.exe' was not found on this computer."),
+        QStringLiteral("Het programma (bestand) 'Tessdiag.exe' is niet gevonden op deze computer."),
+    };
+    for (const QString& titel : titels) {
+        int breedte = 0;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            breedte = box->width();
+            box->close();
+        });
+        service.toon(Icoon::Kritiek, Knoppen::Ok, titel, QStringLiteral("x"));
+        QFont vet = QApplication::font();
+        vet.setBold(true);
+        EXPECT_GE(breedte, QFontMetrics(vet).horizontalAdvance(titel) + 100) << titel.toStdString();
+    }
 }
 
 } // namespace
