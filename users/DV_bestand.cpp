@@ -332,10 +332,8 @@ DV_bestand::DV_bestand() : Dialoogvenster(VensterId::Bestand, &Open_Bestand, "DV
     chk_apply = Maak<QCheckBox>(this, QStringLiteral("chk_apply"));
     Plaats(chk_apply, 120, 6180, 5760, 255);
     cmd_annuleer = Maak<QPushButton>(this, QStringLiteral("cmd_annuleer"));
-    cmd_annuleer->setAutoDefault(false);
     Plaats(cmd_annuleer, 5940, 6120, 1300, 375);
     cmd_opslaan = Maak<QPushButton>(this, QStringLiteral("cmd_opslaan"));
-    cmd_opslaan->setAutoDefault(false);
     Plaats(cmd_opslaan, 7320, 6120, 1335, 375);
 
     connect(TabStrip1, &QTabBar::currentChanged, this, [this] { TabStrip1_Click(); });
