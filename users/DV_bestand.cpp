@@ -271,6 +271,7 @@ DV_bestand::DV_bestand() : Dialoogvenster(VensterId::Bestand, &Open_Bestand, "DV
     Plaats(Frame_4, 0, 3060, 8460, 1500);
     pg_14 = Maak<QPlainTextEdit>(Frame_4, QStringLiteral("pg_14"));
     pg_14->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    pg_14->setTabChangesFocus(true); // Tab goes on to the next box, as from every box of the form
     Zet_Typlimiet(pg_14, 500);
     Plaats(pg_14, 120, 300, 8220, 1080);
 
