@@ -146,10 +146,8 @@ DV_export_html::DV_export_html()
     Plaats(chk_close, 120, 4680, 6300, 255);
 
     cmd_annuleer = Maak<QPushButton>(this, QStringLiteral("cmd_annuleer"));
-    cmd_annuleer->setAutoDefault(false);
     Plaats(cmd_annuleer, 6600, Annuleer_Top, 1335, Annuleer_Hoogte);
     cmd_export = Maak<QPushButton>(this, QStringLiteral("cmd_export"));
-    cmd_export->setAutoDefault(false);
     Plaats(cmd_export, Export_Left, 4620, Export_Breedte, 375);
 
     // The state of the controls before opening.

@@ -159,8 +159,6 @@ DV_add_voedingsmiddel::DV_add_voedingsmiddel()
     Plaats(cmd_annuleer, Frame_Breedte + 120 - 2520, Knoppen_Top, 1200, Knop_Hoogte);
     cmd_opslaan = Maak<QPushButton>(this, QStringLiteral("cmd_opslaan"));
     Plaats(cmd_opslaan, Frame_Breedte + 120 - 1200, Knoppen_Top, 1200, Knop_Hoogte);
-    cmd_opslaan->setAutoDefault(false);
-    cmd_annuleer->setAutoDefault(false);
 
     // The boxes that only hold values.
     txt_sGewicht = Maak<QLineEdit>(this, QStringLiteral("txt_sGewicht"));

@@ -361,7 +361,6 @@ DV_foodpopup::DV_foodpopup() : Dialoogvenster(VensterId::Foodpopup, &Open_Foodpo
     Plaats(cmd_annuleer, 120, 6800, 1800, 375);
     Plaats(cmd_bewerk, 2040, 6800, 2760, 375);
     Plaats(cmd_opslaan, 4920, 6800, 1800, 375);
-    for (QPushButton* knop : {cmd_annuleer, cmd_bewerk, cmd_opslaan}) knop->setAutoDefault(false);
 
     connect(cmd_annuleer, &QPushButton::clicked, this, [this] { reject(); });
     connect(TabStrip, &QTabBar::currentChanged, this, [this] { TabStrip_Click(); });

@@ -294,7 +294,6 @@ DV_tb_maaltijd::DV_tb_maaltijd(Maaltijd maaltijd) : Toolvenster(Kindgegevens(maa
     txt_nfo_8->setMaxLength(35);
     platform::Zet_Typlimiet(txt_nfo_8);
     cmd_opslaan = Maak<QPushButton>(Pic_SP, QStringLiteral("cmd_opslaan"));
-    cmd_opslaan->setAutoDefault(false);
     Plaats(cmd_opslaan, 4080, 360, 1095, 285);
     connect(cmd_opslaan, &QPushButton::clicked, this, [this] { cmd_opslaan_Click(); });
 

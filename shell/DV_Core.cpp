@@ -264,8 +264,8 @@ QWidget* Maak_Dataweergave()
     tekst("txt_notities", DV_data.txt_notities);
     tekst("txt_trenddata", DV_data.txt_trenddata);
     tekst("DV_bestand", DV_data.DV_bestand);
-    auto* unload = new QPushButton(QStringLiteral("X"));
-    unload->setObjectName(QStringLiteral("unload"));
+    auto* unload = platform::Maak<QPushButton>(venster, QStringLiteral("unload"));
+    unload->setText(QStringLiteral("X"));
     QObject::connect(unload, &QPushButton::clicked, venster, &QWidget::hide);
     auto* indeling = new QVBoxLayout(venster);
     indeling->addWidget(tabs);
@@ -290,8 +290,8 @@ DV_Core::DV_Core(QWidget* parent) : QMainWindow(parent)
     Maak_Toolbars();
     Maak_Statusbar();
 
-    cmd_data = new QPushButton(QStringLiteral("?"), this);
-    cmd_data->setObjectName(QStringLiteral("cmd_data"));
+    cmd_data = platform::Maak<QPushButton>(this, QStringLiteral("cmd_data"));
+    cmd_data->setText(QStringLiteral("?"));
     cmd_data->setVisible(false);
     connect(cmd_data, &QPushButton::clicked, this, &DV_Core::cmd_data_Click);
 

@@ -7,6 +7,7 @@
 #include "platform/Systeem.h"
 #include "platform/Twips.h"
 #include "platform/ui/Lettertypen.h"
+#include "platform/ui/Opbouw.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -100,10 +101,8 @@ DV_popup::DV_popup(QWidget* eigenaar) : QDialog(eigenaar)
     lbl_nfo_4 = Label(this, "lbl_nfo_4", Twips(2040, 4200, 4005, 255), true);
     lbl_txt4 = Label(this, "lbl_txt4", Twips(880, 4560, 5535, 195));
     lbl_txt5 = Label(this, "lbl_txt5", Twips(880, 4800, 5415, 195));
-    cmd_annuleer = new QPushButton(this);
-    cmd_annuleer->setObjectName(QStringLiteral("cmd_annuleer"));
+    cmd_annuleer = platform::Maak<QPushButton>(this, QStringLiteral("cmd_annuleer"));
     cmd_annuleer->setGeometry(Twips(4920, 5160, 1300, 375));
-    cmd_annuleer->setAutoDefault(false);
     connect(cmd_annuleer, &QPushButton::clicked, this, &QDialog::reject);
 
     Timer1 = new QTimer(this);

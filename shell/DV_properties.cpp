@@ -47,13 +47,6 @@ using namespace SettingsLid;
 using platform::Maak;
 using platform::Plaats;
 
-QPushButton* Knop(QWidget* ouder, const QString& naam)
-{
-    auto* knop = Maak<QPushButton>(ouder, naam);
-    knop->setAutoDefault(false);
-    return knop;
-}
-
 // A typed printer name is stored in the settings file: a character that the
 // file's code page cannot hold, or one of its separators, is refused as typed.
 class Printernaam_Validator final : public QValidator {
@@ -150,7 +143,7 @@ DV_properties::DV_properties(QWidget* eigenaar)
     Combo_taal->setInsertPolicy(QComboBox::NoInsert);
     Combo_taal->lineEdit()->setReadOnly(true); // a language is only picked from the list
     Plaats(Combo_taal, 2280, 280, 2415, 315);
-    cmd_reset = Knop(Frame_1, QStringLiteral("cmd_reset"));
+    cmd_reset = Maak<QPushButton>(Frame_1, QStringLiteral("cmd_reset"));
     cmd_reset->setText(QStringLiteral("R"));
     Plaats(cmd_reset, 4740, 280, 300, 300);
     txt_2 = Maak<QLabel>(Frame_1, QStringLiteral("txt_2"));
@@ -168,7 +161,7 @@ DV_properties::DV_properties(QWidget* eigenaar)
     txt_map = Maak<QLineEdit>(Frame_2, QStringLiteral("txt_map"));
     txt_map->setReadOnly(true);
     Plaats(txt_map, 840, 720, 3855, 285);
-    cmd_browse = Knop(Frame_2, QStringLiteral("cmd_browse"));
+    cmd_browse = Maak<QPushButton>(Frame_2, QStringLiteral("cmd_browse"));
     cmd_browse->setText(QStringLiteral("..."));
     cmd_browse->setEnabled(false);
     Plaats(cmd_browse, 4740, 720, 300, 285);
@@ -224,9 +217,9 @@ DV_properties::DV_properties(QWidget* eigenaar)
         Plaats(opt_server[i], 240, serverTop[i], 4800, 255);
     }
 
-    cmd_annuleer = Knop(this, QStringLiteral("cmd_annuleer"));
+    cmd_annuleer = Maak<QPushButton>(this, QStringLiteral("cmd_annuleer"));
     Plaats(cmd_annuleer, 2640, 5445, 1300, 375);
-    cmd_opslaan = Knop(this, QStringLiteral("cmd_opslaan"));
+    cmd_opslaan = Maak<QPushButton>(this, QStringLiteral("cmd_opslaan"));
     Plaats(cmd_opslaan, 4080, 5445, 1335, 375);
 
     // The state of the controls before opening.

@@ -74,7 +74,6 @@ DV_wizzard::DV_wizzard(QWidget* eigenaar) : Dialoogvenster(VensterId::Wizzard, &
     Plaats(chk_wiz, 840, 3120, 4155, 375);
 
     cmd_annuleer = Maak<QPushButton>(this, QStringLiteral("cmd_annuleer"));
-    cmd_annuleer->setAutoDefault(false);
     Plaats(cmd_annuleer, 2400, 4725, 1300, 375);
     cmd_opslaan = Maak<QPushButton>(this, QStringLiteral("cmd_opslaan"));
     cmd_opslaan->setDefault(true);

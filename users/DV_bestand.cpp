@@ -271,6 +271,7 @@ DV_bestand::DV_bestand() : Dialoogvenster(VensterId::Bestand, &Open_Bestand, "DV
     Plaats(Frame_4, 0, 3060, 8460, 1500);
     pg_14 = Maak<QPlainTextEdit>(Frame_4, QStringLiteral("pg_14"));
     pg_14->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    pg_14->setTabChangesFocus(true); // Tab goes on to the next box, as from every box of the form
     Zet_Typlimiet(pg_14, 500);
     Plaats(pg_14, 120, 300, 8220, 1080);
 
@@ -332,10 +333,8 @@ DV_bestand::DV_bestand() : Dialoogvenster(VensterId::Bestand, &Open_Bestand, "DV
     chk_apply = Maak<QCheckBox>(this, QStringLiteral("chk_apply"));
     Plaats(chk_apply, 120, 6180, 5760, 255);
     cmd_annuleer = Maak<QPushButton>(this, QStringLiteral("cmd_annuleer"));
-    cmd_annuleer->setAutoDefault(false);
     Plaats(cmd_annuleer, 5940, 6120, 1300, 375);
     cmd_opslaan = Maak<QPushButton>(this, QStringLiteral("cmd_opslaan"));
-    cmd_opslaan->setAutoDefault(false);
     Plaats(cmd_opslaan, 7320, 6120, 1335, 375);
 
     connect(TabStrip1, &QTabBar::currentChanged, this, [this] { TabStrip1_Click(); });

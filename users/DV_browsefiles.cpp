@@ -189,10 +189,8 @@ DV_browsefiles::DV_browsefiles()
     chk_profiel = Maak<QCheckBox>(this, QStringLiteral("chk_profiel"));
     Plaats(chk_profiel, 180, 5340, 5055, 255);
     cmd_annuleer = Maak<QPushButton>(this, QStringLiteral("cmd_annuleer"));
-    cmd_annuleer->setAutoDefault(false);
     Plaats(cmd_annuleer, 5940, 5280, 1300, 375);
     cmd_openen = Maak<QPushButton>(this, QStringLiteral("cmd_openen"));
-    cmd_openen->setAutoDefault(false);
     Plaats(cmd_openen, 7320, 5280, 1395, 375);
 
     mnu_opties = new QMenu(this);

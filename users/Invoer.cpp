@@ -64,9 +64,15 @@ protected:
         auto* toets = static_cast<QKeyEvent*>(event);
         const QString tekst = toets->text();
         if (tekst.isEmpty() || (toets->modifiers() & Qt::ControlModifier) || tekst == u"\b") return false;
-        // Tab and Enter type a tab and a line break here, which the limit
-        // counts; Escape still closes the dialog.
-        if (toets->key() == Qt::Key_Escape) return false;
+        // Enter types a line break here, which the limit counts; Tab and
+        // Shift+Tab move the focus on and Escape closes the dialog, at the
+        // limit too.
+        switch (toets->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Escape: return false;
+        default: break;
+        }
         if (!platform::isIn1252(QStringView(tekst))) return true;
         return box_->toPlainText().size() >= limiet_ && !box_->textCursor().hasSelection();
     }

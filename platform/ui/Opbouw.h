@@ -6,8 +6,10 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 #include <QString>
 #include <QTextDocument>
+#include <QToolButton>
 #include <QWidget>
 
 #include <type_traits>
@@ -20,15 +22,25 @@ inline void Plaats(QWidget* w, int left, int top, int width, int height)
     w->setGeometry(naarPixels(left), naarPixels(top), naarPixels(width), naarPixels(height));
 }
 
+// Return and the keypad's Enter on the focused `knop` press it, as Space
+// does: a push or tool button acts on Enter in every window. A disabled or
+// hidden button does nothing.
+void Zet_Enterdruk(QAbstractButton* knop);
+
 // A new control of type W on `ouder`, named by its control name. A label
 // shows its text as plain text: names, units, notes and server texts are
-// never read as markup (a QLabel would take "<b>" as bold).
+// never read as markup (a QLabel would take "<b>" as bold). A push or tool
+// button acts on Enter when it has the focus (`Zet_Enterdruk`); a push button
+// never makes itself a dialog's default, so that Enter in a box presses only
+// the default that a window sets with setDefault.
 template <class W>
 W* Maak(QWidget* ouder, const QString& naam)
 {
     auto* w = new W(ouder);
     w->setObjectName(naam);
     if constexpr (std::is_base_of_v<QLabel, W>) w->setTextFormat(Qt::PlainText);
+    if constexpr (std::is_base_of_v<QPushButton, W>) w->setAutoDefault(false);
+    if constexpr (std::is_base_of_v<QPushButton, W> || std::is_base_of_v<QToolButton, W>) Zet_Enterdruk(w);
     return w;
 }
 

@@ -634,6 +634,31 @@ TEST_F(DV_bestandTest, EscapeInTheFullNotesBoxClosesTheDialog)
     });
 }
 
+// Tab and Shift+Tab leave the notes box for the next and the previous box, as
+// from every other box of the dialog, at the limit too; they type nothing.
+TEST_F(DV_bestandTest, TabAndShiftTabLeaveTheNotesBox)
+{
+    Open(0, [&] {
+        Ctl<QTabBar>("TabStrip1")->setCurrentIndex(1);
+        auto* notities = Ctl<QPlainTextEdit>("pg_14");
+        QApplication::setActiveWindow(notities->window());
+        for (const QString& tekst : {QStringLiteral("Runs on Sundays."), QString(500, u'x')}) {
+            SCOPED_TRACE(tekst.size());
+            notities->setPlainText(tekst);
+            notities->moveCursor(QTextCursor::End);
+            notities->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(notities, Qt::Key_Tab);
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), u"chk_apply");
+            notities->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(notities, Qt::Key_Backtab, Qt::ShiftModifier);
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), u"pg_13");
+            EXPECT_EQ(notities->toPlainText(), tekst);
+        }
+    });
+}
+
 TEST_F(DV_bestandTest, UserFoldersThatCannotBeMadeStopTheSave)
 {
     QFile(Gebruikers_Map + "Anna").open(QIODevice::WriteOnly); // a file where the folder would go
