@@ -448,13 +448,13 @@ void DV_foodpopup::Set_Taal()
     Frame_2->setTitle(Taal_Foodpopup[2]);
     Frame_3->setTitle(Taal_Foodpopup[3]);
     cmd_annuleer->setText(Taal_Foodpopup[4]);
-    cmd_annuleer->setToolTip(platform::Platte_Tip(Taal_Foodpopup[5]));
+    platform::Zet_Tip(cmd_annuleer, Taal_Foodpopup[5]);
     cmd_bewerk->setText(Taal_Foodpopup[6]);
-    cmd_bewerk->setToolTip(platform::Platte_Tip(Taal_Foodpopup[7]));
+    platform::Zet_Tip(cmd_bewerk, Taal_Foodpopup[7]);
     cmd_opslaan->setText(Taal_Foodpopup[8]);
-    cmd_opslaan->setToolTip(platform::Platte_Tip(Taal_Foodpopup[9]));
-    chk_favo->setToolTip(platform::Platte_Tip(Taal_Foodpopup[12]));
-    Favo->setToolTip(platform::Platte_Tip(Taal_Foodpopup[13]));
+    platform::Zet_Tip(cmd_opslaan, Taal_Foodpopup[9]);
+    platform::Zet_Tip(chk_favo, Taal_Foodpopup[12]);
+    platform::Zet_Tip(Favo, Taal_Foodpopup[13]);
     for (int n = 1; n <= 34; ++n)
         if (QLabel* l = txt[static_cast<std::size_t>(n)]) l->setText(Taal_Foodpopup[n + 13]);
     txt[35]->setText(Taal_Foodpopup[90]);
@@ -556,7 +556,7 @@ void DV_foodpopup::Zet_Kaders()
     const QString titel = Met_Eenheid(begin, Eenheidtekst(), eind, Frame_a->font(),
                                       [this](const QString& t) { return Titel_Past(Frame_a, t); });
     Frame_a->setTitle(titel);
-    Frame_a->setToolTip(platform::Platte_Tip(titel == begin + Eenheidtekst() + eind ? QString() : begin + Eenheidtekst() + eind));
+    platform::Zet_Tip(Frame_a, titel == begin + Eenheidtekst() + eind ? QString() : begin + Eenheidtekst() + eind);
     Frame_b->setTitle(Taal_Foodpopup[56]);
 }
 
@@ -586,7 +586,7 @@ void DV_foodpopup::Teken_Samenstelling()
         const int twips = static_cast<int>(std::lround(hoogte));
         barHoogte_[i] = twips;
         Plaats(pBar[i], 420 + static_cast<int>(i) * 440, Topbar_Top - twips, 220, twips);
-        pBar[i]->setToolTip(platform::Platte_Tip(tip));
+        platform::Zet_Tip(pBar[i], tip);
     }
 }
 

@@ -646,15 +646,15 @@ void DV_tb_lijsten::Set_Taal()
     const int tips[] = {0, 1, 2, 3, 51};
     const int teksten[] = {0, 4, 5, 6, 52};
     for (int i = 1; i <= 4; ++i) {
-        knoppen_[i]->setToolTip(platform::Platte_Tip(T(tips[i])));
+        platform::Zet_Tip(knoppen_[i], T(tips[i]));
         knoppen_[i]->setText(T(teksten[i]));
     }
     menu2_->actions().at(0)->setText(T(7));
     menu2_->actions().at(2)->setText(T(8));
     menu4_->actions().at(0)->setText(T(66));
     menu4_->actions().at(1)->setText(T(67));
-    Pic_opties->setToolTip(platform::Platte_Tip(T(9)));
-    Pic_toevoegen->setToolTip(platform::Platte_Tip(T(13)));
+    platform::Zet_Tip(Pic_opties, T(9));
+    platform::Zet_Tip(Pic_toevoegen, T(13));
     txt_zoekuitleg->setText(T(10));
     txt_catuitleg->setText(T(12));
     txt_internetzoektext->setText(T(54));
@@ -969,7 +969,7 @@ void DV_tb_lijsten::combo_cat_Click()
     Vang(QStringLiteral("#F11-2"), [this] {
         // A long category name shows from its beginning.
         combo_cat->lineEdit()->setCursorPosition(0);
-        combo_cat->setToolTip(platform::Platte_Tip(combo_cat->currentText()));
+        platform::Zet_Tip(combo_cat, combo_cat->currentText());
         txt_zoeken->setText(combo_cat->currentText() + QStringLiteral(".dat"));
         Zoek_Voedingsmiddelen();
     });

@@ -497,12 +497,12 @@ void DV_tb_maaltijd::LV_consumpties_Click()
 void DV_tb_maaltijd::Set_Taal()
 {
     const QList<QAction*> balk = Toolbar->actions();
-    balk[0]->setToolTip(platform::Platte_Tip(Tekst(2)));
-    balk[1]->setToolTip(platform::Platte_Tip(Tekst(3)));
+    platform::Zet_Tip(balk[0], Tekst(2));
+    platform::Zet_Tip(balk[1], Tekst(3));
     const QList<QAction*> controle = Toolbar_control->actions();
-    controle[0]->setToolTip(platform::Platte_Tip(Tekst(5)));
-    controle[1]->setToolTip(platform::Platte_Tip(Tekst(6)));
-    controle[3]->setToolTip(platform::Platte_Tip(Tekst(1)));
+    platform::Zet_Tip(controle[0], Tekst(5));
+    platform::Zet_Tip(controle[1], Tekst(6));
+    platform::Zet_Tip(controle[3], Tekst(1));
     for (int n = 1; n <= 9; ++n) txt[n]->setText(Tekst(6 + n));
     cmd_opslaan->setText(Tekst(16));
     panelen_[1]->setText(Tekst(17));

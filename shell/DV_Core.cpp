@@ -394,7 +394,7 @@ void DV_Core::Maak_Toolbars()
         case Soort::Schakelaar:
         case Soort::Uitklap: {
             actie = menu_toolbar->addAction(Knop_Icoon(d.plaatje), QString::fromLatin1(d.ontwerpTekst));
-            actie->setToolTip(platform::Platte_Tip(QString::fromLatin1(d.ontwerpTip)));
+            platform::Zet_Tip(actie, QString::fromLatin1(d.ontwerpTip));
             actie->setCheckable(d.soort == Soort::Schakelaar);
             auto* knop = qobject_cast<QToolButton*>(menu_toolbar->widgetForAction(actie));
             knop->setObjectName(naam);
@@ -434,7 +434,7 @@ void DV_Core::Maak_Toolbars()
             actie->setObjectName(naam);
         } else {
             actie = Toolbar_quickscreens->addAction(Knop_Icoon(d.plaatje), QString::fromLatin1(d.ontwerpTekst));
-            actie->setToolTip(platform::Platte_Tip(QString::fromLatin1(d.ontwerpTip)));
+            platform::Zet_Tip(actie, QString::fromLatin1(d.ontwerpTip));
             Toolbar_quickscreens->widgetForAction(actie)->setObjectName(naam);
             connect(actie, &QAction::triggered, this, [this, k] { Toolbar_quickscreens_ButtonClick(k); });
         }
@@ -771,15 +771,15 @@ void DV_Core::Set_Taal()
     for (const Menudef& d : Menus)
         if (d.item >= 0) menuActies_.value(QString::fromLatin1(d.naam))->setText(Taal_Core[d.item]);
     for (int k = 1; k <= 22; ++k)
-        if (Hoofdknoppen[k].tip >= 0) knoppen_[k]->setToolTip(platform::Platte_Tip(Taal_Core[Hoofdknoppen[k].tip]));
+        if (Hoofdknoppen[k].tip >= 0) platform::Zet_Tip(knoppen_[k], Taal_Core[Hoofdknoppen[k].tip]);
     const QList<QAction*> keuzes = knop5_menu_->actions();
     keuzes[0]->setText(Taal_Core[94]);
     keuzes[1]->setText(Taal_Core[95]);
     for (int k = 1; k <= 6; ++k)
         if (Snelknoppen[k].tekst >= 0) snelknoppen_[k]->setText(Taal_Core[Snelknoppen[k].tekst]);
     for (int k = 1; k <= 6; ++k)
-        if (Snelknoppen[k].tip >= 0) snelknoppen_[k]->setToolTip(platform::Platte_Tip(Taal_Core[Snelknoppen[k].tip]));
-    panelen_[1]->setToolTip(platform::Platte_Tip(Taal_Core[54] + Programma_Versie));
+        if (Snelknoppen[k].tip >= 0) platform::Zet_Tip(snelknoppen_[k], Taal_Core[Snelknoppen[k].tip]);
+    platform::Zet_Tip(panelen_[1], Taal_Core[54] + Programma_Versie);
     panelen_[2]->setText(Gebruikerspaneel()); // the user's panel follows the language at once
     Zet_Datumpaneel();                        // and so do the date's month names
 }

@@ -273,10 +273,10 @@ void DV_properties::Set_Taal()
     TabStrip1->setTabToolTip(0, platform::Platte_Tip(Taal_Properties[4]));
     TabStrip1->setTabToolTip(1, platform::Platte_Tip(Taal_Properties[5]));
     TabStrip1->setTabToolTip(2, platform::Platte_Tip(Taal_Properties[74]));
-    cmd_annuleer->setToolTip(platform::Platte_Tip(Taal_Properties[7]));
-    cmd_opslaan->setToolTip(platform::Platte_Tip(Taal_Properties[8]));
-    cmd_browse->setToolTip(platform::Platte_Tip(Taal_Properties[9]));
-    cmd_reset->setToolTip(platform::Platte_Tip(Taal_Properties[10]));
+    platform::Zet_Tip(cmd_annuleer, Taal_Properties[7]);
+    platform::Zet_Tip(cmd_opslaan, Taal_Properties[8]);
+    platform::Zet_Tip(cmd_browse, Taal_Properties[9]);
+    platform::Zet_Tip(cmd_reset, Taal_Properties[10]);
     cmd_annuleer->setText(Taal_Properties[11]);
     cmd_opslaan->setText(Taal_Properties[12]);
     Frame_0->setTitle(Taal_Properties[13]);

@@ -104,13 +104,13 @@ void DV_wizzard::Set_Taal()
     Option[2]->setText(Taal_Wizzard[4]);
     Option[3]->setText(Taal_Wizzard[18]);
     for (int i = 0; i < 4; ++i) lbl[i]->setText(Taal_Wizzard[5 + i]);
-    for (int i = 0; i < 3; ++i) Pic[i]->setToolTip(platform::Platte_Tip(Taal_Wizzard[9 + i]));
-    Pic[3]->setToolTip(platform::Platte_Tip(Taal_Wizzard[19]));
+    for (int i = 0; i < 3; ++i) platform::Zet_Tip(Pic[i], Taal_Wizzard[9 + i]);
+    platform::Zet_Tip(Pic[3], Taal_Wizzard[19]);
     chk_wiz->setText(Taal_Wizzard[12]);
     cmd_opslaan->setText(Taal_Wizzard[17]);
-    cmd_opslaan->setToolTip(platform::Platte_Tip(Taal_Wizzard[13]));
+    platform::Zet_Tip(cmd_opslaan, Taal_Wizzard[13]);
     cmd_annuleer->setText(Taal_Wizzard[16]);
-    cmd_annuleer->setToolTip(platform::Platte_Tip(Taal_Wizzard[14]));
+    platform::Zet_Tip(cmd_annuleer, Taal_Wizzard[14]);
     Frame_0->setTitle(Taal_Wizzard[15]);
 }
 

@@ -330,10 +330,10 @@ void DV_tb_daguittreksel::Set_Taal()
     const TaalSectie& T = Taal_Daguittreksel;
     setWindowTitle(uittreksel::Venstertitel());
     for (int i = 0; i < 4; ++i) {
-        knoppen[static_cast<std::size_t>(i)]->setToolTip(platform::Platte_Tip(T[1 + i]));
+        platform::Zet_Tip(knoppen[static_cast<std::size_t>(i)], T[1 + i]);
         knoppen[static_cast<std::size_t>(i)]->setText(T[15 + i]);
     }
-    Pic_rescale->setToolTip(platform::Platte_Tip(Daguittreksel_Klein == 1 ? T[6] : T[5]));
+    platform::Zet_Tip(Pic_rescale, Daguittreksel_Klein == 1 ? T[6] : T[5]);
     for (int i = 0; i < 7; ++i) txt[static_cast<std::size_t>(i)]->setText(T[7 + i]);
     uittreksel::Zet_Aanbevelingsmenu(items_aanbeveling, T, 19, 27, 33);
     static constexpr int Top5[7] = {100, 101, 102, 103, 105, 104, 106};

@@ -362,7 +362,7 @@ void DV_tb_notities::closeEvent(QCloseEvent* event)
 void DV_tb_notities::Set_Taal()
 {
     setWindowTitle(Taal_Notities[2]);
-    knop_bewaar->setToolTip(platform::Platte_Tip(Taal_Notities[7]));
+    platform::Zet_Tip(knop_bewaar, Taal_Notities[7]);
     if (isVisible()) Tel_Tekens(); // the counter, and its room, follow the language at once
 }
 

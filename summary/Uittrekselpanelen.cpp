@@ -178,8 +178,8 @@ void Behoeftepaneel::Teken_Balken(const Voedingsvector& aanbevolen, const Voedin
     for (std::size_t r = 0; r < 7; ++r) {
         nt_[r]->Zet_Tekst(teksten[r].aanbevolen, punten);
         gt_[r]->Zet_Tekst(teksten[r].gebruikt, punten);
-        stukken_[r][1]->setToolTip(platform::Platte_Tip(teksten[r].tipAanbevolen));
-        stukken_[r][4]->setToolTip(platform::Platte_Tip(teksten[r].tipGebruikt));
+        platform::Zet_Tip(stukken_[r][1], teksten[r].tipAanbevolen);
+        platform::Zet_Tip(stukken_[r][4], teksten[r].tipGebruikt);
     }
     Zet_Rijen(false);
     for (auto& rij : stukken_)

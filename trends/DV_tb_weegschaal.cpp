@@ -273,8 +273,8 @@ void DV_tb_weegschaal::Set_Taal()
 {
     const TaalSectie& t = Taal_Weegschaal;
     setWindowTitle(t[0]);
-    items[0].Pic_drop->setToolTip(platform::Platte_Tip(t[1]));
-    items[1].Pic_drop->setToolTip(platform::Platte_Tip(t[2]));
+    platform::Zet_Tip(items[0].Pic_drop, t[1]);
+    platform::Zet_Tip(items[1].Pic_drop, t[2]);
     for (int i = 0; i < 3; ++i) {
         TabStrip->setTabToolTip(i, platform::Platte_Tip(t[3 + i]));
         TabStrip->setTabText(i, t[6 + i]);

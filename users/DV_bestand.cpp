@@ -474,8 +474,8 @@ void DV_bestand::Set_Taal()
     for (int n = 15; n <= 21; ++n) lbl[n]->setText(t[n + 13]);
     for (int n = 22; n <= 30; ++n) lbl[n]->setText(t[n + 13]);
     for (int i = 0; i < 6; ++i) type_prioriteit[i]->setText(t[44 + i]);
-    Toolbar_knop_2->setToolTip(platform::Platte_Tip(t[50]));
-    Toolbar_knop_3->setToolTip(platform::Platte_Tip(t[51]));
+    platform::Zet_Tip(Toolbar_knop_2, t[50]);
+    platform::Zet_Tip(Toolbar_knop_3, t[51]);
     for (int i = 0; i < 3; ++i) {
         TabStrip1->setTabText(i, t[52 + i]);
         TabStrip1->setTabToolTip(i, platform::Platte_Tip(t[52 + i]));

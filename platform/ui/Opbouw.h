@@ -81,7 +81,12 @@ inline QString Platte_Tip(const QString& tekst)
     if (!Qt::mightBeRichText(tekst)) return tekst;
     return QStringLiteral("<p style=\"white-space:pre\">") + tekst.toHtmlEscaped() + QStringLiteral("</p>");
 }
-inline void Zet_Tip(QWidget* w, const QString& tekst) { w->setToolTip(Platte_Tip(tekst)); }
+// Sets the tooltip of a widget or an action through Platte_Tip.
+template <class T>
+void Zet_Tip(T* w, const QString& tekst)
+{
+    w->setToolTip(Platte_Tip(tekst));
+}
 
 // The text a tooltip set through `Platte_Tip` shows (any other tooltip is
 // returned as it is).

@@ -298,7 +298,9 @@ TEST_F(ZoekTest, ClosingTheWindowOrTheProgramDuringTheWaitStoresNothing)
     EXPECT_EQ(vensters().lijsten(), nullptr);
     EXPECT_TRUE(DV_data.txt_internetzoekdata.isEmpty());
     EXPECT_EQ(Settings[SettingsLid::Opdrachten], QStringLiteral("41"));
-    if (venster) EXPECT_FALSE(venster->Zoekt_Op_Internet());
+    if (venster) {
+        EXPECT_FALSE(venster->Zoekt_Op_Internet());
+    }
 
     // The program ending while the search waits.
     vensters().toon(VensterId::Lijsten);

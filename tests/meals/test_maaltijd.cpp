@@ -426,7 +426,9 @@ TEST_F(MaaltijdTest, ADropFromAnotherProgramIsACopyAndARefusedOneIsIgnored)
         ASSERT_EQ(drop.proposedAction(), Qt::MoveAction);
         QApplication::sendEvent(doel, &drop);
         EXPECT_EQ(drop.isAccepted(), g.genomen);
-        if (g.genomen) EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+        if (g.genomen) {
+            EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+        }
         EXPECT_EQ(DV_data.L_ochtend.size(), g.regels + (g.genomen ? 1 : 0));
         EXPECT_EQ(meldingen.boxen().size(), voor + (g.melding ? 1 : 0));
     }
@@ -478,7 +480,9 @@ TEST_F(MaaltijdTest, EachDroppedTextIsHandledByTheOnePrefixItBeginsWith)
         EXPECT_EQ(Dag_Gewijzigd, g.erbij.isEmpty() ? 0 : 1) << g.wat;
         // The last row is selected after every drop that adds.
         QTreeWidget* lv = Lijst(w);
-        if (!g.erbij.isEmpty()) EXPECT_TRUE(lv->topLevelItem(lv->topLevelItemCount() - 1)->isSelected()) << g.wat;
+        if (!g.erbij.isEmpty()) {
+            EXPECT_TRUE(lv->topLevelItem(lv->topLevelItemCount() - 1)->isSelected()) << g.wat;
+        }
     }
 }
 
@@ -780,9 +784,15 @@ TEST_F(MaaltijdTest, ThePanelsHaveFourStatesAndTheInfoFlagOutlivesTheWindow)
         EXPECT_EQ(info->isVisible(), s.info) << s.knop;
         EXPECT_EQ(samen->isVisible(), s.samen) << s.knop;
         EXPECT_EQ(lv->isEnabled(), s.lijst) << s.knop;
-        if (s.info && !s.samen) EXPECT_GT(info->y(), lv->geometry().bottom());
-        if (s.samen) EXPECT_GT(samen->y(), lv->geometry().bottom() + info->height() - 2);
-        if (!s.info && s.samen) EXPECT_EQ(lv->height(), hoogte) << "the list keeps its height";
+        if (s.info && !s.samen) {
+            EXPECT_GT(info->y(), lv->geometry().bottom());
+        }
+        if (s.samen) {
+            EXPECT_GT(samen->y(), lv->geometry().bottom() + info->height() - 2);
+        }
+        if (!s.info && s.samen) {
+            EXPECT_EQ(lv->height(), hoogte) << "the list keeps its height";
+        }
         // The portion buttons act on the current row in every state.
         Klik(w, "Toolbar_control_1");
         EXPECT_EQ(DV_data.L_middag.size(), 2) << s.knop;
@@ -895,7 +905,9 @@ TEST_P(MaaltijdTekstpassing, NumbersAreNeverCutAndACutNameIsItsRowsTooltip)
                     EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
                 };
                 EXPECT_EQ(lv->topLevelItem(1)->text(4), *gewicht == '0' ? "34806519" : "1227766.4");
-                if (*prioriteit == '1') EXPECT_EQ(lv->topLevelItem(1)->text(5), "348064836000");
+                if (*prioriteit == '1') {
+                    EXPECT_EQ(lv->topLevelItem(1)->text(5), "348064836000");
+                }
                 controleer("opened");
                 w->resize(w->width() + 40, w->height());
                 QCoreApplication::processEvents();
