@@ -137,16 +137,17 @@ TEST_F(Exportdialoog, ListsTheDaysNewestFirstAllSelected)
 
 TEST_F(Exportdialoog, DaysOfTheSameDateStandAsTheExchangeLeavesThem)
 {
-    // With a.dvf (12-03) and b.dvf (14-03): c, d and e share b's date and f
-    // shares a's. The exchange leaves them b, c, d, e, a, f.
+    // With a.dvf (12-03) and b.dvf (14-03): d shares b's date and c, e and f
+    // share a's. The exchange leaves them b, d, c, a, e, f; a stable sort
+    // would put a before c.
     const QStringList namen{"c.dvf", "d.dvf", "e.dvf", "f.dvf"};
-    const QStringList datums{"14-03-07", "14/03/07", "14-03-07", "12-03-07"};
+    const QStringList datums{"12-03-07", "14/03/07", "12-03-07", "12-03-07"};
     for (qsizetype i = 0; i < namen.size(); ++i) {
         test::Dagrecord d = test::Dag_Twee();
         d[2] = test::Details(QStringLiteral("74"), datums[i], QStringLiteral("Tuesday"));
         Schrijf_Dag(namen[i], d);
     }
-    Open([] { EXPECT_EQ(Kolom(2), (QStringList{"b.dvf", "c.dvf", "d.dvf", "e.dvf", "a.dvf", "f.dvf"})); });
+    Open([] { EXPECT_EQ(Kolom(2), (QStringList{"b.dvf", "d.dvf", "c.dvf", "a.dvf", "e.dvf", "f.dvf"})); });
 }
 
 TEST_F(Exportdialoog, TheWeightAndDateColumnsFollowTheUnitSystem)
