@@ -23,7 +23,8 @@ namespace {
 TEST(Bestandsnamen, TheSameNamesInTheSameOrderAsQDir)
 {
     // Names alike but for case (their order is the sort's own), hidden
-    // files, other extensions, a folder, links and a FIFO with the extension.
+    // files, other extensions, a folder, links (to a file, to nothing, to the
+    // folder, to the FIFO, to a link) and a FIFO with the extension.
     std::mt19937 kans(3);
     for (int ronde = 0; ronde < 8; ++ronde) {
         QTemporaryDir map;
@@ -41,10 +42,18 @@ TEST(Bestandsnamen, TheSameNamesInTheSameOrderAsQDir)
             maak(naam);
         }
         maak(QStringLiteral(".dvf"));
+        // Every other round names outside ASCII, alike but for case.
+        if (ronde % 2)
+            for (const char16_t* naam : {u"\u00C9\u00E9n.dvf", u"\u00E9\u00E9n.DVF", u"\u00C4.dvf", u"a\u00E4.Dvf"})
+                maak(QString::fromUtf16(naam));
         ASSERT_TRUE(QDir(map.path()).mkdir(QStringLiteral("map.dvf")));
         ASSERT_TRUE(QFile::link(map.filePath(QStringLiteral(".dvf")), map.filePath(QStringLiteral("link.dvf"))));
         ASSERT_TRUE(QFile::link(map.filePath(QStringLiteral("nergens")), map.filePath(QStringLiteral("kapot.dvf"))));
         ASSERT_EQ(mkfifo(QFile::encodeName(map.filePath(QStringLiteral("fifo.dvf"))).constData(), 0600), 0);
+        // Links to the folder and to the FIFO, and a link to a link.
+        ASSERT_TRUE(QFile::link(map.filePath(QStringLiteral("map.dvf")), map.filePath(QStringLiteral("maplink.dvf"))));
+        ASSERT_TRUE(QFile::link(map.filePath(QStringLiteral("fifo.dvf")), map.filePath(QStringLiteral("fifolink.Dvf"))));
+        ASSERT_TRUE(QFile::link(map.filePath(QStringLiteral("link.dvf")), map.filePath(QStringLiteral(".linklink.dvf"))));
         for (const QDir::Filters filters : {QDir::Filters(QDir::Files), QDir::Files | QDir::Hidden}) {
             const QStringList qdir =
                 QDir(map.path()).entryList({QStringLiteral("*.dvf")}, filters, QDir::Name | QDir::IgnoreCase);
