@@ -15,10 +15,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -42,6 +45,25 @@ inline std::optional<QStringList> Kindtaak(int argc, char** argv)
     for (int i = 2; i < argc; ++i) taak.append(QString::fromLocal8Bit(argv[i]));
     return taak;
 }
+
+// What a user's session has on the screen before any list opens: a main
+// window, shown and painted, its font loaded. Made in the child before the
+// timing.
+class Sessievenster {
+public:
+    Sessievenster()
+    {
+        venster_.resize(800, 600);
+        auto* tekst = new QLabel(QStringLiteral("Dorvane Food"), &venster_);
+        tekst->move(20, 20);
+        venster_.show();
+        QCoreApplication::processEvents();
+        (void)QFontMetrics(tekst->font()).horizontalAdvance(tekst->text());
+    }
+
+private:
+    QWidget venster_;
+};
 
 // In the child: times `opening` once and writes "<nanoseconds> <peak
 // resident kilobytes of this process>" to the output; returns the exit code.

@@ -109,6 +109,7 @@ void Sessie(const QString& thuis)
 int Kind(const QStringList& taak)
 {
     dv::Dag_Map = taak.value(0);
+    const dv::bench::Sessievenster hoofd;
     dv::DV_browsefiles browser;
     const int code = dv::bench::Meet_Opening([&] { browser.Refresh_Files(); });
     if (Rijen(browser) != taak.value(1).toInt()) {

@@ -150,6 +150,7 @@ int Kind(const QStringList& taak)
 {
     dv::Gebruiker = QStringLiteral("Runner");
     dv::Dag_Map = taak.value(0);
+    const dv::bench::Sessievenster hoofd;
     int rijen = 0;
     const int code = dv::bench::Meet_Opening([&] { rijen = Open_Exportdialoog(); });
     if (rijen != taak.value(1).toInt()) {

@@ -204,6 +204,7 @@ void Sessie(QMdiArea& gebied)
 int Kind(const QStringList& taak)
 {
     dv::Dag_Map = taak.value(0);
+    const dv::bench::Sessievenster hoofd;
     int rijen = 0;
     const int code = dv::bench::Meet_Opening([&] { rijen = Open_Venster(); });
     if (rijen != Rijen) {
