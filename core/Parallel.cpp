@@ -8,23 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include <sched.h>
-
 namespace dv {
-
-namespace {
-// The processors this process may run on: a process held to some of the
-// machine's runs its threads on those alone, and more threads than that
-// only wait for each other.
-std::size_t Processoren()
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0)
-        if (const int n = CPU_COUNT(&set); n > 0) return static_cast<std::size_t>(n);
-    return std::max(1u, std::thread::hardware_concurrency());
-}
-} // namespace
 
 void Per_Item_Parallel(std::size_t aantal, const std::function<void(std::size_t)>& werk, int draden)
 {
@@ -32,7 +16,7 @@ void Per_Item_Parallel(std::size_t aantal, const std::function<void(std::size_t)
     if (draden > 0)
         n = static_cast<std::size_t>(draden);
     else if (aantal >= Parallel_Vanaf)
-        n = std::min<std::size_t>(4, Processoren());
+        n = std::min<std::size_t>(4, std::max(1u, std::thread::hardware_concurrency()));
     n = std::max<std::size_t>(1, std::min(n, aantal));
 
     // The items are handed out in small runs as the threads ask for them, so

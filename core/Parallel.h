@@ -13,8 +13,7 @@ inline constexpr std::size_t Parallel_Vanaf = 200;
 
 // Calls `werk(i)` once for every i below `aantal` and returns when all calls
 // have ended. From Parallel_Vanaf items on the calls run on up to four
-// threads, no more than the processors the process may run on (`draden`
-// threads when it is above 0, for the tests), in no fixed
+// threads (`draden` threads when it is above 0, for the tests), in no fixed
 // order: `werk` may change nothing shared but the result slot of its own i,
 // and the caller reads the slots only after the return. When a call throws,
 // the items not yet begun are left undone and the first exception is thrown
