@@ -2,9 +2,9 @@
 // The first opening of a list in a session, the one a user meets: a
 // benchmark that starts this benchmark program again as a fresh child
 // process for every iteration. The child sets the program up as a user's
-// session would (application, fonts, language, user, day folder), times
-// exactly the one opening and writes the time and its peak memory to its
-// output; the parent takes that as the iteration's time
+// session would (application, fonts, language, user, day folder, a main
+// window shown), times exactly the one opening and writes the time and its
+// peak memory to its output; the parent takes that as the iteration's time
 // (`UseManualTime`). The day files are made once by the parent, outside
 // any timing, and kept between runs (below), so the page cache is warm, as
 // for a user who opens the list twice a day.
@@ -18,7 +18,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -30,7 +29,6 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
-
 
 namespace dv::bench {
 
