@@ -7,6 +7,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -44,6 +45,14 @@ double Deel(double a, double b)
 // be read.
 int Datum_Deel(QStringView tekst, int max)
 {
+    // One or two digits, as every stored date has them: read at once.
+    const auto cijfer = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if ((tekst.size() == 1 || tekst.size() == 2) && std::all_of(tekst.begin(), tekst.end(), cijfer)) {
+        int waarde = 0;
+        for (QChar c : tekst) waarde = waarde * 10 + (c.unicode() - u'0');
+        if (waarde > max) throw Fout(Foutomschrijving::Type_Fout);
+        return waarde;
+    }
     const std::optional<double> waarde = Lees_Strikt(tekst);
     if (!waarde || *waarde != std::trunc(*waarde) || *waarde < 0 || *waarde > max)
         throw Fout(Foutomschrijving::Type_Fout);
@@ -58,7 +67,12 @@ QDate Datum(int jaar, int maand, int dag)
     return datum;
 }
 
-QString Twee_Cijfers(int waarde) { return Formatteer(static_cast<double>(waarde), u"00"); }
+QString Twee_Cijfers(int waarde)
+{
+    if (waarde < 0 || waarde > 99) return Formatteer(static_cast<double>(waarde), u"00");
+    const QChar cijfers[2] = {QChar(u'0' + waarde / 10), QChar(u'0' + waarde % 10)};
+    return QString(cijfers, 2);
+}
 
 } // namespace
 
@@ -181,19 +195,31 @@ QString Maak_Datum(QString& datum)
     if (datum.isEmpty()) return {};
     QString uit;
     Vang(QStringLiteral("#FF11-8"), [&] {
-        QString kaal = datum;
-        kaal.remove(u'-').remove(u'/').remove(u'\\').remove(u' ');
-        const QString eerste4 = kaal.left(4);
-        const int dag = Datum_Deel(QStringView(eerste4).left(2), 99);
-        const int maand = Datum_Deel(QStringView(eerste4).right(2), 99);
+        QString kaal;
+        kaal.reserve(datum.size());
+        for (QChar c : std::as_const(datum))
+            if (c != u'-' && c != u'/' && c != u'\\' && c != u' ') kaal += c;
+        const QStringView eerste4 = QStringView(kaal).left(4);
+        const int dag = Datum_Deel(eerste4.left(2), 99);
+        const int maand = Datum_Deel(eerste4.right(2), 99);
         const int jaar = Datum_Deel(QStringView(kaal).right(2), 99);
 
         const QString d = Geheel(dag), m = Geheel(maand), j = Geheel(jaar);
-        const QString streep = QStringLiteral("-");
+        const QChar streep = u'-';
+        const auto drie = [&](const QString& a, const QString& b, const QString& c) {
+            QString t;
+            t.reserve(a.size() + b.size() + c.size() + 2);
+            t += a;
+            t += streep;
+            t += b;
+            t += streep;
+            t += c;
+            return t;
+        };
         switch (Get_Datum_Volgorde()) {
-        case 0: datum = m + streep + d + streep + j; break;
-        case 2: datum = j + streep + m + streep + d; break;
-        default: datum = d + streep + m + streep + j; break;
+        case 0: datum = drie(m, d, j); break;
+        case 2: datum = drie(j, m, d); break;
+        default: datum = drie(d, m, j); break;
         }
 
         // The rebuilt text is read back in the order it was built in, so the
@@ -202,9 +228,9 @@ QString Maak_Datum(QString& datum)
 
         const QString& systeem = Settings[SettingsLid::Maatsysteem];
         if (systeem == u"0" || systeem == u"2")
-            uit = Twee_Cijfers(dag) + streep + Twee_Cijfers(maand) + streep + Twee_Cijfers(jaar);
+            uit = drie(Twee_Cijfers(dag), Twee_Cijfers(maand), Twee_Cijfers(jaar));
         else if (systeem == u"1")
-            uit = Twee_Cijfers(maand) + streep + Twee_Cijfers(dag) + streep + Twee_Cijfers(jaar);
+            uit = drie(Twee_Cijfers(maand), Twee_Cijfers(dag), Twee_Cijfers(jaar));
     });
     return uit;
 }

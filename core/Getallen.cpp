@@ -3,7 +3,9 @@
 #include "core/Fout.h"
 #include "platform/Systeem.h"
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -191,11 +193,28 @@ Decimaal exact(double waarde)
     Decimaal d;
     d.negatief = std::signbit(waarde);
     if (waarde == 0) return d;
+    // The value is m x 2^t with m odd (at most 16 digits): a whole number
+    // for t from 0 on, m x 5^-t / 10^-t below. Its decimal digits end after
+    // at most 17 + 0.31 x t (or 17 + 0.7 x -t) places: the digits asked for
+    // beyond that are zeros, and asking for all 800 only costs time.
+    const double grootte = std::fabs(waarde);
+    int twee = 0;
+    const auto m = static_cast<std::uint64_t>(std::ldexp(std::frexp(grootte, &twee), 53));
+    twee += std::countr_zero(m) - 53;
     char buffer[1024];
-    const auto [eind, fout] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(waarde),
-                                            std::chars_format::scientific, 800);
-    Q_ASSERT(fout == std::errc{});
-    (void)fout;
+    if (twee >= 0 && grootte < 18446744073709551616.0) {
+        // A whole number that fits 64 bits: its own digits.
+        const auto [eind, fout] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(grootte));
+        (void)fout;
+        d.cijfers.assign(buffer, eind);
+        d.punt = static_cast<int>(d.cijfers.size());
+        d.cijfers.resize(d.cijfers.find_last_not_of('0') + 1);
+        return d;
+    }
+    const int precisie =
+        std::min(800, 18 + static_cast<int>(std::ceil(std::abs(twee) * (twee < 0 ? 0.69897 : 0.30103))));
+    const auto [eind, fout] = std::to_chars(buffer, buffer + sizeof buffer, grootte, std::chars_format::scientific,
+                                            precisie);
     // "d.ddd...e+xx"
     const std::string_view tekst(buffer, eind - buffer);
     const std::size_t e = tekst.find('e');

@@ -19,8 +19,10 @@ bool Bestand_Bestaat(const QString& pad);
 // (a user name, a name inside a file) pass this before they make a path.
 bool Is_Veilige_Naam(const QString& naam);
 // What QDir(map).entryList({filter}, filters, QDir::Name | QDir::IgnoreCase)
-// gives, in the same order (names alike but for case included), in a third of
-// its time: the folders of ten years of days are listed often.
+// gives, in the same order (names alike but for case included), in a fraction
+// of its time: the folders of ten years of days are listed often. For
+// QDir::Files (with or without QDir::Hidden) and a filter "*.ext" it reads
+// the folder itself; other filters go through QDir, unsorted.
 QStringList Bestandsnamen(const QString& map, const QString& filter, QDir::Filters filters);
 
 } // namespace dv

@@ -78,29 +78,49 @@ RecordLezing Lees_Record_Bytes(const QByteArray& bytes, int aantalLeden)
 
 LeesStatus Lees_Record_Bytes_Van(const QString& pad, int aantalLeden, QByteArray& bytes, QString& fout)
 {
-    bytes.clear();
+    // Emptied, but its room is kept: a reader of many files reuses it.
+    bytes.resize(0);
     if (pad.isEmpty()) return LeesStatus::Ontbreekt;
     const QByteArray naam = QFile::encodeName(pad);
     const auto onleesbaar = [&fout](int fout_nr) {
         fout = QString::fromLocal8Bit(std::strerror(fout_nr));
         return LeesStatus::Onleesbaar;
     };
-    // The type is asked before the open: a FIFO or a device would block the
-    // open or never end, so only a regular file is opened.
-    struct stat info {};
-    if (::stat(naam.constData(), &info) != 0) return LeesStatus::Ontbreekt;
-    if (S_ISDIR(info.st_mode)) return LeesStatus::Ontbreekt;
-    if (!S_ISREG(info.st_mode)) {
-        fout = QStringLiteral("Not a regular file");
-        return LeesStatus::Onleesbaar;
-    }
+    // What the path names, as the readers judge it: nothing or a folder is
+    // a missing file, anything but a regular file cannot be read.
+    const auto soort = [&fout](const struct stat& info) {
+        if (S_ISDIR(info.st_mode)) return LeesStatus::Ontbreekt;
+        if (!S_ISREG(info.st_mode)) {
+            fout = QStringLiteral("Not a regular file");
+            return LeesStatus::Onleesbaar;
+        }
+        return LeesStatus::Ok;
+    };
+    // Opened without waiting (a FIFO would hold a plain open until a writer
+    // came) and the type asked of the open file: the path is looked up once.
+    // Only a regular file is read.
     int fd = -1;
     do fd = ::open(naam.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     while (fd < 0 && errno == EINTR);
-    if (fd < 0) return onleesbaar(errno);
+    struct stat info {};
+    if (fd < 0) {
+        const int nr = errno;
+        if (::stat(naam.constData(), &info) != 0) return LeesStatus::Ontbreekt;
+        const LeesStatus s = soort(info);
+        return s != LeesStatus::Ok ? s : onleesbaar(nr);
+    }
+    const auto sluit = [fd](LeesStatus s) {
+        ::close(fd);
+        return s;
+    };
+    if (::fstat(fd, &info) != 0) {
+        const int nr = errno;
+        return sluit(onleesbaar(nr));
+    }
+    if (const LeesStatus s = soort(info); s != LeesStatus::Ok) return sluit(s);
     // Record 1 can never be longer than this; whatever follows is not read.
     // The buffer is sized by the file, not by the bound; a file that grows
-    // meanwhile is read up to its size at the stat.
+    // meanwhile is read up to its size when it was opened.
     const qint64 hoogstens = 4 + static_cast<qint64>(aantalLeden) * (2 + Max_Lid);
     const qint64 doel = std::min<qint64>(info.st_size, hoogstens);
     bytes.resize(static_cast<qsizetype>(doel));
@@ -110,9 +130,8 @@ LeesStatus Lees_Record_Bytes_Van(const QString& pad, int aantalLeden, QByteArray
         if (stuk < 0 && errno == EINTR) continue;
         if (stuk < 0) {
             const int nr = errno;
-            ::close(fd);
             bytes.clear();
-            return onleesbaar(nr);
+            return sluit(onleesbaar(nr));
         }
         if (stuk == 0) break; // shrunk meanwhile
         gelezen += stuk;
@@ -136,18 +155,22 @@ RecordLezing Lees_Record(const QString& pad, int aantalLeden)
     return Lees_Record_Bytes(bytes, aantalLeden);
 }
 
+QString Weigering(LeesStatus status, bool heel, const QString& fout)
+{
+    switch (status) {
+    case LeesStatus::Ok: return heel ? QString() : QStringLiteral("Input past end of file");
+    case LeesStatus::Ontbreekt: return QStringLiteral("File not found");
+    case LeesStatus::GeenRecord: return Foutomschrijving::Geen_Record;
+    case LeesStatus::Onleesbaar: break;
+    }
+    return fout;
+}
+
 QStringList Lees_Record_Of_Fout(const QString& pad, int aantalLeden)
 {
     RecordLezing lezing = Lees_Record(pad, aantalLeden);
-    switch (lezing.status) {
-    case LeesStatus::Ok:
-        if (!lezing.heel) throw Fout(QStringLiteral("Input past end of file"));
-        return std::move(lezing.leden);
-    case LeesStatus::Ontbreekt: throw Fout(QStringLiteral("File not found"));
-    case LeesStatus::Onleesbaar:
-    case LeesStatus::GeenRecord: break;
-    }
-    throw Fout(lezing.fout);
+    if (const QString reden = Weigering(lezing.status, lezing.heel, lezing.fout); !reden.isEmpty()) throw Fout(reden);
+    return std::move(lezing.leden);
 }
 
 QByteArray Record_Bytes(const QStringList& leden)

@@ -36,6 +36,9 @@ RecordLezing Lees_Record(const QString& pad, int aantalLeden);
 // for it first). A record cut short is damage here, not empty members: a
 // day, profile or list read half would be saved back half.
 QStringList Lees_Record_Of_Fout(const QString& pad, int aantalLeden);
+// Why Lees_Record_Of_Fout refuses a reading of this status, wholeness and
+// reason (the Fout it throws); "" when it gives the record.
+QString Weigering(LeesStatus status, bool heel, const QString& fout);
 
 // The bytes of a file holding the count 1 and one record. Throws Fout when a
 // member is longer than 65,535 bytes. A character outside Windows-1252 is
@@ -61,8 +64,9 @@ RecordLezing Lees_Record_Bytes(const QByteArray& bytes, int aantalLeden);
 // The file half of Lees_Record, for readers that decode only what they need:
 // reads into `bytes` as much of the file at `pad` as record 1 of
 // `aantalLeden` members can take, in one read where the system allows.
-// Returns Ok, Ontbreekt or Onleesbaar (then `fout` says why), as Lees_Record
-// would. Safe to call from several threads at once.
+// `bytes` is emptied first but keeps its room, so that a reader of many
+// files allocates once. Returns Ok, Ontbreekt or Onleesbaar (then `fout`
+// says why), as Lees_Record would. Safe to call from several threads at once.
 LeesStatus Lees_Record_Bytes_Van(const QString& pad, int aantalLeden, QByteArray& bytes, QString& fout);
 
 // The parsing half of Lees_Record_Bytes, without decoding: points

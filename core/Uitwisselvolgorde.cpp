@@ -48,25 +48,23 @@ private:
     std::vector<qsizetype> boom_;
 };
 
-// The rows of one value, in the order they joined the ordered rows, with the
-// turns the group made before each joined.
-struct Groep {
-    std::vector<qsizetype> rijen;
-    std::vector<qsizetype> draaien;
-    qsizetype kleiner_bij_laatste = 0;
-};
-
-// The order of a group at the end: each turn moves its first row to its
-// end, each new row goes to its end. Kept as a ring: a turn moves the ring's
-// start, a new row is put in just before the start; where each row stands
-// in the ring is found afterwards, from the last row back.
-void Orden_Groep(const Groep& g, qsizetype laatste_draaien, std::vector<qsizetype>& uit)
+// The order of a group of `m` rows of one value at the end, from its rows in
+// the order they joined the ordered rows and the turns the group made before
+// each joined: each turn moves its first row to its end, each new row goes to
+// its end. Kept as a ring: a turn moves the ring's start, a new row is put in
+// just before the start; where each row stands in the ring is found
+// afterwards, from the last row back.
+void Orden_Groep(const qsizetype* rijen, const qsizetype* draaien, std::size_t m, qsizetype laatste_draaien,
+                 std::vector<qsizetype>& uit)
 {
-    const std::size_t m = g.rijen.size();
+    if (m == 1) {
+        uit.push_back(rijen[0]);
+        return;
+    }
     std::vector<qsizetype> plek(m);
     std::size_t begin = 0;
     for (std::size_t j = 0; j < m; ++j) {
-        if (j > 0) begin = static_cast<std::size_t>((static_cast<qsizetype>(begin) + g.draaien[j]) % static_cast<qsizetype>(j));
+        if (j > 0) begin = static_cast<std::size_t>((static_cast<qsizetype>(begin) + draaien[j]) % static_cast<qsizetype>(j));
         plek[j] = static_cast<qsizetype>(begin);
         begin = (begin + 1) % (j + 1);
     }
@@ -75,7 +73,7 @@ void Orden_Groep(const Groep& g, qsizetype laatste_draaien, std::vector<qsizetyp
     std::vector<qsizetype> ring(m);
     for (std::size_t j = m; j-- > 0;) {
         const std::size_t p = vrij.plaats_van(plek[j]);
-        ring[p] = g.rijen[j];
+        ring[p] = rijen[j];
         vrij.tel(p, -1);
     }
     for (std::size_t i = 0; i < m; ++i) uit.push_back(ring[(begin + i) % m]);
@@ -113,24 +111,32 @@ std::vector<qsizetype> Uitwisselvolgorde(const std::vector<double>& waarde)
     std::vector<double> waarden = waarde;
     std::sort(waarden.begin(), waarden.end());
     waarden.erase(std::unique(waarden.begin(), waarden.end()), waarden.end());
-    const auto rang = [&](qsizetype r) {
-        return static_cast<std::size_t>(std::lower_bound(waarden.begin(), waarden.end(), w(r)) - waarden.begin());
-    };
-    std::vector<Groep> groepen(waarden.size());
-    Telboom genomen(waarden.size());
+    const std::size_t groepen = waarden.size();
+    std::vector<std::size_t> rang(n);
+    for (std::size_t r = 0; r < n; ++r)
+        rang[r] = static_cast<std::size_t>(std::lower_bound(waarden.begin(), waarden.end(), waarde[r]) - waarden.begin());
+    // The rows of each value side by side, in the order they joined, with
+    // the turns their group made before each joined: most groups are one row.
+    std::vector<std::size_t> begin(groepen + 1, 0);
+    for (std::size_t r = 0; r < n; ++r) ++begin[rang[r] + 1];
+    for (std::size_t q = 0; q < groepen; ++q) begin[q + 1] += begin[q];
+    std::vector<std::size_t> gevuld(begin.begin(), begin.end() - 1);
+    std::vector<qsizetype> rijen(n), draaien(n), kleiner_bij_laatste(groepen, 0);
+    Telboom genomen(groepen);
     for (qsizetype r : rij) {
-        const std::size_t q = rang(r);
+        const std::size_t q = rang[static_cast<std::size_t>(r)];
         const qsizetype kleiner = genomen.onder(q);
-        Groep& g = groepen[q];
-        g.draaien.push_back(g.rijen.empty() ? 0 : kleiner - g.kleiner_bij_laatste);
-        g.rijen.push_back(r);
-        g.kleiner_bij_laatste = kleiner;
+        const std::size_t plaats = gevuld[q]++;
+        draaien[plaats] = plaats == begin[q] ? 0 : kleiner - kleiner_bij_laatste[q];
+        rijen[plaats] = r;
+        kleiner_bij_laatste[q] = kleiner;
         genomen.tel(q, 1);
     }
     std::vector<qsizetype> uit;
     uit.reserve(n);
-    for (std::size_t q = 0; q < groepen.size(); ++q)
-        Orden_Groep(groepen[q], genomen.onder(q) - groepen[q].kleiner_bij_laatste, uit);
+    for (std::size_t q = 0; q < groepen; ++q)
+        Orden_Groep(rijen.data() + begin[q], draaien.data() + begin[q], begin[q + 1] - begin[q],
+                    genomen.onder(q) - kleiner_bij_laatste[q], uit);
     return uit;
 }
 

@@ -4,11 +4,13 @@
 #include "Rapporttekst.h"
 
 #include "core/DV_data.h"
+#include "core/Dagkoppen.h"
 #include "core/Declarations_language_vars.h"
 #include "core/Eenheden.h"
 #include "core/Fout.h"
 #include "core/Gebruikersbestanden.h"
 #include "core/Getallen.h"
+#include "core/Mappen.h"
 #include "core/RecordBestand.h"
 #include "core/Settings.h"
 #include "core/Shell.h"
@@ -218,48 +220,48 @@ void DV_export_html::Vul_Dagenlijst()
     Vang(QStringLiteral("#F5-0"), [&] {
         LV_user_files->clear();
         if (Dag_Map.isEmpty()) return;
-        const QStringList bestanden = QDir(Dag_Map).entryList({QStringLiteral("*.dvf")}, QDir::Files,
-                                                              QDir::Name | QDir::IgnoreCase);
+        const QStringList bestanden = Bestandsnamen(Dag_Map, QStringLiteral("*.dvf"), QDir::Files);
         if (bestanden.isEmpty()) return;
 
-        // Each day file is read once; one that cannot be read is left out
-        // (and reported), never shown with another day's details.
-        struct Rij {
-            QString naam;
-            QStringList regels; // the day details
-            double sleutel = 0; // the date key read as a number
-        };
-        std::vector<Rij> rijen;
         {
             platform::Zandloper zandloper;
-            for (const QString& naam : bestanden) {
-                try {
-                    const QStringList leden = Lees_Record_Of_Fout(Dag_Map + naam, Dag_Leden);
-                    Rij rij{naam, rapport::Regels(leden[2])}; // the day details
-                    rij.sleutel = Lees_Getal(Datum_Sleutel(rapport::Item(rij.regels, Daggegevens::Date).replace(u',', u'.')));
-                    rijen.push_back(std::move(rij));
-                } catch (const Fout& fout) {
-                    onleesbaar.append(naam + QStringLiteral(": ") + fout.omschrijving());
+            // Each day file is read once, on a few threads, and only its day
+            // details are decoded; one that cannot be read is left out (and
+            // reported in the order of the files), never shown with another
+            // day's details.
+            const std::vector<Dagkop> koppen = Lees_Dagkoppen(Dag_Map, bestanden, false, [](QStringView gegevens) {
+                return Lees_Getal(Datum_Sleutel(Item_Van(gegevens, Daggegevens::Date).toString().replace(u',', u'.')));
+            });
+            std::vector<qsizetype> gelezen; // the files read, by their place in `bestanden`
+            std::vector<double> sleutels;   // their date keys read as numbers
+            gelezen.reserve(koppen.size());
+            sleutels.reserve(koppen.size());
+            for (qsizetype i = 0; i < bestanden.size(); ++i) {
+                const Dagkop& kop = koppen[static_cast<std::size_t>(i)];
+                if (const QString reden = Leesfout(kop); !reden.isEmpty()) {
+                    onleesbaar.append(bestanden[i] + QStringLiteral(": ") + reden);
+                    continue;
                 }
+                gelezen.push_back(i);
+                sleutels.push_back(kop.sleutel);
             }
 
             // Newest first, days of the same date in the order the exchange
             // over all pairs has always left them.
-            std::vector<double> sleutels;
-            for (const Rij& rij : rijen) sleutels.push_back(rij.sleutel);
             const std::vector<qsizetype> volgorde = rapport::Nieuwste_Eerst(sleutels);
-            const std::size_t n = rijen.size();
-
             QList<QTreeWidgetItem*> items;
-            for (std::size_t p = 0; p < n; ++p) {
-                const Rij& rij = rijen[static_cast<std::size_t>(volgorde[p])];
+            items.reserve(static_cast<qsizetype>(volgorde.size()));
+            for (std::size_t p = 0; p < volgorde.size(); ++p) {
+                const qsizetype i = gelezen[static_cast<std::size_t>(volgorde[p])];
+                const QString& naam = bestanden[i];
+                const Daggegevens_Regels regels = Regels_Van(koppen[static_cast<std::size_t>(i)].gegevens);
                 auto* item = new QTreeWidgetItem;
                 item->setText(K_Positie, Geheel(static_cast<qint64>(p)));
-                item->setText(K_Pad, Dag_Map + rij.naam);
-                item->setText(K_Naam, rij.naam);
-                item->setText(K_Datum, Maak_Datum(rapport::Item(rij.regels, Daggegevens::Date)));
-                item->setText(K_Dag, rapport::Item(rij.regels, Daggegevens::Weekdag));
-                item->setText(K_Gewicht, Gewicht_Cel(rapport::Item(rij.regels, Daggegevens::WeightKG)));
+                item->setText(K_Pad, Dag_Map + naam);
+                item->setText(K_Naam, naam);
+                item->setText(K_Datum, Maak_Datum(regels[Daggegevens::Date].toString()));
+                item->setText(K_Dag, regels[Daggegevens::Weekdag].toString());
+                item->setText(K_Gewicht, Gewicht_Cel(regels[Daggegevens::WeightKG].toString()));
                 items.append(item);
             }
             LV_user_files->addTopLevelItems(items);

@@ -399,15 +399,20 @@ void DV_tb_meerdaags::Begin_Voortgang(qsizetype maximum)
     ProgressBar->setValue(0);
     ProgressBar->show();
     ProgressBar->repaint();
+    voortgang_getoond_.start();
 }
 
 // The bar paints itself at once (repaint, no window events) where its
 // filled part grows by a step it can show, so a long build costs no more
-// than a paint per visible step.
+// than a paint per visible step; and no more often than the eye follows: a
+// paint costs as much as a hundred rows of the list. Its end always shows.
 void DV_tb_meerdaags::Zet_Voortgang(qsizetype waarde)
 {
-    if (!ProgressBar->isHidden())
-        ProgressBar->setValue(static_cast<int>(std::clamp<qsizetype>(waarde, 0, ProgressBar->maximum())));
+    if (ProgressBar->isHidden()) return;
+    const int stand = static_cast<int>(std::clamp<qsizetype>(waarde, 0, ProgressBar->maximum()));
+    if (stand < ProgressBar->maximum() && voortgang_getoond_.isValid() && voortgang_getoond_.elapsed() < 40) return;
+    ProgressBar->setValue(stand);
+    voortgang_getoond_.start();
 }
 
 void DV_tb_meerdaags::Einde_Voortgang()

@@ -14,6 +14,8 @@
 #include "summary/DV_tb_daguittreksel.h"
 #include "summary/Uittrekselpanelen.h"
 
+#include <QElapsedTimer>
+
 #include <array>
 
 class QCheckBox;
@@ -104,6 +106,7 @@ private:
     int Top5_Menukeuze = 0;
     uittreksel::Top5 top5_;
     bool top5_gevuld_ = false;
+    QElapsedTimer voortgang_getoond_; // since the progress bar last took a value
 
     uittreksel::Uittrekselkader* kader = nullptr;
     QWidget* inhoud = nullptr;

@@ -14,7 +14,13 @@
 #include <QHash>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <ostream>
+#include <unordered_map>
 
 namespace dv::meerdaags {
 
@@ -26,6 +32,48 @@ QString Met_Punt(QString tekst) { return tekst.replace(u',', u'.'); }
 // Members of a day file.
 enum : int { Trenddata, Notities, Daggegevens_Lid, Ochtend, Middag, Avond, Dag_Leden };
 
+// The distinct meal entries that one reading thread met, each once, in the
+// order it met them: a day keeps the numbers of its entries, not their bytes.
+struct Soorten {
+    std::vector<QByteArray> teksten;
+    QHash<QByteArrayView, quint32> nummers; // looking into `teksten`, whose bytes never move
+
+    quint32 Nummer(QByteArrayView tekst)
+    {
+        if (const auto it = nummers.constFind(tekst); it != nummers.cend()) return *it;
+        const auto nummer = static_cast<quint32>(teksten.size());
+        teksten.push_back(tekst.toByteArray());
+        nummers.insert(QByteArrayView(teksten.back()), nummer);
+        return nummer;
+    }
+};
+
+// The tables of the threads of one reading: each thread takes one of its
+// own the first time it reads a day of that reading.
+class Leesronde {
+public:
+    Soorten& Eigen_Tabel()
+    {
+        // A thread may read for several readings one after the other (the
+        // calling thread does): the number tells them apart.
+        thread_local quint64 ronde = 0;
+        thread_local Soorten* tabel = nullptr;
+        if (ronde != nummer_) {
+            const std::lock_guard slot(slot_);
+            tabellen_.push_back(std::make_unique<Soorten>());
+            tabel = tabellen_.back().get();
+            ronde = nummer_;
+        }
+        return *tabel;
+    }
+
+private:
+    static inline std::atomic<quint64> volgende_{1};
+    const quint64 nummer_ = volgende_.fetch_add(1);
+    std::mutex slot_;
+    std::vector<std::unique_ptr<Soorten>> tabellen_;
+};
+
 // What the period takes of one day file, read on a worker thread.
 struct Dag {
     bool gelezen = false;
@@ -33,7 +81,8 @@ struct Dag {
     double sleutelwaarde = 0;         // the key as Orden reads it
     std::array<QString, 9> totalen;
     std::array<double, 9> getallen{}; // the totals as Bereken_Coordinaten reads them
-    QStringList maaltijden;
+    Soorten* soorten = nullptr;       // the table of the thread that read the day
+    std::vector<quint32> maaltijden;  // its meal entries in order, by their numbers in that table
 };
 
 // Decodes a piece of a member, "," replaced by ".".
@@ -61,10 +110,12 @@ void Per_Stuk(QByteArrayView lid, char einde, F&& stuk)
 const char Veld_Byte = static_cast<char>(0xBD);
 const char Item_Byte = static_cast<char>(0xBE);
 
-Dag Lees_Dag(const QString& pad)
+Dag Lees_Dag(const QString& pad, Leesronde& ronde)
 {
     Dag dag;
-    QByteArray bytes;
+    // One buffer a thread, kept from file to file: of a file only the
+    // pieces below are kept.
+    thread_local QByteArray bytes;
     QString fout;
     if (Lees_Record_Bytes_Van(pad, Dag_Leden, bytes, fout) != LeesStatus::Ok) return dag;
     std::array<QByteArrayView, Dag_Leden> leden;
@@ -84,14 +135,16 @@ Dag Lees_Dag(const QString& pad)
         dag.getallen[veld] = Lees_Getal(dag.totalen[veld]);
         return ++veld < dag.totalen.size();
     });
+    // The entries as written: each meal's pieces before a "¾" (a text after
+    // the last one is no entry).
     qsizetype entries = 0;
     for (int lid : {Ochtend, Middag, Avond}) entries += leden[static_cast<std::size_t>(lid)].count(Item_Byte);
-    dag.maaltijden.reserve(entries);
-    // The entries keep their names and units as written; their numbers are
-    // read with "," as "." where they are used.
+    if (entries == 0) return dag;
+    dag.soorten = &ronde.Eigen_Tabel();
+    dag.maaltijden.reserve(static_cast<std::size_t>(entries));
     for (int lid : {Ochtend, Middag, Avond})
         Per_Stuk(leden[static_cast<std::size_t>(lid)], Item_Byte, [&](QByteArrayView stuk) {
-            dag.maaltijden.append(platform::van1252(QByteArray::fromRawData(stuk.data(), stuk.size())));
+            dag.maaltijden.push_back(dag.soorten->Nummer(stuk));
             return true;
         });
     return dag;
@@ -125,6 +178,47 @@ std::vector<qsizetype> Volgorde(const QStringList& sleutels)
 } // namespace
 
 // ---- The period ------------------------------------------------------------
+
+Maaltijdregels::Maaltijdregels(const QStringList& regels)
+{
+    for (const QString& regel : regels)
+        for (const QByteArray& stuk : platform::naar1252(regel).split(Item_Byte)) Voeg_Toe(Soort(stuk));
+}
+
+quint32 Maaltijdregels::Soort(QByteArrayView tekst)
+{
+    if (const auto it = nummers_.constFind(tekst); it != nummers_.cend()) return *it;
+    const auto nummer = static_cast<quint32>(soorten_.size());
+    soorten_.push_back(tekst.toByteArray());
+    aantallen_.push_back(0);
+    // The key looks into the kept bytes, which never move.
+    nummers_.insert(QByteArrayView(soorten_.back()), nummer);
+    return nummer;
+}
+
+void Maaltijdregels::Voeg_Toe(quint32 soort)
+{
+    volgorde_.push_back(soort);
+    ++aantallen_[soort];
+}
+
+QStringList Maaltijdregels::Teksten() const
+{
+    QStringList teksten;
+    teksten.reserve(size());
+    Voor_Elke([&](QByteArrayView regel) {
+        teksten.append(platform::van1252(QByteArray::fromRawData(regel.data(), regel.size())));
+    });
+    return teksten;
+}
+
+void PrintTo(const Maaltijdregels& regels, std::ostream* uit)
+{
+    *uit << '{';
+    const QStringList teksten = regels.Teksten();
+    for (qsizetype i = 0; i < teksten.size(); ++i) *uit << (i ? ", \"" : "\"") << teksten[i].toStdString() << '"';
+    *uit << '}';
+}
 
 QString Datum_Sleutel(const QString& datum)
 {
@@ -168,8 +262,10 @@ Lezing Lees_Periode(const QString& map, int draden, const std::function<void(Lee
     // Each file is read once, on a few threads, into its own slot; the days
     // keep what they give until they are ordered.
     std::vector<Dag> dagen(static_cast<std::size_t>(namen.size()));
+    Leesronde ronde;
     Per_Item_Parallel(
-        dagen.size(), [&](std::size_t i) { dagen[i] = Lees_Dag(voor + namen[static_cast<qsizetype>(i)]); }, draden);
+        dagen.size(), [&](std::size_t i) { dagen[i] = Lees_Dag(voor + namen[static_cast<qsizetype>(i)], ronde); },
+        draden);
     std::vector<std::size_t> gelezen;
     gelezen.reserve(dagen.size());
     for (std::size_t i = 0; i < dagen.size(); ++i) {
@@ -196,13 +292,13 @@ Lezing Lees_Periode(const QString& map, int draden, const std::function<void(Lee
     bestanden.reserve(p.lst_files_sorted.size());
     // The texts move from the days into the period's lists; none is copied.
     meld(Leesstap::Bestanden);
-    qsizetype entries = 0;
-    for (std::size_t i : gelezen) entries += dagen[i].maaltijden.size();
-    p.lst_totaal.resize(entries);
-    QString* entry = p.lst_totaal.data();
     for (QStringList& reeks : p.L_data_1) reeks.resize(static_cast<qsizetype>(rij.size()));
     std::array<std::vector<double>, 9> getallen;
     for (std::vector<double>& g : getallen) g.resize(rij.size());
+    // The kinds of entry of each thread's table become the period's the
+    // first time a day in date order holds them.
+    std::unordered_map<const Soorten*, std::vector<quint32>> nummers;
+    constexpr quint32 Nieuw = std::numeric_limits<quint32>::max();
     for (qsizetype d = 0; d < static_cast<qsizetype>(rij.size()); ++d) {
         const qsizetype r = rij[static_cast<std::size_t>(d)];
         sleutels.append(p.lst_dates_sorted[r]);
@@ -212,12 +308,21 @@ Lezing Lees_Periode(const QString& map, int draden, const std::function<void(Lee
             p.L_data_1[k][d] = std::move(dag.totalen[k]);
             getallen[k][static_cast<std::size_t>(d)] = dag.getallen[k];
         }
-        for (QString& m : dag.maaltijden) *entry++ = std::move(m);
+        if (dag.soorten) {
+            std::vector<quint32>& nummer = nummers[dag.soorten];
+            nummer.resize(dag.soorten->teksten.size(), Nieuw);
+            for (const quint32 eigen : dag.maaltijden) {
+                if (nummer[eigen] == Nieuw) nummer[eigen] = p.lst_totaal.Soort(dag.soorten->teksten[eigen]);
+                p.lst_totaal.Voeg_Toe(nummer[eigen]);
+            }
+            dag.maaltijden = {};
+        }
     }
     p.lst_dates_sorted = std::move(sleutels);
     p.lst_files_sorted = std::move(bestanden);
     meld(Leesstap::Percentages);
     Coordinaten(p, getallen);
+    p.getallen = std::move(getallen);
     l.uitkomst = Leesuitkomst::Gelezen;
     return l;
 }
@@ -228,6 +333,7 @@ void Bereken_Coordinaten(Periode& p)
     for (std::size_t k = 0; k < 9; ++k)
         for (const QString& t : std::as_const(p.L_data_1[k])) getallen[k].push_back(Lees_Getal(t));
     Coordinaten(p, getallen);
+    p.getallen = std::move(getallen);
 }
 
 std::optional<Voedingsvector> Gemiddelden(const Periode& p)
@@ -238,8 +344,14 @@ std::optional<Voedingsvector> Gemiddelden(const Periode& p)
     Voedingsvector som{};
     for (qsizetype i = 0; i < n; ++i)
         for (std::size_t r = 0; r < 7; ++r) {
-            const QString& t = p.L_data_1[Reeks[r]].value(i);
-            if (QString::compare(t, QStringLiteral("0")) > 0) som[r] = static_cast<float>(som[r] + Lees_Getal(t));
+            const QStringList& reeks = p.L_data_1[Reeks[r]];
+            const std::vector<double>& getal = p.getallen[Reeks[r]];
+            if (i >= reeks.size()) continue; // an empty text: adds nothing
+            const QString& t = reeks[i];
+            if (QString::compare(t, QStringLiteral("0")) > 0)
+                som[r] = static_cast<float>(som[r] + (getal.size() == static_cast<std::size_t>(reeks.size())
+                                                          ? getal[static_cast<std::size_t>(i)]
+                                                          : Lees_Getal(t)));
         }
     for (float& s : som) s = s / static_cast<float>(n);
     return som;
@@ -324,43 +436,41 @@ Grafiek Teken_Trendgrafiek(const Periode& p, double W, double H, int modus, cons
 
 // ---- The consumption list ---------------------------------------------------
 
-std::vector<QStringList> Consumptielijst(const QStringList& lst_totaal, bool ounces)
+std::vector<QStringList> Consumptielijst(const Maaltijdregels& lst_totaal, bool ounces)
 {
-    QStringList kept;
+    std::vector<QByteArrayView> kept; // the first entry of each row
     std::vector<qint64> aantal;
     // Items fold by name with "," read as ".", as they always have; the row
-    // shows the first entry's name as written. A name as written finds its
-    // row at once; only a name not seen before is looked up with full stops.
-    QHash<QString, qsizetype> rij, geschreven;
-    for (const QString& regel : lst_totaal) {
-        const qsizetype einde = regel.indexOf(Veld_Einde);
-        const QString naam = einde < 0 ? regel : regel.left(einde);
-        auto it = geschreven.constFind(naam);
-        if (it == geschreven.cend()) {
-            QString punt = naam;
-            punt.replace(u',', u'.');
-            auto r = rij.constFind(punt);
-            if (r == rij.cend()) {
-                r = rij.insert(punt, kept.size());
-                kept.append(regel);
-                aantal.push_back(0);
-            }
-            it = geschreven.insert(naam, *r);
+    // shows the first entry's name as written. Each distinct entry is folded
+    // once with how often it occurs, in the order of their first entries, so
+    // the rows come in the order of the names' first entries. The entries are
+    // folded as they were read, in Windows-1252, whose every byte is one
+    // character of its own: bytes alike are texts alike.
+    QHash<QByteArray, qsizetype> rij;
+    lst_totaal.Per_Soort([&](QByteArrayView regel, qsizetype keer) {
+        const qsizetype einde = regel.indexOf(Veld_Byte);
+        QByteArray punt = (einde < 0 ? regel : regel.first(einde)).toByteArray();
+        punt.replace(',', '.');
+        auto r = rij.constFind(punt);
+        if (r == rij.cend()) {
+            r = rij.insert(punt, static_cast<qsizetype>(kept.size()));
+            kept.push_back(regel);
+            aantal.push_back(0);
         }
-        ++aantal[static_cast<std::size_t>(*it)];
-    }
+        aantal[static_cast<std::size_t>(*r)] += keer;
+    });
     static const QString Formaat[7] = {QStringLiteral("#####0"), QStringLiteral("####0"), QStringLiteral("###0"),
                                        QStringLiteral("###0"),   QStringLiteral("###0"),  QStringLiteral("##0.000"),
                                        QStringLiteral("###0")};
     static constexpr int Veld[7] = {3, 4, 6, 7, 5, 9, 8};
     std::vector<QStringList> rijen;
-    rijen.reserve(static_cast<std::size_t>(kept.size()));
-    for (qsizetype k = 0; k < kept.size(); ++k) {
-        const QStringList velden = Velden(kept[k]);
-        const auto n = static_cast<double>(aantal[static_cast<std::size_t>(k)]);
+    rijen.reserve(kept.size());
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        const QStringList velden = Velden(platform::van1252(QByteArray::fromRawData(kept[k].data(), kept[k].size())));
+        const auto n = static_cast<double>(aantal[k]);
         const double gram = n * Lees_Getal(velden.value(2));
         QString gewicht = ounces ? Gram_Naar_Oz(Met_Punt(Algemeen(gram))) : Formatteer(gram, u"#####");
-        QStringList cellen{Geheel(k + 1), velden.value(0), Geheel(aantal[static_cast<std::size_t>(k)]),
+        QStringList cellen{Geheel(static_cast<qint64>(k) + 1), velden.value(0), Geheel(aantal[k]),
                            velden.value(1), gewicht};
         for (int c = 0; c < 7; ++c) cellen.append(Formatteer(n * Lees_Getal(velden.value(Veld[c])), Formaat[c]));
         rijen.push_back(cellen);

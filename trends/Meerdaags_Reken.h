@@ -6,18 +6,73 @@
 
 #include "core/Voedingsbehoefte.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QColor>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <functional>
+#include <initializer_list>
+#include <iosfwd>
 #include <optional>
 #include <vector>
 
 namespace dv::meerdaags {
 
 // ---- The period ------------------------------------------------------------
+
+// The meal entries of a period as they were read from the day files: day
+// after day, morning, afternoon, evening, each entry as written (Windows-1252
+// bytes). Ten years of days are close to a million entries, most of them
+// alike: each distinct entry is kept once, with how often it occurs, and the
+// entries in order as the numbers of their kinds. Only what a list shows is
+// made text.
+class Maaltijdregels {
+public:
+    Maaltijdregels() = default;
+    // From texts, for callers without day files: a character outside
+    // Windows-1252 becomes "?", and a text holding "¾" stands as two entries,
+    // as it would in a day file.
+    Maaltijdregels(const QStringList& regels);
+    Maaltijdregels(std::initializer_list<QString> regels) : Maaltijdregels(QStringList(regels)) {}
+
+    // The number of the kind of entry `tekst` (Windows-1252, without its
+    // "¾"), a new kind when none is alike; then appends one entry of a kind.
+    quint32 Soort(QByteArrayView tekst);
+    void Voeg_Toe(quint32 soort);
+
+    qsizetype size() const { return static_cast<qsizetype>(volgorde_.size()); }
+    bool isEmpty() const { return volgorde_.empty(); }
+    // Calls `regel(QByteArrayView)` with every entry in order.
+    template <typename F>
+    void Voor_Elke(F&& regel) const
+    {
+        for (const quint32 soort : volgorde_) regel(QByteArrayView(soorten_[soort]));
+    }
+    // Calls `soort(QByteArrayView, qsizetype)` with every distinct entry and
+    // how often it occurs, in the order of their first entries.
+    template <typename F>
+    void Per_Soort(F&& soort) const
+    {
+        for (std::size_t i = 0; i < soorten_.size(); ++i) soort(QByteArrayView(soorten_[i]), aantallen_[i]);
+    }
+    // Every entry as text.
+    QStringList Teksten() const;
+
+    friend bool operator==(const Maaltijdregels& a, const Maaltijdregels& b) { return a.Teksten() == b.Teksten(); }
+    friend bool operator==(const Maaltijdregels& a, const QStringList& b) { return a.Teksten() == b; }
+
+private:
+    std::vector<QByteArray> soorten_;  // each distinct entry, in the order of first entries
+    std::vector<qsizetype> aantallen_; // how often each occurs
+    std::vector<quint32> volgorde_;    // every entry, as the number of its kind
+    QHash<QByteArrayView, quint32> nummers_; // the number of each kind, by its bytes
+};
+// Shown by the tests when a comparison fails.
+void PrintTo(const Maaltijdregels& regels, std::ostream* uit);
 
 // Every saved day of one user, oldest first. Row i of every list belongs to
 // the same day.
@@ -27,13 +82,17 @@ struct Periode {
     // Series k = item k of the day totals ("," read as "."), one row per day;
     // a missing item is the empty text.
     std::array<QStringList, 9> L_data_1;
+    // The numbers of L_data_1 as Lees_Getal reads them, row for row, kept by
+    // Lees_Periode and Bereken_Coordinaten so that no view reads the texts
+    // again; whoever changes L_data_1 computes them anew (or empties them).
+    std::array<std::vector<double>, 9> getallen;
     // The chart coordinates of series k: 0 at the series' maximum, 100 at
     // zero; a series ends at its first empty day.
     std::array<std::vector<double>, 9> L_data_2;
     // Every meal entry of the period, day after day, morning, afternoon,
     // evening, as written (names and units keep their ","; a number is read
     // with "," as ".").
-    QStringList lst_totaal;
+    Maaltijdregels lst_totaal;
     // Files that could not be read or hold no day; they are not in the period.
     QStringList overgeslagen;
 
@@ -72,7 +131,7 @@ Lezing Lees_Periode(const QString& map, const std::function<void(Leesstap)>& sta
 // The same on `draden` threads (0: as many as suit the machine), for the tests.
 Lezing Lees_Periode(const QString& map, int draden, const std::function<void(Leesstap)>& stap = {});
 
-// Fills L_data_2 from L_data_1.
+// Fills L_data_2 (and the numbers) from L_data_1.
 void Bereken_Coordinaten(Periode& p);
 
 // The averages per day of the nutrient vector (kJ, kcal, unsaturated fat,
@@ -115,7 +174,7 @@ Grafiek Teken_Trendgrafiek(const Periode& p, double W, double H, int modus, cons
 // One row per food item (by name, case counts, "," and "." alike), in order
 // of first occurrence: the twelve cells of the list, the name and unit as the
 // first entry writes them. `ounces` shows the weight in ounces.
-std::vector<QStringList> Consumptielijst(const QStringList& lst_totaal, bool ounces);
+std::vector<QStringList> Consumptielijst(const Maaltijdregels& lst_totaal, bool ounces);
 
 
 // ---- Status texts ----------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "Gebruikers.h"
 
 #include "core/DV_data.h"
+#include "core/Dagkoppen.h"
 #include "core/Declarations_language_vars.h"
 #include "core/Eenheden.h"
 #include "core/Fout.h"
@@ -11,11 +12,9 @@
 #include "core/Getallen.h"
 #include "core/Menustatus.h"
 #include "core/OpenDag.h"
-#include "core/Parallel.h"
 #include "core/RecordBestand.h"
 #include "core/Settings.h"
 #include "core/Variabelen.h"
-#include "platform/Codec1252.h"
 #include "platform/Meldingen.h"
 #include "platform/Systeem.h"
 #include "platform/Twips.h"
@@ -40,7 +39,6 @@
 #include <QTreeWidget>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -62,53 +60,10 @@ bool Volgende_Aflopend = true;
 
 // One day file as the list shows it.
 struct Dagregel {
-    QString naam;
+    const QString* naam = nullptr;
     qint64 sleutel = 0;
-    QStringList gegevens; // the day details lines
-    QStringList totalen;  // the items of the day totals text
-    bool gelezen = false;
+    const Dagkop* kop = nullptr; // its day details and totals, when read whole
 };
-
-// Reads what the list shows of a day file: its day totals and its details.
-// The file is read once and only the two members shown are decoded; a file
-// whose record is not whole is listed without data, so that it can be deleted.
-Dagregel Lees_Dagregel(const QString& map, const QString& naam)
-{
-    Dagregel regel;
-    regel.naam = naam;
-    QByteArray bytes;
-    QString fout;
-    if (Lees_Record_Bytes_Van(map + naam, Dag_Leden, bytes, fout) != LeesStatus::Ok) return regel;
-    std::array<QByteArrayView, Dag_Leden> leden;
-    bool heel = false;
-    if (Record_Leden(bytes, Dag_Leden, leden.data(), heel) != LeesStatus::Ok || !heel) return regel;
-    const auto tekst = [](QByteArrayView lid) {
-        return platform::van1252(QByteArray::fromRawData(lid.data(), lid.size()));
-    };
-    Lijst_Splitsen(tekst(leden[2]), regel.gegevens);
-    regel.totalen = Velden(tekst(leden[0]));
-    regel.sleutel = Lees_Cijfers(Datum_Sleutel(regel.gegevens.value(Daggegevens::Date)));
-    regel.gelezen = true;
-    return regel;
-}
-
-// Every day file of `namen` in `map`, in that order, read on a few threads
-// into their own slots; the windows are only touched once all have ended.
-std::vector<Dagregel> Lees_Dagregels(const QString& map, const QStringList& namen)
-{
-    std::vector<Dagregel> regels(static_cast<std::size_t>(namen.size()));
-    Per_Item_Parallel(regels.size(), [&](std::size_t i) {
-        const QString& naam = namen[static_cast<qsizetype>(i)];
-        try {
-            regels[i] = Lees_Dagregel(map, naam);
-        } catch (...) {
-            regels[i] = Dagregel{};
-            regels[i].naam = naam; // listed without data
-        }
-    });
-    return regels;
-}
-
 // The priority nutrient: its header item, its item of the day totals and its format.
 struct Voedingsstofkolom {
     int kop, item;
@@ -399,9 +354,22 @@ void DV_browsefiles::Refresh_Files()
         if (namen.isEmpty()) return;
 
         platform::Zandloper zandloper;
-        // Every file is read once; the newest day (by its stored date) first,
-        // days of one date in the order of their file names.
-        std::vector<Dagregel> regels = Lees_Dagregels(Dag_Map, namen);
+        // Every file is read once, on a few threads, decoding only its day
+        // details and totals; a file whose record is not whole is listed
+        // without data, so that it can be deleted. The newest day (by its
+        // stored date) first, days of one date in the order of their file
+        // names.
+        const std::vector<Dagkop> dagen = Lees_Dagkoppen(Dag_Map, namen, true, [](QStringView gegevens) {
+            return static_cast<double>(Lees_Cijfers(Datum_Sleutel(Item_Van(gegevens, Daggegevens::Date).toString())));
+        });
+        std::vector<Dagregel> regels(dagen.size());
+        for (std::size_t i = 0; i < dagen.size(); ++i) {
+            Dagregel& r = regels[i];
+            r.naam = &namen[static_cast<qsizetype>(i)];
+            if (dagen[i].status != LeesStatus::Ok || !dagen[i].heel) continue;
+            r.kop = &dagen[i];
+            r.sleutel = static_cast<qint64>(r.kop->sleutel);
+        }
         std::stable_sort(regels.begin(), regels.end(),
                          [](const Dagregel& a, const Dagregel& b) { return a.sleutel > b.sleutel; });
 
@@ -412,25 +380,27 @@ void DV_browsefiles::Refresh_Files()
             const Dagregel& r = regels[i];
             auto* rij = new QTreeWidgetItem;
             rij->setText(Volgnummer, QString::number(i));
-            rij->setText(Pad, Dag_Map + r.naam);
-            rij->setText(Naam, r.naam);
+            rij->setText(Pad, Dag_Map + *r.naam);
+            rij->setText(Naam, *r.naam);
             for (int k : {Datum, Gewicht, BMI, Voedingsstof}) rij->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
-            if (r.gelezen) {
+            if (r.kop) {
+                const Daggegevens_Regels regels = Regels_Van(r.kop->gegevens);
+                const auto regel = [&regels](int n) { return regels[static_cast<std::size_t>(n)].toString(); };
                 QStringList cellen(koppen.size() - Datum);
                 try {
-                    const QString kg = r.gegevens.value(Daggegevens::WeightKG);
-                    cellen[0] = Maak_Datum(r.gegevens.value(Daggegevens::Date));
-                    cellen[1] = r.gegevens.value(Daggegevens::Weekdag);
+                    const QString kg = regel(Daggegevens::WeightKG);
+                    cellen[0] = Maak_Datum(regel(Daggegevens::Date));
+                    cellen[1] = regel(Daggegevens::Weekdag);
                     switch (systeem) {
                     case 0: cellen[2] = Formatteer(Lees_Getal(Met_Punt(kg)), u"#0.00"); break;
                     case 1: cellen[2] = Formatteer(Lees_Getal(Met_Punt(Kg_Naar_Pond(kg))), u"#0.00"); break;
                     case 2: cellen[2] = Formatteer(Lees_Getal(Met_Punt(Kg_Naar_Stone(kg))), u"#0.0"); break;
                     default: break;
                     }
-                    cellen[3] = Bereken_BMI(r.gegevens.value(Daggegevens::HeightMeter), kg);
+                    cellen[3] = Bereken_BMI(regel(Daggegevens::HeightMeter), kg);
                     if (prioriteit >= 0) {
                         const Voedingsstofkolom& v = Voedingsstoffen[prioriteit];
-                        cellen[4] = Formatteer(Lees_Getal(Met_Punt(r.totalen.value(v.item))), v.formaat);
+                        cellen[4] = Formatteer(Lees_Getal(Met_Punt(Veld_Van(r.kop->totalen, v.item))), v.formaat);
                     }
                     for (qsizetype c = 0; c < cellen.size(); ++c) rij->setText(Datum + static_cast<int>(c), cellen[c]);
                 } catch (const Fout&) {

@@ -1,7 +1,9 @@
-// The day browser's day list for a user who kept a diary for ten years:
-// 3,650 day files, each with its details, its day totals and fifteen meal
-// entries, read, sorted newest first and listed.
+// The day browser's day list for a user who kept a diary for ten and for a
+// hundred years: 3,650 and 36,500 day files, each with its details, its day
+// totals and fifteen meal entries, read, sorted newest first and listed,
+// again and again in one process and the first time in a fresh one.
 
+#include "tests/bench/Eerste_Opening.h"
 #include "tests/bench/Omgeving.h"
 #include "tests/bench/Databases.h"
 #include "core/DV_data.h"
@@ -11,6 +13,7 @@
 #include "core/RecordBestand.h"
 #include "core/Variabelen.h"
 #include "platform/Meldingen.h"
+#include "platform/ui/Lettertypen.h"
 #include "users/DV_browsefiles.h"
 
 #include <QApplication>
@@ -25,59 +28,71 @@
 
 namespace {
 
-constexpr int Aantal_Dagen = 3650;
-
-// Ten years of days, one file a day, named as the dialog names new days.
-void Maak_Dagen(const QString& map)
+// `aantal` days, one file a day, named as the dialog names new days. Made
+// once and kept.
+QString Dagen(int aantal)
 {
-    using namespace dv;
-    QDir().mkpath(map);
-    QStringList maaltijd;
-    for (int i = 0; i < 5; ++i) maaltijd << bench::Voedsel(i);
-    const QString maaltijdTekst = Lijst_Tekst(maaltijd);
-    const QDate begin(2015, 1, 1);
-    for (int d = 0; d < Aantal_Dagen; ++d) {
-        const QDate dag = begin.addDays(d);
-        QStringList gegevens(Daggegevens::Aantal);
-        gegevens[Daggegevens::Name] = QStringLiteral("Anna");
-        gegevens[Daggegevens::HeightMeter] = QStringLiteral("1.80");
-        gegevens[Daggegevens::WeightKG] = Algemeen(70.0f + static_cast<float>(d % 100) / 10.0f);
-        gegevens[Daggegevens::Gender] = QStringLiteral("Female");
-        gegevens[Daggegevens::Age] = QStringLiteral("40");
-        gegevens[Daggegevens::Date] = dag.toString(QStringLiteral("dd-MM-yy"));
-        gegevens[Daggegevens::GoalWeightKG] = QStringLiteral("68");
-        gegevens[Daggegevens::Weekdag] = QStringLiteral("Wednesday");
-        QString totalen;
-        for (const char* item : {"850", "8400", "2000", "50", "20", "250", "70", "2.5", "71"})
-            totalen += QString::fromLatin1(item) + Veld_Einde;
-        Schrijf_Record(map + dag.toString(QStringLiteral("ddMMyyyy")) + QStringLiteral("0800") + Geheel(d % 60) +
-                           QStringLiteral(".dvf"),
-                       {totalen, QStringLiteral("A good day."), Lijst_Tekst(gegevens), maaltijdTekst, maaltijdTekst,
-                        maaltijdTekst});
-    }
+    return dv::bench::Vaste_Dagenmap(QStringLiteral("browser-%1").arg(aantal), [aantal](const QString& map) {
+        using namespace dv;
+        QStringList maaltijd;
+        for (int i = 0; i < 5; ++i) maaltijd << bench::Voedsel(i);
+        const QString maaltijdTekst = Lijst_Tekst(maaltijd);
+        const QDate begin(2015, 1, 1);
+        for (int d = 0; d < aantal; ++d) {
+            const QDate dag = begin.addDays(d);
+            QStringList gegevens(Daggegevens::Aantal);
+            gegevens[Daggegevens::Name] = QStringLiteral("Anna");
+            gegevens[Daggegevens::HeightMeter] = QStringLiteral("1.80");
+            gegevens[Daggegevens::WeightKG] = Algemeen(70.0f + static_cast<float>(d % 100) / 10.0f);
+            gegevens[Daggegevens::Gender] = QStringLiteral("Female");
+            gegevens[Daggegevens::Age] = QStringLiteral("40");
+            gegevens[Daggegevens::Date] = dag.toString(QStringLiteral("dd-MM-yy"));
+            gegevens[Daggegevens::GoalWeightKG] = QStringLiteral("68");
+            gegevens[Daggegevens::Weekdag] = QStringLiteral("Wednesday");
+            QString totalen;
+            for (const char* item : {"850", "8400", "2000", "50", "20", "250", "70", "2.5", "71"})
+                totalen += QString::fromLatin1(item) + Veld_Einde;
+            Schrijf_Record(map + dag.toString(QStringLiteral("ddMMyyyy")) + QStringLiteral("0800") + Geheel(d % 60) +
+                               QStringLiteral(".dvf"),
+                           {totalen, QStringLiteral("A good day."), Lijst_Tekst(gegevens), maaltijdTekst, maaltijdTekst,
+                            maaltijdTekst});
+        }
+    });
 }
 
-void BM_Daglijst_Tien_Jaar(benchmark::State& state)
+int Rijen(const dv::DV_browsefiles& browser)
 {
+    return browser.findChild<QTreeWidget*>(QStringLiteral("LV_browse_files"))->topLevelItemCount();
+}
+
+void BM_Daglijst(benchmark::State& state)
+{
+    const int aantal = static_cast<int>(state.range(0));
+    dv::Dag_Map = Dagen(aantal);
     dv::DV_browsefiles browser;
     for (auto _ : state) {
         browser.Refresh_Files();
-        benchmark::DoNotOptimize(browser.findChild<QTreeWidget*>(QStringLiteral("LV_browse_files"))->topLevelItemCount());
+        benchmark::DoNotOptimize(Rijen(browser));
     }
-    if (browser.findChild<QTreeWidget*>(QStringLiteral("LV_browse_files"))->topLevelItemCount() != Aantal_Dagen)
-        std::fprintf(stderr, "the day list is not complete\n");
+    if (Rijen(browser) != aantal) state.SkipWithError("the day list is not complete");
 }
-BENCHMARK(BM_Daglijst_Tien_Jaar)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Daglijst)->Arg(3650)->Arg(36500)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-int main(int argc, char** argv)
+// The same, the first time in a fresh process (see Eerste_Opening.h).
+void BM_Daglijst_Eerste(benchmark::State& state)
 {
-    const dv::bench::Thuis thuis;
-    QApplication app(argc, argv);
-    dv::bench::Stil stil;
-    dv::platform::setMessageService(&stil);
+    const int aantal = static_cast<int>(state.range(0));
+    dv::bench::Eerste_Opening(state, {Dagen(aantal), QString::number(aantal)});
+}
+BENCHMARK(BM_Daglijst_Eerste)->Arg(3650)->Arg(36500)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
 
+// The program's state in a session: messages, fonts, language, units, the
+// profile's priority and the user Anna.
+void Sessie(const QString& thuis)
+{
+    static dv::bench::Stil stil;
+    dv::platform::setMessageService(&stil);
+    dv::platform::Zet_Lettertypen();
     dv::Vul_Engelse_Teksten();
     dv::Kg_Pond_Factor = 2.2046225f;
     dv::Pond_Stone_Factor = 0.0714285746f;
@@ -85,10 +100,35 @@ int main(int argc, char** argv)
     dv::Voet_Inch_Factor = 12;
     dv::Settings[dv::SettingsLid::Maatsysteem] = QStringLiteral("0");
     dv::Profiel[dv::ProfielLid::Priority] = QStringLiteral("1");
-    dv::Gebruikers_Map = thuis.path() + QStringLiteral("/My Users/");
+    dv::Gebruikers_Map = thuis + QStringLiteral("/My Users/");
     dv::Gebruiker = QStringLiteral("Anna");
-    dv::Dag_Map = dv::Gebruikers_Map + QStringLiteral("Anna/Files/");
-    Maak_Dagen(dv::Dag_Map);
+}
+
+// The child: the day list of the folder of `taak` filled once in a browser
+// that stands ready.
+int Kind(const QStringList& taak)
+{
+    dv::Dag_Map = taak.value(0);
+    const dv::bench::Sessievenster hoofd;
+    dv::DV_browsefiles browser;
+    const int code = dv::bench::Meet_Opening([&] { browser.Refresh_Files(); });
+    if (Rijen(browser) != taak.value(1).toInt()) {
+        std::fprintf(stderr, "the day list is not complete\n");
+        return 1;
+    }
+    return code;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto taak = dv::bench::Kindtaak(argc, argv);
+    const dv::bench::Thuis thuis;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Dorvane Food"));
+    Sessie(thuis.path());
+    if (taak) return Kind(*taak);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -2,8 +2,10 @@
 // twice), with notes and the six bar graphs, built as the export dialog
 // builds it and turned into the bytes of the file. And the export dialog's
 // day list for ten and for a hundred years of day files: read, ordered
-// newest first and listed.
+// newest first and listed, again and again in one process and the first
+// time in a fresh one.
 
+#include "tests/bench/Eerste_Opening.h"
 #include "tests/bench/Omgeving.h"
 #include "core/DV_data.h"
 #include "core/Declarations_language_creation.h"
@@ -15,6 +17,7 @@
 #include "export/Rapport.h"
 #include "platform/Codec1252.h"
 #include "platform/Systeem.h"
+#include "platform/ui/Lettertypen.h"
 
 #include <QApplication>
 #include <QDate>
@@ -25,7 +28,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <map>
+#include <cstdio>
 
 namespace {
 
@@ -74,64 +77,99 @@ void BM_Html_Rapport_365_Dagen(benchmark::State& state)
 }
 BENCHMARK(BM_Html_Rapport_365_Dagen)->Unit(benchmark::kMillisecond);
 
-// `aantal` day files in a folder of their own below `thuis`, one a day,
-// named in an order unlike their dates; every tenth day saved twice.
-QString Dagenmap(const QString& thuis, int aantal)
+// `aantal` day files in a folder of their own, one a day, named in an order
+// unlike their dates; every tenth day saved twice. Made once and kept.
+QString Dagenmap(int aantal)
 {
-    static std::map<int, QString> mappen;
-    if (const auto it = mappen.find(aantal); it != mappen.end()) return it->second;
-    const QString map = thuis + QStringLiteral("/dagen%1/").arg(aantal);
-    QDir().mkpath(map);
-    const QDate eind(2026, 12, 31);
-    const QString maaltijd = dv::Lijst_Tekst({Voedsel(1), Voedsel(2), Voedsel(3)});
-    for (int i = 0; i < aantal; ++i) {
-        const QDate datum = eind.addDays(-(i - i / 10));
-        QStringList details(dv::Daggegevens::Aantal);
-        details[dv::Daggegevens::WeightKG] = QStringLiteral("75,5");
-        details[dv::Daggegevens::Date] = datum.toString(QStringLiteral("dd-MM-yy"));
-        details[dv::Daggegevens::Weekdag] = QStringLiteral("Monday");
-        dv::Schrijf_Record(map + QStringLiteral("%1.dvf").arg((i * 7919) % 1000003, 7, 10, QChar(u'0')),
-                           {QStringLiteral("1200\u00BD8400\u00BD2000\u00BD60\u00BD20\u00BD250\u00BD80\u00BD2.4\u00BD75,5\u00BD"),
-                            QString(), dv::Lijst_Tekst(details), maaltijd, maaltijd, maaltijd});
-    }
-    mappen[aantal] = map;
-    return map;
+    return dv::bench::Vaste_Dagenmap(QStringLiteral("export-%1").arg(aantal), [aantal](const QString& map) {
+        const QDate eind(2026, 12, 31);
+        const QString maaltijd = dv::Lijst_Tekst({Voedsel(1), Voedsel(2), Voedsel(3)});
+        for (int i = 0; i < aantal; ++i) {
+            const QDate datum = eind.addDays(-(i - i / 10));
+            QStringList details(dv::Daggegevens::Aantal);
+            details[dv::Daggegevens::WeightKG] = QStringLiteral("75,5");
+            details[dv::Daggegevens::Date] = datum.toString(QStringLiteral("dd-MM-yy"));
+            details[dv::Daggegevens::Weekdag] = QStringLiteral("Monday");
+            dv::Schrijf_Record(map + QStringLiteral("%1.dvf").arg((i * 7919) % 1000003, 7, 10, QChar(u'0')),
+                               {QStringLiteral("1200\u00BD8400\u00BD2000\u00BD60\u00BD20\u00BD250\u00BD80\u00BD2.4\u00BD75,5\u00BD"),
+                                QString(), dv::Lijst_Tekst(details), maaltijd, maaltijd, maaltijd});
+        }
+    });
 }
 
 // The dialog's load: the day list filled, ordered newest first, every row
 // selected; the dialog is opened as the main window opens it and closed at
-// once.
+// once. Returns the number of rows.
+int Open_Exportdialoog()
+{
+    int rijen = -1;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialoog = dynamic_cast<QDialog*>(dv::vensters().venster(dv::VensterId::Export_Html))) {
+            rijen = dialoog->findChild<QTreeWidget*>(QStringLiteral("LV_user_files"))->topLevelItemCount();
+            dialoog->reject();
+        }
+    });
+    dv::vensters().toon(dv::VensterId::Export_Html, dv::Toon::Modaal);
+    return rijen;
+}
+
 void BM_Exportlijst(benchmark::State& state)
 {
     const int aantal = static_cast<int>(state.range(0));
-    dv::Dag_Map = Dagenmap(QDir::homePath(), aantal);
-    dv::Settings[dv::SettingsLid::Maatsysteem] = QStringLiteral("0");
+    dv::Dag_Map = Dagenmap(aantal);
     int rijen = 0;
-    for (auto _ : state) {
-        QTimer::singleShot(0, [&] {
-            if (auto* dialoog = dynamic_cast<QDialog*>(dv::vensters().venster(dv::VensterId::Export_Html))) {
-                rijen = dialoog->findChild<QTreeWidget*>(QStringLiteral("LV_user_files"))->topLevelItemCount();
-                dialoog->reject();
-            }
-        });
-        dv::vensters().toon(dv::VensterId::Export_Html, dv::Toon::Modaal);
-    }
+    for (auto _ : state) rijen = Open_Exportdialoog();
     if (rijen != aantal) state.SkipWithError("the day list is not complete");
 }
 BENCHMARK(BM_Exportlijst)->Arg(3650)->Arg(36500)->Unit(benchmark::kMillisecond);
+
+// The same, the first time in a fresh process (see Eerste_Opening.h).
+void BM_Exportlijst_Eerste(benchmark::State& state)
+{
+    const int aantal = static_cast<int>(state.range(0));
+    dv::bench::Eerste_Opening(state, {Dagenmap(aantal), QString::number(aantal)});
+}
+BENCHMARK(BM_Exportlijst_Eerste)->Arg(3650)->Arg(36500)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
+
+// The program's state in a session: messages, language, units, fonts and the
+// export dialog.
+void Sessie()
+{
+    static dv::bench::Stil stil;
+    dv::platform::setMessageService(&stil);
+    dv::platform::Zet_Lettertypen();
+    dv::Vul_Engelse_Teksten();
+    dv::Kg_Pond_Factor = 2.2046225f;
+    dv::platform::systeem().decimaalTeken = [] { return QStringLiteral("."); };
+    dv::Settings[dv::SettingsLid::Maatsysteem] = QStringLiteral("0");
+    dv::Registreer_Export();
+}
+
+// The child: the export dialog opened once on the day folder of `taak`.
+int Kind(const QStringList& taak)
+{
+    dv::Gebruiker = QStringLiteral("Runner");
+    dv::Dag_Map = taak.value(0);
+    const dv::bench::Sessievenster hoofd;
+    int rijen = 0;
+    const int code = dv::bench::Meet_Opening([&] { rijen = Open_Exportdialoog(); });
+    if (rijen != taak.value(1).toInt()) {
+        std::fprintf(stderr, "the day list is not complete\n");
+        return 1;
+    }
+    return code;
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const auto taak = dv::bench::Kindtaak(argc, argv);
     const dv::bench::Thuis thuis;
     QApplication app(argc, argv);
-    dv::bench::Stil stil;
-    dv::platform::setMessageService(&stil);
-    dv::Vul_Engelse_Teksten();
-    dv::Kg_Pond_Factor = 2.2046225f;
-    dv::platform::systeem().decimaalTeken = [] { return QStringLiteral("."); };
-    dv::Registreer_Export();
+    QApplication::setApplicationName(QStringLiteral("Dorvane Food"));
+    Sessie();
+    if (taak) return Kind(*taak);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

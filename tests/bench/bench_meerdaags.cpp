@@ -1,19 +1,32 @@
 // The multi-day summary's opening: reading and modelling ten years of saved
 // days (3,650 day files) and computing the trend chart; the reading of ten
 // and of a hundred years of days whose dates repeat, and the consumption
-// list folded from them.
+// list folded from them; and the window opened on those days as the main
+// window opens it (read, chart, fold, list filled), again and again in one
+// process and the first time in a fresh one.
 
 #include "trends/Meerdaags_Reken.h"
+#include "trends/Registreer.h"
 
+#include "tests/bench/Eerste_Opening.h"
+#include "tests/bench/Omgeving.h"
 #include "core/DV_data.h"
 #include "core/Declarations_language_creation.h"
 #include "core/RecordBestand.h"
+#include "core/Schermindeling.h"
+#include "core/Variabelen.h"
+#include "core/Vensters.h"
+#include "platform/Systeem.h"
+#include "platform/ui/Lettertypen.h"
+#include "shell/Kindvenster.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDate>
-#include <QTemporaryDir>
+#include <QMdiArea>
+#include <QTreeWidget>
+#include <QWidget>
 
-#include <map>
+#include <cstdio>
 
 #include <benchmark/benchmark.h>
 
@@ -21,12 +34,9 @@ namespace {
 
 constexpr int Aantal_Dagen = 3650;
 
-QTemporaryDir& Map()
+QString Map()
 {
-    static QTemporaryDir map;
-    static bool gevuld = false;
-    if (!gevuld) {
-        gevuld = true;
+    return dv::bench::Vaste_Dagenmap(QStringLiteral("meerdaags-tien-jaar"), [](const QString& map) {
         const QString regel = QStringLiteral("Brood\u00BDsnee\u00BD35\u00BD350\u00BD84\u00BD3\u00BD1\u00BD0.3\u00BD15\u00BD0.2\u00BD\u00BD\u00BD");
         const QString maaltijd = dv::Lijst_Tekst(QStringList(8, regel));
         for (int i = 0; i < Aantal_Dagen; ++i) {
@@ -40,17 +50,16 @@ QTemporaryDir& Map()
                                       .arg(1500 + i % 300)
                                       .arg(70 + i % 5);
             // Named in an order that is not the date order.
-            dv::Schrijf_Record(map.filePath(QStringLiteral("%1.dvf").arg((i * 7919) % 100000, 5, 10, QChar(u'0'))),
+            dv::Schrijf_Record(map + QStringLiteral("%1.dvf").arg((i * 7919) % 100000, 5, 10, QChar(u'0')),
                                {trend, QString(), dv::Lijst_Tekst(details), maaltijd, maaltijd, maaltijd});
         }
-    }
-    return map;
+    });
 }
 
 void BM_Periode_En_Grafiek(benchmark::State& state)
 {
     dv::Vul_Engelse_Teksten();
-    const QString pad = Map().path();
+    const QString pad = Map();
     const std::array<bool, 8> vakjes{true, true, true, false, false, false, false, false};
     for (auto _ : state) {
         dv::meerdaags::Lezing l = dv::meerdaags::Lees_Periode(pad);
@@ -71,27 +80,25 @@ BENCHMARK(BM_Periode_En_Grafiek)
 // is not the date order; each day holds 24 meal entries of 60 food items.
 QString Herhaalde_Dagen(int aantal)
 {
-    static std::map<int, QTemporaryDir> mappen;
-    if (const auto it = mappen.find(aantal); it != mappen.end()) return it->second.path();
-    QTemporaryDir& map = mappen[aantal];
-    const QDate eind(2026, 12, 31);
-    for (int i = 0; i < aantal; ++i) {
-        const int stap = (i * 40503) % aantal;
-        const QDate datum = eind.addDays(-(stap / 3 + (stap % 7 == 0 ? 1 : 0)));
-        QStringList details(15);
-        details[9] = datum.toString(QStringLiteral("dd-MM-yy"));
-        QStringList maaltijd;
-        for (int k = 0; k < 8; ++k)
-            maaltijd.append(QStringLiteral("Food item %1\u00BDportion\u00BD35\u00BD350\u00BD84\u00BD3\u00BD1\u00BD0,3\u00BD15\u00BD0.2\u00BD\u00BD\u00BD")
-                                .arg((i + k * 7) % 60));
-        const QString trend = QStringLiteral("%1\u00BD9000\u00BD2150\u00BD60\u00BD20\u00BD250\u00BD80\u00BD2\u00BD%2\u00BD")
-                                  .arg(1500 + i % 300)
-                                  .arg(70 + i % 5);
-        dv::Schrijf_Record(map.filePath(QStringLiteral("%1.dvf").arg(i, 6, 10, QChar(u'0'))),
-                           {trend, QString(), dv::Lijst_Tekst(details), dv::Lijst_Tekst(maaltijd),
-                            dv::Lijst_Tekst(maaltijd), dv::Lijst_Tekst(maaltijd)});
-    }
-    return map.path();
+    return dv::bench::Vaste_Dagenmap(QStringLiteral("meerdaags-%1").arg(aantal), [aantal](const QString& map) {
+        const QDate eind(2026, 12, 31);
+        for (int i = 0; i < aantal; ++i) {
+            const int stap = (i * 40503) % aantal;
+            const QDate datum = eind.addDays(-(stap / 3 + (stap % 7 == 0 ? 1 : 0)));
+            QStringList details(15);
+            details[9] = datum.toString(QStringLiteral("dd-MM-yy"));
+            QStringList maaltijd;
+            for (int k = 0; k < 8; ++k)
+                maaltijd.append(QStringLiteral("Food item %1\u00BDportion\u00BD35\u00BD350\u00BD84\u00BD3\u00BD1\u00BD0,3\u00BD15\u00BD0.2\u00BD\u00BD\u00BD")
+                                    .arg((i + k * 7) % 60));
+            const QString trend = QStringLiteral("%1\u00BD9000\u00BD2150\u00BD60\u00BD20\u00BD250\u00BD80\u00BD2\u00BD%2\u00BD")
+                                      .arg(1500 + i % 300)
+                                      .arg(70 + i % 5);
+            dv::Schrijf_Record(map + QStringLiteral("%1.dvf").arg(i, 6, 10, QChar(u'0')),
+                               {trend, QString(), dv::Lijst_Tekst(details), dv::Lijst_Tekst(maaltijd),
+                                dv::Lijst_Tekst(maaltijd), dv::Lijst_Tekst(maaltijd)});
+        }
+    });
 }
 
 void BM_Periode_Herhaalde_Datums(benchmark::State& state)
@@ -123,12 +130,104 @@ void BM_Consumptielijst(benchmark::State& state)
 }
 BENCHMARK(BM_Consumptielijst)->Arg(3650)->Arg(36500)->Unit(benchmark::kMillisecond);
 
+// The window opened on the days of Herhaalde_Dagen as the main window opens
+// it: shown, the days read, the chart drawn, the consumptions folded and
+// listed, the top five and the bars made. Returns the rows of the list.
+int Open_Venster()
+{
+    dv::vensters().toon(dv::VensterId::Meerdaags);
+    QWidget* venster = dynamic_cast<QWidget*>(dv::vensters().venster(dv::VensterId::Meerdaags));
+    if (!venster) return -1;
+    return venster->findChild<QTreeWidget*>(QStringLiteral("LV_uittreksel"))->topLevelItemCount();
+}
+
+void Sluit_Venster()
+{
+    if (auto* venster = dynamic_cast<QWidget*>(dv::vensters().venster(dv::VensterId::Meerdaags))) venster->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Food items 0 to 59 are eaten: one row each.
+constexpr int Rijen = 60;
+
+void BM_Meerdaags_Venster(benchmark::State& state)
+{
+    dv::Dag_Map = Herhaalde_Dagen(static_cast<int>(state.range(0)));
+    int rijen = 0;
+    for (auto _ : state) {
+        rijen = Open_Venster();
+        state.PauseTiming();
+        Sluit_Venster();
+        state.ResumeTiming();
+    }
+    if (rijen != Rijen) state.SkipWithError("the consumption list is not complete");
+}
+BENCHMARK(BM_Meerdaags_Venster)->Arg(3650)->Arg(36500)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same, the first time in a fresh process (see Eerste_Opening.h); the
+// counter peak_MB is the memory of that process at its peak.
+void BM_Meerdaags_Venster_Eerste(benchmark::State& state)
+{
+    dv::bench::Eerste_Opening(state, {Herhaalde_Dagen(static_cast<int>(state.range(0)))});
+}
+BENCHMARK(BM_Meerdaags_Venster_Eerste)
+    ->Arg(3650)
+    ->Arg(36500)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(8);
+
+// The program's state in a session: fonts, language, numbers, the main
+// window's work area, the window's place, the open day and the user.
+void Sessie(QMdiArea& gebied)
+{
+    static dv::bench::Stil stil;
+    dv::platform::setMessageService(&stil);
+    dv::platform::Zet_Lettertypen();
+    dv::Vul_Engelse_Teksten();
+    dv::platform::systeem().decimaalTeken = [] { return QStringLiteral("."); };
+    dv::Decimaal_Teken_Start = QStringLiteral(".");
+    dv::Gram_Oz_Factor = 0.035273962f;
+    dv::Settings[dv::SettingsLid::Gewichtseenheid] = QStringLiteral("0");
+    dv::Kindvenster::Zet_Werkgebied(&gebied);
+    gebied.resize(1000, 740);
+    gebied.show();
+    dv::Indeling(dv::Scherm::Meerdaags) = {9200, 6500, 300, 300};
+    dv::DV_data.L_gegevens = QStringList(dv::Daggegevens::Aantal, QString());
+    dv::DV_data.L_gegevens[dv::Daggegevens::Age] = QStringLiteral("40");
+    dv::DV_data.L_gegevens[dv::Daggegevens::Gender] = QStringLiteral("Female");
+    dv::Gebruiker = QStringLiteral("Anna");
+    dv::Registreer_Trends();
+}
+
+// The child: the window opened once on the day folder of `taak`.
+int Kind(const QStringList& taak)
+{
+    dv::Dag_Map = taak.value(0);
+    const dv::bench::Sessievenster hoofd;
+    int rijen = 0;
+    const int code = dv::bench::Meet_Opening([&] { rijen = Open_Venster(); });
+    if (rijen != Rijen) {
+        std::fprintf(stderr, "the consumption list is not complete\n");
+        return 1;
+    }
+    return code;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    const auto taak = dv::bench::Kindtaak(argc, argv);
+    const dv::bench::Thuis thuis;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Dorvane Food"));
+    QMdiArea gebied;
+    Sessie(gebied);
+    if (taak) return Kind(*taak);
+
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
     return 0;
 }

@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <random>
+#include <string>
 
 using namespace dv;
 
@@ -211,6 +216,44 @@ TEST_F(Getallen, AlgemeenDubbeleprecisieVijftienCijfers)
     // The smallest double: 323 zeros after the separator, then 15 digits.
     EXPECT_EQ(Algemeen(std::numeric_limits<double>::denorm_min()),
               QStringLiteral("0,") + QString(323, u'0') + QStringLiteral("494065645841247"));
+}
+
+TEST_F(Getallen, AlgemeenIsDeExacteWaardeAfgerondOpVijftienCijfers)
+{
+    // Doubles of every exponent, whole numbers of every size and short
+    // fractions, against their exact value in all its digits (at most 767),
+    // rounded to 15 digits with halves away from zero.
+    scheiding(".");
+    std::mt19937_64 kans(11);
+    for (int i = 0; i < 6000; ++i) {
+        const std::uint64_t r = kans();
+        const double x = i % 3 == 0   ? std::bit_cast<double>(r)
+                         : i % 3 == 1 ? static_cast<double>(r >> (r % 64))
+                                      : static_cast<double>(r % 2000001) / 1024.0 - 1000.0;
+        if (!std::isfinite(x) || x == 0) continue;
+        char buffer[1024];
+        const auto [eind, fout] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x),
+                                                std::chars_format::scientific, 800);
+        ASSERT_EQ(fout, std::errc{});
+        const std::string tekst(buffer, eind);
+        const std::size_t e = tekst.find('e');
+        std::string cijfers = tekst.substr(0, 1) + tekst.substr(2, e - 2);
+        int punt = std::stoi(tekst.substr(e + 1)) + 1;
+        const bool omhoog = cijfers[15] >= '5';
+        cijfers.resize(15);
+        if (omhoog) {
+            int k = 14;
+            while (k >= 0 && cijfers[static_cast<std::size_t>(k)] == '9') cijfers[static_cast<std::size_t>(k--)] = '0';
+            if (k < 0) cijfers.insert(cijfers.begin(), '1'), ++punt;
+            else ++cijfers[static_cast<std::size_t>(k)];
+        }
+        cijfers.erase(cijfers.find_last_not_of('0') + 1);
+        std::string verwacht = x < 0 ? "-" : "";
+        if (punt <= 0) verwacht += "0." + std::string(static_cast<std::size_t>(-punt), '0') + cijfers;
+        else if (punt >= static_cast<int>(cijfers.size())) verwacht += cijfers + std::string(static_cast<std::size_t>(punt) - cijfers.size(), '0');
+        else verwacht += cijfers.substr(0, static_cast<std::size_t>(punt)) + "." + cijfers.substr(static_cast<std::size_t>(punt));
+        ASSERT_EQ(Algemeen(x).toStdString(), verwacht) << tekst;
+    }
 }
 
 TEST_F(Getallen, AlgemeenSchrijftHetDecimaalTekenVanDeLocale)

@@ -1,10 +1,19 @@
-// Reading many files: the listing of a folder in QDir's own order, and work
+// Reading many files: the listing of a folder in QDir's own order, work
 // spread over threads (every item once, at every thread count; an exception
-// from one item reaches the caller once all threads have ended).
+// from one item reaches the caller once all threads have ended), and the day
+// lists' reading of every day file of a folder.
 
+#include "core/DV_data.h"
+#include "core/Dagkoppen.h"
+#include "core/Fout.h"
+#include "core/Gebruikersbestanden.h"
+#include "core/Getallen.h"
 #include "core/Mappen.h"
 #include "core/Parallel.h"
+#include "core/RecordBestand.h"
+#include "tests/support/Bytes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -23,7 +32,8 @@ namespace {
 TEST(Bestandsnamen, TheSameNamesInTheSameOrderAsQDir)
 {
     // Names alike but for case (their order is the sort's own), hidden
-    // files, other extensions, a folder, links and a FIFO with the extension.
+    // files, other extensions, a folder, links (to a file, to nothing, to the
+    // folder, to the FIFO, to a link) and a FIFO with the extension.
     std::mt19937 kans(3);
     for (int ronde = 0; ronde < 8; ++ronde) {
         QTemporaryDir map;
@@ -41,10 +51,18 @@ TEST(Bestandsnamen, TheSameNamesInTheSameOrderAsQDir)
             maak(naam);
         }
         maak(QStringLiteral(".dvf"));
+        // Every other round names outside ASCII, alike but for case.
+        if (ronde % 2)
+            for (const char16_t* naam : {u"\u00C9\u00E9n.dvf", u"\u00E9\u00E9n.DVF", u"\u00C4.dvf", u"a\u00E4.Dvf"})
+                maak(QString::fromUtf16(naam));
         ASSERT_TRUE(QDir(map.path()).mkdir(QStringLiteral("map.dvf")));
         ASSERT_TRUE(QFile::link(map.filePath(QStringLiteral(".dvf")), map.filePath(QStringLiteral("link.dvf"))));
         ASSERT_TRUE(QFile::link(map.filePath(QStringLiteral("nergens")), map.filePath(QStringLiteral("kapot.dvf"))));
         ASSERT_EQ(mkfifo(QFile::encodeName(map.filePath(QStringLiteral("fifo.dvf"))).constData(), 0600), 0);
+        // Links to the folder and to the FIFO, and a link to a link.
+        ASSERT_TRUE(QFile::link(map.filePath(QStringLiteral("map.dvf")), map.filePath(QStringLiteral("maplink.dvf"))));
+        ASSERT_TRUE(QFile::link(map.filePath(QStringLiteral("fifo.dvf")), map.filePath(QStringLiteral("fifolink.Dvf"))));
+        ASSERT_TRUE(QFile::link(map.filePath(QStringLiteral("link.dvf")), map.filePath(QStringLiteral(".linklink.dvf"))));
         for (const QDir::Filters filters : {QDir::Filters(QDir::Files), QDir::Files | QDir::Hidden}) {
             const QStringList qdir =
                 QDir(map.path()).entryList({QStringLiteral("*.dvf")}, filters, QDir::Name | QDir::IgnoreCase);
@@ -86,6 +104,82 @@ TEST(Parallel, AnExceptionReachesTheCallerAfterEveryThreadHasEnded)
             EXPECT_STREQ(e.what(), "kapot");
         }
         EXPECT_EQ(bezig.load(), 0);
+    }
+}
+
+TEST(Dagkoppen, EveryThreadCountReadsEachDayIntoItsOwnSlot)
+{
+    // Days with their details and totals, and between them a file without a
+    // day, one cut short, a name with no file, a folder and a link to a FIFO.
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    const QString pad = map.path() + u'/';
+    QStringList namen;
+    for (int i = 0; i < 230; ++i) {
+        const QString naam = QStringLiteral("%1.dvf").arg(i, 3, 10, QChar(u'0'));
+        namen.append(naam);
+        if (i == 11) test::schrijfBytes(pad + naam, test::le32(0));
+        else if (i == 57) test::schrijfBytes(pad + naam, test::le32(1) + QByteArray("\x03\x00" "1\xBD", 4));
+        else if (i == 101) continue; // no file
+        else if (i == 150) ASSERT_TRUE(QDir(pad).mkdir(naam));
+        else if (i == 199) {
+            ASSERT_EQ(mkfifo(QFile::encodeName(pad + QStringLiteral("fifo")).constData(), 0600), 0);
+            ASSERT_TRUE(QFile::link(pad + QStringLiteral("fifo"), pad + naam));
+        } else {
+            QStringList details(Daggegevens::Aantal);
+            details[Daggegevens::Date] = QStringLiteral("%1-01-07").arg(i % 28 + 1, 2, 10, QChar(u'0'));
+            Schrijf_Record(pad + naam, {QStringLiteral("%1\u00BD9000\u00BD").arg(i), QStringLiteral("notes"),
+                                        Lijst_Tekst(details), QString(), QString(), QString()});
+        }
+    }
+    const auto sleutel = [](QStringView gegevens) { return static_cast<double>(Lees_Cijfers(Item_Van(gegevens, Daggegevens::Date))); };
+    const std::vector<Dagkop> een = Lees_Dagkoppen(pad, namen, true, sleutel, 1);
+    ASSERT_EQ(een.size(), 230u);
+    for (int i : {0, 42, 229}) {
+        const Dagkop& k = een[static_cast<std::size_t>(i)];
+        EXPECT_EQ(Leesfout(k), QString()) << i;
+        EXPECT_EQ(Item_Van(k.gegevens, Daggegevens::Date), QStringLiteral("%1-01-07").arg(i % 28 + 1, 2, 10, QChar(u'0')));
+        EXPECT_EQ(k.totalen, QStringLiteral("%1\u00BD9000\u00BD").arg(i));
+        EXPECT_EQ(k.sleutel, i % 28 + 1);
+    }
+    // Each failure as Lees_Record_Of_Fout gives it.
+    EXPECT_EQ(Leesfout(een[11]), QStringLiteral("Bad record number"));
+    EXPECT_EQ(Leesfout(een[57]), QStringLiteral("Input past end of file"));
+    EXPECT_EQ(Leesfout(een[101]), QStringLiteral("File not found"));
+    EXPECT_EQ(Leesfout(een[150]), QStringLiteral("File not found"));
+    EXPECT_EQ(Leesfout(een[199]), QStringLiteral("Not a regular file"));
+    for (int i : {11, 57, 101, 150, 199}) {
+        try {
+            Lees_Record_Of_Fout(pad + namen[i], Dag_Leden);
+            ADD_FAILURE() << i;
+        } catch (const Fout& f) {
+            EXPECT_EQ(f.omschrijving(), Leesfout(een[static_cast<std::size_t>(i)])) << i;
+        }
+    }
+    for (int draden : {2, 4, 7}) {
+        const std::vector<Dagkop> koppen = Lees_Dagkoppen(pad, namen, true, sleutel, draden);
+        ASSERT_EQ(koppen.size(), een.size());
+        for (std::size_t i = 0; i < koppen.size(); ++i) {
+            EXPECT_EQ(koppen[i].status, een[i].status) << draden << " " << i;
+            EXPECT_EQ(Leesfout(koppen[i]), Leesfout(een[i])) << draden << " " << i;
+            EXPECT_EQ(koppen[i].gegevens, een[i].gegevens) << draden << " " << i;
+            EXPECT_EQ(koppen[i].totalen, een[i].totalen) << draden << " " << i;
+            EXPECT_EQ(koppen[i].sleutel, een[i].sleutel) << draden << " " << i;
+        }
+    }
+}
+
+TEST(Dagkoppen, TheLinesOfTheDetailsAsTheListSplitsThem)
+{
+    for (const QString& tekst : {QString(), QStringLiteral("\u00BE"), QStringLiteral("a\u00BEb"),
+                                 QStringLiteral("a\u00BE\u00BEc\u00BE"), Lijst_Tekst(QStringList(20, QStringLiteral("x")))}) {
+        QStringList regels;
+        Lijst_Splitsen(tekst, regels);
+        const Daggegevens_Regels alle = Regels_Van(tekst);
+        for (qsizetype i = 0; i < Daggegevens::Aantal; ++i) {
+            EXPECT_EQ(Item_Van(tekst, i).toString(), regels.value(i)) << tekst.toStdString() << " " << i;
+            EXPECT_EQ(alle[static_cast<std::size_t>(i)].toString(), regels.value(i)) << tekst.toStdString() << " " << i;
+        }
     }
 }
 

@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDate>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -35,6 +36,8 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace dv {
 namespace {
@@ -137,16 +140,17 @@ TEST_F(Exportdialoog, ListsTheDaysNewestFirstAllSelected)
 
 TEST_F(Exportdialoog, DaysOfTheSameDateStandAsTheExchangeLeavesThem)
 {
-    // With a.dvf (12-03) and b.dvf (14-03): c, d and e share b's date and f
-    // shares a's. The exchange leaves them b, c, d, e, a, f.
+    // With a.dvf (12-03) and b.dvf (14-03): d shares b's date and c, e and f
+    // share a's. The exchange leaves them b, d, c, a, e, f; a stable sort
+    // would put a before c.
     const QStringList namen{"c.dvf", "d.dvf", "e.dvf", "f.dvf"};
-    const QStringList datums{"14-03-07", "14/03/07", "14-03-07", "12-03-07"};
+    const QStringList datums{"12-03-07", "14/03/07", "12-03-07", "12-03-07"};
     for (qsizetype i = 0; i < namen.size(); ++i) {
         test::Dagrecord d = test::Dag_Twee();
         d[2] = test::Details(QStringLiteral("74"), datums[i], QStringLiteral("Tuesday"));
         Schrijf_Dag(namen[i], d);
     }
-    Open([] { EXPECT_EQ(Kolom(2), (QStringList{"b.dvf", "c.dvf", "d.dvf", "e.dvf", "a.dvf", "f.dvf"})); });
+    Open([] { EXPECT_EQ(Kolom(2), (QStringList{"b.dvf", "d.dvf", "c.dvf", "a.dvf", "e.dvf", "f.dvf"})); });
 }
 
 TEST_F(Exportdialoog, TheWeightAndDateColumnsFollowTheUnitSystem)
@@ -172,6 +176,44 @@ TEST_F(Exportdialoog, ADamagedDayFileIsLeftOutOfTheListAndReported)
     ASSERT_EQ(meldingen.boxen().size(), 1u);
     EXPECT_TRUE(meldingen.boxen()[0].tekst.contains(QStringLiteral("0-kapot.dvf")));
     EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(QStringLiteral("Tessvik CODE:#F5-0")));
+}
+
+TEST_F(Exportdialoog, DamagedDayFilesAmongManyAreReportedInTheOrderOfTheirNames)
+{
+    // Enough days to be read on several threads; between them files that
+    // hold no day, are cut short, or are links to a FIFO.
+    QStringList verwacht{"b.dvf", "a.dvf"};
+    for (int i = 0; i < 240; ++i) {
+        const QString naam = QStringLiteral("d%1.dvf").arg(i, 3, 10, QChar(u'0'));
+        if (i % 60 == 7) {
+            test::schrijfBytes(Dag_Map + naam, test::le32(0));
+        } else if (i % 60 == 31) {
+            test::schrijfBytes(Dag_Map + naam, test::le32(1) + QByteArray("\x10\x00" "12", 4));
+        } else if (i == 200) {
+            ASSERT_EQ(mkfifo(QFile::encodeName(Dag_Map + QStringLiteral("fifo")).constData(), 0600), 0);
+            ASSERT_TRUE(QFile::link(Dag_Map + QStringLiteral("fifo"), Dag_Map + naam));
+        } else {
+            // Each a day of 2006, later as the name comes later.
+            test::Dagrecord d = test::Dag_Twee();
+            d[2] = test::Details(QStringLiteral("74"), QDate(2006, 1, 1).addDays(i).toString(QStringLiteral("dd-MM-yy")),
+                                 QStringLiteral("Tuesday"));
+            Schrijf_Dag(naam, d);
+            verwacht.insert(2, naam); // after 14-03-07 and 12-03-07, the newest first
+        }
+    }
+    test::ScriptedMeldingen meldingen;
+    for (int i = 0; i < 9; ++i) meldingen.verwacht();
+    Open([&] { EXPECT_EQ(Kolom(2), verwacht); });
+    QStringList teksten;
+    for (const auto& box : meldingen.boxen()) teksten.append(box.tekst.section(QStringLiteral("\r\n"), 2));
+    const auto rapport = [](const char* naam, const char* reden) {
+        return QStringLiteral("%1: %2\r\nTessvik CODE:#F5-0").arg(QLatin1String(naam), QLatin1String(reden));
+    };
+    EXPECT_EQ(teksten, (QStringList{rapport("d007.dvf", "Bad record number"), rapport("d031.dvf", "Input past end of file"),
+                                    rapport("d067.dvf", "Bad record number"), rapport("d091.dvf", "Input past end of file"),
+                                    rapport("d127.dvf", "Bad record number"), rapport("d151.dvf", "Input past end of file"),
+                                    rapport("d187.dvf", "Bad record number"), rapport("d200.dvf", "Not a regular file"),
+                                    rapport("d211.dvf", "Input past end of file")}));
 }
 
 // ---- The three reports ------------------------------------------------

@@ -12,6 +12,7 @@
 #include "core/Variabelen.h"
 #include "platform/Systeem.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -228,6 +229,30 @@ TEST_F(Periodetest, EveryThreadCountReadsTheSamePeriod)
         EXPECT_EQ(l.periode.L_data_1, p.L_data_1) << draden;
         EXPECT_EQ(l.periode.L_data_2, p.L_data_2) << draden;
         EXPECT_EQ(l.periode.lst_totaal, p.lst_totaal) << draden;
+    }
+}
+
+TEST_F(Periodetest, EntriesAlikeOnEveryThreadFoldAsRead)
+{
+    // A hundred days, named against their dates, eating from a few foods:
+    // an entry comes back on many days (read by different threads), a name
+    // with "," comes back with ".", and one food comes in two portions.
+    const QStringList eten{Regel("Kaas, jong", "plak", "20", "300"), Regel("Melk", "glas", "200", "250"),
+                           Regel("Kaas. jong", "blok", "500", "7000"), Regel("Brood", "snee", "35", "400"),
+                           Regel("Melk", "glas", "250", "310")};
+    QStringList totaal; // every entry in date order, the oldest day first
+    for (int d = 0; d < 100; ++d) {
+        const QStringList ochtend{eten[(d * 3) % 5], eten[(d * 7 + 1) % 5]}, avond{eten[(d + 2) % 5]};
+        totaal << ochtend << avond;
+        Dag(QStringLiteral("%1.dvf").arg(99 - d, 2, 10, QChar(u'0')),
+            QDate(2007, 1, 1).addDays(d).toString(QStringLiteral("dd-MM-yy")), Trend({"1"}), ochtend, avond);
+    }
+    const auto rijen = Consumptielijst(totaal, false);
+    ASSERT_EQ(rijen.size(), 3u);
+    for (int draden : {1, 2, 4, 7}) {
+        const Lezing l = Lees_Periode(map.path(), draden);
+        EXPECT_EQ(l.periode.lst_totaal, totaal) << draden;
+        EXPECT_EQ(Consumptielijst(l.periode.lst_totaal, false), rijen) << draden;
     }
 }
 
