@@ -533,7 +533,7 @@ void DV_tb_meerdaags::Set_Taal()
     setWindowTitle(T()[0]);
     for (int i = 0; i < 4; ++i) {
         knoppen[static_cast<std::size_t>(i)]->setText(T()[1 + i].trimmed());
-        knoppen[static_cast<std::size_t>(i)]->setToolTip(platform::Platte_Tip(T()[22 + i]));
+        platform::Zet_Tip(knoppen[static_cast<std::size_t>(i)], T()[22 + i]);
     }
     items[0][0]->setText(T()[155]);
     items[0][1]->setText(T()[156]);
