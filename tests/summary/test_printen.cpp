@@ -567,6 +567,25 @@ QSize Vlak(QPageSize::PageSizeId papier)
     return {static_cast<int>(std::floor(r.width() * 1440)), static_cast<int>(std::floor(r.height() * 1440))};
 }
 
+// Calls `doe(vlak, ons)` for A4 and Letter, in English and in Dutch, in grams
+// and in ounces: each time with the language's texts and the weight unit set
+// and the case named in the trace; `vlak` is the paper's drawing area.
+template <class F>
+void Op_Elk_Papier(F doe)
+{
+    for (const QPageSize::PageSizeId papier : {QPageSize::A4, QPageSize::Letter}) {
+        for (const bool nederlands : {false, true}) {
+            (nederlands ? Vul_Nederlandse_Teksten : Vul_Engelse_Teksten)();
+            for (const bool ons : {false, true}) {
+                SCOPED_TRACE(std::string(papier == QPageSize::A4 ? "A4" : "Letter") +
+                             (nederlands ? ", Dutch" : ", English") + ", weight unit " + (ons ? "1" : "0"));
+                Settings[SettingsLid::Gewichtseenheid] = ons ? QStringLiteral("1") : QStringLiteral("0");
+                doe(Vlak(papier), ons);
+            }
+        }
+    }
+}
+
 // The pieces of the recording in which `tekst` stands whole: one text, or two
 // at the same place, the second a line below the first (a word split there
 // with "-"); none when it is cut or missing.
@@ -599,39 +618,30 @@ TEST_F(PrintenTest, EveryHeadingPrintsWholeInItsColumn)
     DV_data.L_ochtend = {Kip, Appel};
     const std::vector<int> dag = {0, 1, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26, 27, 28, 29, 30};
     const std::vector<int> reis = {32, 1, 33, 34, 35, 36, 37, 38, 8};
-    for (const QPageSize::PageSizeId papier : {QPageSize::A4, QPageSize::Letter}) {
-        for (const bool nederlands : {false, true}) {
-            (nederlands ? Vul_Nederlandse_Teksten : Vul_Engelse_Teksten)();
-            for (const char* eenheid : {"0", "1"}) {
-                SCOPED_TRACE(std::string(papier == QPageSize::A4 ? "A4" : "Letter") +
-                             (nederlands ? ", Dutch" : ", English") + ", weight unit " + eenheid);
-                Settings[SettingsLid::Gewichtseenheid] = QString::fromLatin1(eenheid);
-                const QSize vlak = Vlak(papier);
-                std::vector<int> koppen = dag;
-                koppen.push_back(eenheid == std::string("1") ? 46 : 11);
-                for (const bool formulier : {false, true}) {
-                    Zet_Pagina(vlak.width(), vlak.height());
-                    (formulier ? Print_Reisformulier : Print_Daguittreksel)();
-                    ASSERT_EQ(opname->Toestand(), Opnamepagina::Staat::Beeindigd);
-                    Binnen_De_Kolommen(*opname);
-                    for (const int item : formulier ? reis : koppen) {
-                        const std::vector<const Stuk*> stukken = Heel_Gedrukt(*opname, Taal_Printen[item]);
-                        EXPECT_FALSE(stukken.empty()) << "item " << item << " \"" << Taal_Printen[item].toStdString()
-                                                      << "\" is not printed whole";
-                        for (const Stuk* s : stukken) EXPECT_GE(s->letter.punten, Kleinste_Kop) << item;
-                    }
-                    // Both jobs stay within the lines across the page: the
-                    // travel form's answer lines end at the rule.
-                    for (const Stuk& s : opname->Stukken()) {
-                        if (s.soort == Soort::Tekst) {
-                            EXPECT_LE(s.x + Tekstbreedte(s.tekst, s.letter), vlak.width() - 300)
-                                << "\"" << s.tekst.toStdString() << "\" at " << s.x << "," << s.y;
-                        }
-                    }
+    Op_Elk_Papier([&](const QSize vlak, const bool ons) {
+        std::vector<int> koppen = dag;
+        koppen.push_back(ons ? 46 : 11);
+        for (const bool formulier : {false, true}) {
+            Zet_Pagina(vlak.width(), vlak.height());
+            (formulier ? Print_Reisformulier : Print_Daguittreksel)();
+            ASSERT_EQ(opname->Toestand(), Opnamepagina::Staat::Beeindigd);
+            Binnen_De_Kolommen(*opname);
+            for (const int item : formulier ? reis : koppen) {
+                const std::vector<const Stuk*> stukken = Heel_Gedrukt(*opname, Taal_Printen[item]);
+                EXPECT_FALSE(stukken.empty()) << "item " << item << " \"" << Taal_Printen[item].toStdString()
+                                              << "\" is not printed whole";
+                for (const Stuk* s : stukken) EXPECT_GE(s->letter.punten, Kleinste_Kop) << item;
+            }
+            // Both jobs stay within the lines across the page: the
+            // travel form's answer lines end at the rule.
+            for (const Stuk& s : opname->Stukken()) {
+                if (s.soort == Soort::Tekst) {
+                    EXPECT_LE(s.x + Tekstbreedte(s.tekst, s.letter), vlak.width() - 300)
+                        << "\"" << s.tekst.toStdString() << "\" at " << s.x << "," << s.y;
                 }
             }
         }
-    }
+    });
 }
 
 // The starts of the table's columns on a page `breedte` twips wide: the food
@@ -651,38 +661,29 @@ std::array<int, 11> Kolomstarts(int breedte)
 TEST_F(PrintenTest, EachHeadingRowHasOneSize)
 {
     DV_data.L_ochtend = {Kip, Appel};
-    for (const QPageSize::PageSizeId papier : {QPageSize::A4, QPageSize::Letter}) {
-        for (const bool nederlands : {false, true}) {
-            (nederlands ? Vul_Nederlandse_Teksten : Vul_Engelse_Teksten)();
-            for (const char* eenheid : {"0", "1"}) {
-                SCOPED_TRACE(std::string(papier == QPageSize::A4 ? "A4" : "Letter") +
-                             (nederlands ? ", Dutch" : ", English") + ", weight unit " + eenheid);
-                Settings[SettingsLid::Gewichtseenheid] = QString::fromLatin1(eenheid);
-                const QSize vlak = Vlak(papier);
-                Zet_Pagina(vlak.width(), vlak.height());
-                Print_Daguittreksel();
-                std::map<double, QStringList> maten;
-                for (const Stuk& s : opname->Stukken())
-                    if (s.soort == Soort::Tekst && s.letter.e3) maten[s.letter.punten] << s.tekst;
-                EXPECT_EQ(maten.size(), 1u) << "the column headings in " << maten.size() << " sizes";
-                EXPECT_GE(maten.begin()->first, Kleinste_Kop);
-                EXPECT_GE(maten.begin()->second.size(), 11);
+    Op_Elk_Papier([&](const QSize vlak, bool) {
+        Zet_Pagina(vlak.width(), vlak.height());
+        Print_Daguittreksel();
+        std::map<double, QStringList> maten;
+        for (const Stuk& s : opname->Stukken())
+            if (s.soort == Soort::Tekst && s.letter.e3) maten[s.letter.punten] << s.tekst;
+        EXPECT_EQ(maten.size(), 1u) << "the column headings in " << maten.size() << " sizes";
+        EXPECT_GE(maten.begin()->first, Kleinste_Kop);
+        EXPECT_GE(maten.begin()->second.size(), 11);
 
-                Zet_Pagina(vlak.width(), vlak.height());
-                Print_Reisformulier();
-                for (const int item : {35, 37, 38}) {
-                    const auto kop = std::find_if(opname->Stukken().begin(), opname->Stukken().end(),
-                                                  [&](const Stuk& s) { return s.tekst == Taal_Printen[item]; });
-                    ASSERT_NE(kop, opname->Stukken().end()) << item;
-                    std::vector<double> rij;
-                    for (const Stuk& s : opname->Stukken())
-                        if (s.soort == Soort::Tekst && s.y == kop->y) rij.push_back(s.letter.punten);
-                    ASSERT_EQ(rij.size(), 3u) << item;
-                    EXPECT_TRUE(std::all_of(rij.begin(), rij.end(), [&](double p) { return p == rij[0]; })) << item;
-                }
-            }
+        Zet_Pagina(vlak.width(), vlak.height());
+        Print_Reisformulier();
+        for (const int item : {35, 37, 38}) {
+            const auto kop = std::find_if(opname->Stukken().begin(), opname->Stukken().end(),
+                                          [&](const Stuk& s) { return s.tekst == Taal_Printen[item]; });
+            ASSERT_NE(kop, opname->Stukken().end()) << item;
+            std::vector<double> rij;
+            for (const Stuk& s : opname->Stukken())
+                if (s.soort == Soort::Tekst && s.y == kop->y) rij.push_back(s.letter.punten);
+            ASSERT_EQ(rij.size(), 3u) << item;
+            EXPECT_TRUE(std::all_of(rij.begin(), rij.end(), [&](double p) { return p == rij[0]; })) << item;
         }
-    }
+    });
 }
 
 // The travel form's answer lines end at the rule on A4 and on Letter, in
