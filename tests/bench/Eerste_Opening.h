@@ -83,6 +83,21 @@ inline int Meet_Opening(const std::function<void()>& opening)
     return 0;
 }
 
+// In the child: times `opening`, which fills a list and gives its rows,
+// once after a main window stands ready (Meet_Opening); a list that does not
+// hold `rijen` rows fails the run.
+inline int Meet_Lijst(const std::function<int()>& opening, int rijen, const char* lijst)
+{
+    const Sessievenster hoofd;
+    int gevuld = 0;
+    const int code = Meet_Opening([&] { gevuld = opening(); });
+    if (gevuld != rijen) {
+        std::fprintf(stderr, "%s is not complete\n", lijst);
+        return 1;
+    }
+    return code;
+}
+
 // In the parent: every iteration runs this program as a child with the task
 // `taak` and takes the time the child measured. Counters: the child's peak
 // resident memory (the whole process, in MB, the largest of the

@@ -109,14 +109,13 @@ void Sessie(const QString& thuis)
 int Kind(const QStringList& taak)
 {
     dv::Dag_Map = taak.value(0);
-    const dv::bench::Sessievenster hoofd;
     dv::DV_browsefiles browser;
-    const int code = dv::bench::Meet_Opening([&] { browser.Refresh_Files(); });
-    if (Rijen(browser) != taak.value(1).toInt()) {
-        std::fprintf(stderr, "the day list is not complete\n");
-        return 1;
-    }
-    return code;
+    return dv::bench::Meet_Lijst(
+        [&] {
+            browser.Refresh_Files();
+            return Rijen(browser);
+        },
+        taak.value(1).toInt(), "the day list");
 }
 
 } // namespace

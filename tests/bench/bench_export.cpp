@@ -150,14 +150,7 @@ int Kind(const QStringList& taak)
 {
     dv::Gebruiker = QStringLiteral("Runner");
     dv::Dag_Map = taak.value(0);
-    const dv::bench::Sessievenster hoofd;
-    int rijen = 0;
-    const int code = dv::bench::Meet_Opening([&] { rijen = Open_Exportdialoog(); });
-    if (rijen != taak.value(1).toInt()) {
-        std::fprintf(stderr, "the day list is not complete\n");
-        return 1;
-    }
-    return code;
+    return dv::bench::Meet_Lijst(Open_Exportdialoog, taak.value(1).toInt(), "the day list");
 }
 
 } // namespace

@@ -204,14 +204,7 @@ void Sessie(QMdiArea& gebied)
 int Kind(const QStringList& taak)
 {
     dv::Dag_Map = taak.value(0);
-    const dv::bench::Sessievenster hoofd;
-    int rijen = 0;
-    const int code = dv::bench::Meet_Opening([&] { rijen = Open_Venster(); });
-    if (rijen != Rijen) {
-        std::fprintf(stderr, "the consumption list is not complete\n");
-        return 1;
-    }
-    return code;
+    return dv::bench::Meet_Lijst(Open_Venster, Rijen, "the consumption list");
 }
 
 } // namespace
