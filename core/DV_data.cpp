@@ -9,13 +9,10 @@ namespace dv {
 namespace {
 void splits(QStringView tekst, QChar einde, QStringList& uit)
 {
-    qsizetype begin = 0;
-    for (;;) {
-        const qsizetype eind = tekst.indexOf(einde, begin);
-        if (eind < 0) return;
-        uit.append(tekst.mid(begin, eind - begin).toString());
-        begin = eind + 1;
-    }
+    Per_Stuk(tekst, einde, [&uit](QStringView stuk) {
+        uit.append(stuk.toString());
+        return true;
+    });
 }
 } // namespace
 

@@ -95,6 +95,21 @@ enum : int {
 inline constexpr int Aantal = 15;
 }
 
+// Calls `stuk(view)` for every piece of `tekst` (a QStringView or a
+// QByteArrayView) before an `einde`, in order, until `stuk` returns false:
+// every piece before a terminator is one (empty pieces too), and text after
+// the last terminator is none. Lists and records are split by it.
+template <class View, class Teken, class F>
+void Per_Stuk(View tekst, Teken einde, F&& stuk)
+{
+    qsizetype begin = 0;
+    for (;;) {
+        const qsizetype eind = tekst.indexOf(einde, begin);
+        if (eind < 0 || !stuk(tekst.sliced(begin, eind - begin))) return;
+        begin = eind + 1;
+    }
+}
+
 // A list as one text: every item followed by "¾". An empty list gives "".
 QString Lijst_Tekst(const QStringList& lijst);
 // Appends the items of a list text to `lijst`: every piece before a "¾" is an

@@ -40,27 +40,24 @@ QString Leesfout(const Dagkop& kop) { return Weigering(kop.status, kop.heel, kop
 
 QStringView Item_Van(QStringView lijst, qsizetype i)
 {
-    const QChar einde = Item_Einde[0];
-    qsizetype begin = 0;
-    for (qsizetype n = 0;; ++n) {
-        const qsizetype eind = lijst.indexOf(einde, begin);
-        if (eind < 0) return {};
-        if (n == i) return lijst.sliced(begin, eind - begin);
-        begin = eind + 1;
-    }
+    QStringView item;
+    qsizetype n = 0;
+    Per_Stuk(lijst, Item_Einde[0], [&](QStringView stuk) {
+        if (n++ < i) return true;
+        item = stuk;
+        return false;
+    });
+    return item;
 }
 
 Daggegevens_Regels Regels_Van(QStringView gegevens)
 {
     Daggegevens_Regels regels;
-    const QChar einde = Item_Einde[0];
-    qsizetype begin = 0;
-    for (QStringView& regel : regels) {
-        const qsizetype eind = gegevens.indexOf(einde, begin);
-        if (eind < 0) break;
-        regel = gegevens.sliced(begin, eind - begin);
-        begin = eind + 1;
-    }
+    std::size_t n = 0;
+    Per_Stuk(gegevens, Item_Einde[0], [&](QStringView stuk) {
+        regels[n++] = stuk;
+        return n < regels.size();
+    });
     return regels;
 }
 

@@ -30,18 +30,14 @@ using platform::Zandloper;
 // grows over many files, and reserving per file would copy it every time.
 void Splits_Met_Achtervoegsel(QStringView tekst, const QString& achtervoegsel, QStringList& lijst)
 {
-    const QChar einde = Item_Einde[0];
-    qsizetype begin = 0;
-    for (;;) {
-        const qsizetype eind = tekst.indexOf(einde, begin);
-        if (eind < 0) return;
+    Per_Stuk(tekst, Item_Einde[0], [&](QStringView stuk) {
         QString item;
-        item.reserve(eind - begin + achtervoegsel.size());
-        item.append(tekst.mid(begin, eind - begin));
+        item.reserve(stuk.size() + achtervoegsel.size());
+        item.append(stuk);
         item.append(achtervoegsel);
         lijst.append(std::move(item));
-        begin = eind + 1;
-    }
+        return true;
+    });
 }
 
 // The items of a list text as a new list.

@@ -93,20 +93,8 @@ QString Decodeer_Met_Punt(QByteArrayView stuk)
     return tekst;
 }
 
-// Calls `stuk(view)` for every piece of `lid` before an `einde` byte, as
-// Velden and Lijst_Splitsen split the decoded text (both terminators are
-// single bytes in Windows-1252), until `stuk` returns false.
-template <typename F>
-void Per_Stuk(QByteArrayView lid, char einde, F&& stuk)
-{
-    qsizetype begin = 0;
-    for (;;) {
-        const qsizetype eind = lid.indexOf(einde, begin);
-        if (eind < 0 || !stuk(lid.sliced(begin, eind - begin))) return;
-        begin = eind + 1;
-    }
-}
-
+// The bytes of a member split as Velden and Lijst_Splitsen split the decoded
+// text (Per_Stuk): both terminators are single bytes in Windows-1252.
 const char Veld_Byte = static_cast<char>(0xBD);
 const char Item_Byte = static_cast<char>(0xBE);
 
