@@ -20,6 +20,7 @@
 #include "platform/Http.h"
 #include "platform/Meldingen.h"
 #include "platform/Systeem.h"
+#include "platform/ui/Lijstkolommen.h"
 #include "platform/ui/Opbouw.h"
 #include "platform/ui/Sorteer_Lijst.h"
 #include "platform/ui/Tekstdoel.h"
@@ -45,7 +46,6 @@
 #include <QElapsedTimer>
 #include <QExplicitlySharedDataPointer>
 #include <QStringMatcher>
-#include <QStyle>
 #include <QToolTip>
 #include <QHBoxLayout>
 #include <QTimer>
@@ -53,7 +53,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <limits>
 #include <string_view>
 #include <unordered_map>
@@ -117,13 +116,11 @@ std::optional<int> Gewicht_Kolom()
 std::array<QStringView, 9> Eerste_Velden(QStringView regel)
 {
     std::array<QStringView, 9> velden{};
-    qsizetype begin = 0;
-    for (std::size_t i = 0; i < velden.size(); ++i) {
-        const qsizetype eind = regel.indexOf(QChar(0x00BD), begin);
-        if (eind < 0) break;
-        velden[i] = regel.mid(begin, eind - begin);
-        begin = eind + 1;
-    }
+    std::size_t n = 0;
+    Per_Stuk(regel, Veld_Einde[0], [&](QStringView veld) {
+        velden[n++] = veld;
+        return n < velden.size();
+    });
     return velden;
 }
 
@@ -199,13 +196,14 @@ public:
     // Field `veld` (0 to 2) of `regel`; empty when the line lacks it.
     static QStringView Veld_Van(QStringView regel, int veld)
     {
-        qsizetype begin = 0;
-        for (int i = 0;; ++i) {
-            const qsizetype eind = regel.indexOf(QChar(0x00BD), begin);
-            if (eind < 0) return {};
-            if (i == veld) return regel.mid(begin, eind - begin);
-            begin = eind + 1;
-        }
+        QStringView gevonden;
+        int i = 0;
+        Per_Stuk(regel, Veld_Einde[0], [&](QStringView stuk) {
+            if (i++ < veld) return true;
+            gevonden = stuk;
+            return false;
+        });
+        return gevonden;
     }
 
 private:
@@ -223,14 +221,6 @@ private:
     float nutrient_;
     qint32 oz_; // in Vulling::oz
 };
-
-// The room the text of a cell needs in `view`: its exact width in the view's
-// font, with the style's margin on either side as the view lays a cell out.
-int Celbreedte(const QTreeView* view, const QString& tekst)
-{
-    const int marge = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-    return static_cast<int>(std::ceil(QFontMetricsF(view->font()).horizontalAdvance(tekst))) + 2 * marge;
-}
 
 } // namespace
 
@@ -333,7 +323,7 @@ bool Lijstweergave::viewportEvent(QEvent* event)
         auto* hulp = static_cast<QHelpEvent*>(event);
         const QTreeWidgetItem* rij = itemAt(hulp->pos());
         const QString naam = rij && columnCount() > 1 ? rij->text(1) : QString();
-        if (!naam.isEmpty() && (isColumnHidden(1) || Celbreedte(this, naam) > columnWidth(1))) {
+        if (!naam.isEmpty() && (isColumnHidden(1) || platform::Celmaat(this)(naam) > columnWidth(1))) {
             QToolTip::showText(hulp->globalPos(), platform::Platte_Tip(naam), viewport(), visualItemRect(rij));
         } else {
             QToolTip::hideText();

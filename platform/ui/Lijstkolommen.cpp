@@ -13,15 +13,21 @@
 
 namespace dv::platform {
 
+Celmaat::Celmaat(const QAbstractItemView* lijst)
+    : maat_(lijst->font()), marge_(2 * (lijst->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lijst) + 1))
+{
+}
+
+int Celmaat::operator()(const QString& tekst) const
+{
+    return static_cast<int>(std::ceil(maat_.horizontalAdvance(tekst))) + marge_;
+}
+
 void Zet_Lijstkolommen(QTreeWidget* lijst, const QList<int>& breedtes, int naam, const QList<int>& getallen, int ook)
 {
     const int kolommen = std::min(lijst->columnCount(), static_cast<int>(breedtes.size()));
     QList<int> b = breedtes.first(kolommen);
-    const QFontMetricsF maat(lijst->font());
-    const int marge = 2 * (lijst->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lijst) + 1);
-    const auto celbreedte = [&](const QString& tekst) {
-        return static_cast<int>(std::ceil(maat.horizontalAdvance(tekst))) + marge;
-    };
+    const Celmaat celbreedte(lijst);
     // A hidden section's size hint is 0: a column is shown before it is measured.
     const auto kop = [&](int c) {
         lijst->setColumnHidden(c, false);

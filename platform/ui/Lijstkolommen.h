@@ -3,20 +3,34 @@
 // of both summaries): a number is never cut, and a name that its column cuts
 // shows whole as its row's tooltip.
 
+#include <QFontMetricsF>
 #include <QList>
+#include <QString>
 
+class QAbstractItemView;
 class QTreeWidget;
 
 namespace dv::platform {
+
+// The room a cell's text needs in a list: its exact width in the list's
+// font, rounded up, and the focus frame's margin and a pixel on either side,
+// as much as a list draws a text in without cutting it.
+class Celmaat {
+public:
+    explicit Celmaat(const QAbstractItemView* lijst);
+    int operator()(const QString& tekst) const;
+
+private:
+    QFontMetricsF maat_;
+    int marge_;
+};
 
 // Gives column c of `lijst` `breedtes[c]` pixels (0 hides it; columns past the
 // list of widths are left alone), except that each shown column of `getallen`
 // is made as wide as its widest cell or its header needs, and the name column
 // `naam` gives up that room (never below what its own header needs, unless it
 // was narrower to begin with); what the name cannot give, the column `ook`
-// gives in the same way (-1: none). A cell needs its text's exact width in
-// the list's font, rounded up, and the focus frame's margin and a pixel on
-// either side: as much as a list draws a text in without cutting it. A name
+// gives in the same way (-1: none). A cell needs what `Celmaat` gives. A name
 // that its column cuts is the tooltip of every cell of its row (`Platte_Tip`);
 // a row whose name fits has none.
 void Zet_Lijstkolommen(QTreeWidget* lijst, const QList<int>& breedtes, int naam, const QList<int>& getallen,
