@@ -95,6 +95,7 @@ const QChar Driekwart(0x00BE);
 // Column of the list: the name that finds a row's lines again.
 constexpr int Kolom_Aantal = 1;
 constexpr int Kolom_Naam = 2;
+constexpr int Kolom_Eenheid = 3;
 
 Kindvenster::Gegevens Kindgegevens(Maaltijd m)
 {
@@ -620,7 +621,7 @@ void DV_tb_maaltijd::Refresh_Consumpties()
             rij->setText(0, Geheel(k + 1));
             rij->setText(Kolom_Aantal, telling);
             rij->setText(Kolom_Naam, velden.value(Veld::Product));
-            rij->setText(3, velden.value(Veld::Eenheid));
+            rij->setText(Kolom_Eenheid, velden.value(Veld::Eenheid));
             if (gewichtKolom >= 0) {
                 Stil([&] {
                     const double portie = eenheid == 1 ? Lees_Getal(Gram_Naar_Oz(velden.value(Veld::Gram)))
@@ -683,8 +684,17 @@ void DV_tb_maaltijd::Zet_Kolombreedtes()
             for (double deel : Delen) breedtes << static_cast<int>(static_cast<float>(deel * breedte));
             // The count, the weight and the nutrient never show cut: they
             // take what they need from the name (then from the unit), and a
-            // name that is cut shows whole as its row's tooltip.
-            platform::Zet_Lijstkolommen(lv, breedtes, Kolom_Naam, {Kolom_Aantal, 4, 5}, 3);
+            // name that is cut shows whole as its row's tooltip (the unit's
+            // cell excepted where the unit itself is cut).
+            platform::Zet_Lijstkolommen(lv, breedtes, Kolom_Naam, {Kolom_Aantal, 4, 5}, Kolom_Eenheid);
+            // A unit that its column cuts shows whole as its cell's tooltip.
+            const platform::Celmaat celbreedte(lv);
+            const int eenheid = lv->columnWidth(Kolom_Eenheid);
+            for (int r = 0; r < lv->topLevelItemCount(); ++r) {
+                QTreeWidgetItem* rij = lv->topLevelItem(r);
+                const QString tekst = rij->text(Kolom_Eenheid);
+                if (celbreedte(tekst) > eenheid) rij->setToolTip(Kolom_Eenheid, platform::Platte_Tip(tekst));
+            }
             // The "#" column stays at no width rather than hidden: the current
             // cell is in it, and from a hidden cell Shift and an arrow key
             // no longer extend the selection.

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -1066,6 +1067,43 @@ TEST_P(MaaltijdTekstpassing, NumbersAreNeverCutAndACutNameIsItsRowsTooltip)
             }
         }
     }
+}
+
+// A unit that its column cuts shows whole as the tooltip of its cell, as the
+// list shows it when the pointer rests on the cell; a unit that fits has
+// none, and the other cells keep what the name asks (none, for a name that
+// fits). Widened until the unit fits, the window drops its tooltip.
+TEST_P(MaaltijdTekstpassing, ACutUnitIsItsCellsTooltip)
+{
+    if (GetParam()) Vul_Nederlandse_Teksten();
+    const QString eenheid = QStringLiteral("bowl of about three hundred and fifty grams, <b>cooked</b>");
+    const QString soep = Regel({"Soup", "", "350", "400", "95", "4", "2", "1", "12", "0.8", "4", ""});
+    DV_data.L_ochtend = {soep.left(5) + eenheid + soep.mid(5), Koffie};
+    Indeling(Scherm::Vochtend) = {7500, 4000, 0, 0};
+    DV_tb_maaltijd* w = Open(VensterId::Vochtend);
+    QCoreApplication::processEvents();
+    QTreeWidget* lv = Lijst(w);
+    ASSERT_EQ(lv->topLevelItem(0)->text(3), eenheid);
+    // The tooltip the list shows for cell (rij, 3) when the pointer rests on
+    // it; empty when it shows none.
+    const auto tip = [&](int rij) {
+        const QRect vak = lv->visualItemRect(lv->topLevelItem(rij));
+        const QPoint plek(lv->header()->sectionViewportPosition(3) + 5, vak.center().y());
+        QHelpEvent vraag(QEvent::ToolTip, plek, lv->viewport()->mapToGlobal(plek));
+        QApplication::sendEvent(lv->viewport(), &vraag);
+        return vraag.isAccepted() ? platform::Tiptekst(QToolTip::text()) : QString();
+    };
+    ASSERT_GT(test::Celbreedte(lv, eenheid), lv->columnWidth(3)) << "the unit is cut";
+    EXPECT_EQ(tip(0), eenheid);
+    EXPECT_EQ(tip(1), QString()) << "a unit that fits";
+    const QStringList naamtips = test::Verkeerde_Naamtips(lv, 2);
+    EXPECT_EQ(naamtips.size(), 1) << naamtips.join(u'\n').toStdString(); // the cut unit's own cell
+
+    w->resize(platform::naarPixels(30000), w->height());
+    QCoreApplication::processEvents();
+    ASSERT_LE(test::Celbreedte(lv, eenheid), lv->columnWidth(3)) << "the unit fits";
+    EXPECT_EQ(tip(0), QString());
+    QToolTip::hideText();
 }
 
 // On a screen of 1024 x 768, whole or less a panel, the main window arranges
