@@ -956,6 +956,41 @@ TEST_F(MaaltijdTest, ThePanelsHaveFourStatesAndTheInfoFlagOutlivesTheWindow)
 
 // ---- Texts ---------------------------------------------------------------------
 
+// A status panel's text written after the window was laid out stays whole
+// whenever the window is laid out again: the window made narrower sets it
+// smaller where its panel no longer holds it, and made wider again shows it
+// in the panel's own size.
+TEST_F(MaaltijdTest, AStatusPanelsTextIsFittedAgainWhenTheWindowIsResized)
+{
+    Indeling(Scherm::Vochtend) = {9000, 3000, 0, 0};
+    DV_data.L_ochtend = {Koffie};
+    DV_tb_maaltijd* w = Open(VensterId::Vochtend);
+    QCoreApplication::processEvents();
+    const QString tekst = QStringLiteral("Morning contains: 348064836000 Kj");
+    for (int p = 1; p <= 3; ++p) w->Zet_Statuspaneel(p, p == 1 ? QStringLiteral("Morning") : tekst);
+    QLabel* paneel = Kind<QLabel>(w, QStringLiteral("StatusBar_3"));
+    const int eigen = paneel->font().pixelSize();
+    const auto whole = [&](const char* wanneer) {
+        SCOPED_TRACE(wanneer);
+        QCoreApplication::processEvents();
+        for (int p = 1; p <= 3; ++p) {
+            QLabel* l = Kind<QLabel>(w, QStringLiteral("StatusBar_%1").arg(p));
+            EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width())
+                << "panel " << p << " at " << l->font().pixelSize() << " px";
+        }
+    };
+    whole("wide");
+    ASSERT_EQ(paneel->font().pixelSize(), eigen) << "the text fits the wide panel in its own size";
+
+    w->resize(0, w->height()); // springs back to the narrowest
+    whole("narrowest");
+    EXPECT_LT(paneel->font().pixelSize(), eigen);
+
+    w->resize(platform::naarPixels(9000), w->height());
+    whole("wide again");
+    EXPECT_EQ(paneel->font().pixelSize(), eigen);
+}
+
 // Every text of each meal window whole, in English and Dutch, in each of the
 // four panel states, with totals of a full meal in the info panel, at the
 // design's size and at the smallest; the status bar with each priority
