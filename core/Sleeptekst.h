@@ -53,9 +53,10 @@ bool Is_Geldige_Sleepregel(const QString& regel);
 bool Is_Totaalbare_Waarde(QStringView tekst);
 
 // Whether `regel` is a food record from another program that a meal can take:
-// an acceptable record (`Is_Geldige_Sleepregel`, except that the remarks may
-// hold line breaks) of `Voedingsrecord_Velden` fields, or one more (its
-// database file) when `metBron`, whose values are all totalable
+// at most `Sleepregel_Max` characters ending in "½", of `Voedingsrecord_Velden`
+// fields, or one more (its database file) when `metBron`; a name that is not
+// blank; no "¾", no control character and no line or paragraph separator,
+// except CR and LF in the remarks; and values that are all totalable
 // (`Is_Totaalbare_Waarde`). A calorie program's item has no database field:
 // the meal adds its own.
 bool Is_Maaltijdrecord(const QString& regel, bool metBron);
