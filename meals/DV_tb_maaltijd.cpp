@@ -59,6 +59,8 @@ struct Maaltijdgegevens {
     int sectie;                   // language section of texts, tooltips and messages
     int kop;                      // caption text of Taal_Core
     int dropMelding;              // first text of the drop's limit message
+    int teVeel;                   // text of a drop of more records than a drag carries
+    int geweigerd;                // text of a drop of records a meal cannot take
     int samenstellen;             // first text of the compose messages
     const char* code;             // error code prefix
 };
@@ -73,11 +75,11 @@ int Pixels_Omhoog(int twips) { return (twips + platform::Twips_Per_Pixel - 1) / 
 
 const Maaltijdgegevens Maaltijden[] = {
     {"DV_tb_vochtend", VensterId::Vochtend, Scherm::Vochtend, 1, &DV_data_t::L_ochtend, &Open_Vochtend,
-     &Info_Ochtend, &Selectie_Ochtend, 18, 15, 23, 38, "#F15-"},
+     &Info_Ochtend, &Selectie_Ochtend, 18, 15, 23, 51, 52, 38, "#F15-"},
     {"DV_tb_vmiddag", VensterId::Vmiddag, Scherm::Vmiddag, 2, &DV_data_t::L_middag, &Open_Vmiddag, &Info_Middag,
-     &Selectie_Middag, 17, 16, 23, 38, "#F14-"},
+     &Selectie_Middag, 17, 16, 23, 48, 49, 38, "#F14-"},
     {"DV_tb_vavond", VensterId::Vavond, Scherm::Vavond, 3, &DV_data_t::L_avond, &Open_Vavond, &Info_Avond,
-     &Selectie_Avond, 16, 17, 47, 35, "#F14-"},
+     &Selectie_Avond, 16, 17, 47, 50, 51, 35, "#F14-"},
 };
 
 // Whether each window shows its compose panel; kept for the program run,
@@ -93,6 +95,7 @@ const QChar Driekwart(0x00BE);
 // Column of the list: the name that finds a row's lines again.
 constexpr int Kolom_Aantal = 1;
 constexpr int Kolom_Naam = 2;
+constexpr int Kolom_Eenheid = 3;
 
 Kindvenster::Gegevens Kindgegevens(Maaltijd m)
 {
@@ -181,6 +184,14 @@ protected:
     bool Tekst_Gedropt(const QString& tekst, bool vanBuiten) override
     {
         return venster_->LV_consumpties_OLEDragDrop(tekst, vanBuiten);
+    }
+
+    void dropEvent(QDropEvent* event) override
+    {
+        Tekstdoel::dropEvent(event);
+        // A drop the meal did not take tells its source that nothing was
+        // done, not that it was copied.
+        if (!event->isAccepted()) event->setDropAction(Qt::IgnoreAction);
     }
 
     void keyPressEvent(QKeyEvent* event) override
@@ -610,7 +621,7 @@ void DV_tb_maaltijd::Refresh_Consumpties()
             rij->setText(0, Geheel(k + 1));
             rij->setText(Kolom_Aantal, telling);
             rij->setText(Kolom_Naam, velden.value(Veld::Product));
-            rij->setText(3, velden.value(Veld::Eenheid));
+            rij->setText(Kolom_Eenheid, velden.value(Veld::Eenheid));
             if (gewichtKolom >= 0) {
                 Stil([&] {
                     const double portie = eenheid == 1 ? Lees_Getal(Gram_Naar_Oz(velden.value(Veld::Gram)))
@@ -673,8 +684,17 @@ void DV_tb_maaltijd::Zet_Kolombreedtes()
             for (double deel : Delen) breedtes << static_cast<int>(static_cast<float>(deel * breedte));
             // The count, the weight and the nutrient never show cut: they
             // take what they need from the name (then from the unit), and a
-            // name that is cut shows whole as its row's tooltip.
-            platform::Zet_Lijstkolommen(lv, breedtes, Kolom_Naam, {Kolom_Aantal, 4, 5}, 3);
+            // name that is cut shows whole as its row's tooltip (the unit's
+            // cell excepted where the unit itself is cut).
+            platform::Zet_Lijstkolommen(lv, breedtes, Kolom_Naam, {Kolom_Aantal, 4, 5}, Kolom_Eenheid);
+            // A unit that its column cuts shows whole as its cell's tooltip.
+            const platform::Celmaat celbreedte(lv);
+            const int eenheid = lv->columnWidth(Kolom_Eenheid);
+            for (int r = 0; r < lv->topLevelItemCount(); ++r) {
+                QTreeWidgetItem* rij = lv->topLevelItem(r);
+                const QString tekst = rij->text(Kolom_Eenheid);
+                if (celbreedte(tekst) > eenheid) rij->setToolTip(Kolom_Eenheid, platform::Platte_Tip(tekst));
+            }
             // The "#" column stays at no width rather than hidden: the current
             // cell is in it, and from a hidden cell Shift and an arrow key
             // no longer extend the selection.
@@ -702,6 +722,11 @@ void DV_tb_maaltijd::Limiet_Melding(int eerste)
 {
     platform::Melding(Tekst(eerste) + CRLF + Tekst(eerste + 1) + CRLF + CRLF + Tekst(eerste + 2), platform::Knoppen::Ok,
                       platform::Icoon::Kritiek);
+}
+
+void DV_tb_maaltijd::Weiger_Records()
+{
+    platform::Melding(Tekst(g().geweigerd), platform::Knoppen::Ok, platform::Icoon::Kritiek);
 }
 
 void DV_tb_maaltijd::Consumptie_Plus()
@@ -808,10 +833,7 @@ bool DV_tb_maaltijd::LV_consumpties_OLEDragDrop(const QString& tekst, bool vanBu
         // the meal past its limit.
         const qsizetype erbij = vanBuiten && tekst.startsWith(QLatin1String("add-")) ? tekst.count(Driekwart) : 0;
         if (lijst.size() < Max_Consumpties && erbij > Sleep_Max_Records) {
-            // The last text of each meal's section.
-            static constexpr int Te_Veel_Tekst[] = {51, 48, 50};
-            platform::Melding(Tekst(Te_Veel_Tekst[static_cast<int>(maaltijd_)]), platform::Knoppen::Ok,
-                              platform::Icoon::Uitroep);
+            platform::Melding(Tekst(g().teVeel), platform::Knoppen::Ok, platform::Icoon::Uitroep);
             return;
         }
         if (lijst.size() >= Max_Consumpties || lijst.size() + erbij > Max_Consumpties) {
@@ -826,14 +848,23 @@ bool DV_tb_maaltijd::LV_consumpties_OLEDragDrop(const QString& tekst, bool vanBu
             // Records from another program are data only: taken whole or
             // not at all.
             QStringList regels;
-            if (vanBuiten) regels = Sleepregels(body.toString());
-            else Lijst_Splitsen(body, regels);
+            if (!vanBuiten) {
+                Lijst_Splitsen(body, regels);
+            } else if (std::optional<QStringList> goed = Sleepregels(body)) {
+                regels = std::move(*goed);
+            } else {
+                Weiger_Records();
+                return;
+            }
             if (regels.isEmpty()) return;
             Markeer_Gewijzigd();
             lijst.append(regels);
         } else if (tekst.startsWith(QLatin1String("PMITEM-"))) {
             const QString regel = tekst.mid(7);
-            if (!Is_Geldige_Sleepregel(regel)) return;
+            if (!Is_Maaltijdrecord(regel, false)) {
+                Weiger_Records();
+                return;
+            }
             Markeer_Gewijzigd();
             lijst.append(regel + QStringLiteral("Pondimo.exe") + Half);
         } else if (tekst.startsWith(QLatin1String("kill-")) && !vanBuiten) {

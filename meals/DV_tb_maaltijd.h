@@ -71,9 +71,10 @@ public:
     QString LV_consumpties_OLEStartDrag();
     // A dropped text. `vanBuiten`: the drag came from another program.
     // Returns whether the meal took anything from it. A drop past the meal's
-    // limit is refused with a box; a text that adds or moves no line (of no
-    // kind of ours, or whose records are not all good) changes nothing: not
-    // the day's changed flag, not the list, not its selection.
+    // limit is refused with a box, and so are records from another program
+    // that are not all food records the meal can total (core/Sleeptekst.h);
+    // a text that adds or moves no line changes nothing: not the day's
+    // changed flag, not the list, not its selection.
     bool LV_consumpties_OLEDragDrop(const QString& tekst, bool vanBuiten);
     // Combines the meal into one food item of the own list.
     void cmd_opslaan_Click();
@@ -94,6 +95,8 @@ private:
     QString Huidige_Naam() const;
     void Markeer_Gewijzigd();
     void Limiet_Melding(int eerste);
+    // The box of a drop whose records a meal cannot take.
+    void Weiger_Records();
 
     void Interface_Draw();
     // With the compose panel shown (`samenstellen`) the window is at least as

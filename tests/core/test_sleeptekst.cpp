@@ -2,10 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 using namespace dv;
 
 namespace {
 QString T(const char* s) { return QString::fromUtf8(s); }
+
+// A record of the given fields, each followed by "½".
+QString Record(std::initializer_list<QString> velden)
+{
+    QString regel;
+    for (const QString& veld : velden) regel += veld + QChar(0x00BD);
+    return regel;
+}
+
+// A food record of twelve fields whose value `veld` (2 grams .. 9 sodium) is
+// `waarde`; `meer` follows as further fields.
+QString Voedingsmiddel(int veld = -1, const QString& waarde = {}, std::initializer_list<QString> meer = {})
+{
+    QStringList velden = {T("Bread"), T("slice"), T("35"), T("350"), T("84"),  T("3"),
+                          T("1"),     T("0.5"),   T("15"), T("0.2"), T("1"),   T("")};
+    if (veld >= 0) velden[veld] = waarde;
+    velden << QStringList(meer);
+    QString regel;
+    for (const QString& v : velden) regel += v + QChar(0x00BD);
+    return regel;
+}
 } // namespace
 
 TEST(Sleeptekst, RegelsVanBuiten)
@@ -30,11 +53,98 @@ TEST(Sleeptekst, RegelsVanBuiten)
     for (const Geval& g : gevallen) EXPECT_EQ(Is_Geldige_Sleepregel(g.regel), g.goed) << g.regel.toStdString();
 }
 
+// The values a meal takes from another program: numbers whose totals over a
+// day of 3 x 59 lines stay within single precision, of at most 15
+// significant digits.
+TEST(Sleeptekst, WaardenDieDeTotalenOptellen)
+{
+    struct Geval {
+        const char* waarde;
+        bool goed;
+    };
+    const Geval gevallen[] = {
+        {"0", true},
+        {"35", true},
+        {"0,001", true},                  // either separator
+        {" 12.5 ", true},                 // blanks around
+        {"-5", true},                     // a negative the totals add up
+        {"1E-05", true},                  // an exponent, as Basic writes small values
+        {"5899404000", true},             // a combined week of the program's own
+        {"123456789012345", true},        // 15 significant digits
+        {"10000000000000000000", true},   // 20 digits, one of them significant
+        {"1.9e36", true},                 // 177 of them stay below 3.4e38
+        {"-1.9e36", true},
+        {"", false},
+        {"abc", false},
+        {"12abc", false},                 // the lenient reader takes 12
+        {"1.234,5", false},               // grouped
+        {"1e309", false},                 // beyond a double
+        {"-1e309", false},
+        {"inf", false},
+        {"-inf", false},
+        {"nan", false},
+        {"0x10", false},
+        {"1234567890123456", false},      // 16 significant digits
+        {"12345678901234567890", false},  // 20 digits
+        {"2e36", false},                  // 177 of them pass 3.4e38
+        {"-2e36", false},                 // a negative the day cannot total
+        {"3e38", false},                  // one fits single precision, two do not
+        {"1e39", false},                  // beyond single precision
+    };
+    for (const Geval& g : gevallen) EXPECT_EQ(Is_Totaalbare_Waarde(T(g.waarde)), g.goed) << g.waarde;
+}
+
+TEST(Sleeptekst, RecordsVoorEenMaaltijd)
+{
+    const QString naam = T("Bread");
+    struct Geval {
+        const char* wat;
+        QString regel;
+        bool metBron; // may carry its database file
+        bool goed;
+    };
+    const Geval gevallen[] = {
+        {"twelve fields", Voedingsmiddel(), false, true},
+        {"with its database file", Voedingsmiddel(-1, {}, {T("Baked Products.dat")}), true, true},
+        {"a combined meal's remarks, a line each", Voedingsmiddel(11, T("2x Bread\r\n1x Butter\r\n")), true, true},
+        {"values with either separator", Voedingsmiddel(9, T("0,2")), false, true},
+        {"900 characters", Voedingsmiddel(11, QString(900 - Voedingsmiddel().size(), QLatin1Char('r'))), true, true},
+        {"901 characters", Voedingsmiddel(11, QString(901 - Voedingsmiddel().size(), QLatin1Char('r'))), true, false},
+        {"eleven fields", Record({naam, T("slice"), T("35"), T("350"), T("84"), T("3"), T("1"), T("0.5"), T("15"),
+                                  T("0.2"), T("1")}),
+         true, false},
+        {"a name and a value", Record({naam, T("1")}), true, false},
+        {"a calorie program item with a database file", Voedingsmiddel(-1, {}, {T("Other.dat")}), false, false},
+        {"fourteen fields", Voedingsmiddel(-1, {}, {T("Baked Products.dat"), T("x")}), true, false},
+        {"a rest after the last field", Voedingsmiddel() + T("rest"), true, false},
+        {"no name", Voedingsmiddel(0, T(" ")), true, false},
+        {"a record separator in the name", Voedingsmiddel(0, T("Bre¾ad")), true, false},
+        {"a line break in the name", Voedingsmiddel(0, T("Bre\nad")), true, false},
+        {"a line break in the unit", Voedingsmiddel(1, T("sl\rice")), true, false},
+        {"a line break in the database file", Voedingsmiddel(-1, {}, {T("Baked\n.dat")}), true, false},
+        {"a tab in the remarks", Voedingsmiddel(11, T("a\tb")), true, false},
+        {"a line separator in the remarks", Voedingsmiddel(11, QStringLiteral("a\u2028b")), true, false},
+        {"1e309 kJ", Voedingsmiddel(3, T("1e309")), true, false},
+        {"inf grams", Voedingsmiddel(2, T("inf")), true, false},
+        {"nan sodium", Voedingsmiddel(9, T("nan")), true, false},
+        {"a 20-digit kcal", Voedingsmiddel(4, T("12345678901234567890")), true, false},
+        {"a negative protein the day cannot total", Voedingsmiddel(5, T("-3e37")), true, false},
+        {"fat the lenient reader takes but no day totals", Voedingsmiddel(6, T("3e38")), true, false},
+        {"an empty fat(s)", Voedingsmiddel(7, T("")), true, false},
+        {"carbohydrates with a word after them", Voedingsmiddel(8, T("15 g")), true, false},
+    };
+    for (const Geval& g : gevallen) EXPECT_EQ(Is_Maaltijdrecord(g.regel, g.metBron), g.goed) << g.wat;
+}
+
 TEST(Sleeptekst, AddTekstHeelOfNiet)
 {
-    EXPECT_EQ(Sleepregels(T("A½1½¾B½2½¾")), (QStringList{T("A½1½"), T("B½2½")}));
-    EXPECT_TRUE(Sleepregels(T("")).isEmpty());
-    EXPECT_TRUE(Sleepregels(T("A½1½")).isEmpty());          // not ended by "¾"
-    EXPECT_TRUE(Sleepregels(T("A½1½¾½2½¾")).isEmpty());     // one bad record refuses the whole drop
-    EXPECT_TRUE(Sleepregels(T("A½1½¾¾")).isEmpty());        // an empty record
+    const QString a = Voedingsmiddel();
+    const QString b = Voedingsmiddel(0, T("Butter"), {T("Fats and Oils.dat")});
+    const QString E = QStringLiteral("\u00BE");
+    EXPECT_EQ(Sleepregels(a + E + b + E), (QStringList{a, b}));
+    EXPECT_EQ(Sleepregels(u""), QStringList{});                       // no records
+    EXPECT_FALSE(Sleepregels(a));                                     // not ended by "¾"
+    EXPECT_FALSE(Sleepregels(a + E + b));                             // a rest after the last "¾"
+    EXPECT_FALSE(Sleepregels(a + E + Voedingsmiddel(3, T("1e309")) + E)); // one bad record refuses the whole drop
+    EXPECT_FALSE(Sleepregels(a + E + E));                             // an empty record
 }

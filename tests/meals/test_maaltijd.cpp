@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -107,6 +108,24 @@ protected:
         lv->clearSelection();
         lv->setCurrentItem(lv->topLevelItem(rij));
         w->LV_consumpties_Click();
+    }
+    // Drops `tekst` on the list as another program does (no source in this
+    // program, Copy or Move offered, Move proposed): whether the drop was
+    // accepted, and the action it answers the source with.
+    static std::pair<bool, Qt::DropAction> Laat_Vallen(DV_tb_maaltijd* w, const QString& tekst)
+    {
+        QWidget* doel = Lijst(w)->viewport();
+        const QPoint plek(10, 10);
+        QMimeData data;
+        data.setText(tekst);
+        const Qt::DropActions beide = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent binnen(plek, beide, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(doel, &binnen);
+        QDragMoveEvent over(plek, beide, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(doel, &over);
+        QDropEvent drop(QPointF(plek), beide, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(doel, &drop);
+        return {drop.isAccepted(), drop.dropAction()};
     }
     static QString Melding(std::initializer_list<QString> teksten, const char* tussen = "\r\n")
     {
@@ -347,25 +366,32 @@ TEST_F(MaaltijdTest, ADropFromAnotherProgramCarriesAtMostTenRecordsAndStaysWithi
     EXPECT_EQ(DV_data.L_ochtend.size(), 55);
 }
 
-TEST_F(MaaltijdTest, EachMealRefusesMoreThanTenRecordsWithItsOwnMessageInBothLanguages)
+TEST_F(MaaltijdTest, EachMealRefusesADropWithItsOwnMessagesInBothLanguages)
 {
     QString elf = QStringLiteral("add-");
     for (int i = 0; i < 11; ++i) elf += Boter + QStringLiteral("\u00BE");
+    const QString slecht = QStringLiteral("PMITEM-") + Regel({"Evil", "1e309"});
     const struct {
         bool nederlands;
-        const char* tekst;
-    } talen[] = {{false, "You can not drop more than 10 food items at the same time."},
-                 {true, "U kunt niet meer dan 10 voedingsmiddelen tegelijk neerzetten."}};
+        const char* teVeel;
+        const char* geweigerd;
+    } talen[] = {{false, "You can not drop more than 10 food items at the same time.",
+                  "The dropped food item can not be added: its data is incomplete or not valid."},
+                 {true, "U kunt niet meer dan 10 voedingsmiddelen tegelijk neerzetten.",
+                  "Het neergezette voedingsmiddel kan niet worden toegevoegd: de gegevens zijn onvolledig of "
+                  "ongeldig."}};
     for (const auto& taal : talen) {
         if (taal.nederlands) Vul_Nederlandse_Teksten();
         for (VensterId id : {VensterId::Vochtend, VensterId::Vmiddag, VensterId::Vavond}) {
             DV_tb_maaltijd* w = Open(id);
             SCOPED_TRACE(w->objectName().toStdString() + (taal.nederlands ? " Dutch" : " English"));
             const std::size_t voor = meldingen.boxen().size();
-            meldingen.verwacht();
+            meldingen.verwacht().verwacht();
             EXPECT_FALSE(w->LV_consumpties_OLEDragDrop(elf, true));
-            ASSERT_EQ(meldingen.boxen().size(), voor + 1);
-            EXPECT_EQ(meldingen.boxen().back().tekst, QString::fromUtf8(taal.tekst));
+            EXPECT_FALSE(w->LV_consumpties_OLEDragDrop(slecht, true));
+            ASSERT_EQ(meldingen.boxen().size(), voor + 2);
+            EXPECT_EQ(meldingen.boxen()[voor].tekst, QString::fromUtf8(taal.teVeel));
+            EXPECT_EQ(meldingen.boxen()[voor + 1].tekst, QString::fromUtf8(taal.geweigerd));
             vensters().sluit(id);
         }
     }
@@ -377,7 +403,7 @@ TEST_F(MaaltijdTest, EachMealRefusesMoreThanTenRecordsWithItsOwnMessageInBothLan
 // Another program's drag that offers Copy and Move and proposes Move (as a
 // text editor or a file manager does with the Shift key): the list always
 // answers Copy, so the source never deletes what was dragged, and a drop the
-// meal refuses is not accepted at all.
+// meal refuses is not accepted at all and answers no action.
 TEST_F(MaaltijdTest, ADropFromAnotherProgramIsACopyAndARefusedOneIsIgnored)
 {
     QString elf = QStringLiteral("add-");
@@ -392,7 +418,7 @@ TEST_F(MaaltijdTest, ADropFromAnotherProgramIsACopyAndARefusedOneIsIgnored)
     const Geval gevallen[] = {
         {"a good record", QStringLiteral("add-") + Brood + QStringLiteral("\u00BE"), 0, true, false},
         {"a calorie program item", QStringLiteral("PMITEM-") + Koffie, 0, true, false},
-        {"a record that is no record", QStringLiteral("add-Bad\r\n\u00BD\u00BE"), 0, false, false},
+        {"a record that is no record", QStringLiteral("add-Bad\r\n\u00BD\u00BE"), 0, false, true},
         {"a text of no kind of ours", QStringLiteral("Shopping list"), 0, false, false},
         {"a move from another program", QStringLiteral("kill-Coffee\u00BD\u00BE"), 0, false, false},
         {"eleven records", elf, 0, false, true},
@@ -426,9 +452,8 @@ TEST_F(MaaltijdTest, ADropFromAnotherProgramIsACopyAndARefusedOneIsIgnored)
         ASSERT_EQ(drop.proposedAction(), Qt::MoveAction);
         QApplication::sendEvent(doel, &drop);
         EXPECT_EQ(drop.isAccepted(), g.genomen);
-        if (g.genomen) {
-            EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
-        }
+        // The source hears "copied" of a drop taken, "nothing done" of one refused.
+        EXPECT_EQ(drop.dropAction(), g.genomen ? Qt::CopyAction : Qt::IgnoreAction);
         EXPECT_EQ(DV_data.L_ochtend.size(), g.regels + (g.genomen ? 1 : 0));
         EXPECT_EQ(meldingen.boxen().size(), voor + (g.melding ? 1 : 0));
     }
@@ -451,6 +476,7 @@ TEST_F(MaaltijdTest, EachDroppedTextIsHandledByTheOnePrefixItBeginsWith)
         QString tekst;
         bool vanBuiten;
         QStringList erbij;
+        bool geweigerd = false; // refused with a box
     };
     const Geval gevallen[] = {
         {"two records, a rest without its end", QStringLiteral("add-") + Brood + E + Boter + E + Koffie, false,
@@ -459,11 +485,12 @@ TEST_F(MaaltijdTest, EachDroppedTextIsHandledByTheOnePrefixItBeginsWith)
         {"a record named like a move", QStringLiteral("add-kill-") + Koffie + E, false,
          {QStringLiteral("kill-") + Koffie}},
         {"an outside record list with one bad record", QStringLiteral("add-") + Brood + E + QStringLiteral("Bad\r\n\u00BD") + E,
-         true, {}},
+         true, {}, true},
         {"good outside records", QStringLiteral("add-") + Brood + E + Boter + E, true, {Brood, Boter}},
         {"a calorie program item", QStringLiteral("PMITEM-") + Koffie, true,
          {Koffie + QStringLiteral("Pondimo.exe\u00BD")}},
-        {"a calorie program item that is no record", QStringLiteral("PMITEM-Cake") + E + QStringLiteral("\u00BD"), true, {}},
+        {"a calorie program item that is no record", QStringLiteral("PMITEM-Cake") + E + QStringLiteral("\u00BD"), true, {},
+         true},
         {"a move from another program", QStringLiteral("kill-Coffee\u00BD") + E, true, {}},
         {"no known kind", QStringLiteral("Add-") + Brood + E, false, {}},
     };
@@ -473,6 +500,7 @@ TEST_F(MaaltijdTest, EachDroppedTextIsHandledByTheOnePrefixItBeginsWith)
     for (const Geval& g : gevallen) {
         DV_data.L_ochtend = {Koffie};
         Dag_Gewijzigd = 0;
+        if (g.geweigerd) meldingen.verwacht();
         w->LV_consumpties_OLEDragDrop(g.tekst, g.vanBuiten);
         EXPECT_EQ(DV_data.L_ochtend, QStringList{Koffie} + g.erbij) << g.wat;
         EXPECT_EQ(DV_data.L_middag, QStringList{Koffie}) << g.wat;
@@ -504,17 +532,20 @@ TEST_F(MaaltijdTest, OnlyADropThatAddsSomethingChangesTheDay)
         const char* wat;
         QString tekst;
         bool neemt;
+        bool geweigerd = false; // refused with a box
     };
     const Geval gevallen[] = {
         {"garbage", QStringLiteral("\u00BD\u00BE#!\tMZ\x01garbage\u00BE"), false},
-        {"a good record and a bad one", QStringLiteral("add-") + Boter + E + QStringLiteral("Bad\r\n\u00BD") + E, false},
-        {"a calorie program item that is no record", QStringLiteral("PMITEM-Cake"), false},
+        {"a good record and a bad one", QStringLiteral("add-") + Boter + E + QStringLiteral("Bad\r\n\u00BD") + E, false,
+         true},
+        {"a calorie program item that is no record", QStringLiteral("PMITEM-Cake"), false, true},
         {"a good record", QStringLiteral("add-") + Boter + E, true},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.wat);
         Dag_Gewijzigd = 0;
         core.knoppen.clear();
+        if (g.geweigerd) meldingen.verwacht();
         QMimeData data;
         data.setText(g.tekst);
         QDragEnterEvent binnen(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -563,10 +594,127 @@ TEST_F(MaaltijdTest, ATextDroppedFromAnotherProgramReachesTheWindowAsOutsideInpu
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(Lijst(w)->viewport(), &drop);
     };
+    meldingen.verwacht();
     laat_vallen(QStringLiteral("add-") + Brood + QStringLiteral("\u00BE") + QStringLiteral("Name\u00BE\u00BD\u00BE"));
     EXPECT_TRUE(DV_data.L_ochtend.isEmpty());
     laat_vallen(QStringLiteral("add-") + Brood + QStringLiteral("\u00BE"));
     EXPECT_EQ(DV_data.L_ochtend, QStringList{Brood});
+}
+
+// What another program drops through the list's real drag and drop events: a
+// record that is not whole, or whose values no day can total (the totals add
+// each meal's lines in single precision and report "Overflow" past it, and a
+// row reaches 59 portions in each meal), is refused with the meal's box, and
+// nothing is added or marked changed; the source hears that nothing was done.
+// The records the program itself drags, and a calorie program's item, are
+// taken, and their totals are made without an error report.
+TEST_F(MaaltijdTest, ARecordFromAnotherProgramIsTakenOnlyWhenADayCanTotalIt)
+{
+    const QString E = QStringLiteral("\u00BE");
+    // A record of twelve fields whose field `veld` is `waarde`.
+    const auto met = [](int veld, const QString& waarde) {
+        QStringList velden = Velden(Koffie);
+        velden[veld] = waarde;
+        return velden.join(QStringLiteral("\u00BD")) + QStringLiteral("\u00BD");
+    };
+    const QString lang = met(Veld::Opmerkingen, QString(901 - Koffie.size(), QLatin1Char('r')));
+    struct Geval {
+        const char* wat;
+        QString tekst;
+    };
+    const Geval slecht[] = {
+        {"the example of the fault", QStringLiteral("add-") +
+                                         Regel({"Evil", "1e309", "1e309", "1e309", "1e309", "1e309", "1e309", "1e309",
+                                                "1e309", "1e309", "1", ""}) +
+                                         E},
+        {"fields missing", QStringLiteral("add-") + Regel({"Tea", "cup", "150", "4"}) + E},
+        {"eleven fields", QStringLiteral("add-") + Regel({"Tea", "cup", "150", "4", "1", "0", "0", "0", "0", "0", "4"}) + E},
+        {"a field too many", QStringLiteral("add-") + Brood_DB + QStringLiteral("more\u00BD") + E},
+        {"a calorie program item with a source of its own", QStringLiteral("PMITEM-") + Brood_DB},
+        {"1e309 kJ", QStringLiteral("add-") + met(Veld::Kj, QStringLiteral("1e309")) + E},
+        {"inf grams", QStringLiteral("add-") + met(Veld::Gram, QStringLiteral("inf")) + E},
+        {"nan sodium", QStringLiteral("PMITEM-") + met(Veld::Sodium, QStringLiteral("nan"))},
+        {"a 20-digit number", QStringLiteral("add-") + met(Veld::Kcal, QStringLiteral("12345678901234567890")) + E},
+        {"a negative no day totals", QStringLiteral("add-") + met(Veld::Protein, QStringLiteral("-3e37")) + E},
+        {"a number the lenient reader takes but no day totals",
+         QStringLiteral("add-") + met(Veld::FatU, QStringLiteral("3e38")) + E},
+        {"a number with a word after it", QStringLiteral("add-") + met(Veld::Carbs, QStringLiteral("15 g")) + E},
+        {"a record separator inside", QStringLiteral("PMITEM-") + met(Veld::Product, QStringLiteral("Cof\u00BEfee"))},
+        {"a line break in the name", QStringLiteral("add-") + met(Veld::Product, QStringLiteral("Cof\r\nfee")) + E},
+        {"too long", QStringLiteral("add-") + lang + E},
+        {"a good record and a bad one", QStringLiteral("add-") + Brood + E + met(Veld::Kj, QStringLiteral("inf")) + E},
+    };
+    const QString melding = QStringLiteral("The dropped food item can not be added: its data is incomplete or not valid.");
+    DV_data.L_ochtend = {Koffie, Brood};
+    Selectie_Ochtend = QStringLiteral("Coffee");
+    DV_tb_maaltijd* w = Open(VensterId::Vochtend);
+    QTreeWidget* lv = Lijst(w);
+    const QStringList rijen = Rijen(w);
+    for (const Geval& g : slecht) {
+        SCOPED_TRACE(g.wat);
+        Dag_Gewijzigd = 0;
+        core.knoppen.clear();
+        const std::size_t voor = meldingen.boxen().size();
+        meldingen.verwacht();
+        const auto [genomen, actie] = Laat_Vallen(w, g.tekst);
+        EXPECT_FALSE(genomen);
+        EXPECT_EQ(actie, Qt::IgnoreAction);
+        ASSERT_EQ(meldingen.boxen().size(), voor + 1);
+        EXPECT_EQ(meldingen.boxen().back().tekst, melding);
+        EXPECT_EQ(meldingen.boxen().back().icoon, Icoon::Kritiek);
+        EXPECT_EQ(DV_data.L_ochtend, (QStringList{Koffie, Brood}));
+        EXPECT_EQ(Dag_Gewijzigd, 0);
+        EXPECT_TRUE(core.knoppen.empty()) << "Save";
+        EXPECT_EQ(Rijen(w), rijen);
+        EXPECT_TRUE(lv->topLevelItem(0)->isSelected());
+        EXPECT_FALSE(lv->topLevelItem(1)->isSelected());
+    }
+
+    // What the food lists drag (a standard item with its database, an own
+    // item, a combined meal whose remarks list its items a line each, ten at
+    // once) and a calorie program's item are taken, with any value a day can
+    // total; no total reports an error (any box fails the test).
+    const QString samengesteld = Regel({"Lunch", "plate", "589941", "5899404000", "5899404000", "5899404000",
+                                        "5899404000", "5899404000", "5899404000", "5899404.000", "0",
+                                        "2x Bread\r\n1x Butter\r\n"});
+    const QString groot = met(Veld::Kj, QStringLiteral("1.9e36"));
+    QString tien = QStringLiteral("add-");
+    for (int i = 0; i < 10; ++i) tien += Boter + E;
+    const struct {
+        const char* wat;
+        QString tekst;
+        QStringList erbij;
+    } goed[] = {
+        {"a standard item", QStringLiteral("add-") + Brood_DB + E, {Brood_DB}},
+        {"an own item", QStringLiteral("add-") + Boter + E, {Boter}},
+        {"a combined meal", QStringLiteral("add-") + samengesteld + E, {samengesteld}},
+        {"ten at once", tien, QStringList(10, Boter)},
+        {"a calorie program item", QStringLiteral("PMITEM-") + Koffie, {Koffie + QStringLiteral("Pondimo.exe\u00BD")}},
+        {"values a day can total", QStringLiteral("add-") + groot + E, {groot}},
+    };
+    for (const auto& g : goed) {
+        SCOPED_TRACE(g.wat);
+        DV_data.L_ochtend = {Koffie};
+        Dag_Gewijzigd = 0;
+        const auto [genomen, actie] = Laat_Vallen(w, g.tekst);
+        EXPECT_TRUE(genomen);
+        EXPECT_EQ(actie, Qt::CopyAction);
+        EXPECT_EQ(DV_data.L_ochtend, QStringList{Koffie} + g.erbij);
+        EXPECT_EQ(Dag_Gewijzigd, 1);
+    }
+    // The largest of them on every line of the day: its totals are made.
+    DV_data.L_ochtend = DV_data.L_middag = DV_data.L_avond = QStringList(59, groot);
+    Bereken_Totalen();
+    EXPECT_FALSE(Kind<QLineEdit>(w, QStringLiteral("var(0)"))->text().isEmpty());
+
+    // Rows of another meal window still move.
+    DV_data.L_ochtend = {Koffie};
+    DV_data.L_middag = {Boter};
+    DV_tb_maaltijd* middag = Open(VensterId::Vmiddag);
+    Kies_Rij(middag, 0);
+    EXPECT_TRUE(w->LV_consumpties_OLEDragDrop(middag->LV_consumpties_OLEStartDrag(), false));
+    EXPECT_EQ(DV_data.L_ochtend, (QStringList{Koffie, Boter}));
+    EXPECT_TRUE(DV_data.L_middag.isEmpty());
 }
 
 TEST_F(MaaltijdTest, RowsDraggedToAnotherMealMoveOnePortionEach)
@@ -808,6 +956,41 @@ TEST_F(MaaltijdTest, ThePanelsHaveFourStatesAndTheInfoFlagOutlivesTheWindow)
 
 // ---- Texts ---------------------------------------------------------------------
 
+// A status panel's text written after the window was laid out stays whole
+// whenever the window is laid out again: the window made narrower sets it
+// smaller where its panel no longer holds it, and made wider again shows it
+// in the panel's own size.
+TEST_F(MaaltijdTest, AStatusPanelsTextIsFittedAgainWhenTheWindowIsResized)
+{
+    Indeling(Scherm::Vochtend) = {9000, 3000, 0, 0};
+    DV_data.L_ochtend = {Koffie};
+    DV_tb_maaltijd* w = Open(VensterId::Vochtend);
+    QCoreApplication::processEvents();
+    const QString tekst = QStringLiteral("Morning contains: 348064836000 Kj");
+    for (int p = 1; p <= 3; ++p) w->Zet_Statuspaneel(p, p == 1 ? QStringLiteral("Morning") : tekst);
+    QLabel* paneel = Kind<QLabel>(w, QStringLiteral("StatusBar_3"));
+    const int eigen = paneel->font().pixelSize();
+    const auto whole = [&](const char* wanneer) {
+        SCOPED_TRACE(wanneer);
+        QCoreApplication::processEvents();
+        for (int p = 1; p <= 3; ++p) {
+            QLabel* l = Kind<QLabel>(w, QStringLiteral("StatusBar_%1").arg(p));
+            EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width())
+                << "panel " << p << " at " << l->font().pixelSize() << " px";
+        }
+    };
+    whole("wide");
+    ASSERT_EQ(paneel->font().pixelSize(), eigen) << "the text fits the wide panel in its own size";
+
+    w->resize(0, w->height()); // springs back to the narrowest
+    whole("narrowest");
+    EXPECT_LT(paneel->font().pixelSize(), eigen);
+
+    w->resize(platform::naarPixels(9000), w->height());
+    whole("wide again");
+    EXPECT_EQ(paneel->font().pixelSize(), eigen);
+}
+
 // Every text of each meal window whole, in English and Dutch, in each of the
 // four panel states, with totals of a full meal in the info panel, at the
 // design's size and at the smallest; the status bar with each priority
@@ -919,6 +1102,43 @@ TEST_P(MaaltijdTekstpassing, NumbersAreNeverCutAndACutNameIsItsRowsTooltip)
             }
         }
     }
+}
+
+// A unit that its column cuts shows whole as the tooltip of its cell, as the
+// list shows it when the pointer rests on the cell; a unit that fits has
+// none, and the other cells keep what the name asks (none, for a name that
+// fits). Widened until the unit fits, the window drops its tooltip.
+TEST_P(MaaltijdTekstpassing, ACutUnitIsItsCellsTooltip)
+{
+    if (GetParam()) Vul_Nederlandse_Teksten();
+    const QString eenheid = QStringLiteral("bowl of about three hundred and fifty grams, <b>cooked</b>");
+    const QString soep = Regel({"Soup", "", "350", "400", "95", "4", "2", "1", "12", "0.8", "4", ""});
+    DV_data.L_ochtend = {soep.left(5) + eenheid + soep.mid(5), Koffie};
+    Indeling(Scherm::Vochtend) = {7500, 4000, 0, 0};
+    DV_tb_maaltijd* w = Open(VensterId::Vochtend);
+    QCoreApplication::processEvents();
+    QTreeWidget* lv = Lijst(w);
+    ASSERT_EQ(lv->topLevelItem(0)->text(3), eenheid);
+    // The tooltip the list shows for cell (rij, 3) when the pointer rests on
+    // it; empty when it shows none.
+    const auto tip = [&](int rij) {
+        const QRect vak = lv->visualItemRect(lv->topLevelItem(rij));
+        const QPoint plek(lv->header()->sectionViewportPosition(3) + 5, vak.center().y());
+        QHelpEvent vraag(QEvent::ToolTip, plek, lv->viewport()->mapToGlobal(plek));
+        QApplication::sendEvent(lv->viewport(), &vraag);
+        return vraag.isAccepted() ? platform::Tiptekst(QToolTip::text()) : QString();
+    };
+    ASSERT_GT(test::Celbreedte(lv, eenheid), lv->columnWidth(3)) << "the unit is cut";
+    EXPECT_EQ(tip(0), eenheid);
+    EXPECT_EQ(tip(1), QString()) << "a unit that fits";
+    const QStringList naamtips = test::Verkeerde_Naamtips(lv, 2);
+    EXPECT_EQ(naamtips.size(), 1) << naamtips.join(u'\n').toStdString(); // the cut unit's own cell
+
+    w->resize(platform::naarPixels(30000), w->height());
+    QCoreApplication::processEvents();
+    ASSERT_LE(test::Celbreedte(lv, eenheid), lv->columnWidth(3)) << "the unit fits";
+    EXPECT_EQ(tip(0), QString());
+    QToolTip::hideText();
 }
 
 // On a screen of 1024 x 768, whole or less a panel, the main window arranges
