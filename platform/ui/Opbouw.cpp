@@ -98,12 +98,18 @@ bool Pijl_Kiest(QRadioButton* optie, const QKeyEvent* toets)
     return true;
 }
 
-// The first control of `pagina` that Tab would reach, or nullptr.
+// The first control of `pagina` that Tab would reach, or nullptr; in a group
+// of options the chosen one, as Tab goes into a group.
 QWidget* Eerste_Control(QWidget* pagina)
 {
     for (QWidget* w = pagina->nextInFocusChain(); w && w != pagina; w = w->nextInFocusChain()) {
         if (!pagina->isAncestorOf(w) || w->focusProxy()) continue;
-        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisible() && w->isEnabled()) return w;
+        if ((w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !w->isVisible() || !w->isEnabled()) continue;
+        if (auto* optie = qobject_cast<QRadioButton*>(w))
+            for (QRadioButton* ander : optie->parentWidget()->findChildren<QRadioButton*>())
+                if (ander->isChecked() && Zelfde_Groep(ander, optie) && ander->isVisible() && ander->isEnabled())
+                    return ander;
+        return w;
     }
     return nullptr;
 }

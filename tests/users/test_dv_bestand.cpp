@@ -711,9 +711,16 @@ TEST_F(DV_bestandTest, CtrlTabTurnsThePagesFromAnywhereInTheDialog)
             EXPECT_EQ(getoond(), s.naar);
             EXPECT_TRUE(pagina(s.naar)->isAncestorOf(QApplication::focusWidget())) << "the focus is on the new page";
         }
+        // Into the nutrition page the focus goes to the chosen priority, as
+        // Tab goes into a group of options.
+        tabs->setCurrentIndex(1);
+        Ctl<QWidget>("pg_1")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::focusWidget(), Ctl<QRadioButton>("type_prioriteit(1)"));
         EXPECT_EQ(notities->toPlainText(), QStringLiteral("Runs on Sundays."));
         EXPECT_EQ(slider->value(), waarde);
         // From Cancel below the pages the focus stays on Cancel.
+        tabs->setCurrentIndex(1);
         auto* annuleer = Ctl<QPushButton>("cmd_annuleer");
         annuleer->setFocus(Qt::TabFocusReason);
         QTest::keyClick(annuleer, Qt::Key_Tab, Qt::ControlModifier);
