@@ -142,6 +142,9 @@ DV_properties::DV_properties(QWidget* eigenaar)
     Combo_taal->setEditable(true);
     Combo_taal->setInsertPolicy(QComboBox::NoInsert);
     Combo_taal->lineEdit()->setReadOnly(true); // a language is only picked from the list
+    // Its text is the program's (`Zet_Boxtekst`); the completer, which finds
+    // an entry whatever its case, would make another file's name a pick.
+    Combo_taal->setCompleter(nullptr);
     Plaats(Combo_taal, 2280, 280, 2415, 315);
     cmd_reset = Maak<QPushButton>(Frame_1, QStringLiteral("cmd_reset"));
     cmd_reset->setText(QStringLiteral("R"));
@@ -234,6 +237,7 @@ DV_properties::DV_properties(QWidget* eigenaar)
     // A check box runs its click reaction whenever its state changes, also
     // when the opening sets it.
     connect(TabStrip1, &QTabBar::currentChanged, this, [this] { TabStrip1_Click(); });
+    platform::Zet_Bladertoetsen(TabStrip1, ChoiceFrame);
     connect(chk_internet, &QCheckBox::toggled, this, [this] { chk_internet_Click(); });
     connect(chk_map, &QCheckBox::toggled, this, [this] { chk_map_Click(); });
     connect(chk_wiz, &QCheckBox::toggled, this, [this] { chk_wiz_Click(); });
@@ -325,7 +329,8 @@ void DV_properties::Form_Load()
         ChoiceFrame[0]->show();
         Vul_Taallijst();
         Vul_Printerlijst();
-        Combo_taal->setEditText(Settings[Taalbestand]);
+        // Not a pick: no language file is loaded.
+        platform::Zet_Boxtekst(Combo_taal, Settings[Taalbestand]);
 
         // Each control from its own member: a member that matches none of
         // its cases leaves only its own control as it was.
@@ -452,8 +457,7 @@ void DV_properties::Vul_Taallijst()
                                : QDir(Taal_Map).entryList({QStringLiteral("*.dvt")}, QDir::Files,
                                                           QDir::Name | QDir::IgnoreCase);
         Combo_taal->addItems(bestanden);
-        Combo_taal->setCurrentIndex(-1);
-        Combo_taal->setEditText(tekst);
+        platform::Zet_Boxtekst(Combo_taal, tekst);
     });
 }
 

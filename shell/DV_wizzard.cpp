@@ -12,9 +12,12 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace dv {
 
@@ -38,6 +41,22 @@ constexpr Keuze Keuzes[4] = {
     {1800, 1800, 1935, 1125, 2040, 3855, Plaatje::Instellingen},
     {2520, 2520, 2175, 1125, 2760, 3855, Plaatje::Help},
 };
+
+// The design in twips: the inner area, the banner, the frame, the line of a
+// description, the room right of the frame's widest controls and the buttons.
+constexpr int Venster_Breedte = 5175, Venster_Hoogte = 5325;
+constexpr QRect Balk{-120, -120, 5490, 975};
+constexpr QRect Info{840, 200, 4095, 660};
+constexpr QRect Kader{60, 960, 5055, 3615};
+constexpr int Regel = 255;
+constexpr int Rechts = 60;
+constexpr QRect Vinkje{840, 3120, 4155, 375};
+constexpr QRect Sluiten{2400, 4725, 1300, 375};
+constexpr QRect Ok{3765, 4725, 1335, 375};
+
+// The height in twips that the word-wrapping `label` needs at `breedte`
+// twips.
+int Hoogte_Voor(const QLabel* label, int breedte) { return platform::naarTwips(label->heightForWidth(naarPixels(breedte))); }
 } // namespace
 
 DV_wizzard::DV_wizzard(QWidget* eigenaar) : Dialoogvenster(VensterId::Wizzard, &Open_Wizzard, "DV_wizzard", eigenaar)
@@ -45,8 +64,7 @@ DV_wizzard::DV_wizzard(QWidget* eigenaar) : Dialoogvenster(VensterId::Wizzard, &
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
 
-    const Infobalk balk = Maak_Infobalk(this, Plaatje::Wizard, {-120, -120, 5490, 975}, {240, 200, 495, 495},
-                                        {840, 200, 4095, 660});
+    const Infobalk balk = Maak_Infobalk(this, Plaatje::Wizard, Balk, {240, 200, 495, 495}, Info);
     Pic_XP_infobar = balk.Pic_XP_infobar;
     pic_mannetje = balk.pic_mannetje;
     lbl_info = balk.lbl_info;
@@ -54,30 +72,23 @@ DV_wizzard::DV_wizzard(QWidget* eigenaar) : Dialoogvenster(VensterId::Wizzard, &
 
     Frame_0 = Maak<QGroupBox>(this, QStringLiteral("Frame_0"));
     Frame_0->setStyleSheet(QStringLiteral("QGroupBox#Frame_0 { color: rgb(0, 0, 192); }"));
-    Plaats(Frame_0, 60, 960, 5055, 3615);
     for (int i = 0; i < 4; ++i) {
-        const Keuze& k = Keuzes[i];
         const QString n(QChar(u'1' + i));
         Pic[i] = Maak<QLabel>(Frame_0, QStringLiteral("Pic_") + n);
-        Pic[i]->setPixmap(Teken_Plaatje(k.plaatje, 32));
-        Plaats(Pic[i], 240, k.picTop, 495, 495);
+        Pic[i]->setPixmap(Teken_Plaatje(Keuzes[i].plaatje, 32));
         Option[i] = Maak<QRadioButton>(Frame_0, QStringLiteral("Option") + n);
         QFont vet = Option[i]->font();
         vet.setBold(true);
         Option[i]->setFont(vet);
-        Plaats(Option[i], 840, k.optTop, k.optWidth, 255);
         lbl[i] = Maak<QLabel>(Frame_0, QStringLiteral("lbl_") + n);
-        Plaats(lbl[i], k.lblLeft, k.lblTop, k.lblWidth, 255);
+        lbl[i]->setWordWrap(true);
     }
     chk_wiz = Maak<QCheckBox>(Frame_0, QStringLiteral("chk_wiz"));
-    // Wider than designed, to the frame's right margin: the text needs it.
-    Plaats(chk_wiz, 840, 3120, 4155, 375);
 
     cmd_annuleer = Maak<QPushButton>(this, QStringLiteral("cmd_annuleer"));
-    Plaats(cmd_annuleer, 2400, 4725, 1300, 375);
     cmd_opslaan = Maak<QPushButton>(this, QStringLiteral("cmd_opslaan"));
     cmd_opslaan->setDefault(true);
-    Plaats(cmd_opslaan, 3765, 4725, 1335, 375);
+    Schik();
 
     connect(cmd_opslaan, &QPushButton::clicked, this, [this] { cmd_opslaan_Click(); });
     connect(cmd_annuleer, &QPushButton::clicked, this, [this] { cmd_annuleer_Click(); });
@@ -86,13 +97,57 @@ DV_wizzard::DV_wizzard(QWidget* eigenaar) : Dialoogvenster(VensterId::Wizzard, &
 
 void DV_wizzard::Interface_Draw()
 {
-    const int breedte = 5055 + 220;       // Frame_0 width + 220
-    const int hoogte = 4725 + 375 + 580;  // cmd_annuleer top + height + 580
+    const int breedte = Kader.width() + extraBreedte_ + 220;             // Frame_0 width + 220
+    const int hoogte = Sluiten.top() + extraHoogte_ + Sluiten.height() + 580;  // cmd_annuleer top + height + 580
     const QSize scherm = platform::systeem().schermGrootte();
     const int left = (platform::naarTwips(scherm.width()) - breedte) / 2;
     const int top = (platform::naarTwips(scherm.height()) - hoogte) / 2 + 440;
-    setFixedSize(naarPixels(5175), naarPixels(5325));
+    setFixedSize(naarPixels(Venster_Breedte + extraBreedte_), naarPixels(Venster_Hoogte + extraHoogte_));
     move(naarPixels(left), naarPixels(top));
+}
+
+void DV_wizzard::Schik()
+{
+    using platform::naarTwips;
+    // Wider than designed only as far as a line that cannot wrap needs (an
+    // option's title, the check box, the frame's title), and never wider
+    // than the screen.
+    const int room = Kader.width() - Rechts - Vinkje.left();
+    int nodig = naarTwips(chk_wiz->sizeHint().width()) - room;
+    for (const QRadioButton* optie : Option) nodig = std::max(nodig, naarTwips(optie->sizeHint().width()) - room);
+    nodig = std::max(nodig, naarTwips(Frame_0->minimumSizeHint().width()) - Kader.width());
+    const int scherm = naarTwips(platform::systeem().beschikbaarGebied().width()) - Venster_Breedte - 2 * 240;
+    const int breder = std::clamp(nodig, 0, std::max(0, scherm));
+
+    // Every description and the welcome text as high as its lines need;
+    // what stands below moves down.
+    const int infoHoger = std::max(0, Hoogte_Voor(lbl_info, Info.width() + breder) - Info.height());
+    Plaats(Pic_XP_infobar, Balk.left(), Balk.top(), Balk.width() + breder, Balk.height() + infoHoger);
+    Plaats(lbl_info, Info.left(), Info.top(), Info.width() + breder, Info.height() + infoHoger);
+    int lager = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Keuze& k = Keuzes[i];
+        Plaats(Pic[i], 240, k.picTop + lager, 495, 495);
+        const int titel = std::min(std::max(k.optWidth, naarTwips(Option[i]->sizeHint().width())), room + breder);
+        Plaats(Option[i], Vinkje.left(), k.optTop + lager, titel, Regel);
+        const int breedte = k.lblWidth + breder;
+        const int hoogte = std::max(Regel, Hoogte_Voor(lbl[i], breedte));
+        Plaats(lbl[i], k.lblLeft, k.lblTop + lager, breedte, hoogte);
+        lager += hoogte - Regel;
+    }
+    Plaats(chk_wiz, Vinkje.left(), Vinkje.top() + lager, Vinkje.width() + breder, Vinkje.height());
+    Plaats(Frame_0, Kader.left(), Kader.top() + infoHoger, Kader.width() + breder, Kader.height() + lager);
+    lager += infoHoger;
+    Plaats(cmd_annuleer, Sluiten.left() + breder, Sluiten.top() + lager, Sluiten.width(), Sluiten.height());
+    Plaats(cmd_opslaan, Ok.left() + breder, Ok.top() + lager, Ok.width(), Ok.height());
+
+    // The window grows about its middle.
+    const int dx = naarPixels(breder - extraBreedte_), dy = naarPixels(lager - extraHoogte_);
+    extraBreedte_ = breder;
+    extraHoogte_ = lager;
+    if (dx == 0 && dy == 0) return;
+    setFixedSize(naarPixels(Venster_Breedte + breder), naarPixels(Venster_Hoogte + lager));
+    move(x() - dx / 2, y() - dy / 2);
 }
 
 void DV_wizzard::Set_Taal()
@@ -112,6 +167,7 @@ void DV_wizzard::Set_Taal()
     cmd_annuleer->setText(Taal_Wizzard[16]);
     platform::Zet_Tip(cmd_annuleer, Taal_Wizzard[14]);
     Frame_0->setTitle(Taal_Wizzard[15]);
+    Schik();
 }
 
 void DV_wizzard::Zet_Chk_Wiz(bool aan) { chk_wiz->setChecked(aan); }
@@ -143,5 +199,27 @@ void DV_wizzard::cmd_opslaan_Click()
 }
 
 void DV_wizzard::cmd_annuleer_Click() { reject(); }
+
+void DV_wizzard::keyPressEvent(QKeyEvent* event)
+{
+    // Enter in an option presses OK once, however long it is held.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->isAutoRepeat()) {
+        event->accept();
+        return;
+    }
+    // An arrow on the banner, where the focus starts, goes on into the
+    // options as an arrow there does: the option it reaches is chosen.
+    const bool omlaag = event->key() == Qt::Key_Down || event->key() == Qt::Key_Right;
+    const bool omhoog = event->key() == Qt::Key_Up || event->key() == Qt::Key_Left;
+    if ((omlaag || omhoog) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        focusWidget() == Pic_XP_infobar) {
+        QRadioButton* optie = omlaag ? Option[0] : Option[3];
+        optie->setFocus(omlaag ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        if (!optie->isChecked()) optie->click();
+        event->accept();
+        return;
+    }
+    Dialoogvenster::keyPressEvent(event);
+}
 
 } // namespace dv

@@ -29,10 +29,19 @@ public:
 
 protected:
     void Form_Load() override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void cmd_opslaan_Click();
     void cmd_annuleer_Click();
+    // Places the controls for their texts: the design's places, each
+    // description as high as its lines need and the window as wide as an
+    // option's title needs, the rest moved to make room.
+    void Schik();
+
+    // What the texts added to the design's width and height, in twips.
+    int extraBreedte_ = 0;
+    int extraHoogte_ = 0;
 
     QLabel* Pic_XP_infobar;
     QLabel* pic_mannetje;

@@ -338,6 +338,7 @@ DV_bestand::DV_bestand() : Dialoogvenster(VensterId::Bestand, &Open_Bestand, "DV
     Plaats(cmd_opslaan, 7320, 6120, 1335, 375);
 
     connect(TabStrip1, &QTabBar::currentChanged, this, [this] { TabStrip1_Click(); });
+    platform::Zet_Bladertoetsen(TabStrip1, ChoiceFrame);
     connect(lst_users, &QListWidget::currentRowChanged, this, [this](int rij) {
         if (rij >= 0) lst_users_Click();
     });

@@ -1,36 +1,170 @@
 #include "Opbouw.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QEvent>
+#include <QFrame>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QPointer>
+#include <QShortcut>
+#include <QTabBar>
+
+#include <vector>
 
 namespace dv::platform {
 
 namespace {
 
-// Presses its button on Enter. Qt's push button acts on Enter only as a
-// dialog's (auto) default, which would also make it the button that Enter in
-// any box presses; a tool button never acts on Enter.
-class Enterdruk final : public QObject {
+// The modifiers of a key apart from the keypad's, which only says where the
+// key lies.
+Qt::KeyboardModifiers Wijzigers(const QKeyEvent* toets) { return toets->modifiers() & ~Qt::KeypadModifier; }
+
+// Hands each key press of its widget to `actie`, which says whether it took
+// the key (the widget then never sees it).
+template <class W>
+class Toetsdruk final : public QObject {
 public:
-    explicit Enterdruk(QAbstractButton* knop) : QObject(knop), knop_(knop) {}
+    using Actie = bool (*)(W*, const QKeyEvent*);
+    Toetsdruk(W* w, Actie actie) : QObject(w), w_(w), actie_(actie) { w->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress) return false;
-        const auto* toets = static_cast<QKeyEvent*>(event);
-        if (toets->key() != Qt::Key_Return && toets->key() != Qt::Key_Enter) return false;
-        if ((toets->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-        if (knop_->isEnabled() && knop_->isVisible()) knop_->click();
-        return true;
+        return event->type() == QEvent::KeyPress && actie_(w_, static_cast<const QKeyEvent*>(event));
     }
 
 private:
-    QAbstractButton* knop_;
+    W* w_;
+    Actie actie_;
 };
+
+// Enter presses the button. Qt's push button acts on Enter only as a
+// dialog's (auto) default, which would also make it the button that Enter in
+// any box presses; a tool button never acts on Enter. A held key repeats its
+// press: only the first one clicks.
+bool Enter_Drukt(QAbstractButton* knop, const QKeyEvent* toets)
+{
+    if (toets->key() != Qt::Key_Return && toets->key() != Qt::Key_Enter) return false;
+    if (Wijzigers(toets) != Qt::NoModifier) return false;
+    if (!toets->isAutoRepeat() && knop->isEnabled() && knop->isVisible()) knop->click();
+    return true;
+}
+
+// Alt+Down and F4 open the tool button's drop-down menu.
+bool Menu_Opent(QToolButton* knop, const QKeyEvent* toets)
+{
+    const bool openen = (toets->key() == Qt::Key_Down && Wijzigers(toets) == Qt::AltModifier) ||
+                        (toets->key() == Qt::Key_F4 && Wijzigers(toets) == Qt::NoModifier);
+    if (!openen || !knop->menu() || knop->popupMode() != QToolButton::MenuButtonPopup) return false;
+    if (!toets->isAutoRepeat() && knop->isEnabled() && knop->isVisible()) knop->showMenu();
+    return true;
+}
+
+// Whether `a` and `b` exclude each other: one button group, or without a
+// group both auto-exclusive under one parent (as Qt groups them).
+bool Zelfde_Groep(const QAbstractButton* a, const QAbstractButton* b)
+{
+    if (a->group() || b->group()) return a->group() == b->group();
+    return a->autoExclusive() && b->autoExclusive() && a->parentWidget() == b->parentWidget();
+}
+
+// The arrow keys move through the option's group as the desktop's dialogs
+// do: Down and Right to the next option in the tab order, Up and Left to the
+// one before, round at the ends, skipping what cannot take the focus; the
+// option reached is chosen. (Qt moves by the options' places on the screen and
+// chooses only when the option it left was chosen.)
+bool Pijl_Kiest(QRadioButton* optie, const QKeyEvent* toets)
+{
+    bool verder = true;
+    switch (toets->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left: verder = false; break;
+    case Qt::Key_Down:
+    case Qt::Key_Right: break;
+    default: return false;
+    }
+    if (Wijzigers(toets) != Qt::NoModifier) return false;
+    // The group from this option on, in the tab order.
+    QList<QRadioButton*> groep{optie};
+    for (QWidget* w = optie->nextInFocusChain(); w && w != optie; w = w->nextInFocusChain()) {
+        auto* ander = qobject_cast<QRadioButton*>(w);
+        if (ander && Zelfde_Groep(ander, optie) && ander->isVisible() && ander->isEnabled()) groep << ander;
+    }
+    if (groep.size() < 2) return false;
+    QRadioButton* doel = verder ? groep[1] : groep.back();
+    doel->setFocus(verder ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (!doel->isChecked()) doel->click();
+    return true;
+}
+
+// The first control of `pagina` that Tab would reach, or nullptr; in a group
+// of options the chosen one, as Tab goes into a group.
+QWidget* Eerste_Control(QWidget* pagina)
+{
+    for (QWidget* w = pagina->nextInFocusChain(); w && w != pagina; w = w->nextInFocusChain()) {
+        if (!pagina->isAncestorOf(w) || w->focusProxy()) continue;
+        if ((w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !w->isVisible() || !w->isEnabled()) continue;
+        if (auto* optie = qobject_cast<QRadioButton*>(w))
+            for (QRadioButton* ander : optie->parentWidget()->findChildren<QRadioButton*>())
+                if (ander->isChecked() && Zelfde_Groep(ander, optie) && ander->isVisible() && ander->isEnabled())
+                    return ander;
+        return w;
+    }
+    return nullptr;
+}
+
+// Turns the pages of a tab strip by `stap` tabs, as a click on the tab would.
+void Blader(QTabBar* strip, const std::vector<QPointer<QFrame>>& paginas, int stap)
+{
+    const int aantal = strip->count();
+    if (aantal < 2) return;
+    const int oud = strip->currentIndex();
+    int nieuw = oud;
+    do {
+        nieuw = ((nieuw + stap) % aantal + aantal) % aantal;
+    } while (nieuw != oud && !strip->isTabEnabled(nieuw));
+    if (nieuw == oud) return;
+    auto pagina = [&](int i) -> QFrame* {
+        return i >= 0 && i < static_cast<int>(paginas.size()) ? paginas[static_cast<std::size_t>(i)].data() : nullptr;
+    };
+    QWidget* focus = QApplication::focusWidget();
+    const bool opPagina = focus && pagina(oud) && pagina(oud)->isAncestorOf(focus);
+    strip->setCurrentIndex(nieuw);
+    if (opPagina && pagina(nieuw))
+        if (QWidget* eerste = Eerste_Control(pagina(nieuw))) eerste->setFocus(Qt::TabFocusReason);
+}
 
 } // namespace
 
-void Zet_Enterdruk(QAbstractButton* knop) { knop->installEventFilter(new Enterdruk(knop)); }
+void Zet_Enterdruk(QAbstractButton* knop) { new Toetsdruk<QAbstractButton>(knop, &Enter_Drukt); }
+
+void Zet_Menutoets(QToolButton* knop) { new Toetsdruk<QToolButton>(knop, &Menu_Opent); }
+
+void Zet_Pijlkeuze(QRadioButton* optie) { new Toetsdruk<QRadioButton>(optie, &Pijl_Kiest); }
+
+void Zet_Bladertoetsen(QTabBar* strip, std::span<QFrame* const> paginas)
+{
+    const std::vector<QPointer<QFrame>> bladen(paginas.begin(), paginas.end());
+    const std::pair<QKeySequence, int> toetsen[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        // Qt tries Shift+Tab for the Backtab that Shift+Tab gives.
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto& [toets, stap] : toetsen) {
+        auto* snel = new QShortcut(toets, strip);
+        snel->setContext(Qt::WindowShortcut);
+        QObject::connect(snel, &QShortcut::activated, strip, [strip, bladen, stap = stap] { Blader(strip, bladen, stap); });
+    }
+}
+
+void Zet_Boxtekst(QComboBox* box, const QString& tekst)
+{
+    const int index = box->findText(tekst, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    box->setCurrentIndex(index);
+    box->setEditText(tekst);
+}
 
 } // namespace dv::platform

@@ -7,12 +7,18 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QWidget>
 
+#include <span>
 #include <type_traits>
+
+class QComboBox;
+class QFrame;
+class QTabBar;
 
 namespace dv::platform {
 
@@ -23,16 +29,30 @@ inline void Plaats(QWidget* w, int left, int top, int width, int height)
 }
 
 // Return and the keypad's Enter on the focused `knop` press it, as Space
-// does: a push or tool button acts on Enter in every window. A disabled or
-// hidden button does nothing.
+// does: a push or tool button acts on Enter in every window. One press is one
+// click, however long the key is held: the presses the keyboard repeats are
+// dropped. A disabled or hidden button does nothing.
 void Zet_Enterdruk(QAbstractButton* knop);
+
+// Alt+Down and F4 on the focused `knop` open its drop-down menu, as a click
+// on its arrow does, while it has a menu in the MenuButtonPopup mode (the
+// menu may be given later).
+void Zet_Menutoets(QToolButton* knop);
+
+// An arrow key on the option button `optie` moves the focus to the next
+// (Down, Right) or the previous (Up, Left) option of its group in the tab
+// order, round at the ends, and chooses it, also when none of the group was
+// chosen yet.
+void Zet_Pijlkeuze(QRadioButton* optie);
 
 // A new control of type W on `ouder`, named by its control name. A label
 // shows its text as plain text: names, units, notes and server texts are
 // never read as markup (a QLabel would take "<b>" as bold). A push or tool
 // button acts on Enter when it has the focus (`Zet_Enterdruk`); a push button
 // never makes itself a dialog's default, so that Enter in a box presses only
-// the default that a window sets with setDefault.
+// the default that a window sets with setDefault. A tool button opens its
+// drop-down menu on Alt+Down and F4 (`Zet_Menutoets`); an option button
+// chooses with the arrow keys (`Zet_Pijlkeuze`).
 template <class W>
 W* Maak(QWidget* ouder, const QString& naam)
 {
@@ -41,8 +61,27 @@ W* Maak(QWidget* ouder, const QString& naam)
     if constexpr (std::is_base_of_v<QLabel, W>) w->setTextFormat(Qt::PlainText);
     if constexpr (std::is_base_of_v<QPushButton, W>) w->setAutoDefault(false);
     if constexpr (std::is_base_of_v<QPushButton, W> || std::is_base_of_v<QToolButton, W>) Zet_Enterdruk(w);
+    if constexpr (std::is_base_of_v<QToolButton, W>) Zet_Menutoets(w);
+    if constexpr (std::is_base_of_v<QRadioButton, W>) Zet_Pijlkeuze(w);
     return w;
 }
+
+// Ctrl+Tab and Ctrl+PageDown show the next page of the dialog whose tab strip
+// is `strip`, Ctrl+Shift+Tab and Ctrl+PageUp the previous one (past the last
+// page the first, and back), from wherever the focus stands in the dialog,
+// just as a click on that page's tab does. `paginas` are the pages, by tab:
+// when the focus stood on the page that goes, it moves to the first control
+// of the page that comes; elsewhere it stays.
+void Zet_Bladertoetsen(QTabBar* strip, std::span<QFrame* const> paginas);
+
+// Shows `tekst` in the editable box `box` as the program's own text, not as a
+// pick: the entry of exactly that text becomes the current one (its list
+// opens on it), or none when no entry has it. Qt's box reports its text as a
+// pick (activated) when it loses the focus or opens its list while the text
+// differs from its current entry; so set, the box reports a pick only when
+// the user makes one. (A box whose completer ignores case would still find
+// another entry for the text: such a box goes without a completer.)
+void Zet_Boxtekst(QComboBox* box, const QString& tekst);
 
 // Shows `tekst`, a value that the user's data decides (a total), whole in
 // `label`: in the label's own size, or where that is too wide in the largest

@@ -14,6 +14,8 @@
 #include "tests/support/ScriptedDialogen.h"
 #include "tests/support/ScriptedMeldingen.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -23,11 +25,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -404,6 +408,233 @@ TEST_F(DV_propertiesTest, PickingALanguageRetextsEveryOpenWindowAndCancelKeepsTh
     EXPECT_EQ(Open_Properties, 0);
     EXPECT_EQ(Settings[Taalbestand], QStringLiteral("default.dvt"));
     EXPECT_EQ(Taal_Properties[12], QStringLiteral("Opslaan")) << "the switched language stays for the run";
+    EXPECT_FALSE(QFile::exists(Settings_Pad));
+}
+
+// ---- The language box with the keyboard and the mouse --------------------------
+
+// A key to the widget that has the focus (in an open list, the list), as the
+// keyboard sends it.
+void Toets(Qt::Key toets, Qt::KeyboardModifiers mod = Qt::NoModifier)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (QWidget* lijst = QApplication::activePopupWidget()) focus = lijst->focusWidget() ? lijst->focusWidget() : lijst;
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, toets, mod);
+}
+
+// The language box, with the focus in it as Tab puts it there.
+QComboBox* Taalbox_Met_Focus()
+{
+    auto* taal = Ctl<QComboBox>("Combo_taal");
+    QApplication::setActiveWindow(taal->window());
+    taal->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(taal->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == taal);
+    return taal;
+}
+
+bool Lijst_Open(QComboBox* box) { return box->view()->isVisible(); }
+
+// A click on the arrow of the box.
+void Klik_Pijl(QComboBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2)); }
+
+// The ways of going through the language box without picking from its list.
+struct Zonder_Keuze {
+    const char* naam;
+    std::function<void(QComboBox*)> doe;
+};
+
+const Zonder_Keuze Zonder_Keuzes[] = {
+    {"Tab out", [](QComboBox*) { Toets(Qt::Key_Tab); }},
+    {"Shift+Tab out", [](QComboBox*) { Toets(Qt::Key_Backtab, Qt::ShiftModifier); }},
+    {"Enter", [](QComboBox*) { Toets(Qt::Key_Return); }},
+    {"Alt+Down, Escape, Tab",
+     [](QComboBox* box) {
+         Toets(Qt::Key_Down, Qt::AltModifier);
+         EXPECT_TRUE(Lijst_Open(box));
+         Toets(Qt::Key_Escape);
+         EXPECT_FALSE(Lijst_Open(box));
+         Toets(Qt::Key_Tab);
+     }},
+    {"Alt+Down, Alt+Down, Tab",
+     [](QComboBox* box) {
+         Toets(Qt::Key_Down, Qt::AltModifier);
+         EXPECT_TRUE(Lijst_Open(box));
+         Toets(Qt::Key_Down, Qt::AltModifier);
+         EXPECT_FALSE(Lijst_Open(box));
+         Toets(Qt::Key_Tab);
+     }},
+    {"F4, F4",
+     [](QComboBox* box) {
+         Toets(Qt::Key_F4);
+         EXPECT_TRUE(Lijst_Open(box));
+         Toets(Qt::Key_F4);
+         EXPECT_FALSE(Lijst_Open(box));
+     }},
+    {"a click on the arrow, Escape, Tab",
+     [](QComboBox* box) {
+         Klik_Pijl(box);
+         EXPECT_TRUE(Lijst_Open(box));
+         Toets(Qt::Key_Escape);
+         EXPECT_FALSE(Lijst_Open(box));
+         Toets(Qt::Key_Tab);
+     }},
+};
+
+// The box shows the stored language; the language in use is that file or,
+// after a Cancel that kept a picked one, another.
+class Taalbox : public DV_propertiesTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        DV_propertiesTest::SetUp();
+        Laad_Taalbestand(Taal_Map + QString::fromLatin1(GetParam()));
+        ASSERT_EQ(Taalbestand_In_Gebruik, QString::fromLatin1(GetParam()));
+        opslaan = Taal_Properties[12];
+    }
+    // Nothing was switched: the language in use and every window's texts
+    // are as they were.
+    void Niets_Gewisseld(const test::FakeLijsten& lijsten) const
+    {
+        EXPECT_EQ(Taalbestand_In_Gebruik, QString::fromLatin1(GetParam()));
+        EXPECT_EQ(Taal_Properties[12], opslaan);
+        EXPECT_EQ(lijsten.set_taal, 0) << "no window was switched";
+        EXPECT_EQ(Settings[Taalbestand], QStringLiteral("default.dvt"));
+    }
+    QString opslaan;
+};
+
+TEST_P(Taalbox, OpeningClosingAndLeavingTheListWithoutAPickChangeNothing)
+{
+    for (const Zonder_Keuze& z : Zonder_Keuzes) {
+        SCOPED_TRACE(z.naam);
+        test::FakeLijsten lijsten;
+        test::Modaal(VensterId::Properties, [&](QWidget&) {
+            QComboBox* taal = Taalbox_Met_Focus();
+            EXPECT_EQ(taal->currentText(), QStringLiteral("default.dvt")) << "the box shows the stored language";
+            z.doe(taal);
+            EXPECT_EQ(taal->currentText(), QStringLiteral("default.dvt"));
+            Niets_Gewisseld(lijsten);
+            Klik("cmd_annuleer");
+        });
+        Niets_Gewisseld(lijsten);
+    }
+}
+
+TEST_P(Taalbox, OnlyAPickLoadsALanguage)
+{
+    test::FakeLijsten lijsten;
+    test::Modaal(VensterId::Properties, [&](QWidget&) {
+        QComboBox* taal = Taalbox_Met_Focus();
+        // The list opens on the language shown: picking it loads it again.
+        Toets(Qt::Key_Down, Qt::AltModifier);
+        ASSERT_TRUE(Lijst_Open(taal));
+        Toets(Qt::Key_Return);
+        EXPECT_FALSE(Lijst_Open(taal));
+        EXPECT_EQ(lijsten.set_taal, 1);
+        EXPECT_EQ(Taalbestand_In_Gebruik, QStringLiteral("default.dvt"));
+        EXPECT_EQ(Taal_Properties[12], QStringLiteral("Save"));
+        // Two entries further down: Nederlands.dvt.
+        Klik_Pijl(taal);
+        ASSERT_TRUE(Lijst_Open(taal));
+        Toets(Qt::Key_Down);
+        Toets(Qt::Key_Down);
+        Toets(Qt::Key_Return);
+        EXPECT_EQ(lijsten.set_taal, 2);
+        EXPECT_EQ(Taalbestand_In_Gebruik, QStringLiteral("Nederlands.dvt"));
+        EXPECT_EQ(Taal_Properties[12], QStringLiteral("Opslaan"));
+        Toets(Qt::Key_Tab); // leaving the box after the pick loads nothing more
+        EXPECT_EQ(lijsten.set_taal, 2);
+        Klik("cmd_annuleer");
+    });
+    EXPECT_EQ(Settings[Taalbestand], QStringLiteral("default.dvt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(InGebruik, Taalbox, testing::Values("default.dvt", "Nederlands.dvt"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param[0] == 'd' ? "TheStoredOne" : "AnotherOne");
+                         });
+
+// A Cancel keeps a picked language; Tab through the dialog the next time
+// does not turn the program back to the stored one.
+TEST_F(DV_propertiesTest, TabThroughTheDialogAfterACancelKeepsThePickedLanguage)
+{
+    test::FakeLijsten lijsten;
+    test::Modaal(VensterId::Properties, [&](QWidget&) {
+        Taalbox_Met_Focus();
+        Toets(Qt::Key_Down, Qt::AltModifier);
+        Toets(Qt::Key_Down);
+        Toets(Qt::Key_Down);
+        Toets(Qt::Key_Return);
+        Klik("cmd_annuleer");
+    });
+    ASSERT_EQ(Taalbestand_In_Gebruik, QStringLiteral("Nederlands.dvt"));
+    ASSERT_EQ(lijsten.set_taal, 1);
+    test::Modaal(VensterId::Properties, [&](QWidget& dialoog) {
+        QApplication::setActiveWindow(&dialoog);
+        for (int i = 0; i < 40; ++i) Toets(Qt::Key_Tab);
+        Taalbox_Met_Focus();
+        for (int i = 0; i < 40; ++i) Toets(Qt::Key_Backtab, Qt::ShiftModifier);
+        Klik("cmd_annuleer");
+    });
+    EXPECT_EQ(Taalbestand_In_Gebruik, QStringLiteral("Nederlands.dvt"));
+    EXPECT_EQ(Taal_Properties[12], QStringLiteral("Opslaan"));
+    EXPECT_EQ(lijsten.set_taal, 1);
+}
+
+// Ctrl+Tab, Ctrl+PageDown, Ctrl+Shift+Tab and Ctrl+PageUp turn the pages from
+// every control, as a click on the tab does; the focus follows onto the new
+// page from the page that went, and stays where it was elsewhere.
+TEST_F(DV_propertiesTest, CtrlTabTurnsThePagesFromAnywhereInTheDialog)
+{
+    test::Modaal(VensterId::Properties, [&](QWidget& dialoog) {
+        QApplication::setActiveWindow(&dialoog);
+        auto* tabs = Ctl<QTabBar>("TabStrip1");
+        auto pagina = [&] {
+            int zichtbaar = -1;
+            for (int i = 0; i < 3; ++i)
+                if (Ctl<QFrame>(QStringLiteral("ChoiceFrame(%1)").arg(i).toLatin1().constData())->isVisible()) {
+                    EXPECT_EQ(zichtbaar, -1) << "one page at a time";
+                    zichtbaar = i;
+                }
+            EXPECT_EQ(zichtbaar, tabs->currentIndex());
+            return zichtbaar;
+        };
+        auto focus = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+        struct Stap {
+            Qt::Key toets;
+            Qt::KeyboardModifiers mod;
+            int pagina;
+            const char* focus;
+        };
+        const Stap stappen[] = {
+            {Qt::Key_Tab, Qt::ControlModifier, 1, "chk_profiel"},
+            {Qt::Key_PageDown, Qt::ControlModifier, 2, "chk_internet"},
+            {Qt::Key_Tab, Qt::ControlModifier, 0, "chk_wiz"}, // past the last page, the first
+            {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2, "chk_internet"},
+            {Qt::Key_PageUp, Qt::ControlModifier, 1, "chk_profiel"},
+            {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 0, "chk_wiz"},
+        };
+        Vak("chk_help")->setFocus(Qt::TabFocusReason);
+        for (const Stap& s : stappen) {
+            Toets(s.toets, s.mod);
+            EXPECT_EQ(pagina(), s.pagina) << s.focus;
+            EXPECT_EQ(focus(), QString::fromLatin1(s.focus));
+        }
+        // From the language box, a box of its own.
+        Taalbox_Met_Focus();
+        Toets(Qt::Key_PageDown, Qt::ControlModifier);
+        EXPECT_EQ(pagina(), 1);
+        // From a button below the pages, and from the strip: the focus stays.
+        for (const char* waar : {"cmd_opslaan", "TabStrip1"}) {
+            Ctl<QWidget>(waar)->setFocus(Qt::TabFocusReason);
+            const int voor = pagina();
+            Toets(Qt::Key_Tab, Qt::ControlModifier);
+            EXPECT_EQ(pagina(), (voor + 1) % 3) << waar;
+            EXPECT_EQ(focus(), QString::fromLatin1(waar));
+        }
+        EXPECT_TRUE(test::Widget_Van(VensterId::Properties) != nullptr) << "nothing else was pressed";
+    });
     EXPECT_FALSE(QFile::exists(Settings_Pad));
 }
 

@@ -12,17 +12,21 @@
 #include "platform/ui/Opbouw.h"
 #include "tests/support/ScriptedMeldingen.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
+#include <utility>
 #include <vector>
 
 namespace dv {
@@ -148,6 +152,100 @@ TEST_F(DV_wizzardTest, CloseNeverStoresTheCheckBox)
     EXPECT_EQ(Settings[Toon_Wizard], QStringLiteral("1"));
     EXPECT_FALSE(QFile::exists(Settings_Pad));
     EXPECT_TRUE(geopend.empty());
+}
+
+// ---- The keyboard --------------------------------------------------------
+
+using Toetsen = std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
+
+// Keys to the widget that has the focus, as the keyboard sends them.
+void Druk(const Toetsen& toetsen)
+{
+    for (const auto& [toets, mod] : toetsen) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, toets, mod);
+    }
+}
+
+const std::pair<Qt::Key, Qt::KeyboardModifiers> Tab{Qt::Key_Tab, Qt::NoModifier}, Neer{Qt::Key_Down, Qt::NoModifier},
+    Op{Qt::Key_Up, Qt::NoModifier}, Rechts{Qt::Key_Right, Qt::NoModifier}, Links{Qt::Key_Left, Qt::NoModifier},
+    Spatie{Qt::Key_Space, Qt::NoModifier}, Enter{Qt::Key_Return, Qt::NoModifier};
+
+struct Toetsgeval {
+    const char* naam;
+    Toetsen toetsen;     // from where the focus stands as the wizard opens
+    const char* gekozen; // the option chosen before the last key, or nullptr
+    std::vector<VensterId> geopend;
+    bool blijftOpen;     // the command leaves the wizard open
+};
+
+void PrintTo(const Toetsgeval& g, std::ostream* uit) { *uit << g.naam; }
+
+class Toetskeuzes : public DV_wizzardTest, public testing::WithParamInterface<Toetsgeval> {};
+
+// An arrow on the options chooses the option it moves to, and Enter then
+// runs it; Space chooses the focused one; OK with none chosen only closes.
+TEST_P(Toetskeuzes, ChooseAndRunWithTheKeyboard)
+{
+    const Toetsgeval& g = GetParam();
+    test::Modaal(VensterId::Wizzard, [&](QWidget& wizard) {
+        QApplication::setActiveWindow(&wizard);
+        ASSERT_EQ(QApplication::focusWidget(), Ctl<QWidget>("Pic_XP_infobar"));
+        Druk(Toetsen(g.toetsen.begin(), g.toetsen.end() - 1));
+        for (const char* optie : {"Option1", "Option2", "Option3", "Option4"})
+            EXPECT_EQ(Ctl<QRadioButton>(optie)->isChecked(), g.gekozen && QString::fromLatin1(optie) == g.gekozen)
+                << optie;
+        if (g.gekozen) {
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(g.gekozen));
+        }
+        Druk({g.toetsen.back()});
+        EXPECT_EQ(test::Widget_Van(VensterId::Wizzard) != nullptr, g.blijftOpen);
+    });
+    EXPECT_EQ(geopend, g.geopend);
+    EXPECT_TRUE(QFile::exists(Settings_Pad)) << "OK stored the check box";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wizard, Toetskeuzes,
+    testing::Values(
+        Toetsgeval{"tab_down_down_enter", {Tab, Neer, Neer, Enter}, "Option3", {VensterId::Properties}, true},
+        Toetsgeval{"tab_down_down_up_enter", {Tab, Neer, Neer, Op, Enter}, "Option2", {VensterId::Browsefiles}, false},
+        Toetsgeval{"tab_right_enter", {Tab, Rechts, Enter}, "Option2", {VensterId::Browsefiles}, false},
+        Toetsgeval{"tab_down_left_enter", {Tab, Neer, Links, Enter}, "Option1", {VensterId::Bestand}, false},
+        // Round at the ends.
+        Toetsgeval{"tab_up_enter", {Tab, Op, Enter}, "Option4", {}, true},
+        Toetsgeval{"tab_up_down_enter", {Tab, Op, Neer, Enter}, "Option1", {VensterId::Bestand}, false},
+        Toetsgeval{"tab_space_enter", {Tab, Spatie, Enter}, "Option1", {VensterId::Bestand}, false},
+        // Tab only moves the focus: OK with none chosen closes.
+        Toetsgeval{"tab_enter_chooses_nothing", {Tab, Enter}, nullptr, {}, false},
+        // From the banner, where the focus starts, into the options.
+        Toetsgeval{"down_down_enter", {Neer, Neer, Enter}, "Option2", {VensterId::Browsefiles}, false},
+        Toetsgeval{"left_enter", {Links, Enter}, "Option4", {}, true}),
+    [](const testing::TestParamInfo<Toetsgeval>& info) { return std::string(info.param.naam); });
+
+// Enter held in an option presses OK once: the manual opens once.
+TEST_F(DV_wizzardTest, AHeldEnterRunsTheChoiceOnce)
+{
+    test::Modaal(VensterId::Wizzard, [&](QWidget& wizard) {
+        QApplication::setActiveWindow(&wizard);
+        auto* handleiding = Ctl<QRadioButton>("Option4");
+        handleiding->click();
+        handleiding->setFocus(Qt::TabFocusReason);
+        // As the window system sends a held key: presses and releases that
+        // repeat, between the first press and the last release.
+        QWindow* venster = wizard.windowHandle();
+        ASSERT_NE(venster, nullptr);
+        const QString cr = QStringLiteral("\r");
+        QTest::simulateEvent(venster, true, Qt::Key_Return, Qt::NoModifier, cr, false);
+        for (int i = 0; i < 5; ++i) {
+            QTest::simulateEvent(venster, false, Qt::Key_Return, Qt::NoModifier, cr, true);
+            QTest::simulateEvent(venster, true, Qt::Key_Return, Qt::NoModifier, cr, true);
+        }
+        QTest::simulateEvent(venster, false, Qt::Key_Return, Qt::NoModifier, cr, false);
+        EXPECT_NE(test::Widget_Van(VensterId::Wizzard), nullptr) << "the wizard stays open beside the manual";
+    });
+    EXPECT_EQ(geopendeAdressen.size(), 1u);
 }
 
 struct Keuze {

@@ -35,6 +35,7 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -164,6 +165,37 @@ TEST_P(Mechanisme, ANamedDefaultTakesEnterFromABoxOnly)
     Enter_Op(p.tweede, Toets());
     EXPECT_EQ(p.tweedeGedrukt, 1);
     EXPECT_EQ(p.eersteGedrukt, 1);
+}
+
+// The key of the test held down on the focused widget of `venster`, as the
+// window system sends it: the press, then `herhalingen` times a release and a
+// press that the keyboard repeats, then the release.
+void Houd_Ingedrukt(QWidget* venster, Entertoets t, int herhalingen)
+{
+    QWindow* w = venster->windowHandle();
+    ASSERT_NE(w, nullptr);
+    const QString cr = QStringLiteral("\r");
+    QTest::simulateEvent(w, true, t.toets, t.mod, cr, false);
+    for (int i = 0; i < herhalingen; ++i) {
+        QTest::simulateEvent(w, false, t.toets, t.mod, cr, true);
+        QTest::simulateEvent(w, true, t.toets, t.mod, cr, true);
+    }
+    QTest::simulateEvent(w, false, t.toets, t.mod, cr, false);
+}
+
+// However long Enter is held, the focused button is pressed once; each new
+// press presses it again.
+TEST_P(Mechanisme, AHeldEnterPressesTheFocusedButtonOnce)
+{
+    Proefdialoog p;
+    p.eerste->setFocus(Qt::TabFocusReason);
+    Houd_Ingedrukt(&p.dialoog, Toets(), 17);
+    EXPECT_EQ(p.eersteGedrukt, 1);
+    Houd_Ingedrukt(&p.dialoog, Toets(), 17);
+    EXPECT_EQ(p.eersteGedrukt, 2);
+    p.tweede->setFocus(Qt::TabFocusReason);
+    Houd_Ingedrukt(&p.dialoog, Toets(), 17);
+    EXPECT_EQ(p.tweedeGedrukt, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Toets, Mechanisme, testing::Bool(), Toetsnaam);

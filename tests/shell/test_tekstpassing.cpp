@@ -8,6 +8,7 @@
 #include "core/Declarations_language_creation.h"
 #include "core/Declarations_language_vars.h"
 #include "core/Menustatus.h"
+#include "core/Taalbestanden.h"
 #include "shell/DV_tb_internet_update.h"
 #include "shell/Dialogen.h"
 #include "tests/support/Tekstpassing.h"
@@ -102,6 +103,78 @@ TEST_P(TekstpassingTest, SettingsDialogOnEachTab)
 TEST_P(TekstpassingTest, Wizard)
 {
     test::Modaal(VensterId::Wizzard, [](QWidget& venster) { Alles_Past(venster); });
+}
+
+// A translator's longer texts, from a language file: the options' titles and
+// descriptions, the welcome text, the frame's title and the check box. They
+// wrap or show whole, nothing overlaps and the wizard stays on a screen of
+// 1024 x 768, opened with them and switched to them while it is open (as the
+// settings' language pick does).
+TEST_P(TekstpassingTest, WizardWithTheLongTextsOfALanguageFile)
+{
+    const std::pair<int, const char*> lang[] = {
+        {1, "Willkommen bei Dorvane FOOD! Wählen Sie unten eine der Möglichkeiten aus, um sofort zu beginnen, oder "
+            "drücken Sie auf Schließen, um den Assistenten ohne weitere Aktion zu verlassen."},
+        {2, "Einen neuen Tag beginnen und Mahlzeiten eintragen"},
+        {3, "Einen bereits gespeicherten Tag öffnen"},
+        {4, "Alle Einstellungen des Programms ändern"},
+        {18, "Das Handbuch mit der vollständigen Hilfe öffnen"},
+        {5, "Beginnen Sie einen neuen Tag und tragen Sie alle Mahlzeiten und Getränke ein, die Sie heute zu sich "
+            "genommen haben."},
+        {6, "Öffnen Sie einen bereits gespeicherten Tag, um ihn anzusehen, zu ändern oder zu vervollständigen."},
+        {7, "Gehen Sie zum Fenster mit allen Einstellungen von Dorvane FOOD, wie Sprache, Maßeinheiten und Drucker."},
+        {8, "Öffnen Sie das Handbuch mit Erklärungen zu allen Fenstern und Funktionen des Programms."},
+        {12, "Diesen Assistenten bei jedem Start des Programms anzeigen, damit ich gleich beginnen kann."},
+        {15, "Treffen Sie eine Wahl aus den folgenden Möglichkeiten:"},
+    };
+    const QStringList eigen = {Taal_Wizzard[2], Taal_Wizzard[5]};
+    for (const auto& [item, tekst] : lang) Taal_Wizzard[item] = QString::fromUtf8(tekst);
+    const QString pad = Taal_Map + QStringLiteral("Lang.dvt");
+    Bewaar_Taalbestand(pad);
+    if (GetParam() == Taal::Nederlands) Vul_Nederlandse_Teksten();
+    else Vul_Engelse_Teksten();
+    ASSERT_EQ(QStringList({Taal_Wizzard[2], Taal_Wizzard[5]}), eigen);
+    platform::systeem().schermGrootte = [] { return QSize(1024, 768); };
+    platform::systeem().beschikbaarGebied = [] { return QRect(0, 28, 1024, 740); };
+
+    auto controleer = [](QWidget& venster, const std::string& wat) {
+        SCOPED_TRACE(wat);
+        QCoreApplication::processEvents();
+        Alles_Past(venster, wat);
+        EXPECT_LE(venster.width(), 1024);
+        EXPECT_LE(venster.height(), 740);
+        auto plek = [&](const char* naam) {
+            auto* w = venster.findChild<QWidget*>(QString::fromLatin1(naam));
+            EXPECT_NE(w, nullptr) << naam;
+            return w ? w->geometry() : QRect();
+        };
+        // Down the frame: each description ends above the next option, the
+        // last above the check box; every control within the frame.
+        const QRect kader = plek("Frame_0");
+        const char* const volgorde[] = {"Option1", "lbl_1", "Option2", "lbl_2", "Option3",
+                                        "lbl_3",   "Option4", "lbl_4", "chk_wiz"};
+        for (int i = 0; i < 9; ++i) {
+            const QRect r = plek(volgorde[i]);
+            EXPECT_LE(r.right(), kader.width() - 1) << volgorde[i];
+            EXPECT_LE(r.bottom(), kader.height() - 1) << volgorde[i];
+            if (i % 2 == 0 && i > 0) {
+                EXPECT_GT(r.top(), plek(volgorde[i - 1]).bottom()) << volgorde[i];
+            }
+        }
+        EXPECT_GT(kader.top(), plek("Pic_XP_infobar").bottom());
+        EXPECT_LE(plek("lbl_info").bottom(), plek("Pic_XP_infobar").height() - 1);
+        for (const char* knop : {"cmd_annuleer", "cmd_opslaan"}) {
+            EXPECT_GT(plek(knop).top(), kader.bottom()) << knop;
+            EXPECT_TRUE(venster.rect().contains(plek(knop))) << knop;
+        }
+    };
+    test::Modaal(VensterId::Wizzard, [&](QWidget& venster) {
+        controleer(venster, "built in");
+        Laad_Taalbestand(pad);
+        vensters().venster(VensterId::Wizzard)->Set_Taal();
+        controleer(venster, "switched to the long texts");
+    });
+    test::Modaal(VensterId::Wizzard, [&](QWidget& venster) { controleer(venster, "opened with the long texts"); });
 }
 
 TEST_P(TekstpassingTest, VersionCheckWithEveryStatus)

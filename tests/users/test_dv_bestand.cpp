@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -656,6 +657,76 @@ TEST_F(DV_bestandTest, TabAndShiftTabLeaveTheNotesBox)
             EXPECT_EQ(QApplication::focusWidget()->objectName(), u"pg_13");
             EXPECT_EQ(notities->toPlainText(), tekst);
         }
+    });
+}
+
+// Ctrl+Tab, Ctrl+PageDown, Ctrl+Shift+Tab and Ctrl+PageUp turn the pages from
+// every kind of control, as a click on the tab does, and reach the control
+// itself with nothing (no tab typed in the notes, no slider moved).
+TEST_F(DV_bestandTest, CtrlTabTurnsThePagesFromAnywhereInTheDialog)
+{
+    test::Maak_Gebruiker(QStringLiteral("Anna"), Standaardprofiel(QStringLiteral("Anna")));
+    Open(0, [&] {
+        auto* tabs = Ctl<QTabBar>("TabStrip1");
+        QApplication::setActiveWindow(tabs->window());
+        auto pagina = [&](int i) { return Ctl<QFrame>(QStringLiteral("ChoiceFrame(%1)").arg(i).toLatin1().constData()); };
+        auto getoond = [&] {
+            int zichtbaar = -1;
+            for (int i = 0; i < 3; ++i)
+                if (pagina(i)->isVisible()) {
+                    EXPECT_EQ(zichtbaar, -1) << "one page at a time";
+                    zichtbaar = i;
+                }
+            EXPECT_EQ(zichtbaar, tabs->currentIndex());
+            return zichtbaar;
+        };
+        Ctl<QListWidget>("lst_users")->setCurrentRow(0); // Anna's profile in the fields
+        auto* notities = Ctl<QPlainTextEdit>("pg_14");
+        notities->setPlainText(QStringLiteral("Runs on Sundays."));
+        auto* slider = Ctl<QSlider>("Slider_kj");
+        const int waarde = slider->value();
+        struct Stap {
+            int van;          // the page shown first
+            const char* waar; // the control with the focus
+            Qt::Key toets;
+            Qt::KeyboardModifiers mod;
+            int naar;
+        };
+        const Stap stappen[] = {
+            {0, "pg_8", Qt::Key_Tab, Qt::ControlModifier, 1},
+            {0, "lst_users", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2},
+            {1, "pg_14", Qt::Key_Tab, Qt::ControlModifier, 2},
+            {1, "pg_1", Qt::Key_PageUp, Qt::ControlModifier, 0},
+            {2, "Slider_kj", Qt::Key_PageDown, Qt::ControlModifier, 0},
+            {2, "type_prioriteit(2)", Qt::Key_PageUp, Qt::ControlModifier, 1},
+            {2, "Combo_default", Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 1},
+        };
+        for (const Stap& s : stappen) {
+            SCOPED_TRACE(s.waar);
+            tabs->setCurrentIndex(s.van);
+            QWidget* waar = Ctl<QWidget>(s.waar);
+            waar->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), waar);
+            QTest::keyClick(waar, s.toets, s.mod);
+            EXPECT_EQ(getoond(), s.naar);
+            EXPECT_TRUE(pagina(s.naar)->isAncestorOf(QApplication::focusWidget())) << "the focus is on the new page";
+        }
+        // Into the nutrition page the focus goes to the chosen priority, as
+        // Tab goes into a group of options.
+        tabs->setCurrentIndex(1);
+        Ctl<QWidget>("pg_1")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::focusWidget(), Ctl<QRadioButton>("type_prioriteit(1)"));
+        EXPECT_EQ(notities->toPlainText(), QStringLiteral("Runs on Sundays."));
+        EXPECT_EQ(slider->value(), waarde);
+        // From Cancel below the pages the focus stays on Cancel.
+        tabs->setCurrentIndex(1);
+        auto* annuleer = Ctl<QPushButton>("cmd_annuleer");
+        annuleer->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(annuleer, Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(getoond(), 2);
+        EXPECT_EQ(QApplication::focusWidget(), annuleer);
+        EXPECT_EQ(Open_Bestand, 1);
     });
 }
 
