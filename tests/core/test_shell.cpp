@@ -29,7 +29,10 @@
 
 #include <ostream>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -80,6 +83,14 @@ protected:
         QFile bestand(pad);
         ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
         bestand.write(inhoud);
+    }
+    // Waits until a started program has left the file `pad`; a busy machine
+    // may take its time to start one.
+    static bool Wacht_Op(const QString& pad)
+    {
+        QDeadlineTimer klaar(60000);
+        while (!QFile::exists(pad) && !klaar.hasExpired()) QThread::msleep(20);
+        return QFile::exists(pad);
     }
     static QString Rapport(const QString& code, const char* omschrijving)
     {
@@ -226,8 +237,7 @@ TEST_F(Shell, ARealProgramGetsItsArgumentsLiterally)
     QString regel = QStringLiteral("\"") + script + QStringLiteral("\" $(touch pwned); 'a b' \"c d\"");
     EXPECT_EQ(Shell_Open(regel, 4), Shell_Gestart);
 
-    QDeadlineTimer klaar(10000);
-    while (!QFile::exists(uit) && !klaar.hasExpired()) QThread::msleep(20);
+    Wacht_Op(uit);
     QFile bestand(uit);
     ASSERT_TRUE(bestand.open(QIODevice::ReadOnly)) << "the program did not run";
     EXPECT_EQ(QString::fromUtf8(bestand.readAll()),
@@ -272,8 +282,7 @@ TEST_F(Shell, StartProgrammaRunsTheRealProgramInItsFolder)
     Start_Programma(programma, {QStringLiteral("a b"), QStringLiteral("$(touch pwned)")});
 
     const QString merk = map + QStringLiteral("/mark");
-    QDeadlineTimer klaar(10000);
-    while (!QFile::exists(merk) && !klaar.hasExpired()) QThread::msleep(20);
+    Wacht_Op(merk);
     QFile bestand(merk);
     ASSERT_TRUE(bestand.open(QIODevice::ReadOnly)) << "the program did not run";
     EXPECT_EQ(QString::fromUtf8(bestand.readAll()), QFileInfo(map).canonicalFilePath() + u'\n' + programma +
@@ -281,6 +290,73 @@ TEST_F(Shell, StartProgrammaRunsTheRealProgramInItsFolder)
     QDirIterator alles(thuis.path(), {QStringLiteral("pwned")}, QDir::Files, QDirIterator::Subdirectories);
     EXPECT_FALSE(alles.hasNext()) << "nothing was read by a shell";
     EXPECT_FALSE(QFile::exists(QDir::currentPath() + QStringLiteral("/pwned")));
+}
+
+// For as long as it lives, this process's standard input is a pipe that
+// holds `tekst` and then ends, as when text is piped into the program.
+class Invoer {
+public:
+    explicit Invoer(const QByteArray& tekst)
+    {
+        int pijp[2];
+        EXPECT_EQ(::pipe(pijp), 0);
+        EXPECT_EQ(::write(pijp[1], tekst.constData(), tekst.size()), tekst.size());
+        ::close(pijp[1]);
+        oud_ = ::dup(STDIN_FILENO);
+        ::dup2(pijp[0], STDIN_FILENO);
+        ::close(pijp[0]);
+    }
+    ~Invoer()
+    {
+        ::dup2(oud_, STDIN_FILENO);
+        ::close(oud_);
+    }
+    Invoer(const Invoer&) = delete;
+    Invoer& operator=(const Invoer&) = delete;
+
+private:
+    int oud_ = -1;
+};
+
+// A started program reads nothing of the program's input: text piped into
+// the program stays its own, whichever way the program is started (by its
+// whole path, by a command line, by the second start of a command line).
+TEST_F(Shell, AStartedProgramGetsNoneOfTheProgramsInput)
+{
+    platform::herstelOpenen();
+    const QString map = Map(QStringLiteral("Prog Files/Dorvane Food"));
+    const QString programma = map + QStringLiteral("/Tessdiag");
+    const QString gelezen = map + QStringLiteral("/read");
+    // Whatever it reads, then "end", written in its own folder.
+    Schrijf(programma, "#!/bin/sh\ncd \"$(dirname \"$0\")\" && { cat; echo end; } > read.tmp && mv read.tmp read\n");
+    QFile::setPermissions(programma, QFile::permissions(programma) | QFileDevice::ExeOwner);
+
+    const struct {
+        const char* naam;
+        std::function<void()> start;
+    } gevallen[] = {
+        {"Start_Programma", [&] { Start_Programma(programma); }},
+        {"Shell_Open", [&] {
+             QString regel = u'"' + programma + u'"';
+             EXPECT_EQ(Shell_Open(regel, 4), Shell_Gestart);
+         }},
+        {"Shell_Open's second start", [&] {
+             QString regel = programma; // cut at the blank first
+             EXPECT_EQ(Shell_Open(regel, 4), Shell_Niet_Gestart);
+         }},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QFile::remove(gelezen);
+        {
+            Invoer invoer("the diary's own input\n");
+            g.start();
+        }
+        ASSERT_TRUE(Wacht_Op(gelezen)) << "the program did not run";
+        QFile bestand(gelezen);
+        ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+        EXPECT_EQ(bestand.readAll(), QByteArray("end\n"));
+    }
 }
 
 TEST_F(Shell, StartProgrammaSaysWhyAProgramDidNotStart)
