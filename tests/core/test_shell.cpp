@@ -92,6 +92,12 @@ protected:
         while (!QFile::exists(pad) && !klaar.hasExpired()) QThread::msleep(20);
         return QFile::exists(pad);
     }
+    // A program file: `inhoud`, and its owner may run it.
+    static void Schrijf_Programma(const QString& pad, const QByteArray& inhoud)
+    {
+        Schrijf(pad, inhoud);
+        QFile::setPermissions(pad, QFile::permissions(pad) | QFileDevice::ExeOwner);
+    }
     static QString Rapport(const QString& code, const char* omschrijving)
     {
         return platform::foutrapportTekst(Taal_Meldingen[0], QString::fromLatin1(omschrijving), code);
@@ -169,8 +175,7 @@ TEST_F(Shell, AnUnquotedPathWithABlankIsFoundByTheFallbackStart)
     // A command line "<folder>/Dorvane Food --x" without quotes.
     const QString map = Map(QStringLiteral("Program Files/dv"));
     const QString programma = map + QStringLiteral("/Dorvane Food");
-    Schrijf(programma, "#!/bin/sh\n");
-    QFile::setPermissions(programma, QFile::permissions(programma) | QFileDevice::ExeOwner);
+    Schrijf_Programma(programma, "#!/bin/sh\n");
     platform::openen().startProgramma = [this](const QString& p, const QStringList& a, const QString& w) {
         starts.push_back({p, a, w});
         return QFileInfo(p).isFile();
@@ -192,8 +197,7 @@ TEST_F(Shell, AQuotedPathIsNeverSplitAtItsBlanks)
     const QString programma = map + QStringLiteral("/Tessdiag");
     const QString kort = thuis.path() + QStringLiteral("/Prog"); // a program where the path breaks
     for (const QString& bestand : {programma, kort}) {
-        Schrijf(bestand, "#!/bin/sh\n");
-        QFile::setPermissions(bestand, QFile::permissions(bestand) | QFileDevice::ExeOwner);
+        Schrijf_Programma(bestand, "#!/bin/sh\n");
     }
     start_lukt = false;
     ScriptedMeldingen boxen;
@@ -231,8 +235,7 @@ TEST_F(Shell, ARealProgramGetsItsArgumentsLiterally)
     const QString map = Map(QStringLiteral("bin"));
     const QString script = map + QStringLiteral("/echo args");
     const QString uit = map + QStringLiteral("/out.txt");
-    Schrijf(script, "#!/bin/sh\n{ pwd -P; printf '%s\\n' \"$@\"; } > out.tmp && mv out.tmp out.txt\n");
-    QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
+    Schrijf_Programma(script, "#!/bin/sh\n{ pwd -P; printf '%s\\n' \"$@\"; } > out.tmp && mv out.tmp out.txt\n");
 
     QString regel = QStringLiteral("\"") + script + QStringLiteral("\" $(touch pwned); 'a b' \"c d\"");
     EXPECT_EQ(Shell_Open(regel, 4), Shell_Gestart);
@@ -276,8 +279,7 @@ TEST_F(Shell, StartProgrammaRunsTheRealProgramInItsFolder)
     platform::herstelOpenen();
     const QString map = Map(Lastige_Mappen.back() + QStringLiteral("/Dorvane Food"));
     const QString programma = map + QStringLiteral("/Tessdiag");
-    Schrijf(programma, "#!/bin/sh\n{ pwd -P; printf '%s\\n' \"$0\" \"$#\" \"$@\"; } > mark.tmp && mv mark.tmp mark\n");
-    QFile::setPermissions(programma, QFile::permissions(programma) | QFileDevice::ExeOwner);
+    Schrijf_Programma(programma, "#!/bin/sh\n{ pwd -P; printf '%s\\n' \"$0\" \"$#\" \"$@\"; } > mark.tmp && mv mark.tmp mark\n");
 
     Start_Programma(programma, {QStringLiteral("a b"), QStringLiteral("$(touch pwned)")});
 
@@ -328,8 +330,7 @@ TEST_F(Shell, AStartedProgramGetsNoneOfTheProgramsInput)
     const QString programma = map + QStringLiteral("/Tessdiag");
     const QString gelezen = map + QStringLiteral("/read");
     // Whatever it reads, then "end", written in its own folder.
-    Schrijf(programma, "#!/bin/sh\ncd \"$(dirname \"$0\")\" && { cat; echo end; } > read.tmp && mv read.tmp read\n");
-    QFile::setPermissions(programma, QFile::permissions(programma) | QFileDevice::ExeOwner);
+    Schrijf_Programma(programma, "#!/bin/sh\ncd \"$(dirname \"$0\")\" && { cat; echo end; } > read.tmp && mv read.tmp read\n");
 
     const struct {
         const char* naam;

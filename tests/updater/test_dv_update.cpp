@@ -447,45 +447,37 @@ private:
     platform::Sluitkanaal* kanaal_ = nullptr;
 };
 
+// A running main program is asked to close at start-up and again before the
+// restart, and is never started a second time: also when it is too busy to
+// answer within the updater's wait (it takes the close once it gets to it).
 TEST_F(UpdateTest, ARunningMainProgramIsAskedToCloseAndNotStartedTwice)
 {
-    Hoofdprogramma_In_Draad hoofdprogramma;
-    Nieuwere_Versie();
-    test::ScriptedMeldingen meldingen;
-    meldingen.verwacht();
-    DV_update venster;
-    venster.Form_Load();
-    EXPECT_TRUE(Wacht_Tot([&] { return hoofdprogramma.gevraagd == 1; })) << "start-up asks the main program to close";
-    venster.show();
-    Update(venster);
-    EXPECT_EQ(test::leesBytes(programma), nieuw);
-    EXPECT_TRUE(gestart.empty()) << "a second main program is never started";
-    ASSERT_EQ(meldingen.boxen().size(), 1u);
-    EXPECT_EQ(meldingen.boxen()[0].tekst, QStringLiteral("Dorvane FOOD is still running and has been asked to close.") +
-                                              CRLF + QStringLiteral("Start it again once it has closed."));
-    EXPECT_TRUE(Wacht_Tot([&] { return hoofdprogramma.gevraagd == 2; }));
-}
-
-// A main program too busy to answer within the updater's wait still runs: it
-// takes the close once it gets to it, and is not started a second time.
-TEST_F(UpdateTest, AMainProgramTooBusyToAnswerInTimeIsNotStartedTwice)
-{
-    Hoofdprogramma_In_Draad hoofdprogramma;
-    Nieuwere_Versie();
-    test::ScriptedMeldingen meldingen;
-    meldingen.verwacht();
-    DV_update venster;
-    venster.Form_Load();
-    EXPECT_TRUE(Wacht_Tot([&] { return hoofdprogramma.gevraagd == 1; }));
-    venster.show();
-    hoofdprogramma.Bezig(5000); // longer than the updater waits for an answer
-    Update(venster);
-    EXPECT_EQ(test::leesBytes(programma), nieuw);
-    EXPECT_TRUE(gestart.empty()) << "a second main program is never started";
-    ASSERT_EQ(meldingen.boxen().size(), 1u);
-    EXPECT_EQ(meldingen.boxen()[0].tekst, QStringLiteral("Dorvane FOOD is still running and has been asked to close.") +
-                                              CRLF + QStringLiteral("Start it again once it has closed."));
-    EXPECT_TRUE(Wacht_Tot([&] { return hoofdprogramma.gevraagd == 2; }, 60000)) << "it took the close later";
+    const struct {
+        const char* naam;
+        int bezigMs; // how long it answers nothing before the restart
+    } gevallen[] = {{"it answers", 0}, {"too busy to answer in time", 5000}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        test::schrijfBytes(programma, oud);
+        gestart.clear();
+        Hoofdprogramma_In_Draad hoofdprogramma;
+        Nieuwere_Versie();
+        test::ScriptedMeldingen meldingen;
+        meldingen.verwacht();
+        DV_update venster;
+        venster.Form_Load();
+        EXPECT_TRUE(Wacht_Tot([&] { return hoofdprogramma.gevraagd == 1; })) << "start-up asks it to close";
+        venster.show();
+        if (g.bezigMs > 0) hoofdprogramma.Bezig(g.bezigMs); // longer than the updater waits for an answer
+        Update(venster);
+        EXPECT_EQ(test::leesBytes(programma), nieuw);
+        EXPECT_TRUE(gestart.empty()) << "a second main program is never started";
+        ASSERT_EQ(meldingen.boxen().size(), 1u);
+        EXPECT_EQ(meldingen.boxen()[0].tekst,
+                  QStringLiteral("Dorvane FOOD is still running and has been asked to close.") + CRLF +
+                      QStringLiteral("Start it again once it has closed."));
+        EXPECT_TRUE(Wacht_Tot([&] { return hoofdprogramma.gevraagd == 2; }, 60000)) << "it took the close";
+    }
 }
 
 // The main program's question about an unsaved day stays on top: while a
