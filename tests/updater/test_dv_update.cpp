@@ -767,7 +767,10 @@ TEST_F(UpdateTest, OnlyTheAnnouncedVersionNewerThanTheInstalledOneIsInstalled)
 TEST_F(UpdateTest, ClosingTheWindowDuringTheDownloadCancelsIt)
 {
     Nieuwere_Versie();
-    server.routes["/df"].vertraging = 2000;
+    // The download stands still until the window has closed, however long
+    // a busy machine takes to get there.
+    server.routes["/df"].vertraging = 120000;
+    Netwerk_Timeout_Ms() = 120000;
     test::ScriptedMeldingen meldingen;
     meldingen.verwacht();
     DV_update venster;
