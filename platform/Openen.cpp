@@ -10,7 +10,15 @@ Openen standaard()
     Openen o;
     o.startProgramma = [](const QString& programma, const QStringList& argumenten, const QString& werkmap) {
         if (programma.isEmpty()) return false;
-        return QProcess::startDetached(programma, argumenten, werkmap);
+        // The program reads nothing of ours: its input is the null device,
+        // never the standard input of this program (a terminal or a pipe
+        // that was meant for us). Its output and errors go where ours go.
+        QProcess proces;
+        proces.setProgram(programma);
+        proces.setArguments(argumenten);
+        proces.setWorkingDirectory(werkmap);
+        proces.setStandardInputFile(QProcess::nullDevice());
+        return proces.startDetached();
     };
     o.openUrl = [](const QUrl&) { return false; };
     o.openMet = [](const QString&) { return false; };

@@ -13,8 +13,9 @@ namespace dv::platform {
 
 struct Openen {
     // Starts `programma` with `argumenten` in `werkmap` (the process's own
-    // folder when empty) and does not wait for it. False when it could not be
-    // started.
+    // folder when empty) and does not wait for it. The program's input is the
+    // null device; its output and errors go where this program's go. False
+    // when it could not be started.
     std::function<bool(const QString& programma, const QStringList& argumenten, const QString& werkmap)>
         startProgramma;
     // Opens a web address or a local file with the program the desktop

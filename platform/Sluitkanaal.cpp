@@ -95,17 +95,22 @@ bool Sluitkanaal_Bereikbaar(int wachtMs, const QString& titel)
     return false;
 }
 
+Sluituitkomst Stuur_Sluiten_Naar_Alle(int wachtMs, const QString& titel)
+{
+    Sluituitkomst uitkomst;
+    for (int n = 0; n < Max_Kanalen; ++n) {
+        const int antwoord = Stuur_Sluiten_Naar(Sluitkanaal_Naam(titel, n), wachtMs);
+        if (antwoord < 0) continue;
+        ++uitkomst.bereikt;
+        if (antwoord == 1) ++uitkomst.genomen;
+    }
+    return uitkomst;
+}
+
 bool Stuur_Sluiten(int wachtMs, const QString& titel)
 {
-    int bereikt = 0;
-    bool allemaal = true;
-    for (int n = 0; n < Max_Kanalen; ++n) {
-        const int uitkomst = Stuur_Sluiten_Naar(Sluitkanaal_Naam(titel, n), wachtMs);
-        if (uitkomst < 0) continue;
-        ++bereikt;
-        allemaal = allemaal && uitkomst == 1;
-    }
-    return bereikt > 0 && allemaal;
+    const Sluituitkomst uitkomst = Stuur_Sluiten_Naar_Alle(wachtMs, titel);
+    return uitkomst.bereikt > 0 && uitkomst.genomen == uitkomst.bereikt;
 }
 
 Sluitkanaal::Sluitkanaal(QObject* parent) : QObject(parent), server_(new QLocalServer(this))

@@ -41,9 +41,20 @@ QString Sluitkanaal_Naam(const QString& titel = Sluitkanaal_Titel, int nummer = 
 // True when a main program of this user listens on a channel.
 bool Sluitkanaal_Bereikbaar(int wachtMs = 1000, const QString& titel = Sluitkanaal_Titel);
 
-// Sends the close command to every running main program of this user; true
-// when at least one listens and every one reached took it (answered "ok").
+// What the close command met: how many running main programs of this user
+// listen (each was sent the command), and how many of them answered within
+// `wachtMs` that they took it. A program that is busy answers later: it takes
+// the command as soon as it gets to it.
+struct Sluituitkomst {
+    int bereikt = 0;
+    int genomen = 0;
+};
+
+// Sends the close command to every running main program of this user.
 // Whether each then closes is up to its user when there are unsaved changes.
+Sluituitkomst Stuur_Sluiten_Naar_Alle(int wachtMs = 3000, const QString& titel = Sluitkanaal_Titel);
+// The same; true when at least one listens and every one reached took it
+// (answered "ok") within `wachtMs`.
 bool Stuur_Sluiten(int wachtMs = 3000, const QString& titel = Sluitkanaal_Titel);
 
 // The longest line that can be a command.

@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <charconv>
 #include <cmath>
@@ -59,6 +60,8 @@ const QString Programma_Naam = QStringLiteral("Dorvane Food");
 const QString Tijdelijk_Naam = QStringLiteral("dvftmp.dat");
 
 constexpr int Leesstuk_Antwoord = 24;   // the reply is read in pieces of this many characters
+// How often the window looks whether a main program asked to close still runs.
+constexpr int Kijk_Hoofdprogramma_Ms = 500;
 
 QString& Eigen_Map_Override()
 {
@@ -209,6 +212,13 @@ DV_update::DV_update()
     Inet1->setObjectName(QStringLiteral("Inet1"));
     inetDownloadFile = new platform::HttpClient(this);
     inetDownloadFile->setObjectName(QStringLiteral("inetDownloadFile"));
+    wachtOpHoofdprogramma_ = new QTimer(this);
+    wachtOpHoofdprogramma_->setInterval(Kijk_Hoofdprogramma_Ms);
+    connect(wachtOpHoofdprogramma_, &QTimer::timeout, this, [this] {
+        if (Hoofdprogramma_Loopt()) return;
+        wachtOpHoofdprogramma_->stop();
+        Zet_Bovenop(true);
+    });
     connect(Inet1, &platform::HttpClient::staatGewijzigd, this, &DV_update::Inet1_StateChanged);
     connect(inetDownloadFile, &platform::HttpClient::staatGewijzigd, this, &DV_update::inetDownloadFile_StateChanged);
 }
@@ -241,7 +251,7 @@ void DV_update::Form_Load()
     // once this window shows, so that its question about an unsaved day
     // comes up over this window rather than under it.
     Toon_Lokale_Versie();
-    QTimer::singleShot(0, this, [] { Sluit_Hoofdprogramma(); });
+    QTimer::singleShot(0, this, [this] { Vraag_Hoofdprogramma_Te_Sluiten(); });
     // 6.
     lbl_nfo_1b->setText(QStringLiteral("?"));
     prgPercentDone->setValue(0);
@@ -511,7 +521,7 @@ void DV_update::Herstart()
 {
     // Never a second main program: one that still runs is asked again to
     // close, and the new one is left for the user to start.
-    if (Sluit_Hoofdprogramma()) {
+    if (Vraag_Hoofdprogramma_Te_Sluiten()) {
         Melding(QStringLiteral("Dorvane FOOD is still running and has been asked to close.") + Regel +
                     QStringLiteral("Start it again once it has closed."),
                 Icoon::Informatie);
@@ -523,6 +533,26 @@ void DV_update::Herstart()
     } catch (const Fout&) {
         Melding(QStringLiteral("Dorvane FOOD is updated but could not be started."), Icoon::Kritiek);
     }
+}
+
+bool DV_update::Vraag_Hoofdprogramma_Te_Sluiten()
+{
+    if (!Sluit_Hoofdprogramma()) return false;
+    // Its question about an unsaved day stays on top; this window must not
+    // cover it, whichever of the two the user clicks or the desktop shows
+    // last.
+    Zet_Bovenop(false);
+    wachtOpHoofdprogramma_->start();
+    return true;
+}
+
+void DV_update::Zet_Bovenop(bool bovenop)
+{
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == bovenop) return;
+    // The window system is told directly: the window is neither hidden nor
+    // made anew, so it stays where it is.
+    overrideWindowFlags(windowFlags().setFlag(Qt::WindowStaysOnTopHint, bovenop));
+    if (QWindow* venster = windowHandle()) venster->setFlag(Qt::WindowStaysOnTopHint, bovenop);
 }
 
 void DV_update::Sluit_Updater() { close(); }

@@ -19,6 +19,7 @@ class QListWidget;
 class QMenu;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 
 namespace dv::platform {
 class HttpClient;
@@ -89,6 +90,12 @@ private:
     void Download_Mislukt(const QString& reden);
     void Meld_Geannuleerd();
     void Herstart();
+    // Asks every running main program to close; true when one runs. Until
+    // none runs any more, this window does not stay above the others: the
+    // main program may be asking its user whether to close.
+    bool Vraag_Hoofdprogramma_Te_Sluiten();
+    // This window above all others, or not; kept as it is on the screen.
+    void Zet_Bovenop(bool bovenop);
     void Status(const QString& tekst);
     void Sluit_Updater();
 
@@ -131,6 +138,7 @@ private:
     bool grootteFout_ = false;
     bool schrijfFout_ = false;
     bool gesloten_ = false;
+    QTimer* wachtOpHoofdprogramma_ = nullptr; // looks whether the main program still runs
 };
 
 } // namespace dv::update

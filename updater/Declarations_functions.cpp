@@ -108,6 +108,8 @@ std::optional<QString> Lees_Bestandsversie(const QString& pad)
     return Lees_Bestandsversie_Bytes(inhoud);
 }
 
-bool Sluit_Hoofdprogramma(int wachtMs) { return platform::Stuur_Sluiten(wachtMs); }
+bool Sluit_Hoofdprogramma(int wachtMs) { return platform::Stuur_Sluiten_Naar_Alle(wachtMs).bereikt > 0; }
+
+bool Hoofdprogramma_Loopt(int wachtMs) { return platform::Sluitkanaal_Bereikbaar(wachtMs); }
 
 } // namespace dv::update

@@ -43,9 +43,13 @@ QByteArray Maak_Versiesleutel(QStringView sleutel);
 // once only, so the procedure always ends.
 QString Vervang_Tekst(QString tekst, const QString& zoek, const QString& door);
 
-// Asks a running main program to close through its close channel; true when
-// one took the command. Does not wait for it to end: the main program asks
-// its user first when the open day has unsaved changes.
+// Asks every running main program to close through its close channel; true
+// when one runs (listens), whether or not it answered within `wachtMs`: a
+// program on a busy machine takes the command once it gets to it. Does not
+// wait for it to end: the main program asks its user first when the open day
+// has unsaved changes.
 bool Sluit_Hoofdprogramma(int wachtMs = 2000);
+// True when a main program runs (listens on its close channel).
+bool Hoofdprogramma_Loopt(int wachtMs = 1000);
 
 } // namespace dv::update

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <string>
 
@@ -85,10 +86,11 @@ TEST(Programmas, TheMainProgramSurvivesAWritePastAFileSizeLimitAndKeepsTheOldFil
     test::Start_Met_Bestandsgrens(programma, Hoofdprogramma, Grens);
     ASSERT_TRUE(programma.waitForStarted(10000)) << programma.errorString().toStdString();
     // The close channel answers only from an event loop: the first after the
-    // write is the failure's box.
+    // write is the failure's box. Once the program listens, its answer is
+    // waited for as long as the program may take on a busy machine.
     bool gesloten = false;
-    for (QDeadlineTimer tot(60000); !tot.hasExpired() && programma.state() != QProcess::NotRunning;) {
-        if (platform::Stuur_Sluiten(500)) {
+    for (QDeadlineTimer tot(120000); !tot.hasExpired() && programma.state() != QProcess::NotRunning;) {
+        if (platform::Stuur_Sluiten(int(std::max<qint64>(tot.remainingTime(), 1)))) {
             gesloten = true;
             break;
         }

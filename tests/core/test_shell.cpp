@@ -29,7 +29,10 @@
 
 #include <ostream>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -80,6 +83,20 @@ protected:
         QFile bestand(pad);
         ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
         bestand.write(inhoud);
+    }
+    // Waits until a started program has left the file `pad`; a busy machine
+    // may take its time to start one.
+    static bool Wacht_Op(const QString& pad)
+    {
+        QDeadlineTimer klaar(60000);
+        while (!QFile::exists(pad) && !klaar.hasExpired()) QThread::msleep(20);
+        return QFile::exists(pad);
+    }
+    // A program file: `inhoud`, and its owner may run it.
+    static void Schrijf_Programma(const QString& pad, const QByteArray& inhoud)
+    {
+        Schrijf(pad, inhoud);
+        QFile::setPermissions(pad, QFile::permissions(pad) | QFileDevice::ExeOwner);
     }
     static QString Rapport(const QString& code, const char* omschrijving)
     {
@@ -158,8 +175,7 @@ TEST_F(Shell, AnUnquotedPathWithABlankIsFoundByTheFallbackStart)
     // A command line "<folder>/Dorvane Food --x" without quotes.
     const QString map = Map(QStringLiteral("Program Files/dv"));
     const QString programma = map + QStringLiteral("/Dorvane Food");
-    Schrijf(programma, "#!/bin/sh\n");
-    QFile::setPermissions(programma, QFile::permissions(programma) | QFileDevice::ExeOwner);
+    Schrijf_Programma(programma, "#!/bin/sh\n");
     platform::openen().startProgramma = [this](const QString& p, const QStringList& a, const QString& w) {
         starts.push_back({p, a, w});
         return QFileInfo(p).isFile();
@@ -181,8 +197,7 @@ TEST_F(Shell, AQuotedPathIsNeverSplitAtItsBlanks)
     const QString programma = map + QStringLiteral("/Tessdiag");
     const QString kort = thuis.path() + QStringLiteral("/Prog"); // a program where the path breaks
     for (const QString& bestand : {programma, kort}) {
-        Schrijf(bestand, "#!/bin/sh\n");
-        QFile::setPermissions(bestand, QFile::permissions(bestand) | QFileDevice::ExeOwner);
+        Schrijf_Programma(bestand, "#!/bin/sh\n");
     }
     start_lukt = false;
     ScriptedMeldingen boxen;
@@ -220,14 +235,12 @@ TEST_F(Shell, ARealProgramGetsItsArgumentsLiterally)
     const QString map = Map(QStringLiteral("bin"));
     const QString script = map + QStringLiteral("/echo args");
     const QString uit = map + QStringLiteral("/out.txt");
-    Schrijf(script, "#!/bin/sh\n{ pwd -P; printf '%s\\n' \"$@\"; } > out.tmp && mv out.tmp out.txt\n");
-    QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
+    Schrijf_Programma(script, "#!/bin/sh\n{ pwd -P; printf '%s\\n' \"$@\"; } > out.tmp && mv out.tmp out.txt\n");
 
     QString regel = QStringLiteral("\"") + script + QStringLiteral("\" $(touch pwned); 'a b' \"c d\"");
     EXPECT_EQ(Shell_Open(regel, 4), Shell_Gestart);
 
-    QDeadlineTimer klaar(10000);
-    while (!QFile::exists(uit) && !klaar.hasExpired()) QThread::msleep(20);
+    Wacht_Op(uit);
     QFile bestand(uit);
     ASSERT_TRUE(bestand.open(QIODevice::ReadOnly)) << "the program did not run";
     EXPECT_EQ(QString::fromUtf8(bestand.readAll()),
@@ -266,14 +279,12 @@ TEST_F(Shell, StartProgrammaRunsTheRealProgramInItsFolder)
     platform::herstelOpenen();
     const QString map = Map(Lastige_Mappen.back() + QStringLiteral("/Dorvane Food"));
     const QString programma = map + QStringLiteral("/Tessdiag");
-    Schrijf(programma, "#!/bin/sh\n{ pwd -P; printf '%s\\n' \"$0\" \"$#\" \"$@\"; } > mark.tmp && mv mark.tmp mark\n");
-    QFile::setPermissions(programma, QFile::permissions(programma) | QFileDevice::ExeOwner);
+    Schrijf_Programma(programma, "#!/bin/sh\n{ pwd -P; printf '%s\\n' \"$0\" \"$#\" \"$@\"; } > mark.tmp && mv mark.tmp mark\n");
 
     Start_Programma(programma, {QStringLiteral("a b"), QStringLiteral("$(touch pwned)")});
 
     const QString merk = map + QStringLiteral("/mark");
-    QDeadlineTimer klaar(10000);
-    while (!QFile::exists(merk) && !klaar.hasExpired()) QThread::msleep(20);
+    Wacht_Op(merk);
     QFile bestand(merk);
     ASSERT_TRUE(bestand.open(QIODevice::ReadOnly)) << "the program did not run";
     EXPECT_EQ(QString::fromUtf8(bestand.readAll()), QFileInfo(map).canonicalFilePath() + u'\n' + programma +
@@ -281,6 +292,72 @@ TEST_F(Shell, StartProgrammaRunsTheRealProgramInItsFolder)
     QDirIterator alles(thuis.path(), {QStringLiteral("pwned")}, QDir::Files, QDirIterator::Subdirectories);
     EXPECT_FALSE(alles.hasNext()) << "nothing was read by a shell";
     EXPECT_FALSE(QFile::exists(QDir::currentPath() + QStringLiteral("/pwned")));
+}
+
+// For as long as it lives, this process's standard input is a pipe that
+// holds `tekst` and then ends, as when text is piped into the program.
+class Invoer {
+public:
+    explicit Invoer(const QByteArray& tekst)
+    {
+        int pijp[2];
+        EXPECT_EQ(::pipe(pijp), 0);
+        EXPECT_EQ(::write(pijp[1], tekst.constData(), tekst.size()), tekst.size());
+        ::close(pijp[1]);
+        oud_ = ::dup(STDIN_FILENO);
+        ::dup2(pijp[0], STDIN_FILENO);
+        ::close(pijp[0]);
+    }
+    ~Invoer()
+    {
+        ::dup2(oud_, STDIN_FILENO);
+        ::close(oud_);
+    }
+    Invoer(const Invoer&) = delete;
+    Invoer& operator=(const Invoer&) = delete;
+
+private:
+    int oud_ = -1;
+};
+
+// A started program reads nothing of the program's input: text piped into
+// the program stays its own, whichever way the program is started (by its
+// whole path, by a command line, by the second start of a command line).
+TEST_F(Shell, AStartedProgramGetsNoneOfTheProgramsInput)
+{
+    platform::herstelOpenen();
+    const QString map = Map(QStringLiteral("Prog Files/Dorvane Food"));
+    const QString programma = map + QStringLiteral("/Tessdiag");
+    const QString gelezen = map + QStringLiteral("/read");
+    // Whatever it reads, then "end", written in its own folder.
+    Schrijf_Programma(programma, "#!/bin/sh\ncd \"$(dirname \"$0\")\" && { cat; echo end; } > read.tmp && mv read.tmp read\n");
+
+    const struct {
+        const char* naam;
+        std::function<void()> start;
+    } gevallen[] = {
+        {"Start_Programma", [&] { Start_Programma(programma); }},
+        {"Shell_Open", [&] {
+             QString regel = u'"' + programma + u'"';
+             EXPECT_EQ(Shell_Open(regel, 4), Shell_Gestart);
+         }},
+        {"Shell_Open's second start", [&] {
+             QString regel = programma; // cut at the blank first
+             EXPECT_EQ(Shell_Open(regel, 4), Shell_Niet_Gestart);
+         }},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QFile::remove(gelezen);
+        {
+            Invoer invoer("the diary's own input\n");
+            g.start();
+        }
+        ASSERT_TRUE(Wacht_Op(gelezen)) << "the program did not run";
+        QFile bestand(gelezen);
+        ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+        EXPECT_EQ(bestand.readAll(), QByteArray("end\n"));
+    }
 }
 
 TEST_F(Shell, StartProgrammaSaysWhyAProgramDidNotStart)

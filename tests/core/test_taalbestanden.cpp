@@ -330,6 +330,33 @@ TEST_F(TaalbestandenTest, CheckFillsInWhatABuiltInFileOfThisVersionLacks)
     for (const char* naam : namen) EXPECT_EQ(gewijzigd(naam), oud) << naam;
 }
 
+// A built-in file of this version whose header section was cut short to the
+// product name and the version is still of this version: what it lacks is
+// filled in, what it holds stays, and its header stays as the file has it.
+TEST_F(TaalbestandenTest, CheckFillsInABuiltInFileOfThisVersionWhoseHeaderIsCutShort)
+{
+    Vul_Engelse_Teksten();
+    Taal_Core[0] = QStringLiteral("Fyle");
+    Taal_Core[130].clear(); // added since the file was written
+    Bewaar_Taalbestand(pad("English.dvt"));
+    RecordLezing lezing = Lees_Record(pad("English.dvt"), Taal_Aantal_Secties);
+    ASSERT_EQ(lezing.status, LeesStatus::Ok);
+    lezing.leden[25] = QStringLiteral("Dorvane FOOD") + Item_Einde + QStringLiteral("2.24") + Item_Einde;
+    schrijf(pad("English.dvt"), lezing.leden);
+
+    Taal_Leegmaken();
+    Check_Taal_Bestanden();
+    TaalTabel verwacht = Engelse_Teksten();
+    verwacht[2][0] = QStringLiteral("Fyle");
+    verwacht[25].fill(QString());
+    verwacht[25][0] = QStringLiteral("Dorvane FOOD");
+    verwacht[25][1] = QStringLiteral("2.24");
+    const TaalTabel t = Uit_Bestand(pad("English.dvt"));
+    for (int s = 0; s < Taal_Aantal_Secties; ++s)
+        for (int e = 0; e < Taal_Aantal_Items; ++e) EXPECT_EQ(t[s][e], verwacht[s][e]) << s << '.' << e;
+    EXPECT_EQ(Lees_Record(pad("English.dvt"), Taal_Aantal_Secties).leden[25].count(Item_Einde), 201);
+}
+
 TEST_F(TaalbestandenTest, MissingLanguageFolderReportsEachFileAndKeepsTheEnglishTexts)
 {
     const QString map = Taal_Map;

@@ -32,6 +32,10 @@
 namespace dv::platform {
 namespace {
 
+// As long as a program on a busy machine may take to answer: waits end
+// sooner, on the answer or the end of the connection.
+constexpr int Lang_Ms = 60000;
+
 // Runs `client` in another thread while this one runs the events.
 template <class T>
 T In_Draad(std::function<T()> client)
@@ -44,7 +48,7 @@ T In_Draad(std::function<T()> client)
     });
     QElapsedTimer klok;
     klok.start();
-    while (!klaar && klok.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (!klaar && klok.elapsed() < 120000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     draad.join();
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     return resultaat;
@@ -55,11 +59,12 @@ QByteArray Stuur_Ruw(const QByteArray& bytes)
 {
     QLocalSocket socket;
     socket.connectToServer(Sluitkanaal_Naam());
-    if (!socket.waitForConnected(2000)) return "no connection";
+    if (!socket.waitForConnected(Lang_Ms)) return "no connection";
     socket.write(bytes);
-    socket.waitForBytesWritten(2000);
+    socket.waitForBytesWritten(Lang_Ms);
     QByteArray antwoord;
-    while (socket.waitForReadyRead(1000)) antwoord += socket.readAll();
+    // The program closes the channel after its answer, or at once.
+    while (socket.waitForReadyRead(Lang_Ms)) antwoord += socket.readAll();
     return antwoord;
 }
 
@@ -79,7 +84,7 @@ TEST(Sluitkanaal, TakesTheCloseCommandAndAnswersIt)
     QObject::connect(&kanaal, &Sluitkanaal::sluitGevraagd, [&] { ++gevraagd; });
     EXPECT_FALSE(Sluitkanaal_Bereikbaar(100));
     ASSERT_TRUE(kanaal.luister());
-    EXPECT_TRUE(In_Draad<bool>([] { return Stuur_Sluiten(); }));
+    EXPECT_TRUE(In_Draad<bool>([] { return Stuur_Sluiten(Lang_Ms); }));
     EXPECT_EQ(gevraagd, 1);
     EXPECT_EQ(In_Draad<QByteArray>([] { return Stuur_Ruw("close\r\n"); }), QByteArray("ok\n"));
     EXPECT_EQ(gevraagd, 2);
@@ -116,7 +121,7 @@ TEST(Sluitkanaal, TakesOverASocketLeftBehindButNotALiveOne)
     // And the lock file of a program that ended: its number is free.
     QProcess klaar;
     klaar.start(QStringLiteral("true"), {});
-    ASSERT_TRUE(klaar.waitForFinished(5000));
+    ASSERT_TRUE(klaar.waitForFinished(Lang_Ms));
     const qint64 dood = klaar.processId() > 0 ? klaar.processId() : 999999;
     {
         QFile slot(Sluitkanaal_Naam() + QStringLiteral(".lock"));
@@ -145,7 +150,7 @@ TEST(Sluitkanaal, TheUpdaterReachesEveryRunningProgram)
     }
     // The first one has ended: the others are still reached.
     kanalen[0].reset();
-    EXPECT_TRUE(In_Draad<bool>([] { return Stuur_Sluiten(); }));
+    EXPECT_TRUE(In_Draad<bool>([] { return Stuur_Sluiten(Lang_Ms); }));
     EXPECT_EQ(gevraagd[1], 1);
     EXPECT_EQ(gevraagd[2], 1);
     // A new program takes the free channel again.

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QHostAddress>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -13,6 +14,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace dv::test {
@@ -28,8 +30,7 @@ struct Route {
     int vertraging = 0;   // milliseconds before the answer to a GET
     bool stil = false;    // never answers
     qint64 afbreken = -1; // sends only this many bytes of the body, then closes
-    qint64 pauzeNa = -1;  // sends this many bytes of the body, then the rest `pauze` milliseconds later
-    int pauze = 0;
+    qint64 pauzeNa = -1;  // sends this many bytes of the body, then the rest when the test lets it go (Stuur_Rest)
 };
 
 // A route that answers with `lichaam`, and one that never answers.
@@ -79,11 +80,24 @@ public:
         return n;
     }
 
+    // Sends the rest of every body held back after `pauzeNa` bytes.
+    void Stuur_Rest()
+    {
+        for (auto& [s, rest] : resten_)
+            if (s) {
+                s->write(rest);
+                s->disconnectFromHost();
+            }
+        resten_.clear();
+    }
+
     std::map<QByteArray, Route> routes;
     std::vector<QByteArray> verzoeken;
     std::vector<QByteArray> koppen; // each request's whole head
 
 private:
+    std::vector<std::pair<QPointer<QTcpSocket>, QByteArray>> resten_;
+
     void beantwoord(QTcpSocket* s, const QByteArray& regel)
     {
         const QList<QByteArray> delen = regel.split(' ');
@@ -103,10 +117,7 @@ private:
         antwoord += route.extra + "Connection: close\r\n\r\n";
         if (!head && route.pauzeNa >= 0) {
             s->write(antwoord + route.lichaam.left(route.pauzeNa));
-            QTimer::singleShot(route.pauze, s, [s, rest = route.lichaam.mid(route.pauzeNa)] {
-                s->write(rest);
-                s->disconnectFromHost();
-            });
+            resten_.push_back({s, route.lichaam.mid(route.pauzeNa)});
             return;
         }
         if (!head) antwoord += route.afbreken >= 0 ? route.lichaam.left(route.afbreken) : route.lichaam;

@@ -41,6 +41,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -405,37 +407,107 @@ TEST_F(UpdateTest, WithoutAProgramAnyVersionIsNewerAndTheUpdateInstallsOne)
     EXPECT_EQ(gestart.size(), 1u);
 }
 
+// A main program that still runs, on a thread of its own, listening on its
+// close channel.
+class Hoofdprogramma_In_Draad {
+public:
+    Hoofdprogramma_In_Draad()
+    {
+        draad_.start();
+        kanaal_ = new platform::Sluitkanaal;
+        kanaal_->moveToThread(&draad_);
+        QObject::connect(kanaal_, &platform::Sluitkanaal::sluitGevraagd, kanaal_, [this] { ++gevraagd; });
+        bool luistert = false;
+        QMetaObject::invokeMethod(kanaal_, [&] { luistert = kanaal_->luister(); }, Qt::BlockingQueuedConnection);
+        EXPECT_TRUE(luistert);
+    }
+    ~Hoofdprogramma_In_Draad()
+    {
+        Einde();
+        draad_.quit();
+        draad_.wait();
+    }
+    // The program ends: its channel goes.
+    void Einde()
+    {
+        if (!kanaal_) return;
+        QMetaObject::invokeMethod(kanaal_, [this] { delete kanaal_; }, Qt::BlockingQueuedConnection);
+        kanaal_ = nullptr;
+    }
+    // Busy for `ms`: it answers nothing until then.
+    void Bezig(int ms)
+    {
+        QMetaObject::invokeMethod(kanaal_, [ms] { QThread::msleep(ms); });
+    }
+
+    std::atomic<int> gevraagd{0};
+
+private:
+    QThread draad_;
+    platform::Sluitkanaal* kanaal_ = nullptr;
+};
+
+// A running main program is asked to close at start-up and again before the
+// restart, and is never started a second time: also when it is too busy to
+// answer within the updater's wait (it takes the close once it gets to it).
 TEST_F(UpdateTest, ARunningMainProgramIsAskedToCloseAndNotStartedTwice)
 {
-    // A main program that still runs, on its own thread.
-    QThread draad;
-    draad.start();
-    auto* kanaal = new platform::Sluitkanaal;
-    kanaal->moveToThread(&draad);
-    std::atomic<int> gevraagd{0};
-    QObject::connect(kanaal, &platform::Sluitkanaal::sluitGevraagd, kanaal, [&] { ++gevraagd; });
-    bool luistert = false;
-    QMetaObject::invokeMethod(kanaal, [&] { luistert = kanaal->luister(); }, Qt::BlockingQueuedConnection);
-    ASSERT_TRUE(luistert);
+    const struct {
+        const char* naam;
+        int bezigMs; // how long it answers nothing before the restart
+    } gevallen[] = {{"it answers", 0}, {"too busy to answer in time", 5000}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        test::schrijfBytes(programma, oud);
+        gestart.clear();
+        Hoofdprogramma_In_Draad hoofdprogramma;
+        Nieuwere_Versie();
+        test::ScriptedMeldingen meldingen;
+        meldingen.verwacht();
+        DV_update venster;
+        venster.Form_Load();
+        EXPECT_TRUE(Wacht_Tot([&] { return hoofdprogramma.gevraagd == 1; })) << "start-up asks it to close";
+        venster.show();
+        if (g.bezigMs > 0) hoofdprogramma.Bezig(g.bezigMs); // longer than the updater waits for an answer
+        Update(venster);
+        EXPECT_EQ(test::leesBytes(programma), nieuw);
+        EXPECT_TRUE(gestart.empty()) << "a second main program is never started";
+        ASSERT_EQ(meldingen.boxen().size(), 1u);
+        EXPECT_EQ(meldingen.boxen()[0].tekst,
+                  QStringLiteral("Dorvane FOOD is still running and has been asked to close.") + CRLF +
+                      QStringLiteral("Start it again once it has closed."));
+        EXPECT_TRUE(Wacht_Tot([&] { return hoofdprogramma.gevraagd == 2; }, 60000)) << "it took the close";
+    }
+}
 
-    Nieuwere_Versie();
-    test::ScriptedMeldingen meldingen;
-    meldingen.verwacht();
+// The main program's question about an unsaved day stays on top: while a
+// main program that was asked to close still runs, the updater does not stay
+// above the other windows, so that it never covers that question. It is on
+// top again once the main program has ended.
+TEST_F(UpdateTest, WhileAMainProgramItAskedToCloseRunsTheUpdaterDoesNotStayOnTop)
+{
+    const auto bovenop = [](const DV_update& v) {
+        return v.windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+               v.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+    };
+    Hoofdprogramma_In_Draad hoofdprogramma;
     DV_update venster;
     venster.Form_Load();
-    EXPECT_TRUE(Wacht_Tot([&] { return gevraagd == 1; })) << "start-up asks the main program to close";
     venster.show();
-    Update(venster);
-    EXPECT_EQ(test::leesBytes(programma), nieuw);
-    EXPECT_TRUE(gestart.empty()) << "a second main program is never started";
-    ASSERT_EQ(meldingen.boxen().size(), 1u);
-    EXPECT_EQ(meldingen.boxen()[0].tekst, QStringLiteral("Dorvane FOOD is still running and has been asked to close.") +
-                                              CRLF + QStringLiteral("Start it again once it has closed."));
-    EXPECT_TRUE(Wacht_Tot([&] { return gevraagd == 2; }));
+    const QPoint plaats = venster.pos();
+    ASSERT_TRUE(Wacht_Tot([&] { return hoofdprogramma.gevraagd == 1; }));
+    EXPECT_TRUE(Wacht_Tot([&] { return !venster.windowFlags().testFlag(Qt::WindowStaysOnTopHint); }));
+    EXPECT_FALSE(venster.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint)) << "the window system is told";
+    EXPECT_TRUE(venster.isVisible());
+    EXPECT_EQ(venster.pos(), plaats);
+    // Still running a while later (its user was asked, and may answer No).
+    Wacht_Tot([] { return false; }, 1500);
+    EXPECT_FALSE(bovenop(venster));
 
-    QMetaObject::invokeMethod(kanaal, [kanaal] { delete kanaal; }, Qt::BlockingQueuedConnection);
-    draad.quit();
-    draad.wait();
+    hoofdprogramma.Einde();
+    EXPECT_TRUE(Wacht_Tot([&] { return bovenop(venster); }, 60000)) << "on top again once it has ended";
+    EXPECT_TRUE(venster.isVisible());
+    EXPECT_EQ(venster.pos(), plaats);
 }
 
 // ---- Refused, failed and cancelled downloads ---------------------------------------------
@@ -602,12 +674,11 @@ TEST_F(UpdateTest, TheDownloadIsWrittenToItsFileAsItArrives)
 {
     Nieuwere_Versie();
     server.routes["/df"].pauzeNa = 2000;
-    server.routes["/df"].pauze = 1500;
     DV_update venster;
     bool klaar = false;
     Start_Update(venster, klaar);
     const QString tijdelijk = map + QStringLiteral("/dvftmp.dat");
-    ASSERT_TRUE(Wacht_Tot([&] { return QFileInfo(tijdelijk).size() == 2000; }, 1400))
+    ASSERT_TRUE(Wacht_Tot([&] { return QFileInfo(tijdelijk).size() == 2000; }, 60000))
         << "the first part lies in the file before the rest has arrived";
     EXPECT_FALSE(klaar);
     EXPECT_EQ(venster.Ontvangen_Bytes(), 2000);
@@ -615,6 +686,7 @@ TEST_F(UpdateTest, TheDownloadIsWrittenToItsFileAsItArrives)
                                               QStringLiteral("Kb / ") + Kilobytes_Tekst(nieuw.size()) +
                                               QStringLiteral("Kb"));
     EXPECT_EQ(test::leesBytes(programma), oud);
+    server.Stuur_Rest();
     ASSERT_TRUE(Wacht_Tot([&] { return klaar; }));
     EXPECT_EQ(test::leesBytes(programma), nieuw);
     EXPECT_FALSE(QFileInfo::exists(tijdelijk));
@@ -695,7 +767,10 @@ TEST_F(UpdateTest, OnlyTheAnnouncedVersionNewerThanTheInstalledOneIsInstalled)
 TEST_F(UpdateTest, ClosingTheWindowDuringTheDownloadCancelsIt)
 {
     Nieuwere_Versie();
-    server.routes["/df"].vertraging = 2000;
+    // The download stands still until the window has closed, however long
+    // a busy machine takes to get there.
+    server.routes["/df"].vertraging = 120000;
+    Netwerk_Timeout_Ms() = 120000;
     test::ScriptedMeldingen meldingen;
     meldingen.verwacht();
     DV_update venster;
@@ -884,8 +959,8 @@ protected:
     static bool Sluit()
     {
         std::atomic<int> genomen{-1};
-        std::thread draad([&] { genomen = Sluit_Hoofdprogramma(3000) ? 1 : 0; });
-        Wacht_Tot([&] { return genomen != -1; });
+        std::thread draad([&] { genomen = Sluit_Hoofdprogramma(60000) ? 1 : 0; });
+        Wacht_Tot([&] { return genomen != -1; }, 120000);
         draad.join();
         Wacht_Tot([] { return false; }, 50);
         return genomen == 1;
@@ -897,20 +972,22 @@ protected:
 TEST_F(HoofdprogrammaTest, TheChannelClosesTheMainProgramAsAUserWould)
 {
     test::ScriptedMeldingen meldingen;
-    DV_Core core;
-    Start(core);
-    // An unsaved day: the main program asks; No keeps it running.
-    Dag_Gewijzigd = 1;
-    meldingen.verwacht(Antwoord::Nee);
-    EXPECT_TRUE(Sluit());
-    EXPECT_EQ(meldingen.boxen().size(), 1u);
-    EXPECT_TRUE(core.isVisible());
-    // Nothing unsaved: it closes without a question.
-    Dag_Gewijzigd = 0;
-    EXPECT_TRUE(Sluit());
-    EXPECT_EQ(meldingen.boxen().size(), 1u);
-    EXPECT_FALSE(core.isVisible());
-    // Nobody listens any more.
+    {
+        DV_Core core;
+        Start(core);
+        // An unsaved day: the main program asks; No keeps it running.
+        Dag_Gewijzigd = 1;
+        meldingen.verwacht(Antwoord::Nee);
+        EXPECT_TRUE(Sluit());
+        EXPECT_TRUE(Wacht_Tot([&] { return meldingen.boxen().size() == 1u; }));
+        EXPECT_TRUE(core.isVisible());
+        // Nothing unsaved: it closes without a question.
+        Dag_Gewijzigd = 0;
+        EXPECT_TRUE(Sluit());
+        EXPECT_TRUE(Wacht_Tot([&] { return !core.isVisible(); }));
+        EXPECT_EQ(meldingen.boxen().size(), 1u);
+    }
+    // The program has ended: nobody listens any more.
     EXPECT_FALSE(Sluit_Hoofdprogramma(200));
 }
 
