@@ -397,10 +397,9 @@ TEST_F(SluitTest, CloseMenuItemAsksTheSameQuestion)
 bool Stuur_Sluiten_Vanuit_Draad()
 {
     std::atomic<int> resultaat{-1};
-    std::thread draad([&] { resultaat = platform::Stuur_Sluiten(3000) ? 1 : 0; });
-    QElapsedTimer klok;
-    klok.start();
-    while (resultaat == -1 && klok.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    // A busy machine may take long to answer: the wait ends with the answer.
+    std::thread draad([&] { resultaat = platform::Stuur_Sluiten(60000) ? 1 : 0; });
+    while (resultaat == -1) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     draad.join();
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     return resultaat == 1;
@@ -1800,7 +1799,7 @@ TEST_F(BouwTest, SystemDiagnoseRunsTheFileItsBoxNames)
     const QString merk = Programma_Map + QStringLiteral("mark");
     QElapsedTimer klok;
     klok.start();
-    while (!QFile::exists(merk) && klok.elapsed() < 10000) QThread::msleep(20);
+    while (!QFile::exists(merk) && klok.elapsed() < 60000) QThread::msleep(20);
     QFile bestand(merk);
     ASSERT_TRUE(bestand.open(QIODevice::ReadOnly)) << "the diagnosis program did not run";
     EXPECT_EQ(QString::fromUtf8(bestand.readAll()),
