@@ -186,14 +186,6 @@ protected:
         return venster_->LV_consumpties_OLEDragDrop(tekst, vanBuiten);
     }
 
-    void dropEvent(QDropEvent* event) override
-    {
-        Tekstdoel::dropEvent(event);
-        // A drop the meal did not take tells its source that nothing was
-        // done, not that it was copied.
-        if (!event->isAccepted()) event->setDropAction(Qt::IgnoreAction);
-    }
-
     void keyPressEvent(QKeyEvent* event) override
     {
         venster_->LV_consumpties_KeyDown(event->key(), event->modifiers());

@@ -5,8 +5,8 @@
 //
 // A drop is always a copy: the drag is told Copy on entering, on moving and on
 // the drop, whatever action it proposes, so another program never deletes what
-// the user dragged. A drop that `Tekst_Gedropt` refuses is ignored, so the
-// source is told that nothing was done.
+// the user dragged. A drop that `Tekst_Gedropt` refuses is ignored with no
+// action (`Geweigerd`), so the source is told that nothing was done.
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -15,12 +15,19 @@
 
 namespace dv::platform {
 
+// Answers a drop that was not taken: nothing was done (no action), not a copy.
+inline void Geweigerd(QDropEvent* event)
+{
+    event->setDropAction(Qt::IgnoreAction);
+    event->ignore();
+}
+
 // Accepts a drag of text that may be copied, as a copy, and returns true;
 // ignores any other. Every drop target of the program answers through it.
 inline bool Als_Kopie(QDropEvent* event)
 {
     if (!event->mimeData()->hasText() || !(event->possibleActions() & Qt::CopyAction)) {
-        event->ignore();
+        Geweigerd(event);
         return false;
     }
     event->setDropAction(Qt::CopyAction);
@@ -42,7 +49,7 @@ protected:
     void dropEvent(QDropEvent* event) override
     {
         if (!Als_Kopie(event)) return;
-        if (!Tekst_Gedropt(event->mimeData()->text(), event->source() == nullptr)) event->ignore();
+        if (!Tekst_Gedropt(event->mimeData()->text(), event->source() == nullptr)) Geweigerd(event);
     }
 };
 
