@@ -22,6 +22,7 @@
 #include "platform/Twips.h"
 #include "platform/ui/Opbouw.h"
 #include "shell/Plaatjes.h"
+#include "users/Daglijst.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -117,14 +118,10 @@ DV_export_html::DV_export_html()
 
     Frame_4 = Maak<QGroupBox>(this, QStringLiteral("Frame_4"));
     Plaats(Frame_4, 4440, 1200, 4920, 3300);
-    LV_user_files = Maak<QTreeWidget>(Frame_4, QStringLiteral("LV_user_files"));
+    LV_user_files = Maak<Daglijst>(Frame_4, QStringLiteral("LV_user_files"));
     Plaats(LV_user_files, 120, 300, Lijst_Breedte, 2880);
-    LV_user_files->setRootIsDecorated(false);
     LV_user_files->setItemsExpandable(false);
-    LV_user_files->setUniformRowHeights(true);
-    LV_user_files->setAllColumnsShowFocus(true);
     LV_user_files->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    LV_user_files->setSelectionBehavior(QAbstractItemView::SelectRows);
     LV_user_files->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LV_user_files->setColumnCount(Aantal_Kolommen);
     LV_user_files->header()->setStretchLastSection(false);

@@ -1,5 +1,6 @@
 #include "DV_browsefiles.h"
 
+#include "Daglijst.h"
 #include "Gebruikers.h"
 
 #include "core/DV_data.h"
@@ -129,11 +130,8 @@ DV_browsefiles::DV_browsefiles()
 
     Frame_2 = Maak<QGroupBox>(this, QStringLiteral("Frame_2"));
     Plaats(Frame_2, 2700, 2040, 6015, 3180);
-    LV_browse_files = Maak<QTreeWidget>(Frame_2, QStringLiteral("LV_browse_files"));
-    LV_browse_files->setRootIsDecorated(false);
-    LV_browse_files->setUniformRowHeights(true);
+    LV_browse_files = Maak<Daglijst>(Frame_2, QStringLiteral("LV_browse_files"));
     LV_browse_files->setSelectionMode(QAbstractItemView::SingleSelection);
-    LV_browse_files->setSelectionBehavior(QAbstractItemView::SelectRows);
     LV_browse_files->setContextMenuPolicy(Qt::CustomContextMenu);
     LV_browse_files->header()->setStretchLastSection(false);
     LV_browse_files->header()->setSectionsClickable(true);

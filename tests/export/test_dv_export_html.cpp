@@ -16,6 +16,7 @@
 #include "tests/shell/ShellTest.h"
 #include "tests/support/Bestandsgrens.h"
 #include "tests/support/Bytes.h"
+#include "tests/support/Daglijsttoetsen.h"
 #include "tests/support/ScriptedDialogen.h"
 #include "tests/support/ScriptedMeldingen.h"
 #include "tests/support/Tekstpassing.h"
@@ -152,6 +153,37 @@ TEST_F(Exportdialoog, DaysOfTheSameDateStandAsTheExchangeLeavesThem)
         Schrijf_Dag(namen[i], d);
     }
     Open([] { EXPECT_EQ(Kolom(2), (QStringList{"b.dvf", "d.dvf", "c.dvf", "a.dvf", "e.dvf", "f.dvf"})); });
+}
+
+// Reached with Tab, the list (every day chosen) has no row with the focus:
+// the first Down or Up chooses the first day alone, in a list of several
+// days and in a list of one; Shift+Down then adds the next, Ctrl+Down moves
+// the focus on without choosing, and the row with the focus shows its mark.
+TEST_F(Exportdialoog, TheFirstArrowKeyChoosesTheFirstDay)
+{
+    for (bool een : {false, true}) {
+        if (een) QFile::remove(Dag_Map + QStringLiteral("a.dvf"));
+        for (Qt::Key pijl : {Qt::Key_Down, Qt::Key_Up}) {
+            SCOPED_TRACE(std::string(een ? "one day" : "two days") + (pijl == Qt::Key_Down ? " Down" : " Up"));
+            Open([&] {
+                ASSERT_EQ(Gekozen(), Lijst()->topLevelItemCount());
+                ASSERT_TRUE(test::Tab_Naar(Lijst()));
+                EXPECT_EQ(Lijst()->currentItem(), nullptr);
+                QTest::keyClick(Lijst(), pijl);
+                EXPECT_EQ(test::Gekozen_Rijen(Lijst()), QList<int>{0});
+                EXPECT_EQ(Lijst()->currentItem(), Lijst()->topLevelItem(0));
+                if (een) return;
+                QTest::keyClick(Lijst(), Qt::Key_Down, Qt::ShiftModifier);
+                EXPECT_EQ(test::Gekozen_Rijen(Lijst()), (QList<int>{0, 1}));
+                QTest::keyClick(Lijst(), Qt::Key_Up);
+                EXPECT_EQ(test::Gekozen_Rijen(Lijst()), QList<int>{0});
+                QTest::keyClick(Lijst(), Qt::Key_Down, Qt::ControlModifier);
+                EXPECT_EQ(Lijst()->currentItem(), Lijst()->topLevelItem(1));
+                EXPECT_EQ(test::Gekozen_Rijen(Lijst()), QList<int>{0});
+                EXPECT_TRUE(test::Focus_Zichtbaar(Lijst()));
+            });
+        }
+    }
 }
 
 TEST_F(Exportdialoog, TheWeightAndDateColumnsFollowTheUnitSystem)

@@ -5,6 +5,7 @@
 
 #include "UsersTest.h"
 
+#include "tests/support/Daglijsttoetsen.h"
 #include "tests/support/Kopklik.h"
 
 #include "core/Declarations_language_vars.h"
@@ -122,6 +123,38 @@ TEST_F(DV_browsefilesTest, ManyDaysOfOneDateStandInTheOrderOfTheirNames)
     }
     Kies_Als_Gebruiker(QStringLiteral("Bert"));
     Open([&] { EXPECT_EQ(Kolom(2), QStringList{"x.dvf"} + namen); });
+}
+
+// Reached with Tab, the list has no row with the focus: the first Down or Up
+// chooses the first day, in a list of several days and in a list of one, and
+// the row with the focus shows its mark; Enter then opens the chosen day.
+TEST_F(DV_browsefilesTest, TheFirstArrowKeyChoosesTheFirstDay)
+{
+    for (const char* gebruiker : {"Anna", "Bert"})
+        for (Qt::Key pijl : {Qt::Key_Down, Qt::Key_Up}) {
+            SCOPED_TRACE(std::string(gebruiker) + (pijl == Qt::Key_Down ? " Down" : " Up"));
+            Kies_Als_Gebruiker(QString::fromLatin1(gebruiker));
+            Open([&] {
+                ASSERT_TRUE(test::Tab_Naar(Dagen()));
+                EXPECT_EQ(Dagen()->currentItem(), nullptr);
+                QTest::keyClick(Dagen(), pijl);
+                EXPECT_EQ(test::Gekozen_Rijen(Dagen()), QList<int>{0});
+                EXPECT_EQ(Dagen()->currentItem(), Dagen()->topLevelItem(0));
+                EXPECT_TRUE(Ctl<QPushButton>("cmd_openen")->isEnabled());
+                EXPECT_TRUE(test::Focus_Zichtbaar(Dagen()));
+                QTest::keyClick(Dagen(), Qt::Key_Down);
+                EXPECT_EQ(test::Gekozen_Rijen(Dagen()), QList<int>{Dagen()->topLevelItemCount() > 1 ? 1 : 0});
+            });
+        }
+    // Enter opens the day with the focus.
+    Kies_Als_Gebruiker(QStringLiteral("Anna"));
+    Open([] {
+        ASSERT_TRUE(test::Tab_Naar(Dagen()));
+        QTest::keyClick(Dagen(), Qt::Key_Down);
+        QTest::keyClick(Dagen(), Qt::Key_Down);
+        QTest::keyClick(Dagen(), Qt::Key_Return);
+    });
+    EXPECT_EQ(DV_data.DV_bestand, u"a.dvf");
 }
 
 // A day cut short, a file that holds no day, a text file and a day whose
