@@ -1,5 +1,7 @@
 #include "Dagkoppen.h"
 
+#include "Eenheden.h"
+#include "Fout.h"
 #include "Gebruikersbestanden.h"
 #include "Parallel.h"
 #include "platform/Codec1252.h"
@@ -23,12 +25,17 @@ std::vector<Dagkop> Lees_Dagkoppen(const QString& map, const QStringList& namen,
             // One buffer a thread, kept from file to file.
             thread_local QByteArray bytes;
             Dagkop& kop = koppen[i];
-            kop.status = Lees_Record_Bytes_Van(map + namen[static_cast<qsizetype>(i)], Dag_Leden, bytes, kop.fout);
-            if (kop.status != LeesStatus::Ok) return;
+            QString fout;
+            LeesStatus status = Lees_Record_Bytes_Van(map + namen[static_cast<qsizetype>(i)], Dag_Leden, bytes, fout);
             std::array<QByteArrayView, Dag_Leden> leden;
-            kop.status = Record_Leden(bytes, Dag_Leden, leden.data(), kop.heel);
-            if (kop.status != LeesStatus::Ok) return;
-            kop.gegevens = Tekst(leden[Daggegevens_Lid]);
+            bool heel = false;
+            if (status == LeesStatus::Ok) status = Record_Leden(bytes, Dag_Leden, leden.data(), heel);
+            if (status == LeesStatus::Ok && heel) kop.gegevens = Tekst(leden[Daggegevens_Lid]);
+            kop.reden = Dagweigering(status, heel, fout, Item_Van(kop.gegevens, Daggegevens::Date));
+            if (!kop.reden.isEmpty()) {
+                kop.gegevens.clear();
+                return;
+            }
             if (totalen) kop.totalen = Tekst(leden[Trenddata]);
             if (sleutel) kop.sleutel = sleutel(kop.gegevens);
         },
@@ -36,7 +43,38 @@ std::vector<Dagkop> Lees_Dagkoppen(const QString& map, const QStringList& namen,
     return koppen;
 }
 
-QString Leesfout(const Dagkop& kop) { return Weigering(kop.status, kop.heel, kop.fout); }
+QString Dagweigering(LeesStatus status, bool heel, const QString& fout, QStringView datum)
+{
+    if (QString reden = Weigering(status, heel, fout); !reden.isEmpty()) return reden;
+    if (datum.isEmpty()) return {};
+    try {
+        Lees_Opgeslagen_Datum(datum);
+    } catch (const Fout& f) {
+        return f.omschrijving();
+    }
+    return {};
+}
+
+QString Dagweigering(const RecordLezing& lezing)
+{
+    return Dagweigering(lezing.status, lezing.heel, lezing.fout,
+                        Item_Van(lezing.leden.value(Daggegevens_Lid), Daggegevens::Date));
+}
+
+void Meld_Beschadigde_Dagen(const QString& code, const Beschadigde_Dagen& dagen)
+{
+    if (dagen.empty()) return;
+    const auto aantal = static_cast<qsizetype>(dagen.size());
+    QString tekst;
+    for (qsizetype i = 0; i < aantal && i < Beschadigd_Getoond; ++i) {
+        const Beschadigde_Dag& dag = dagen[static_cast<std::size_t>(i)];
+        if (i > 0) tekst += QStringLiteral("\r\n");
+        tekst += dag.naam + QStringLiteral(": ") + dag.reden;
+    }
+    if (aantal > Beschadigd_Getoond)
+        tekst += QStringLiteral("\r\n") + QStringLiteral("and %1 more files").arg(aantal - Beschadigd_Getoond);
+    Fout_Rapport(code, tekst);
+}
 
 QStringView Item_Van(QStringView lijst, qsizetype i)
 {

@@ -20,24 +20,49 @@ namespace dv {
 
 // One day file as a day list reads it.
 struct Dagkop {
-    LeesStatus status = LeesStatus::Ontbreekt; // as Lees_Record gives it
-    bool heel = false;  // Ok and every member of record 1 lay wholly inside the file
-    QString fout;       // why the file could not be read
-    QString gegevens;   // the day details (a list text), when Ok
-    QString totalen;    // the day totals, when Ok and asked for
-    double sleutel = 0; // the date key, when Ok and asked for
+    QString reden;      // why the lists leave it out (Dagweigering); "" for a day they show
+    QString gegevens;   // the day details (a list text), when shown
+    QString totalen;    // the day totals, when shown and asked for
+    double sleutel = 0; // the date key, when shown and asked for
 };
 
 // Record 1 of every day file `map` + `namen[i]`, into slot i; with `totalen`
 // the day totals too; with `sleutel` the date key that it works out of the
-// day details, on the reading thread (so it may read nothing but them). On
-// `draden` threads (0: as many as suit the machine, for the tests).
+// day details of a day the lists show, on the reading thread (so it may read
+// nothing but them). On `draden` threads (0: as many as suit the machine,
+// for the tests).
 std::vector<Dagkop> Lees_Dagkoppen(const QString& map, const QStringList& namen, bool totalen,
                                    const std::function<double(QStringView)>& sleutel = {}, int draden = 0);
 
-// What Lees_Record_Of_Fout would throw for this day file; "" when it would
-// give its record.
-QString Leesfout(const Dagkop& kop);
+// Why the day lists leave a day file out; "" for a day they show.
+inline const QString& Leesfout(const Dagkop& kop) { return kop.reden; }
+
+// Why the day lists (the day browser's, the export dialog's, the multi-day
+// summary's period) leave a day file out: what Lees_Record_Of_Fout throws
+// for its reading (`status`, `heel` and `fout` as the reading gives them),
+// or, for a record read whole, "Type mismatch" when its stored date (`datum`,
+// the line `Date` of its day details) is a text that names no date, which
+// Maak_Datum would report at every showing. An empty date is no damage. ""
+// for a day the lists show. Shows nothing: the readers ask it on their
+// threads.
+QString Dagweigering(LeesStatus status, bool heel, const QString& fout, QStringView datum);
+// The same for a day file read by Lees_Record.
+QString Dagweigering(const RecordLezing& lezing);
+
+// A day file that a day list leaves out, and why.
+struct Beschadigde_Dag {
+    QString naam;
+    QString reden;
+    bool operator==(const Beschadigde_Dag&) const = default;
+};
+using Beschadigde_Dagen = std::vector<Beschadigde_Dag>;
+
+// The one error report of a listing (with the code of the procedure that
+// lists) that names its damaged day files, each with why, in the order
+// given; the first Beschadigd_Getoond of them when there are more, and how
+// many more. Nothing when there is none. From the main thread only.
+inline constexpr qsizetype Beschadigd_Getoond = 20;
+void Meld_Beschadigde_Dagen(const QString& code, const Beschadigde_Dagen& dagen);
 
 // Item `i` of a list text (every item followed by "¾"; text after the last
 // "¾" is no item), as Lijst_Splitsen splits it; "" when there is none.

@@ -190,21 +190,51 @@ QString Bereken_BMI(QString& lengte, QString& gewicht)
     return uit;
 }
 
+namespace {
+// A stored date without its "-", "/", "\" and blanks.
+QString Zonder_Scheiding(QStringView datum)
+{
+    QString kaal;
+    kaal.reserve(datum.size());
+    for (QChar c : datum)
+        if (c != u'-' && c != u'/' && c != u'\\' && c != u' ') kaal += c;
+    return kaal;
+}
+
+// The three parts of a stored date, each a number of one or two digits,
+// without asking whether they name a date.
+Opgeslagen_Datum Datum_Delen(QStringView datum)
+{
+    const QString kaal = Zonder_Scheiding(datum);
+    const QStringView eerste4 = QStringView(kaal).left(4);
+    Opgeslagen_Datum d;
+    d.dag = Datum_Deel(eerste4.left(2), 99);
+    d.maand = Datum_Deel(eerste4.right(2), 99);
+    d.jaar = Datum_Deel(QStringView(kaal).right(2), 99);
+    return d;
+}
+} // namespace
+
+Opgeslagen_Datum Lees_Opgeslagen_Datum(QStringView datum)
+{
+    const Opgeslagen_Datum d = Datum_Delen(datum);
+    Datum(Volledig_Jaar(d.jaar), d.maand, d.dag);
+    return d;
+}
+
+QString Datum_Sleutel(QStringView datum)
+{
+    const QString kaal = Zonder_Scheiding(datum);
+    return kaal.right(2) + kaal.left(4).right(2) + kaal.left(2);
+}
+
 QString Maak_Datum(QString& datum)
 {
     if (datum.isEmpty()) return {};
     QString uit;
     Vang(QStringLiteral("#FF11-8"), [&] {
-        QString kaal;
-        kaal.reserve(datum.size());
-        for (QChar c : std::as_const(datum))
-            if (c != u'-' && c != u'/' && c != u'\\' && c != u' ') kaal += c;
-        const QStringView eerste4 = QStringView(kaal).left(4);
-        const int dag = Datum_Deel(eerste4.left(2), 99);
-        const int maand = Datum_Deel(eerste4.right(2), 99);
-        const int jaar = Datum_Deel(QStringView(kaal).right(2), 99);
-
-        const QString d = Geheel(dag), m = Geheel(maand), j = Geheel(jaar);
+        const Opgeslagen_Datum gelezen = Datum_Delen(datum);
+        const QString d = Geheel(gelezen.dag), m = Geheel(gelezen.maand), j = Geheel(gelezen.jaar);
         const QChar streep = u'-';
         const auto drie = [&](const QString& a, const QString& b, const QString& c) {
             QString t;
@@ -224,13 +254,13 @@ QString Maak_Datum(QString& datum)
 
         // The rebuilt text is read back in the order it was built in, so the
         // date is the stored one whatever the locale.
-        Datum(Volledig_Jaar(jaar), maand, dag);
+        Datum(Volledig_Jaar(gelezen.jaar), gelezen.maand, gelezen.dag);
 
         const QString& systeem = Settings[SettingsLid::Maatsysteem];
         if (systeem == u"0" || systeem == u"2")
-            uit = drie(Twee_Cijfers(dag), Twee_Cijfers(maand), Twee_Cijfers(jaar));
+            uit = drie(Twee_Cijfers(gelezen.dag), Twee_Cijfers(gelezen.maand), Twee_Cijfers(gelezen.jaar));
         else if (systeem == u"1")
-            uit = drie(Twee_Cijfers(maand), Twee_Cijfers(dag), Twee_Cijfers(jaar));
+            uit = drie(Twee_Cijfers(gelezen.maand), Twee_Cijfers(gelezen.dag), Twee_Cijfers(gelezen.jaar));
     });
     return uit;
 }

@@ -54,6 +54,20 @@ QString Bereken_BMI(QString& lengte, QString& gewicht);
 // variable receives the date rebuilt without leading zeros in the order of
 // the locale's long date (5-6-7).
 QString Maak_Datum(QString& datum);
+// The day, month and two-digit year that a stored date names, read as
+// Maak_Datum reads it: "-", "/", "\" and blanks left out, the first two
+// characters the day, the next two the month, the last two the year. Throws
+// Fout "Type mismatch" when they name no date. Shows nothing, so that the
+// readers of many day files may ask it on their threads.
+struct Opgeslagen_Datum {
+    int dag = 0, maand = 0, jaar = 0;
+};
+Opgeslagen_Datum Lees_Opgeslagen_Datum(QStringView datum);
+// The day code (Datum_Sleutel) of a stored date "dd-mm-yy", by which the day
+// lists order their days: year, month and day as "yymmdd" after every "-",
+// "/", "\" and blank is removed (the last two characters, then of the first
+// four the last two and the first two), whatever they are.
+QString Datum_Sleutel(QStringView datum);
 // The days from the first day code (yymmdd, century 20) to the second,
 // negative when the second is earlier ("#FF11-9"). No value unless both codes
 // are six characters long, and none after an error (a code that is no date,

@@ -22,6 +22,7 @@
 #include "platform/Twips.h"
 #include "platform/ui/Opbouw.h"
 #include "shell/Plaatjes.h"
+#include "users/Daglijst.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -51,15 +52,6 @@ enum Kolom : int { K_Positie, K_Pad, K_Naam, K_Datum, K_Dag, K_Gewicht, Aantal_K
 constexpr int Lijst_Breedte = 4680;
 constexpr int Export_Left = 8040, Export_Breedte = 1320;
 constexpr int Annuleer_Top = 4620, Annuleer_Hoogte = 375;
-
-// The date key of a stored date "dd-mm-yy": year, month and day, two digits
-// each, from the digits that remain when "-", "/", "\" and blanks are taken out.
-QString Datum_Sleutel(QString datum)
-{
-    for (QChar weg : {u'-', u'/', u'\\', u' '}) datum.remove(weg);
-    const QString eerste4 = datum.left(4);
-    return datum.right(2) + eerste4.right(2) + eerste4.left(2);
-}
 
 // The day's weight in the unit system, with its unit, for the day list;
 // empty for an unknown system.
@@ -126,14 +118,10 @@ DV_export_html::DV_export_html()
 
     Frame_4 = Maak<QGroupBox>(this, QStringLiteral("Frame_4"));
     Plaats(Frame_4, 4440, 1200, 4920, 3300);
-    LV_user_files = Maak<QTreeWidget>(Frame_4, QStringLiteral("LV_user_files"));
+    LV_user_files = Maak<Daglijst>(Frame_4, QStringLiteral("LV_user_files"));
     Plaats(LV_user_files, 120, 300, Lijst_Breedte, 2880);
-    LV_user_files->setRootIsDecorated(false);
     LV_user_files->setItemsExpandable(false);
-    LV_user_files->setUniformRowHeights(true);
-    LV_user_files->setAllColumnsShowFocus(true);
     LV_user_files->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    LV_user_files->setSelectionBehavior(QAbstractItemView::SelectRows);
     LV_user_files->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LV_user_files->setColumnCount(Aantal_Kolommen);
     LV_user_files->header()->setStretchLastSection(false);
@@ -216,7 +204,7 @@ void DV_export_html::Form_Load()
 
 void DV_export_html::Vul_Dagenlijst()
 {
-    QStringList onleesbaar; // "file: reason" of every day file that could not be read
+    Beschadigde_Dagen beschadigd;
     Vang(QStringLiteral("#F5-0"), [&] {
         LV_user_files->clear();
         if (Dag_Map.isEmpty()) return;
@@ -226,11 +214,11 @@ void DV_export_html::Vul_Dagenlijst()
         {
             platform::Zandloper zandloper;
             // Each day file is read once, on a few threads, and only its day
-            // details are decoded; one that cannot be read is left out (and
-            // reported in the order of the files), never shown with another
-            // day's details.
+            // details are decoded; a damaged one is left out (and named in
+            // one report, in the order of the files), never shown with
+            // another day's details.
             const std::vector<Dagkop> koppen = Lees_Dagkoppen(Dag_Map, bestanden, false, [](QStringView gegevens) {
-                return Lees_Getal(Datum_Sleutel(Item_Van(gegevens, Daggegevens::Date).toString().replace(u',', u'.')));
+                return Lees_Getal(Datum_Sleutel(Item_Van(gegevens, Daggegevens::Date)).replace(u',', u'.'));
             });
             std::vector<qsizetype> gelezen; // the files read, by their place in `bestanden`
             std::vector<double> sleutels;   // their date keys read as numbers
@@ -238,8 +226,8 @@ void DV_export_html::Vul_Dagenlijst()
             sleutels.reserve(koppen.size());
             for (qsizetype i = 0; i < bestanden.size(); ++i) {
                 const Dagkop& kop = koppen[static_cast<std::size_t>(i)];
-                if (const QString reden = Leesfout(kop); !reden.isEmpty()) {
-                    onleesbaar.append(bestanden[i] + QStringLiteral(": ") + reden);
+                if (const QString& reden = Leesfout(kop); !reden.isEmpty()) {
+                    beschadigd.push_back({bestanden[i], reden});
                     continue;
                 }
                 gelezen.push_back(i);
@@ -268,7 +256,7 @@ void DV_export_html::Vul_Dagenlijst()
         }
         opt_seletie_Click(0);
     });
-    for (const QString& reden : onleesbaar) Fout_Rapport(QStringLiteral("#F5-0"), reden);
+    Meld_Beschadigde_Dagen(QStringLiteral("#F5-0"), beschadigd);
 }
 
 void DV_export_html::LV_user_files_Click()
@@ -329,21 +317,21 @@ void DV_export_html::cmd_export_Click()
             if (antwoord != platform::Antwoord::Ja) return;
         }
 
-        // Read the chosen days in the order of the list. A day file that
-        // cannot be read is reported and left out of the report.
+        // Read the chosen days in the order of the list. A day file damaged
+        // since the list was filled is left out of the report and named in
+        // one report.
         std::vector<rapport::Gekozen_Dag> dagen;
-        QStringList onleesbaar;
+        Beschadigde_Dagen beschadigd;
         {
             platform::Zandloper zandloper;
             for (QTreeWidgetItem* rij : gekozen) {
-                try {
-                    dagen.push_back({Lees_Record_Of_Fout(rij->text(K_Pad), Dag_Leden), rij->text(K_Datum)});
-                } catch (const Fout& fout) {
-                    onleesbaar.append(rij->text(K_Naam) + QStringLiteral(": ") + fout.omschrijving());
-                }
+                const RecordLezing lezing = Lees_Record(rij->text(K_Pad), Dag_Leden);
+                const QString reden = Dagweigering(lezing);
+                if (!reden.isEmpty()) beschadigd.push_back({rij->text(K_Naam), reden});
+                else dagen.push_back({lezing.leden, rij->text(K_Datum)});
             }
         }
-        for (const QString& reden : onleesbaar) Fout_Rapport(QStringLiteral("#F5-1"), reden);
+        Meld_Beschadigde_Dagen(QStringLiteral("#F5-1"), beschadigd);
         if (dagen.empty()) return;
 
         const auto keuze = static_cast<rapport::Soort>(soort);

@@ -222,6 +222,7 @@ void DV_tb_meerdaags::Lees_Dagbestanden()
             });
         }
         periode_ = std::move(l.periode);
+        Meld_Beschadigde_Dagen(QStringLiteral("#F12-15"), l.overgeslagen);
         if (l.uitkomst == meerdaags::Leesuitkomst::TeWeinig)
             platform::Melding(T()[145] + u'\n' + T()[146] + QStringLiteral("\n\n") + T()[147], platform::Knoppen::Ok,
                               platform::Icoon::Uitroep);

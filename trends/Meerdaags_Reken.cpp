@@ -1,6 +1,7 @@
 #include "Meerdaags_Reken.h"
 
 #include "core/DV_data.h"
+#include "core/Dagkoppen.h"
 #include "core/Declarations_language_vars.h"
 #include "core/Eenheden.h"
 #include "core/Getallen.h"
@@ -76,7 +77,7 @@ private:
 
 // What the period takes of one day file, read on a worker thread.
 struct Dag {
-    bool gelezen = false;
+    QString reden; // why the day is left out (Dagweigering); "" for a day of the period
     QString sleutel;
     double sleutelwaarde = 0;         // the key as Orden reads it
     std::array<QString, 9> totalen;
@@ -105,17 +106,24 @@ Dag Lees_Dag(const QString& pad, Leesronde& ronde)
     // pieces below are kept.
     thread_local QByteArray bytes;
     QString fout;
-    if (Lees_Record_Bytes_Van(pad, Dag_Leden, bytes, fout) != LeesStatus::Ok) return dag;
+    LeesStatus status = Lees_Record_Bytes_Van(pad, Dag_Leden, bytes, fout);
     std::array<QByteArrayView, Dag_Leden> leden;
     bool heel = false;
-    if (Record_Leden(bytes, Dag_Leden, leden.data(), heel) != LeesStatus::Ok) return dag;
-    dag.gelezen = true;
-    int regel = 0;
-    Per_Stuk(leden[Daggegevens_Lid], Item_Byte, [&](QByteArrayView stuk) {
-        if (regel++ < Daggegevens::Date) return true;
-        dag.sleutel = Datum_Sleutel(Decodeer_Met_Punt(stuk));
-        return false;
-    });
+    if (status == LeesStatus::Ok) status = Record_Leden(bytes, Dag_Leden, leden.data(), heel);
+    QString datum;
+    if (status == LeesStatus::Ok && heel) {
+        int regel = 0;
+        Per_Stuk(leden[Daggegevens_Lid], Item_Byte, [&](QByteArrayView stuk) {
+            if (regel++ < Daggegevens::Date) return true;
+            datum = platform::van1252(QByteArray::fromRawData(stuk.data(), stuk.size()));
+            return false;
+        });
+    }
+    // A damaged day (cut short, no day at all, a date that is none) stays
+    // out of the period.
+    dag.reden = Dagweigering(status, heel, fout, datum);
+    if (!dag.reden.isEmpty()) return dag;
+    dag.sleutel = Datum_Sleutel(datum.replace(u',', u'.'));
     dag.sleutelwaarde = Lees_Getal(dag.sleutel);
     std::size_t veld = 0;
     Per_Stuk(leden[Trenddata], Veld_Byte, [&](QByteArrayView stuk) {
@@ -208,14 +216,6 @@ void PrintTo(const Maaltijdregels& regels, std::ostream* uit)
     *uit << '}';
 }
 
-QString Datum_Sleutel(const QString& datum)
-{
-    QString t = datum;
-    t.remove(u'-').remove(u'/').remove(u'\\').remove(u' ');
-    const QString vier = t.left(4);
-    return t.right(2) + vier.mid(2, 2) + vier.left(2);
-}
-
 void Orden(QStringList& sleutels, QStringList& bestanden)
 {
     const std::vector<qsizetype> rij = Volgorde(sleutels);
@@ -257,8 +257,8 @@ Lezing Lees_Periode(const QString& map, int draden, const std::function<void(Lee
     std::vector<std::size_t> gelezen;
     gelezen.reserve(dagen.size());
     for (std::size_t i = 0; i < dagen.size(); ++i) {
-        if (!dagen[i].gelezen) {
-            p.overgeslagen.append(namen[static_cast<qsizetype>(i)]);
+        if (!dagen[i].reden.isEmpty()) {
+            l.overgeslagen.push_back({namen[static_cast<qsizetype>(i)], std::move(dagen[i].reden)});
             continue;
         }
         gelezen.push_back(i);

@@ -4,6 +4,7 @@
 // the consumption list of the period. The window places and paints exactly
 // what these functions give. Lengths are twips.
 
+#include "core/Dagkoppen.h"
 #include "core/Voedingsbehoefte.h"
 
 #include <QByteArray>
@@ -93,8 +94,6 @@ struct Periode {
     // evening, as written (names and units keep their ","; a number is read
     // with "," as ".").
     Maaltijdregels lst_totaal;
-    // Files that could not be read or hold no day; they are not in the period.
-    QStringList overgeslagen;
 
     bool leeg() const { return lst_dates_sorted.isEmpty(); }
 };
@@ -108,11 +107,10 @@ enum class Leesuitkomst {
 struct Lezing {
     Leesuitkomst uitkomst = Leesuitkomst::GeenMap;
     Periode periode;
+    // The damaged day files, which are not in the period, in the order of
+    // their names (Dagweigering).
+    Beschadigde_Dagen overgeslagen;
 };
-
-// The date key of a stored date "dd-mm-yy": "-", "/", "\" and blanks taken
-// out, then year, month and day.
-QString Datum_Sleutel(const QString& datum);
 
 // Orders the rows by their keys' numeric value (an empty key as 0), oldest
 // first, moving `bestanden` along. Rows with equal keys end in the order of
@@ -124,9 +122,9 @@ void Orden(QStringList& sleutels, QStringList& bestanden);
 // them, gathering their totals and entries, the chart coordinates.
 enum class Leesstap { Lezen, Sorteren, Bestanden, Percentages };
 
-// Reads every "*.dvf" of `map` into a period. A file that cannot be read or
-// holds no record is left out (and named in `overgeslagen`). `stap` hears of
-// each step as it begins.
+// Reads every "*.dvf" of `map` into a period. A damaged day file (one that
+// cannot be read whole, or whose date is no date) is left out and named in
+// `overgeslagen`. `stap` hears of each step as it begins.
 Lezing Lees_Periode(const QString& map, const std::function<void(Leesstap)>& stap = {});
 // The same on `draden` threads (0: as many as suit the machine), for the tests.
 Lezing Lees_Periode(const QString& map, int draden, const std::function<void(Leesstap)>& stap = {});

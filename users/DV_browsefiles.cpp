@@ -1,5 +1,6 @@
 #include "DV_browsefiles.h"
 
+#include "Daglijst.h"
 #include "Gebruikers.h"
 
 #include "core/DV_data.h"
@@ -62,7 +63,7 @@ bool Volgende_Aflopend = true;
 struct Dagregel {
     const QString* naam = nullptr;
     qint64 sleutel = 0;
-    const Dagkop* kop = nullptr; // its day details and totals, when read whole
+    const Dagkop* kop = nullptr; // its day details and totals
 };
 // The priority nutrient: its header item, its item of the day totals and its format.
 struct Voedingsstofkolom {
@@ -129,11 +130,8 @@ DV_browsefiles::DV_browsefiles()
 
     Frame_2 = Maak<QGroupBox>(this, QStringLiteral("Frame_2"));
     Plaats(Frame_2, 2700, 2040, 6015, 3180);
-    LV_browse_files = Maak<QTreeWidget>(Frame_2, QStringLiteral("LV_browse_files"));
-    LV_browse_files->setRootIsDecorated(false);
-    LV_browse_files->setUniformRowHeights(true);
+    LV_browse_files = Maak<Daglijst>(Frame_2, QStringLiteral("LV_browse_files"));
     LV_browse_files->setSelectionMode(QAbstractItemView::SingleSelection);
-    LV_browse_files->setSelectionBehavior(QAbstractItemView::SelectRows);
     LV_browse_files->setContextMenuPolicy(Qt::CustomContextMenu);
     LV_browse_files->header()->setStretchLastSection(false);
     LV_browse_files->header()->setSectionsClickable(true);
@@ -334,6 +332,7 @@ void DV_browsefiles::chk_profiel_Click()
 void DV_browsefiles::Refresh_Files()
 {
     bool gedaan = false;
+    Beschadigde_Dagen beschadigd;
     Vang(QStringLiteral("#F3-5"), [&] {
         cmd_openen->setEnabled(false);
         mnu_open->setEnabled(false);
@@ -355,20 +354,21 @@ void DV_browsefiles::Refresh_Files()
 
         platform::Zandloper zandloper;
         // Every file is read once, on a few threads, decoding only its day
-        // details and totals; a file whose record is not whole is listed
-        // without data, so that it can be deleted. The newest day (by its
-        // stored date) first, days of one date in the order of their file
-        // names.
+        // details and totals; a damaged one is left out and named in one
+        // report after the list stands. The newest day (by its stored date)
+        // first, days of one date in the order of their file names.
         const std::vector<Dagkop> dagen = Lees_Dagkoppen(Dag_Map, namen, true, [](QStringView gegevens) {
-            return static_cast<double>(Lees_Cijfers(Datum_Sleutel(Item_Van(gegevens, Daggegevens::Date).toString())));
+            return static_cast<double>(Lees_Cijfers(Datum_Sleutel(Item_Van(gegevens, Daggegevens::Date))));
         });
-        std::vector<Dagregel> regels(dagen.size());
+        std::vector<Dagregel> regels;
+        regels.reserve(dagen.size());
         for (std::size_t i = 0; i < dagen.size(); ++i) {
-            Dagregel& r = regels[i];
-            r.naam = &namen[static_cast<qsizetype>(i)];
-            if (dagen[i].status != LeesStatus::Ok || !dagen[i].heel) continue;
-            r.kop = &dagen[i];
-            r.sleutel = static_cast<qint64>(r.kop->sleutel);
+            const QString& naam = namen[static_cast<qsizetype>(i)];
+            if (const QString& reden = Leesfout(dagen[i]); !reden.isEmpty()) {
+                beschadigd.push_back({naam, reden});
+                continue;
+            }
+            regels.push_back({&naam, static_cast<qint64>(dagen[i].sleutel), &dagen[i]});
         }
         std::stable_sort(regels.begin(), regels.end(),
                          [](const Dagregel& a, const Dagregel& b) { return a.sleutel > b.sleutel; });
@@ -383,29 +383,27 @@ void DV_browsefiles::Refresh_Files()
             rij->setText(Pad, Dag_Map + *r.naam);
             rij->setText(Naam, *r.naam);
             for (int k : {Datum, Gewicht, BMI, Voedingsstof}) rij->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
-            if (r.kop) {
-                const Daggegevens_Regels regels = Regels_Van(r.kop->gegevens);
-                const auto regel = [&regels](int n) { return regels[static_cast<std::size_t>(n)].toString(); };
-                QStringList cellen(koppen.size() - Datum);
-                try {
-                    const QString kg = regel(Daggegevens::WeightKG);
-                    cellen[0] = Maak_Datum(regel(Daggegevens::Date));
-                    cellen[1] = regel(Daggegevens::Weekdag);
-                    switch (systeem) {
-                    case 0: cellen[2] = Formatteer(Lees_Getal(Met_Punt(kg)), u"#0.00"); break;
-                    case 1: cellen[2] = Formatteer(Lees_Getal(Met_Punt(Kg_Naar_Pond(kg))), u"#0.00"); break;
-                    case 2: cellen[2] = Formatteer(Lees_Getal(Met_Punt(Kg_Naar_Stone(kg))), u"#0.0"); break;
-                    default: break;
-                    }
-                    cellen[3] = Bereken_BMI(regel(Daggegevens::HeightMeter), kg);
-                    if (prioriteit >= 0) {
-                        const Voedingsstofkolom& v = Voedingsstoffen[prioriteit];
-                        cellen[4] = Formatteer(Lees_Getal(Met_Punt(Veld_Van(r.kop->totalen, v.item))), v.formaat);
-                    }
-                    for (qsizetype c = 0; c < cellen.size(); ++c) rij->setText(Datum + static_cast<int>(c), cellen[c]);
-                } catch (const Fout&) {
-                    // A value beyond what a cell can show leaves the row's cells empty.
+            const Daggegevens_Regels regels = Regels_Van(r.kop->gegevens);
+            const auto regel = [&regels](int n) { return regels[static_cast<std::size_t>(n)].toString(); };
+            QStringList cellen(koppen.size() - Datum);
+            try {
+                const QString kg = regel(Daggegevens::WeightKG);
+                cellen[0] = Maak_Datum(regel(Daggegevens::Date));
+                cellen[1] = regel(Daggegevens::Weekdag);
+                switch (systeem) {
+                case 0: cellen[2] = Formatteer(Lees_Getal(Met_Punt(kg)), u"#0.00"); break;
+                case 1: cellen[2] = Formatteer(Lees_Getal(Met_Punt(Kg_Naar_Pond(kg))), u"#0.00"); break;
+                case 2: cellen[2] = Formatteer(Lees_Getal(Met_Punt(Kg_Naar_Stone(kg))), u"#0.0"); break;
+                default: break;
                 }
+                cellen[3] = Bereken_BMI(regel(Daggegevens::HeightMeter), kg);
+                if (prioriteit >= 0) {
+                    const Voedingsstofkolom& v = Voedingsstoffen[prioriteit];
+                    cellen[4] = Formatteer(Lees_Getal(Met_Punt(Veld_Van(r.kop->totalen, v.item))), v.formaat);
+                }
+                for (qsizetype c = 0; c < cellen.size(); ++c) rij->setText(Datum + static_cast<int>(c), cellen[c]);
+            } catch (const Fout&) {
+                // A value beyond what a cell can show leaves the row's cells empty.
             }
             rijen.append(rij);
         }
@@ -418,6 +416,7 @@ void DV_browsefiles::Refresh_Files()
         Set_Kolommen();
         Refresh_Profiel();
     }
+    Meld_Beschadigde_Dagen(QStringLiteral("#F3-5"), beschadigd);
 }
 
 void DV_browsefiles::Set_Kolommen()

@@ -109,13 +109,6 @@ QString Nieuwe_Dagbestandsnaam(const QDateTime& moment, const QString& map)
     return naam;
 }
 
-QString Datum_Sleutel(const QString& datum)
-{
-    QString d = datum;
-    d.remove(u'-').remove(u'/').remove(u'\\').remove(u' ');
-    return d.right(2) + d.left(4).right(2) + d.left(2);
-}
-
 QString Weekdag_Van(const QDate& datum)
 {
     return Locale_Van_Taal(Taal_In_Gebruik()).dayName(datum.dayOfWeek(), QLocale::LongFormat);

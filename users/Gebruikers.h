@@ -1,8 +1,7 @@
 #pragma once
 // What the profile and day dialog and the day browser share: the user list
 // read from the users folder, switching and forgetting the current user, the
-// test of a new user's name, the name of a new day file and the sort key of a
-// stored date.
+// test of a new user's name and the name of a new day file.
 
 #include <QDateTime>
 #include <QString>
@@ -48,10 +47,6 @@ QString Dagbestandsnaam(const QDateTime& moment);
 // The name for a new day in the folder `map` (ending in "/"): the name of
 // `moment`, or of the first later second whose name no file in `map` has yet.
 QString Nieuwe_Dagbestandsnaam(const QDateTime& moment, const QString& map);
-
-// The sort key of a stored date "dd-mm-yy": year, month and day as "yymmdd"
-// after every "-", "/", "\" and blank is removed.
-QString Datum_Sleutel(const QString& datum);
 
 // The full weekday name of `datum`, and of today, in the program's language.
 QString Weekdag_Van(const QDate& datum);

@@ -2,6 +2,7 @@
 
 #include "core/Declarations_language_vars.h"
 #include "core/Eenheden.h"
+#include "core/Fout.h"
 #include "core/Variabelen.h"
 #include "platform/Foutrapport.h"
 #include "platform/Systeem.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 using namespace dv;
@@ -316,12 +318,24 @@ TEST_F(EenhedenDatums, MaakDatumFouten)
         SCOPED_TRACE(g.opgeslagen);
         test::ScriptedMeldingen meldingen;
         meldingen.verwacht();
+        // The day lists ask the same without a box.
+        EXPECT_THROW(Lees_Opgeslagen_Datum(QString::fromLatin1(g.opgeslagen)), Fout);
         QString datum = QString::fromLatin1(g.opgeslagen);
         EXPECT_EQ(Maak_Datum(datum), QString());
         EXPECT_EQ(datum, QString::fromLatin1(g.variabele_na));
         ASSERT_EQ(meldingen.boxen().size(), 1u);
         EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(QStringLiteral("\r\nTessvik CODE:#FF11-8")));
     }
+}
+
+TEST(Datum_Sleutel, YearMonthDayOfAStoredDate)
+{
+    EXPECT_EQ(Datum_Sleutel(u"03-05-07"), u"070503");
+    EXPECT_EQ(Datum_Sleutel(u"12/11/06"), u"061112");
+    EXPECT_EQ(Datum_Sleutel(u"31 12\\99"), u"991231");
+    EXPECT_EQ(Datum_Sleutel(u""), u"");
+    const Opgeslagen_Datum d = Lees_Opgeslagen_Datum(u"05/06 07");
+    EXPECT_EQ((std::array{d.dag, d.maand, d.jaar}), (std::array{5, 6, 7}));
 }
 
 TEST_F(EenhedenDatums, DagenTussen)

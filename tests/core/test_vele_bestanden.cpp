@@ -1,7 +1,8 @@
 // Reading many files: the listing of a folder in QDir's own order, work
 // spread over threads (every item once, at every thread count; an exception
 // from one item reaches the caller once all threads have ended), and the day
-// lists' reading of every day file of a folder.
+// lists' reading of every day file of a folder, what they leave out and
+// their one report of it.
 
 #include "core/DV_data.h"
 #include "core/Dagkoppen.h"
@@ -12,6 +13,7 @@
 #include "core/Parallel.h"
 #include "core/RecordBestand.h"
 #include "tests/support/Bytes.h"
+#include "tests/support/ScriptedMeldingen.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,7 +112,8 @@ TEST(Parallel, AnExceptionReachesTheCallerAfterEveryThreadHasEnded)
 TEST(Dagkoppen, EveryThreadCountReadsEachDayIntoItsOwnSlot)
 {
     // Days with their details and totals, and between them a file without a
-    // day, one cut short, a name with no file, a folder and a link to a FIFO.
+    // day, one cut short, one whose date is none, a name with no file, a
+    // folder and a link to a FIFO.
     QTemporaryDir map;
     ASSERT_TRUE(map.isValid());
     const QString pad = map.path() + u'/';
@@ -127,7 +130,8 @@ TEST(Dagkoppen, EveryThreadCountReadsEachDayIntoItsOwnSlot)
             ASSERT_TRUE(QFile::link(pad + QStringLiteral("fifo"), pad + naam));
         } else {
             QStringList details(Daggegevens::Aantal);
-            details[Daggegevens::Date] = QStringLiteral("%1-01-07").arg(i % 28 + 1, 2, 10, QChar(u'0'));
+            details[Daggegevens::Date] = i == 88 ? QStringLiteral("ab-01-07")
+                                                 : QStringLiteral("%1-01-07").arg(i % 28 + 1, 2, 10, QChar(u'0'));
             Schrijf_Record(pad + naam, {QStringLiteral("%1\u00BD9000\u00BD").arg(i), QStringLiteral("notes"),
                                         Lijst_Tekst(details), QString(), QString(), QString()});
         }
@@ -148,6 +152,9 @@ TEST(Dagkoppen, EveryThreadCountReadsEachDayIntoItsOwnSlot)
     EXPECT_EQ(Leesfout(een[101]), QStringLiteral("File not found"));
     EXPECT_EQ(Leesfout(een[150]), QStringLiteral("File not found"));
     EXPECT_EQ(Leesfout(een[199]), QStringLiteral("Not a regular file"));
+    // A day read whole whose date is no date: what Maak_Datum would report.
+    EXPECT_EQ(Leesfout(een[88]), QStringLiteral("Type mismatch"));
+    EXPECT_TRUE(een[88].gegevens.isEmpty());
     for (int i : {11, 57, 101, 150, 199}) {
         try {
             Lees_Record_Of_Fout(pad + namen[i], Dag_Leden);
@@ -160,13 +167,54 @@ TEST(Dagkoppen, EveryThreadCountReadsEachDayIntoItsOwnSlot)
         const std::vector<Dagkop> koppen = Lees_Dagkoppen(pad, namen, true, sleutel, draden);
         ASSERT_EQ(koppen.size(), een.size());
         for (std::size_t i = 0; i < koppen.size(); ++i) {
-            EXPECT_EQ(koppen[i].status, een[i].status) << draden << " " << i;
             EXPECT_EQ(Leesfout(koppen[i]), Leesfout(een[i])) << draden << " " << i;
             EXPECT_EQ(koppen[i].gegevens, een[i].gegevens) << draden << " " << i;
             EXPECT_EQ(koppen[i].totalen, een[i].totalen) << draden << " " << i;
             EXPECT_EQ(koppen[i].sleutel, een[i].sleutel) << draden << " " << i;
         }
     }
+}
+
+TEST(Dagkoppen, ADayIsLeftOutWhenItCannotBeReadWholeOrItsDateIsNone)
+{
+    struct Geval {
+        LeesStatus status;
+        bool heel;
+        const char16_t* datum;
+        QString reden;
+    };
+    const Geval gevallen[] = {
+        {LeesStatus::Ok, true, u"03-05-07", ""},
+        {LeesStatus::Ok, true, u"", ""}, // no date: shown, first or last
+        {LeesStatus::Ok, true, u"31-02-07", "Type mismatch"},
+        {LeesStatus::Ok, true, u"xx-yy-zz", "Type mismatch"},
+        {LeesStatus::Ok, false, u"03-05-07", "Input past end of file"},
+        {LeesStatus::GeenRecord, false, u"", "Bad record number"},
+        {LeesStatus::Onleesbaar, false, u"", "Permission denied"},
+    };
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(Dagweigering(g.status, g.heel, QStringLiteral("Permission denied"), g.datum), g.reden)
+            << QString::fromUtf16(g.datum).toStdString();
+}
+
+TEST(Dagkoppen, OneReportNamesTheDamagedDaysOfAListing)
+{
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht().verwacht();
+    Meld_Beschadigde_Dagen(QStringLiteral("#F3-5"), {});
+    EXPECT_TRUE(meldingen.boxen().empty());
+    Meld_Beschadigde_Dagen(QStringLiteral("#F3-5"), {{"a.dvf", "Bad record number"}, {"b.dvf", "Type mismatch"}});
+    Beschadigde_Dagen veel;
+    for (int i = 0; i < Beschadigd_Getoond + 5; ++i) veel.push_back({QStringLiteral("%1.dvf").arg(i), "Bad record number"});
+    Meld_Beschadigde_Dagen(QStringLiteral("#F12-15"), veel);
+    ASSERT_EQ(meldingen.boxen().size(), 2u);
+    EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(
+        u"\r\n\r\na.dvf: Bad record number\r\nb.dvf: Type mismatch\r\nTessvik CODE:#F3-5"));
+    const QStringList regels = meldingen.boxen()[1].tekst.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(regels.size(), 3 + Beschadigd_Getoond + 1);
+    EXPECT_EQ(regels[2], u"0.dvf: Bad record number");
+    EXPECT_EQ(regels[2 + Beschadigd_Getoond - 1], QStringLiteral("%1.dvf: Bad record number").arg(Beschadigd_Getoond - 1));
+    EXPECT_EQ(regels[2 + Beschadigd_Getoond], u"and 5 more files");
 }
 
 TEST(Dagkoppen, TheLinesOfTheDetailsAsTheListSplitsThem)

@@ -16,6 +16,7 @@
 #include "tests/shell/ShellTest.h"
 #include "tests/support/Bestandsgrens.h"
 #include "tests/support/Bytes.h"
+#include "tests/support/Daglijsttoetsen.h"
 #include "tests/support/ScriptedDialogen.h"
 #include "tests/support/ScriptedMeldingen.h"
 #include "tests/support/Tekstpassing.h"
@@ -24,6 +25,7 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -153,6 +155,37 @@ TEST_F(Exportdialoog, DaysOfTheSameDateStandAsTheExchangeLeavesThem)
     Open([] { EXPECT_EQ(Kolom(2), (QStringList{"b.dvf", "d.dvf", "c.dvf", "a.dvf", "e.dvf", "f.dvf"})); });
 }
 
+// Reached with Tab, the list (every day chosen) has no row with the focus:
+// the first Down or Up chooses the first day alone, in a list of several
+// days and in a list of one; Shift+Down then adds the next, Ctrl+Down moves
+// the focus on without choosing, and the row with the focus shows its mark.
+TEST_F(Exportdialoog, TheFirstArrowKeyChoosesTheFirstDay)
+{
+    for (bool een : {false, true}) {
+        if (een) QFile::remove(Dag_Map + QStringLiteral("a.dvf"));
+        for (Qt::Key pijl : {Qt::Key_Down, Qt::Key_Up}) {
+            SCOPED_TRACE(std::string(een ? "one day" : "two days") + (pijl == Qt::Key_Down ? " Down" : " Up"));
+            Open([&] {
+                ASSERT_EQ(Gekozen(), Lijst()->topLevelItemCount());
+                ASSERT_TRUE(test::Tab_Naar(Lijst()));
+                EXPECT_EQ(Lijst()->currentItem(), nullptr);
+                QTest::keyClick(Lijst(), pijl);
+                EXPECT_EQ(test::Gekozen_Rijen(Lijst()), QList<int>{0});
+                EXPECT_EQ(Lijst()->currentItem(), Lijst()->topLevelItem(0));
+                if (een) return;
+                QTest::keyClick(Lijst(), Qt::Key_Down, Qt::ShiftModifier);
+                EXPECT_EQ(test::Gekozen_Rijen(Lijst()), (QList<int>{0, 1}));
+                QTest::keyClick(Lijst(), Qt::Key_Up);
+                EXPECT_EQ(test::Gekozen_Rijen(Lijst()), QList<int>{0});
+                QTest::keyClick(Lijst(), Qt::Key_Down, Qt::ControlModifier);
+                EXPECT_EQ(Lijst()->currentItem(), Lijst()->topLevelItem(1));
+                EXPECT_EQ(test::Gekozen_Rijen(Lijst()), QList<int>{0});
+                EXPECT_TRUE(test::Focus_Zichtbaar(Lijst()));
+            });
+        }
+    }
+}
+
 TEST_F(Exportdialoog, TheWeightAndDateColumnsFollowTheUnitSystem)
 {
     const std::pair<const char*, QStringList> gevallen[] = {
@@ -167,15 +200,30 @@ TEST_F(Exportdialoog, TheWeightAndDateColumnsFollowTheUnitSystem)
     }
 }
 
-TEST_F(Exportdialoog, ADamagedDayFileIsLeftOutOfTheListAndReported)
+// A file that holds no day, a day cut short, a text file and a day whose
+// date is none, among good days: the good days are all listed and export,
+// the others are named in one report.
+TEST_F(Exportdialoog, DamagedDayFilesAreLeftOutOfTheListAndNamedInOneReport)
 {
     test::schrijfBytes(Dag_Map + QStringLiteral("0-kapot.dvf"), test::le32(0));
+    Schrijf_Dag(QStringLiteral("1-kort.dvf"), test::Dag_Een());
+    ASSERT_TRUE(QFile::resize(Dag_Map + QStringLiteral("1-kort.dvf"), QFileInfo(Dag_Map + "1-kort.dvf").size() - 3));
+    test::schrijfBytes(Dag_Map + QStringLiteral("2-tekst.dvf"), "Dear diary, today I ate well.\n");
+    test::Dagrecord datumloos = test::Dag_Een();
+    datumloos[2] = test::Details(QStringLiteral("74"), QStringLiteral("zz-03-07"), QStringLiteral("Tuesday"));
+    Schrijf_Dag(QStringLiteral("3-datum.dvf"), datumloos);
     test::ScriptedMeldingen meldingen;
     meldingen.verwacht();
-    Open([] { EXPECT_EQ(Kolom(2), (QStringList{"b.dvf", "a.dvf"})); });
+    Open([] {
+        EXPECT_EQ(Kolom(2), (QStringList{"b.dvf", "a.dvf"}));
+        EXPECT_EQ(Gekozen(), 2);
+        Klik("cmd_export");
+    });
     ASSERT_EQ(meldingen.boxen().size(), 1u);
-    EXPECT_TRUE(meldingen.boxen()[0].tekst.contains(QStringLiteral("0-kapot.dvf")));
-    EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(QStringLiteral("Tessvik CODE:#F5-0")));
+    EXPECT_EQ(meldingen.boxen()[0].tekst.section(QStringLiteral("\r\n"), 2),
+              u"0-kapot.dvf: Bad record number\r\n1-kort.dvf: Input past end of file\r\n"
+              u"2-tekst.dvf: Input past end of file\r\n3-datum.dvf: Type mismatch\r\nTessvik CODE:#F5-0");
+    EXPECT_TRUE(QFile::exists(Rapporten_Map + "Runner (2 days from 14-03-07 till 12-03-07).html"));
 }
 
 TEST_F(Exportdialoog, DamagedDayFilesAmongManyAreReportedInTheOrderOfTheirNames)
@@ -202,18 +250,14 @@ TEST_F(Exportdialoog, DamagedDayFilesAmongManyAreReportedInTheOrderOfTheirNames)
         }
     }
     test::ScriptedMeldingen meldingen;
-    for (int i = 0; i < 9; ++i) meldingen.verwacht();
+    meldingen.verwacht();
     Open([&] { EXPECT_EQ(Kolom(2), verwacht); });
-    QStringList teksten;
-    for (const auto& box : meldingen.boxen()) teksten.append(box.tekst.section(QStringLiteral("\r\n"), 2));
-    const auto rapport = [](const char* naam, const char* reden) {
-        return QStringLiteral("%1: %2\r\nTessvik CODE:#F5-0").arg(QLatin1String(naam), QLatin1String(reden));
-    };
-    EXPECT_EQ(teksten, (QStringList{rapport("d007.dvf", "Bad record number"), rapport("d031.dvf", "Input past end of file"),
-                                    rapport("d067.dvf", "Bad record number"), rapport("d091.dvf", "Input past end of file"),
-                                    rapport("d127.dvf", "Bad record number"), rapport("d151.dvf", "Input past end of file"),
-                                    rapport("d187.dvf", "Bad record number"), rapport("d200.dvf", "Not a regular file"),
-                                    rapport("d211.dvf", "Input past end of file")}));
+    ASSERT_EQ(meldingen.boxen().size(), 1u);
+    EXPECT_EQ(meldingen.boxen()[0].tekst.section(QStringLiteral("\r\n"), 2),
+              u"d007.dvf: Bad record number\r\nd031.dvf: Input past end of file\r\nd067.dvf: Bad record number\r\n"
+              u"d091.dvf: Input past end of file\r\nd127.dvf: Bad record number\r\nd151.dvf: Input past end of file\r\n"
+              u"d187.dvf: Bad record number\r\nd200.dvf: Not a regular file\r\nd211.dvf: Input past end of file\r\n"
+              u"Tessvik CODE:#F5-0");
 }
 
 // ---- The three reports ------------------------------------------------

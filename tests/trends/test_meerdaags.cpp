@@ -25,6 +25,8 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMdiArea>
@@ -143,6 +145,33 @@ TEST_F(MeerdaagsTest, OpensOnTheTrendChartOfTheSavedDays)
     venster = nullptr;
     EXPECT_EQ(Open_Meerdaags, 0);
     EXPECT_FALSE(core.knoppen_ingedrukt[14]);
+}
+
+// A day cut short, a text file and a day whose date is none, among good
+// days: the period holds the good days, the chart draws them, and one report
+// names the others.
+TEST_F(MeerdaagsTest, DamagedDayFilesAreLeftOutOfThePeriodAndNamedInOneReport)
+{
+    Vijf_Dagen();
+    Dag("6.dvf", "06-01-07", "5000", {Portie("Kort", "1")});
+    ASSERT_TRUE(QFile::resize(map.filePath("6.dvf"), QFileInfo(map.filePath("6.dvf")).size() - 3));
+    {
+        QFile tekst(map.filePath("7.dvf"));
+        ASSERT_TRUE(tekst.open(QIODevice::WriteOnly));
+        tekst.write("Dear diary, today I ate well.\n");
+    }
+    Dag("8.dvf", "zz-01-07", "5000", {Portie("Datumloos", "1")});
+    test::FakeCore core;
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht();
+    Open();
+    ASSERT_EQ(meldingen.boxen().size(), 1u);
+    EXPECT_EQ(meldingen.boxen()[0].tekst.section("\r\n", 2),
+              "6.dvf: Input past end of file\r\n7.dvf: Input past end of file\r\n8.dvf: Type mismatch\r\n"
+              "Tessvik CODE:#F12-15");
+    EXPECT_EQ(venster->Periode().lst_files_sorted, QStringList({"1.dvf", "2.dvf", "3.dvf", "4.dvf", "5.dvf"}));
+    EXPECT_EQ(Kind<meerdaags::Tekenvlak>(QStringLiteral("Pic_Grafiek"))->Lijnen().size(), 10u + 3 * (4 + 4));
+    EXPECT_EQ(venster->windowTitle(), "Trend");
 }
 
 TEST_F(MeerdaagsTest, ViewsMenusAndStatusTexts)
@@ -325,11 +354,13 @@ TEST_F(MeerdaagsTest, TooFewDaysWarnsAndLeavesTheViewsEmpty)
     }
     test::FakeCore core;
     test::ScriptedMeldingen meldingen;
-    meldingen.verwacht();
+    meldingen.verwacht().verwacht();
     Open();
-    ASSERT_EQ(meldingen.boxen().size(), 1u);
-    EXPECT_EQ(meldingen.boxen()[0].icoon, platform::Icoon::Uitroep);
-    EXPECT_TRUE(meldingen.boxen()[0].tekst.startsWith("There are not enough days (files) filled in to make a summary.\n"));
+    // The file that holds no day is named first, then the one day is too few.
+    ASSERT_EQ(meldingen.boxen().size(), 2u);
+    EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith("\r\n\r\n2.dvf: Bad record number\r\nTessvik CODE:#F12-15"));
+    EXPECT_EQ(meldingen.boxen()[1].icoon, platform::Icoon::Uitroep);
+    EXPECT_TRUE(meldingen.boxen()[1].tekst.startsWith("There are not enough days (files) filled in to make a summary.\n"));
     EXPECT_TRUE(venster->Periode().leeg());
     EXPECT_TRUE(Kind<meerdaags::Tekenvlak>(QStringLiteral("Pic_Grafiek"))->Lijnen().empty());
     EXPECT_EQ(Kind<QTreeWidget>(QStringLiteral("LV_uittreksel"))->columnCount(), 0);

@@ -71,13 +71,29 @@ protected:
     QTemporaryDir map;
 };
 
+// The names of the damaged files, in their order.
+QStringList Namen(const Beschadigde_Dagen& dagen)
+{
+    QStringList namen;
+    for (const Beschadigde_Dag& d : dagen) namen.append(d.naam);
+    return namen;
+}
+
 TEST_F(Periodetest, DaysComeOldestFirstAndDamagedOrEmptyFilesAreLeftOut)
 {
     // File names in creation order, dates out of order; between them a file
-    // that is no record file and one whose count says it holds no day.
+    // that is no record file, one whose count says it holds no day, a day
+    // cut short, a text file and a day whose date is none.
     Dag("a.dvf", "03-02-07", Trend({"300", "3000", "700", "30", "3", "300", "60", "3", "80"}), {Regel("Appel", "st", "100")});
     Ruw("b.dvf", QByteArray("\x02\x00", 2));
     Ruw("c.dvf", QByteArray("\x00\x00\x00\x00", 4));
+    Dag("f.dvf", "04-02-07", Trend({"1"}), {Regel("Kort", "st", "1")});
+    {
+        QFile kort(map.filePath("f.dvf"));
+        ASSERT_TRUE(kort.resize(kort.size() - 3));
+    }
+    Ruw("g.dvf", "Dear diary, today I ate well.\n");
+    Dag("h.dvf", "zz-02-07", Trend({"2"}), {Regel("Datumloos", "st", "1")});
     Dag("d.dvf", "01-02-07", Trend({"100", "1000,5", "240", "10", "1", "100", "20", "1", "79,5"}),
         {Regel("Brood, bruin", "snee", "35"), Regel("Brood, bruin", "snee", "35")}, {Regel("Kaas", "plak", "20")});
     Dag("e.dvf", "02-02-07", "", {Regel("Thee", "kop", "200")});
@@ -87,7 +103,11 @@ TEST_F(Periodetest, DaysComeOldestFirstAndDamagedOrEmptyFilesAreLeftOut)
     const Periode& p = l.periode;
     EXPECT_EQ(p.lst_dates_sorted, QStringList({"070201", "070202", "070203"}));
     EXPECT_EQ(p.lst_files_sorted, QStringList({"d.dvf", "e.dvf", "a.dvf"}));
-    EXPECT_EQ(p.overgeslagen, QStringList({"b.dvf", "c.dvf"}));
+    EXPECT_EQ(l.overgeslagen, (Beschadigde_Dagen{{"b.dvf", "Bad record number"},
+                                                  {"c.dvf", "Bad record number"},
+                                                  {"f.dvf", "Input past end of file"},
+                                                  {"g.dvf", "Input past end of file"},
+                                                  {"h.dvf", "Type mismatch"}}));
     // Every series has a row per day, with "," read as "."; the empty day's
     // rows are empty, never the previous file's.
     for (const QStringList& reeks : p.L_data_1) EXPECT_EQ(reeks.size(), 3);
@@ -130,9 +150,6 @@ TEST(Orden, EqualAndEmptyKeysFollowThePairwiseExchange)
         Orden(s, b);
         EXPECT_EQ(b, g.verwacht) << g.sleutels.join(',').toStdString();
     }
-    EXPECT_EQ(Datum_Sleutel("24-12-09"), "091224");
-    EXPECT_EQ(Datum_Sleutel("24/12 09"), "091224");
-    EXPECT_EQ(Datum_Sleutel(""), "");
 }
 
 // The pairwise exchange of every row with every row, the order rule itself.
@@ -179,7 +196,7 @@ TEST_F(Periodetest, EveryThreadCountReadsTheSamePeriod)
 {
     // Sixty files: dates out of order and many alike, and between them files
     // too short for a count, files without a record and one cut short
-    // inside its first member (read, with every member empty).
+    // inside its first member.
     QStringList kapot;
     for (int i = 0; i < 60; ++i) {
         const QString naam = QStringLiteral("%1.dvf").arg(i, 2, 10, QChar(u'0'));
@@ -191,6 +208,7 @@ TEST_F(Periodetest, EveryThreadCountReadsTheSamePeriod)
             kapot.append(naam);
         } else if (i == 41) {
             Ruw(naam, QByteArray("\x01\x00\x00\x00\x10\x00" "12", 8));
+            kapot.append(naam);
         } else {
             const QString datum = QStringLiteral("%1-0%2-07").arg((i * 7) % 5 + 1, 2, 10, QChar(u'0')).arg(i % 3 + 1);
             Dag(naam, datum, Trend({QString::number(i), QStringLiteral("%1,5").arg(i)}),
@@ -200,9 +218,8 @@ TEST_F(Periodetest, EveryThreadCountReadsTheSamePeriod)
     const Lezing een = Lees_Periode(map.path(), 1);
     ASSERT_EQ(een.uitkomst, Leesuitkomst::Gelezen);
     const Periode& p = een.periode;
-    EXPECT_EQ(p.overgeslagen, kapot);
+    EXPECT_EQ(Namen(een.overgeslagen), kapot);
     ASSERT_EQ(p.lst_files_sorted.size(), 60 - kapot.size());
-    EXPECT_EQ(p.lst_files_sorted.first(), "41.dvf"); // no date: first
     QStringList totaal;
     for (qsizetype r = 0; r < p.lst_files_sorted.size(); ++r) {
         if (r > 0) {
@@ -210,10 +227,6 @@ TEST_F(Periodetest, EveryThreadCountReadsTheSamePeriod)
         }
         // Every row holds its own file's day.
         const QString nr = QString::number(p.lst_files_sorted[r].left(2).toInt());
-        if (nr == "41") {
-            EXPECT_EQ(p.L_data_1[0][r], "");
-            continue;
-        }
         EXPECT_EQ(p.L_data_1[0][r], nr);
         EXPECT_EQ(p.L_data_1[1][r], nr + ".5");
         totaal << Regel("ochtend " + nr, "st", "1") << Regel("avond " + nr, "st", "2");
@@ -225,7 +238,7 @@ TEST_F(Periodetest, EveryThreadCountReadsTheSamePeriod)
         EXPECT_EQ(l.uitkomst, een.uitkomst);
         EXPECT_EQ(l.periode.lst_files_sorted, p.lst_files_sorted) << draden;
         EXPECT_EQ(l.periode.lst_dates_sorted, p.lst_dates_sorted) << draden;
-        EXPECT_EQ(l.periode.overgeslagen, p.overgeslagen) << draden;
+        EXPECT_EQ(l.overgeslagen, een.overgeslagen) << draden;
         EXPECT_EQ(l.periode.L_data_1, p.L_data_1) << draden;
         EXPECT_EQ(l.periode.L_data_2, p.L_data_2) << draden;
         EXPECT_EQ(l.periode.lst_totaal, p.lst_totaal) << draden;

@@ -1,9 +1,11 @@
 // The day browser driven through its widgets: users and switching, the
-// profile pane in the three unit systems, the day list's order and cells
-// (a damaged file included), sorting by a column, opening and deleting a day.
+// profile pane in the three unit systems, the day list's order and cells,
+// damaged day files left out and reported, the keys of the list, sorting by
+// a column, opening and deleting a day.
 
 #include "UsersTest.h"
 
+#include "tests/support/Daglijsttoetsen.h"
 #include "tests/support/Kopklik.h"
 
 #include "core/Declarations_language_vars.h"
@@ -68,10 +70,6 @@ protected:
         Maak_Dag("Anna", "b.dvf", Daggegevens_Voor("Anna", "12-11-06", "70,5"), "7300.6");
         Maak_Dag("Anna", "c.dvf", Daggegevens_Voor("Anna", "01-01-99", "90"), "9100");
         Maak_Dag("Anna", "d.dvf", Daggegevens_Voor("Anna", "03-05-07", "60"), "6000");
-        QFile kapot(Gebruikers_Map + "Anna/Files/e.dvf");
-        EXPECT_TRUE(kapot.open(QIODevice::WriteOnly));
-        kapot.write(QByteArray("\x01\x00\x00\x00\xff\x00" "abc", 9)); // a member past the end
-        kapot.close();
         Maak_Gebruiker(QStringLiteral("Bert"), Standaardprofiel(QStringLiteral("Bert")));
         Maak_Dag("Bert", "x.dvf", Daggegevens_Voor("Bert", "01-02-24", "95"));
         Kies_Als_Gebruiker(QStringLiteral("Anna"));
@@ -90,18 +88,18 @@ protected:
     }
 };
 
-TEST_F(DV_browsefilesTest, DaysNewestFirstByTheTwoDigitYearWithTheDamagedFileEmptyAtTheEnd)
+TEST_F(DV_browsefilesTest, DaysNewestFirstByTheTwoDigitYear)
 {
     Open([] {
         EXPECT_EQ(Ctl<QListWidget>("lst_users")->currentItem()->text(), u"Anna");
-        EXPECT_EQ(Kolom(2), QStringList({"c.dvf", "a.dvf", "d.dvf", "b.dvf", "e.dvf"}));
-        EXPECT_EQ(Kolom(0), QStringList({"0", "1", "2", "3", "4"}));
+        EXPECT_EQ(Kolom(2), QStringList({"c.dvf", "a.dvf", "d.dvf", "b.dvf"}));
+        EXPECT_EQ(Kolom(0), QStringList({"0", "1", "2", "3"}));
         EXPECT_EQ(Kolom(1).first(), Gebruikers_Map + "Anna/Files/c.dvf");
-        EXPECT_EQ(Kolom(3), QStringList({"01-01-99", "03-05-07", "03-05-07", "12-11-06", ""}));
-        EXPECT_EQ(Kolom(4), QStringList({"Friday", "Friday", "Friday", "Friday", ""}));
-        EXPECT_EQ(Kolom(5), QStringList({"90.00", "80.00", "60.00", "70.50", ""}));
-        EXPECT_EQ(Kolom(6), QStringList({"27.78", "24.69", "18.52", "21.76", ""}));
-        EXPECT_EQ(Kolom(7), QStringList({"9100", "8400", "6000", "7301", ""}));
+        EXPECT_EQ(Kolom(3), QStringList({"01-01-99", "03-05-07", "03-05-07", "12-11-06"}));
+        EXPECT_EQ(Kolom(4), QStringList({"Friday", "Friday", "Friday", "Friday"}));
+        EXPECT_EQ(Kolom(5), QStringList({"90.00", "80.00", "60.00", "70.50"}));
+        EXPECT_EQ(Kolom(6), QStringList({"27.78", "24.69", "18.52", "21.76"}));
+        EXPECT_EQ(Kolom(7), QStringList({"9100", "8400", "6000", "7301"}));
         EXPECT_EQ(Dagen()->headerItem()->text(7), u"Kj ");
         // The data columns only are shown.
         for (int k = 0; k < 3; ++k) EXPECT_EQ(Dagen()->columnWidth(k), 0) << k;
@@ -109,8 +107,81 @@ TEST_F(DV_browsefilesTest, DaysNewestFirstByTheTwoDigitYearWithTheDamagedFileEmp
         EXPECT_TRUE(Dagen()->selectedItems().isEmpty());
         EXPECT_FALSE(Ctl<QPushButton>("cmd_openen")->isEnabled());
         EXPECT_EQ(Ctl<QGroupBox>("Frame_1")->title(), u"Profile of Anna:");
-        EXPECT_EQ(Ctl<QGroupBox>("Frame_2")->title(), u"Files of Anna (5):");
+        EXPECT_EQ(Ctl<QGroupBox>("Frame_2")->title(), u"Files of Anna (4):");
     });
+}
+
+// More than sixteen days of one date (below which any sort keeps them as
+// they come) stand in the order of their file names.
+TEST_F(DV_browsefilesTest, ManyDaysOfOneDateStandInTheOrderOfTheirNames)
+{
+    QStringList namen;
+    for (int i = 0; i < 40; ++i) {
+        // Weights that a sort by them would shuffle.
+        namen << QStringLiteral("n%1.dvf").arg(i, 2, 10, QChar(u'0'));
+        Maak_Dag("Bert", namen.back(), Daggegevens_Voor("Bert", "05-05-07", QString::number(60 + (i * 17) % 40)));
+    }
+    Kies_Als_Gebruiker(QStringLiteral("Bert"));
+    Open([&] { EXPECT_EQ(Kolom(2), QStringList{"x.dvf"} + namen); });
+}
+
+// Reached with Tab, the list has no row with the focus: the first Down or Up
+// chooses the first day, in a list of several days and in a list of one, and
+// the row with the focus shows its mark; Enter then opens the chosen day.
+TEST_F(DV_browsefilesTest, TheFirstArrowKeyChoosesTheFirstDay)
+{
+    for (const char* gebruiker : {"Anna", "Bert"})
+        for (Qt::Key pijl : {Qt::Key_Down, Qt::Key_Up}) {
+            SCOPED_TRACE(std::string(gebruiker) + (pijl == Qt::Key_Down ? " Down" : " Up"));
+            Kies_Als_Gebruiker(QString::fromLatin1(gebruiker));
+            Open([&] {
+                ASSERT_TRUE(test::Tab_Naar(Dagen()));
+                EXPECT_EQ(Dagen()->currentItem(), nullptr);
+                QTest::keyClick(Dagen(), pijl);
+                EXPECT_EQ(test::Gekozen_Rijen(Dagen()), QList<int>{0});
+                EXPECT_EQ(Dagen()->currentItem(), Dagen()->topLevelItem(0));
+                EXPECT_TRUE(Ctl<QPushButton>("cmd_openen")->isEnabled());
+                EXPECT_TRUE(test::Focus_Zichtbaar(Dagen()));
+                QTest::keyClick(Dagen(), Qt::Key_Down);
+                EXPECT_EQ(test::Gekozen_Rijen(Dagen()), QList<int>{Dagen()->topLevelItemCount() > 1 ? 1 : 0});
+            });
+        }
+    // Enter opens the day with the focus.
+    Kies_Als_Gebruiker(QStringLiteral("Anna"));
+    Open([] {
+        ASSERT_TRUE(test::Tab_Naar(Dagen()));
+        QTest::keyClick(Dagen(), Qt::Key_Down);
+        QTest::keyClick(Dagen(), Qt::Key_Down);
+        QTest::keyClick(Dagen(), Qt::Key_Return);
+    });
+    EXPECT_EQ(DV_data.DV_bestand, u"a.dvf");
+}
+
+// A day cut short, a file that holds no day, a text file and a day whose
+// date is none, among good days: the good days are all listed and can be
+// opened, the others are named in one report.
+TEST_F(DV_browsefilesTest, DamagedDayFilesAreLeftOutAndNamedInOneReport)
+{
+    const QString map = Gebruikers_Map + "Anna/Files/";
+    Maak_Dag("Anna", "f.dvf", Daggegevens_Voor("Anna", "04-05-07", "70"));
+    QFile kort(map + "f.dvf");
+    ASSERT_TRUE(kort.resize(kort.size() - 3));
+    Schrijf_Bestand(map + "g.dvf", QByteArray("\x00\x00\x00\x00", 4));
+    Schrijf_Bestand(map + "h.dvf", "Dear diary, today I ate well.\n");
+    Maak_Dag("Anna", "i.dvf", Daggegevens_Voor("Anna", "zz-05-07", "70"));
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht();
+    Open([] {
+        EXPECT_EQ(Kolom(2), QStringList({"c.dvf", "a.dvf", "d.dvf", "b.dvf"}));
+        EXPECT_EQ(Ctl<QGroupBox>("Frame_2")->title(), u"Files of Anna (4):");
+        Kies_Rij(QStringLiteral("d.dvf"));
+        Ctl<QPushButton>("cmd_openen")->click();
+    });
+    EXPECT_EQ(DV_data.DV_bestand, u"d.dvf");
+    ASSERT_EQ(meldingen.boxen().size(), 1u);
+    EXPECT_EQ(meldingen.boxen()[0].tekst.section(QStringLiteral("\r\n"), 2),
+              u"f.dvf: Input past end of file\r\ng.dvf: Bad record number\r\nh.dvf: Input past end of file\r\n"
+              u"i.dvf: Type mismatch\r\nTessvik CODE:#F3-5");
 }
 
 // What a group box shows of its title: "&&" shows "&", a single "&" marks
@@ -206,14 +277,14 @@ TEST_F(DV_browsefilesTest, WeightSortsHeaviestFirstThenLightestTheDateNot)
 {
     Open([] {
         test::Klik_Kop(Dagen(), 3);
-        EXPECT_EQ(Kolom(2), QStringList({"c.dvf", "a.dvf", "d.dvf", "b.dvf", "e.dvf"}));
+        EXPECT_EQ(Kolom(2), QStringList({"c.dvf", "a.dvf", "d.dvf", "b.dvf"}));
         test::Klik_Kop(Dagen(), 5);
-        EXPECT_EQ(Kolom(2).mid(0, 4), QStringList({"c.dvf", "a.dvf", "b.dvf", "d.dvf"}));
+        EXPECT_EQ(Kolom(2), QStringList({"c.dvf", "a.dvf", "b.dvf", "d.dvf"}));
         EXPECT_EQ(Kolom(1)[0], Gebruikers_Map + "Anna/Files/c.dvf"); // the path moves with its row
         test::Klik_Kop(Dagen(), 5);
-        EXPECT_EQ(Kolom(2).mid(1, 4), QStringList({"d.dvf", "b.dvf", "a.dvf", "c.dvf"}));
+        EXPECT_EQ(Kolom(2), QStringList({"d.dvf", "b.dvf", "a.dvf", "c.dvf"}));
         test::Klik_Kop(Dagen(), 5);
-        EXPECT_EQ(Kolom(2).mid(0, 4), QStringList({"c.dvf", "a.dvf", "b.dvf", "d.dvf"}));
+        EXPECT_EQ(Kolom(2), QStringList({"c.dvf", "a.dvf", "b.dvf", "d.dvf"}));
     });
 }
 
@@ -258,21 +329,20 @@ TEST_F(DV_browsefilesTest, DeleteAsksAndRemovesOnlyTheChosenFile)
         Delete(); // no row chosen: nothing
         Kies_Rij(QStringLiteral("a.dvf"));
         Delete(); // No
-        EXPECT_EQ(Dagen()->topLevelItemCount(), 5);
+        EXPECT_EQ(Dagen()->topLevelItemCount(), 4);
         Delete(); // Yes
-        EXPECT_EQ(Kolom(2), QStringList({"c.dvf", "d.dvf", "b.dvf", "e.dvf"}));
+        EXPECT_EQ(Kolom(2), QStringList({"c.dvf", "d.dvf", "b.dvf"}));
         EXPECT_FALSE(Ctl<QPushButton>("cmd_openen")->isEnabled());
-        // The damaged file can be deleted too.
-        Kies_Rij(QStringLiteral("e.dvf"));
+        Kies_Rij(QStringLiteral("b.dvf"));
         Ctl<QAction>("mnu_del_dag")->trigger();
-        EXPECT_EQ(Dagen()->topLevelItemCount(), 3);
+        EXPECT_EQ(Dagen()->topLevelItemCount(), 2);
     });
     ASSERT_EQ(meldingen.boxen().size(), 3u);
     EXPECT_EQ(meldingen.boxen()[0].titel, u"Delete selected file?");
     EXPECT_EQ(meldingen.boxen()[0].tekst, u"Are you sure that you want to delete the file 03-05-07  ? \r\n\r\nPress YES "
                                           u"to delete,\r\nPress NO to cancel.");
     EXPECT_FALSE(QFile::exists(Gebruikers_Map + "Anna/Files/a.dvf"));
-    EXPECT_FALSE(QFile::exists(Gebruikers_Map + "Anna/Files/e.dvf"));
+    EXPECT_FALSE(QFile::exists(Gebruikers_Map + "Anna/Files/b.dvf"));
     EXPECT_TRUE(QFile::exists(Gebruikers_Map + "Anna/Files/d.dvf"));
 }
 

@@ -1,6 +1,5 @@
 // What the two users' windows share: the list of users from the users folder,
-// the test of a new user's name, the name of a new day file and the sort key
-// of a stored date.
+// the test of a new user's name and the name of a new day file.
 
 #include "UsersTest.h"
 
@@ -49,13 +48,6 @@ TEST(Dagbestandsnaam, ASecondDayInTheSameSecondTakesTheNextFreeSecond)
     }
     // Past midnight and the new year, and past the name already taken there.
     EXPECT_EQ(Nieuwe_Dagbestandsnaam(moment, map), u"010120250000" "1.dvf");
-}
-
-TEST(Datum_Sleutel, YearMonthDayOfAStoredDate)
-{
-    EXPECT_EQ(Datum_Sleutel(QStringLiteral("03-05-07")), u"070503");
-    EXPECT_EQ(Datum_Sleutel(QStringLiteral("12/11/06")), u"061112");
-    EXPECT_EQ(Datum_Sleutel(QStringLiteral("31 12 99")), u"991231");
 }
 
 class GebruikerslijstTest : public test::UsersTest {};

@@ -1,0 +1,50 @@
+#pragma once
+// The keyboard on a list of saved days (the day browser's, the export
+// dialog's), as a user drives it: Tab from wherever the focus stands until
+// the list has it, then real key presses on the list; and whether the row
+// with the focus shows its mark.
+
+#include <QApplication>
+#include <QImage>
+#include <QTreeWidget>
+#include <QtTest/QTest>
+
+namespace dv::test {
+
+// Presses Tab from where the focus stands in the window of `doel` until
+// `doel` has the focus; false when it never gets there.
+inline bool Tab_Naar(QWidget* doel)
+{
+    QWidget* venster = doel->window();
+    QApplication::setActiveWindow(venster);
+    for (int i = 0; i < 100 && QApplication::focusWidget() != doel; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : venster, Qt::Key_Tab);
+    }
+    return QApplication::focusWidget() == doel;
+}
+
+// The rows of `lijst` that are selected, by their place.
+inline QList<int> Gekozen_Rijen(const QTreeWidget* lijst)
+{
+    QList<int> rijen;
+    for (int i = 0; i < lijst->topLevelItemCount(); ++i)
+        if (lijst->topLevelItem(i)->isSelected()) rijen.append(i);
+    return rijen;
+}
+
+// Whether the row with the focus looks otherwise than it does without the
+// focus: the list's viewport drawn with and without its current row.
+inline bool Focus_Zichtbaar(QTreeWidget* lijst)
+{
+    QTreeWidgetItem* rij = lijst->currentItem();
+    if (!rij || !lijst->hasFocus()) return false;
+    const QRect plek = lijst->visualItemRect(rij).adjusted(0, -1, 0, 1);
+    const QImage met = lijst->viewport()->grab(plek).toImage();
+    lijst->selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+    const QImage zonder = lijst->viewport()->grab(plek).toImage();
+    lijst->setCurrentItem(rij, 0, QItemSelectionModel::NoUpdate);
+    return met != zonder;
+}
+
+} // namespace dv::test
