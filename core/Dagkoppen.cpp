@@ -72,7 +72,7 @@ void Meld_Beschadigde_Dagen(const QString& code, const Beschadigde_Dagen& dagen)
         tekst += dag.naam + QStringLiteral(": ") + dag.reden;
     }
     if (aantal > Beschadigd_Getoond)
-        tekst += QStringLiteral("\r\n") + QStringLiteral("and %1 more files").arg(aantal - Beschadigd_Getoond);
+        tekst += QStringLiteral("\r\n... (+%1)").arg(aantal - Beschadigd_Getoond);
     Fout_Rapport(code, tekst);
 }
 

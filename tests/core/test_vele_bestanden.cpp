@@ -214,7 +214,7 @@ TEST(Dagkoppen, OneReportNamesTheDamagedDaysOfAListing)
     ASSERT_EQ(regels.size(), 3 + Beschadigd_Getoond + 1);
     EXPECT_EQ(regels[2], u"0.dvf: Bad record number");
     EXPECT_EQ(regels[2 + Beschadigd_Getoond - 1], QStringLiteral("%1.dvf: Bad record number").arg(Beschadigd_Getoond - 1));
-    EXPECT_EQ(regels[2 + Beschadigd_Getoond], u"and 5 more files");
+    EXPECT_EQ(regels[2 + Beschadigd_Getoond], u"... (+5)");
 }
 
 TEST(Dagkoppen, TheLinesOfTheDetailsAsTheListSplitsThem)
