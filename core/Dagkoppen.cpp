@@ -38,17 +38,7 @@ std::vector<Dagkop> Lees_Dagkoppen(const QString& map, const QStringList& namen,
 
 QString Leesfout(const Dagkop& kop) { return Weigering(kop.status, kop.heel, kop.fout); }
 
-QStringView Item_Van(QStringView lijst, qsizetype i)
-{
-    QStringView item;
-    qsizetype n = 0;
-    Per_Stuk(lijst, Item_Einde[0], [&](QStringView stuk) {
-        if (n++ < i) return true;
-        item = stuk;
-        return false;
-    });
-    return item;
-}
+QStringView Item_Van(QStringView lijst, qsizetype i) { return Stuk_Van(lijst, Item_Einde[0], i); }
 
 Daggegevens_Regels Regels_Van(QStringView gegevens)
 {
