@@ -38,16 +38,7 @@ QStringList Velden(QStringView record)
     return velden;
 }
 
-QString Veld_Van(QStringView record, int index)
-{
-    qsizetype begin = 0;
-    for (int i = 0;; ++i) {
-        const qsizetype eind = record.indexOf(Veld_Einde[0], begin);
-        if (eind < 0) return {};
-        if (i == index) return record.mid(begin, eind - begin).toString();
-        begin = eind + 1;
-    }
-}
+QString Veld_Van(QStringView record, int index) { return Stuk_Van(record, Veld_Einde[0], index).toString(); }
 
 void DV_data_t::Mappenlijst::Refresh()
 {

@@ -110,6 +110,22 @@ void Per_Stuk(View tekst, Teken einde, F&& stuk)
     }
 }
 
+// Piece `n` (0-based) of `tekst` as Per_Stuk splits it: the field of a
+// record, the item of a list text. An empty view when there is none (`n`
+// below 0, or past the last terminator).
+template <class View, class Teken>
+View Stuk_Van(View tekst, Teken einde, qsizetype n)
+{
+    View gevonden;
+    if (n < 0) return gevonden;
+    Per_Stuk(tekst, einde, [&](View stuk) {
+        if (n-- > 0) return true;
+        gevonden = stuk;
+        return false;
+    });
+    return gevonden;
+}
+
 // A list as one text: every item followed by "¾". An empty list gives "".
 QString Lijst_Tekst(const QStringList& lijst);
 // Appends the items of a list text to `lijst`: every piece before a "¾" is an

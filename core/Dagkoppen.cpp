@@ -76,17 +76,7 @@ void Meld_Beschadigde_Dagen(const QString& code, const Beschadigde_Dagen& dagen)
     Fout_Rapport(code, tekst);
 }
 
-QStringView Item_Van(QStringView lijst, qsizetype i)
-{
-    QStringView item;
-    qsizetype n = 0;
-    Per_Stuk(lijst, Item_Einde[0], [&](QStringView stuk) {
-        if (n++ < i) return true;
-        item = stuk;
-        return false;
-    });
-    return item;
-}
+QStringView Item_Van(QStringView lijst, qsizetype i) { return Stuk_Van(lijst, Item_Einde[0], i); }
 
 Daggegevens_Regels Regels_Van(QStringView gegevens)
 {

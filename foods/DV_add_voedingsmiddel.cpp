@@ -1,4 +1,5 @@
 #include "DV_add_voedingsmiddel.h"
+#include "DV_tb_lijsten.h"
 
 #include "core/DV_data.h"
 #include "core/Declarations_language_vars.h"
@@ -9,7 +10,6 @@
 #include "core/Omgeving.h"
 #include "core/Settings.h"
 #include "core/Variabelen.h"
-#include "platform/Codec1252.h"
 #include "platform/Http.h"
 #include "platform/Meldingen.h"
 #include "platform/Systeem.h"
@@ -40,26 +40,6 @@ constexpr std::array<const char16_t*, 7> Formaten = {u"######0", u"#####0", u"##
                                                      u"##0.00",  u"##0.00", u"#0.000"};
 
 const QString CRLF = QStringLiteral("\r\n");
-
-// A query value: every byte of its Windows-1252 text other than a letter, a
-// digit, "-", "_", "." or "~" written as "%" and two hexadecimal digits.
-QString Procent(const QString& waarde)
-{
-    static const char hex[] = "0123456789ABCDEF";
-    QString uit;
-    for (const char teken : platform::naar1252(waarde)) {
-        const auto b = static_cast<unsigned char>(teken);
-        if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '-' || b == '_' ||
-            b == '.' || b == '~') {
-            uit += QChar(b);
-        } else {
-            uit += u'%';
-            uit += QChar(hex[b >> 4]);
-            uit += QChar(hex[b & 15]);
-        }
-    }
-    return uit;
-}
 
 // The design, in twips.
 constexpr int Frame_Breedte = 7800;
@@ -452,7 +432,7 @@ QUrl DV_add_voedingsmiddel::Toevoeg_Adres() const
     for (const auto& [sleutel, waarde] : delen) {
         if (!eerste) adres += u'&';
         eerste = false;
-        adres += QString::fromLatin1(sleutel) + u'=' + Procent(waarde);
+        adres += QString::fromLatin1(sleutel) + u'=' + QString::fromLatin1(Query_Waarde(waarde));
     }
     return QUrl(adres, QUrl::StrictMode);
 }

@@ -724,6 +724,11 @@ void DV_foodpopup::Set_Bewerkmodus(int modus)
         bVar11->setPalette(pal);
         bVar11->setFrameShape(bewerk ? QFrame::StyledPanel : QFrame::NoFrame);
         oVar_groep->setEnabled(bewerk);
+        // While editing, Tab reaches the group list and the remarks too, so
+        // that every part of the item can be changed from the keyboard; Tab
+        // leaves the remarks again.
+        for (QWidget* w : {static_cast<QWidget*>(oVar_groep), static_cast<QWidget*>(bVar11)})
+            w->setFocusPolicy(bewerk ? Qt::StrongFocus : Qt::ClickFocus);
         TabStrip->setEnabled(!bewerk);
     });
 }

@@ -1,9 +1,9 @@
 #include "DV_tb_lijsten.h"
 #include "DV_foodpopup.h"
+#include "Lijsten_Gedeeld.h"
 
 #include "core/DV_data.h"
 #include "core/Declarations_language_vars.h"
-#include "core/Eenheden.h"
 #include "core/Fout.h"
 #include "core/Gebruikersbestanden.h"
 #include "core/Getallen.h"
@@ -16,7 +16,6 @@
 #include "core/Totalen.h"
 #include "core/Variabelen.h"
 #include "core/Zoekkopie.h"
-#include "platform/Codec1252.h"
 #include "platform/Http.h"
 #include "platform/Meldingen.h"
 #include "platform/Systeem.h"
@@ -27,7 +26,6 @@
 #include "shell/DV_Core.h"
 #include "shell/Plaatjes.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDrag>
@@ -43,8 +41,6 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QStatusBar>
-#include <QElapsedTimer>
-#include <QExplicitlySharedDataPointer>
 #include <QStringMatcher>
 #include <QToolTip>
 #include <QHBoxLayout>
@@ -53,10 +49,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <limits>
-#include <string_view>
-#include <unordered_map>
-#include <vector>
 #include <utility>
 
 namespace dv {
@@ -65,162 +57,20 @@ using platform::Maak;
 using platform::naarPixels;
 using platform::naarTwips;
 using platform::Plaats;
+using lijsten::Breedte_Eenheid;
+using lijsten::Breedte_Gewicht;
+using lijsten::Breedte_Nutrient;
+using lijsten::Breedte_Rest;
+using lijsten::Regeleinde;
+using lijsten::T;
 
 namespace {
-
-const QString& T(int item) { return Taal_Lijsten[item]; }
-
-const QString Regeleinde = QStringLiteral("\r\n");
-
-// Column widths in twips: "#", the name (the view's width less the rest),
-// the unit, the weight and the nutrient.
-constexpr int Breedte_Eenheid = 1500;
-constexpr int Breedte_Gewicht = 1000;
-constexpr int Breedte_Nutrient = 1000;
-constexpr int Breedte_Rest = 3860;
 
 // The smallest outer size of the window.
 constexpr int Min_Breedte = 7400;
 constexpr int Min_Hoogte = 1500;
 
 constexpr int Max_Sleep = Sleep_Max_Records;
-
-// The nutrient column by the profile's priority: header item and field.
-struct Nutrient {
-    int item;
-    int veld;
-};
-std::optional<Nutrient> Nutrient_Kolom()
-{
-    const QString& p = Profiel[ProfielLid::Priority];
-    if (p == u"0") return Nutrient{45, Veld::Kj};
-    if (p == u"1") return Nutrient{46, Veld::Kcal};
-    if (p == u"2") return Nutrient{47, Veld::FatU};
-    if (p == u"3") return Nutrient{48, Veld::FatS};
-    if (p == u"4") return Nutrient{49, Veld::Carbs};
-    if (p == u"5") return Nutrient{50, Veld::Protein};
-    return std::nullopt;
-}
-
-// The weight column: 0 grams, 1 ounces, none otherwise.
-std::optional<int> Gewicht_Kolom()
-{
-    const QString& g = Settings[SettingsLid::Gewichtseenheid];
-    if (g == u"0") return 0;
-    if (g == u"1") return 1;
-    return std::nullopt;
-}
-
-// The first `n` fields of a record; text after the last "½" is no field and
-// a missing field reads as empty.
-std::array<QStringView, 9> Eerste_Velden(QStringView regel)
-{
-    std::array<QStringView, 9> velden{};
-    std::size_t n = 0;
-    Per_Stuk(regel, Veld_Einde[0], [&](QStringView veld) {
-        velden[n++] = veld;
-        return n < velden.size();
-    });
-    return velden;
-}
-
-// The progress bar moves in at most about a hundred steps: a repaint per
-// row would cost more than the row.
-int Stap(qsizetype aantal) { return int(std::max<qsizetype>(1, aantal / 100)); }
-
-// What the rows of one fill share: the list they show (a shared copy of the
-// backing list as it stood at the fill), their columns and the ounce texts
-// the fill worked out.
-struct Vulling : QSharedData {
-    QStringList lijst;
-    // The weight column and the nutrient column (-1 where the fill has none)
-    // and the number of columns.
-    int gewicht = -1;
-    int nutrient = -1;
-    int kolommen = 3;
-    bool ounces = false;
-    QStringList oz;
-};
-
-// A row of a view. It keeps only the number of its line and what the fill
-// worked out of the line, and gives the cells' texts when the view asks for
-// them: a broad search fills thousands of rows, and the view asks only for
-// those on screen. A text set on the row itself (setText, setData) goes
-// before what it works out.
-class Voedselrij final : public QTreeWidgetItem {
-public:
-    static constexpr int Soort = QTreeWidgetItem::UserType + 1;
-
-    Voedselrij(const QExplicitlySharedDataPointer<Vulling>& vulling, qint32 nummer, float nutrient, qint32 oz)
-        : QTreeWidgetItem(Soort), vulling_(vulling), nummer_(nummer), nutrient_(nutrient), oz_(oz)
-    {
-    }
-
-    // The text of the name, unit or grams cell as a part of the line; empty
-    // for any other column and for a field the line lacks.
-    QStringView Cel(int kolom) const
-    {
-        const Vulling& v = *vulling_;
-        if (kolom == v.gewicht && v.ounces) return v.oz[oz_];
-        const int veld = kolom == 1 ? 0 : kolom == 2 ? 1 : kolom == v.gewicht ? 2 : -1;
-        return veld < 0 ? QStringView() : Veld_Van(v.lijst[nummer_ - 1], veld);
-    }
-
-    QVariant data(int kolom, int rol) const override
-    {
-        QVariant eigen = QTreeWidgetItem::data(kolom, rol);
-        if (eigen.isValid() || kolom < 0 || kolom >= vulling_->kolommen) return eigen;
-        if (rol == Qt::DisplayRole || rol == Qt::EditRole) {
-            if (kolom == 0) return Geheel(nummer_);
-            if (kolom == vulling_->nutrient) return Formatteer(nutrient_, u"#####0");
-            return Cel(kolom).toString();
-        }
-        // The weight and the nutrient stand to the right.
-        if (rol == Qt::TextAlignmentRole && kolom >= 3)
-            return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
-        return eigen;
-    }
-
-    // The view's own text sort, as Qt sorts rows: by the text of the sort
-    // column, character codes compared, case counted.
-    bool operator<(const QTreeWidgetItem& ander) const override
-    {
-        const int kolom = treeWidget() ? treeWidget()->sortColumn() : 0;
-        if (ander.type() == Soort) {
-            const auto& b = static_cast<const Voedselrij&>(ander);
-            if (Deel_Van_Regel(kolom) && b.Deel_Van_Regel(kolom)) return Cel(kolom) < b.Cel(kolom);
-        }
-        return QTreeWidgetItem::operator<(ander);
-    }
-
-    // Field `veld` (0 to 2) of `regel`; empty when the line lacks it.
-    static QStringView Veld_Van(QStringView regel, int veld)
-    {
-        QStringView gevonden;
-        int i = 0;
-        Per_Stuk(regel, Veld_Einde[0], [&](QStringView stuk) {
-            if (i++ < veld) return true;
-            gevonden = stuk;
-            return false;
-        });
-        return gevonden;
-    }
-
-private:
-    // Whether the cell of `kolom` is a part of the line that no text set on
-    // the row replaces.
-    bool Deel_Van_Regel(int kolom) const
-    {
-        const Vulling& v = *vulling_;
-        return (kolom == 1 || kolom == 2 || (kolom == v.gewicht && !v.ounces)) &&
-               !QTreeWidgetItem::data(kolom, Qt::DisplayRole).isValid();
-    }
-
-    QExplicitlySharedDataPointer<Vulling> vulling_;
-    qint32 nummer_;
-    float nutrient_;
-    qint32 oz_; // in Vulling::oz
-};
 
 } // namespace
 
@@ -306,6 +156,17 @@ void Lijstweergave::keyPressEvent(QKeyEvent* event)
         venster_->KeyDown(nummer_, 46);
         return;
     }
+    // Enter on a row opens its details, as a double-click does: the row
+    // becomes the selection as it does under the mouse. A held key opens
+    // them once.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        QTreeWidgetItem* rij = currentItem();
+        if (!rij || event->isAutoRepeat()) return;
+        if (!rij->isSelected()) setCurrentItem(rij, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        venster_->DblClick(nummer_);
+        return;
+    }
     // Ctrl+A types the character 1.
     const bool ctrlA = event->key() == Qt::Key_A && (event->modifiers() & Qt::ControlModifier);
     if (ctrlA || event->text() == QStringLiteral("\x01")) {
@@ -317,14 +178,22 @@ void Lijstweergave::keyPressEvent(QKeyEvent* event)
 
 bool Lijstweergave::viewportEvent(QEvent* event)
 {
-    // A name that its column cuts shows whole as the tooltip of its row,
-    // measured against the column as it is now.
+    // A text that its column cuts shows whole as its tooltip, measured
+    // against the column as it is now: the cell under the pointer its own
+    // text, and where that fits, the row its name.
     if (event->type() == QEvent::ToolTip) {
         auto* hulp = static_cast<QHelpEvent*>(event);
-        const QTreeWidgetItem* rij = itemAt(hulp->pos());
-        const QString naam = rij && columnCount() > 1 ? rij->text(1) : QString();
-        if (!naam.isEmpty() && (isColumnHidden(1) || platform::Celmaat(this)(naam) > columnWidth(1))) {
-            QToolTip::showText(hulp->globalPos(), platform::Platte_Tip(naam), viewport(), visualItemRect(rij));
+        const QModelIndex plek = indexAt(hulp->pos());
+        const QTreeWidgetItem* rij = itemFromIndex(plek);
+        const platform::Celmaat maat(this);
+        const auto afgekapt = [&](int kolom) {
+            const QString tekst = rij && kolom >= 1 && kolom < columnCount() ? rij->text(kolom) : QString();
+            return !tekst.isEmpty() && (isColumnHidden(kolom) || maat(tekst) > columnWidth(kolom)) ? tekst : QString();
+        };
+        QString tip = afgekapt(plek.column());
+        if (tip.isEmpty()) tip = afgekapt(1);
+        if (!tip.isEmpty()) {
+            QToolTip::showText(hulp->globalPos(), platform::Platte_Tip(tip), viewport(), visualRect(plek));
         } else {
             QToolTip::hideText();
             event->ignore();
@@ -775,155 +644,6 @@ void DV_tb_lijsten::Pic_toevoegen_Click()
     Vang(QStringLiteral("#F11-17"), [this] { CORE_New_Item(); });
 }
 
-// ---- Filling the views ---------------------------------------------------------
-
-void DV_tb_lijsten::Maak_Kolommen(QTreeWidget* view)
-{
-    view->clear();
-    QList<int> items{0, 31, 32};
-    if (const auto g = Gewicht_Kolom()) items << (*g == 0 ? 33 : 53);
-    if (const auto n = Nutrient_Kolom()) items << n->item;
-    QStringList koppen{QStringLiteral("#")};
-    for (qsizetype k = 1; k < items.size(); ++k) koppen << T(items[k]);
-    for (int v : {Eigen, Favo, Zoeken, Internet})
-        if (views_[v] == view) kolomItems_[static_cast<std::size_t>(v)] = items;
-    view->setColumnCount(int(koppen.size()));
-    view->setHeaderLabels(koppen);
-    for (int k = 0; k < koppen.size(); ++k)
-        view->headerItem()->setTextAlignment(k, Qt::AlignLeft | Qt::AlignVCenter);
-    const int breedtes[] = {0, naarTwips(view->width()) - Breedte_Rest, Breedte_Eenheid, Breedte_Gewicht,
-                            Breedte_Nutrient};
-    for (int k = 0; k < koppen.size(); ++k) view->setColumnWidth(k, naarPixels(std::max(0, breedtes[k])));
-}
-
-void DV_tb_lijsten::Rechts_Uitlijnen(QTreeWidget* view)
-{
-    for (int k = 3; k < view->columnCount(); ++k)
-        view->headerItem()->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
-}
-
-bool DV_tb_lijsten::Vul_Rijen(QTreeWidget* view, const QStringList& lijst)
-{
-    if (lijst.isEmpty()) return false;
-    if (lijst.size() > std::numeric_limits<qint32>::max()) throw Fout(Foutomschrijving::Overloop);
-    platform::Zandloper zandloper;
-    const qint32 aantal = qint32(lijst.size());
-    const auto rijenTal = static_cast<std::size_t>(aantal);
-    ProgressBar->setRange(0, aantal);
-    ProgressBar->setValue(0);
-    ProgressBar->show();
-    // The progress bar moves in about a hundred steps, and only once the
-    // fill has taken long enough to be seen: a repaint costs more than
-    // hundreds of rows.
-    const int stap = Stap(aantal);
-    QElapsedTimer klok;
-    klok.start();
-    const auto voortgang = [&](qint32 i) {
-        if (i % stap == 0 && klok.elapsed() >= 100) ProgressBar->setValue(i);
-    };
-
-    QExplicitlySharedDataPointer<Vulling> vulling(new Vulling);
-    vulling->lijst = lijst;
-    const auto gewicht = Gewicht_Kolom();
-    const auto nutrient = Nutrient_Kolom();
-    if (gewicht) vulling->gewicht = vulling->kolommen++, vulling->ounces = *gewicht == 1;
-    if (nutrient) vulling->nutrient = vulling->kolommen++;
-
-    // What may fail is worked out for every line, in order, before any row
-    // is made: a line that fails leaves the view without rows. Equal weights
-    // share their text in ounces.
-    std::vector<float> nutrienten(nutrient ? rijenTal : 0);
-    std::vector<qint32> oz(vulling->ounces ? rijenTal : 0);
-    std::unordered_map<std::u16string_view, qint32> gezien;
-    if (nutrient || vulling->ounces)
-        for (qint32 i = 0; i < aantal; ++i) {
-            const auto velden = Eerste_Velden(lijst[i]);
-            if (vulling->ounces) {
-                const QStringView gram = velden[Veld::Gram];
-                const std::u16string_view sleutel(gram.utf16(), std::size_t(gram.size()));
-                const auto [plek, nieuw] = gezien.try_emplace(sleutel, qint32(vulling->oz.size()));
-                if (nieuw) vulling->oz.append(Gram_Naar_Oz(gram.toString()));
-                oz[std::size_t(i)] = plek->second;
-            }
-            if (nutrient) nutrienten[std::size_t(i)] = Naar_Enkel(Lees_Getal(velden[std::size_t(nutrient->veld)]));
-        }
-
-    // A view that keeps its rows sorted gets them in order, as its own sort
-    // would leave them: by the text of its sort column, rows of equal text in
-    // the order of the list. Sorting the rows in the view afterwards costs
-    // many times more.
-    const Sortering& s = sortering_[static_cast<Lijstweergave*>(view)->nummer()];
-    const bool geordend = s.houden && (s.kolom == 1 || s.kolom == 2);
-    struct Plek {
-        QStringView sleutel; // the text of the sort column
-        qint32 regel;
-    };
-    std::vector<Plek> volgorde(rijenTal);
-    for (qint32 i = 0; i < aantal; ++i)
-        volgorde[std::size_t(i)] = {geordend ? Voedselrij::Veld_Van(lijst[i], s.kolom - 1) : QStringView(), i};
-    if (geordend && s.richting == Qt::AscendingOrder)
-        std::stable_sort(volgorde.begin(), volgorde.end(), [](const Plek& a, const Plek& b) { return a.sleutel < b.sleutel; });
-    else if (geordend)
-        std::stable_sort(volgorde.begin(), volgorde.end(), [](const Plek& a, const Plek& b) { return b.sleutel < a.sleutel; });
-
-    QList<QTreeWidgetItem*> rijen;
-    rijen.reserve(aantal);
-    for (qint32 n = 0; n < aantal; ++n) {
-        voortgang(n);
-        const qint32 i = volgorde[std::size_t(n)].regel;
-        rijen.append(new Voedselrij(vulling, i + 1, nutrient ? nutrienten[std::size_t(i)] : 0.0f,
-                                    vulling->ounces ? oz[std::size_t(i)] : -1));
-    }
-    view->addTopLevelItems(rijen);
-    ProgressBar->setValue(0);
-    ProgressBar->hide();
-    return geordend;
-}
-
-void DV_tb_lijsten::Houd_Gesorteerd(QTreeWidget* view, bool geordend)
-{
-    const auto* lv = static_cast<Lijstweergave*>(view);
-    const Sortering& s = sortering_[lv->nummer()];
-    if (!s.houden) return;
-    view->header()->setSortIndicator(s.kolom, s.richting);
-    if (!geordend) view->sortItems(s.kolom, s.richting);
-}
-
-void DV_tb_lijsten::Vul_View(int weergave)
-{
-    QTreeWidget* view = views_[weergave];
-    Maak_Kolommen(view);
-    const bool geordend = Vul_Rijen(view, Backing_List(weergave));
-    Rechts_Uitlijnen(view);
-    Houd_Gesorteerd(view, geordend);
-}
-
-void DV_tb_lijsten::Populate_Food_List_Custom()
-{
-    Vang(QStringLiteral("#F11-23"), [this] {
-        Vul_View(Eigen);
-        QTreeWidget* view = views_[Eigen];
-        QTreeWidgetItem* eerste = nullptr;
-        for (int r = 0; r < view->topLevelItemCount(); ++r) {
-            QTreeWidgetItem* rij = view->topLevelItem(r);
-            const bool kies = !Selectie_Eigen.isEmpty() && rij->text(1) == Selectie_Eigen;
-            rij->setSelected(kies);
-            if (kies && !eerste) eerste = rij;
-        }
-        if (eerste) view->scrollToItem(eerste);
-    });
-}
-
-void DV_tb_lijsten::Populate_Food_List_Favo()
-{
-    Vang(QStringLiteral("#F11-25"), [this] { Vul_View(Favo); });
-}
-
-void DV_tb_lijsten::Populate_Food_List_Internet()
-{
-    Vang(QStringLiteral("#F11-24"), [this] { Vul_View(Internet); });
-}
-
 // ---- Standard list: categories and search --------------------------------------
 
 void DV_tb_lijsten::Populate_Food_List_Default()
@@ -1327,143 +1047,6 @@ void DV_tb_lijsten::CORE_Del_Item()
             Populate_Food_List_Favo();
         }
     });
-}
-
-// ---- Internet search -----------------------------------------------------------
-
-QByteArray Query_Waarde(QStringView waarde)
-{
-    static const char hex[] = "0123456789ABCDEF";
-    QByteArray uit;
-    for (const char c : platform::naar1252(waarde)) {
-        const auto b = static_cast<unsigned char>(c);
-        if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '-' || b == '_' ||
-            b == '.' || b == '~') {
-            uit += char(b);
-        } else {
-            uit += '%';
-            uit += hex[b >> 4];
-            uit += hex[b & 0xF];
-        }
-    }
-    return uit;
-}
-
-QStringList Zoek_Records(QStringView antwoord)
-{
-    const auto geldig = [](QStringView record) {
-        if (record.size() > Max_Zoekrecord || record.contains(Item_Einde)) return false;
-        return std::none_of(record.begin(), record.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
-    };
-    QStringList records;
-    qsizetype begin = 0;
-    for (qsizetype einde = antwoord.indexOf(Record_Scheiding); einde >= 0;
-         begin = einde + 1, einde = antwoord.indexOf(Record_Scheiding, begin)) {
-        const QStringView record = antwoord.mid(begin, einde - begin);
-        if (geldig(record)) records << record.toString();
-    }
-    return records;
-}
-
-void DV_tb_lijsten::txt_internet_KeyPress(int teken)
-{
-    Vang(QStringLiteral("#F11-43"), [&] {
-        // The search runs after the key has reached the box, so that the
-        // wait never runs inside the key's own handling.
-        if (teken == 13) QTimer::singleShot(0, this, [this] { Zoek_Op_Internet(); });
-    });
-}
-
-void DV_tb_lijsten::Zoekvak_Vrij(bool vrij)
-{
-    txt_internet->setEnabled(vrij);
-    // Free, the box has the desktop's colour of an entry box (the "window"
-    // colour of the desktop's scheme); locked, light grey.
-    QPalette kleuren = txt_internet->palette();
-    const QColor kleur = vrij ? QApplication::palette(txt_internet).color(QPalette::Active, QPalette::Base)
-                              : QColor(224, 224, 224);
-    kleuren.setColor(QPalette::Base, kleur);
-    kleuren.setColor(QPalette::Disabled, QPalette::Base, kleur);
-    txt_internet->setPalette(kleuren);
-}
-
-void DV_tb_lijsten::Zoek_Op_Internet()
-{
-    if (zoekLus_ || !geladen_) return;
-    QPointer<DV_tb_lijsten> zelf(this);
-    Vang(QStringLiteral("#F11-51"), [&] {
-        temp_internet.clear();
-        DV_data.txt_internetzoekdata.clear();
-        views_[Internet]->clear();
-        views_[Internet]->setColumnCount(0);
-        views_[Internet]->setHeaderLabels({});
-        const QString zoektekst = txt_internet->text();
-        const QByteArray adres = platform::naar1252(Zoek_URL) + "?item=" + Query_Waarde(zoektekst);
-        Zoekvak_Vrij(false);
-        Zet_Taaltekst(panelen_[2], 56);
-
-        Inet1->zetMaxGrootte(Max_Zoekantwoord);
-        Inet1->zetTimeout(Zoek_Timeout_Ms);
-        Inet1->Execute(QUrl::fromEncoded(adres));
-        if (Inet1->StillExecuting()) {
-            platform::Zandloper zandloper;
-            QEventLoop lus;
-            zoekLus_ = &lus;
-            connect(Inet1, &platform::HttpClient::beeindigd, &lus, &QEventLoop::quit);
-            connect(Inet1, &QObject::destroyed, &lus, &QEventLoop::quit);
-            lus.exec();
-            if (!zelf) return;
-            zoekLus_ = nullptr;
-        }
-        // The window was closed, or the program is ending: the request is
-        // given up and nothing of it is kept.
-        if (!geladen_ || Inet1->StillExecuting()) {
-            Inet1->Cancel();
-            DV_data.txt_internetzoekdata.clear();
-            return;
-        }
-
-        const QString antwoord = DV_data.txt_internetzoekdata;
-        QString& opdrachten = Settings[SettingsLid::Opdrachten];
-        opdrachten = opdrachten.isEmpty() ? QStringLiteral("1") : Geheel(Lees_Cijfers(opdrachten) + 1);
-        Bewaar_Settings();
-        Zoekvak_Vrij(true);
-
-        if (antwoord.contains(Record_Scheiding)) {
-            temp_internet = Zoek_Records(antwoord);
-            Populate_Food_List_Internet();
-            txt_internet->clear();
-            Zet_Taaltekst(panelen_[2], 55, Geheel(temp_internet.size()) + u' ');
-        } else {
-            platform::Melding(T(57) + QStringLiteral(" '") + zoektekst + QStringLiteral("'") + Regeleinde + T(58),
-                              platform::Knoppen::Ok, platform::Icoon::Informatie);
-            if (!zelf || !geladen_) return;
-            txt_internet->clear();
-            Zet_Taaltekst(panelen_[2], 23, Geheel(temp_internet.size()) + u' ');
-        }
-    });
-    if (zelf) {
-        zoekLus_ = nullptr;
-        if (geladen_) Zoekvak_Vrij(true);
-    }
-}
-
-void DV_tb_lijsten::Inet1_StateChanged(platform::HttpStaat staat)
-{
-    switch (staat) {
-    case platform::HttpStaat::Fout:
-        platform::Melding(T(62) + Regeleinde + T(63), platform::Knoppen::Ok, platform::Icoon::Kritiek,
-                          QStringLiteral("Error #F11-4"));
-        break;
-    case platform::HttpStaat::Antwoord_Compleet: {
-        QString tekst;
-        for (QString stuk = Inet1->GetChunk(24); !stuk.isEmpty(); stuk = Inet1->GetChunk(24)) tekst += stuk;
-        DV_data.txt_internetzoekdata = tekst;
-        break;
-    }
-    default:
-        break;
-    }
 }
 
 } // namespace dv

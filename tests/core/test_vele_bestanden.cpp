@@ -231,5 +231,22 @@ TEST(Dagkoppen, TheLinesOfTheDetailsAsTheListSplitsThem)
     }
 }
 
+// A field of a record and an item of a list text are the pieces that the
+// splits give, by one loop: empty pieces count, text after the last
+// terminator is none, and so is a place before the first or past the last.
+TEST(Dagkoppen, AFieldOrAnItemIsThePieceTheSplitGives)
+{
+    for (const QString& tekst : {QString(), QStringLiteral("a"), QStringLiteral("\u00BD\u00BE"),
+                                 QStringLiteral("a\u00BD\u00BDc\u00BEd\u00BDe"), QStringLiteral("a\u00BEb\u00BD\u00BE\u00BEx")}) {
+        const QStringList velden = Velden(tekst);
+        QStringList items;
+        Lijst_Splitsen(tekst, items);
+        for (int i = -1; i <= 4; ++i) {
+            EXPECT_EQ(Veld_Van(tekst, i), i < 0 ? QString() : velden.value(i)) << tekst.toStdString() << " " << i;
+            EXPECT_EQ(Item_Van(tekst, i).toString(), i < 0 ? QString() : items.value(i)) << tekst.toStdString() << " " << i;
+        }
+    }
+}
+
 } // namespace
 } // namespace dv

@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QtTest/QTest>
 
 namespace dv {
 namespace {
@@ -465,6 +466,49 @@ TEST_F(FoodpopupTest, TabAndEscapeLeaveEveryFilteredBox)
         EXPECT_EQ(vensters().venster(VensterId::Foodpopup), nullptr);
     }));
     EXPECT_TRUE(DV_data.Custom_list.isEmpty());
+}
+
+// In the edit state Tab reaches the group list and the remarks as well, so
+// that a food's group can be changed from the keyboard, and Tab leaves the
+// remarks again; in the view state Tab passes both by. Real Tab keys on the
+// focused box, round the window from the name box.
+TEST_F(FoodpopupTest, InTheEditStateTabReachesTheGroupListAndTheRemarks)
+{
+    DV_data.Custom_list = {Appel};
+    EXPECT_TRUE(Toon(Appel, QStringLiteral("custom"), [&](QWidget& v) {
+        QApplication::setActiveWindow(&v);
+        const auto rondgang = [&] {
+            QWidget* naam = K<QLineEdit>(v, "bVar(0)");
+            naam->setFocus();
+            QStringList bereikt;
+            for (int i = 0; i < 50; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                if (QApplication::focusWidget() == naam) return bereikt;
+                bereikt << QApplication::focusWidget()->objectName();
+            }
+            ADD_FAILURE() << "Tab never came round: " << bereikt.join(u',').toStdString();
+            return bereikt;
+        };
+        K<QTabBar>(v, "TabStrip")->setCurrentIndex(1);
+        const QStringList bekijken = rondgang();
+        EXPECT_FALSE(bekijken.contains(QStringLiteral("oVar_groep"))) << bekijken.join(u',').toStdString();
+        EXPECT_FALSE(bekijken.contains(QStringLiteral("bVar(11)"))) << bekijken.join(u',').toStdString();
+        Klik(v, "cmd_bewerk");
+        const QStringList bewerken = rondgang();
+        const qsizetype groep = bewerken.indexOf(QStringLiteral("oVar_groep"));
+        ASSERT_GT(groep, 0) << bewerken.join(u',').toStdString();
+        EXPECT_EQ(bewerken[groep - 1], QStringLiteral("oVar(6)"));
+        EXPECT_EQ(bewerken.value(groep + 1), QStringLiteral("bVar(11)"));
+        EXPECT_GT(bewerken.size(), groep + 2) << "Tab leaves the remarks";
+        // The group chosen with an arrow key is stored.
+        K<QComboBox>(v, "oVar_groep")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(K<QComboBox>(v, "oVar_groep")->currentText(), QStringLiteral("2"));
+        Klik(v, "cmd_bewerk");
+    }));
+    EXPECT_EQ(DV_data.Custom_list,
+              QStringList{Regel({"Apple", "1 piece", "120", "200", "48", "4.00", "3.00", "1.00", "2.00", "0.000", "2",
+                                 "Fresh"})});
 }
 
 // Only a key that changes a weight box rescales: the release of the Tab that

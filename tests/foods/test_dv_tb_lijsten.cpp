@@ -1,6 +1,6 @@
 // The food lists window through its real widgets: opening, the categories
 // and both searches of the standard view, the columns in grams and ounces and
-// their sorts, the tooltips of cut names, the drag text, the drops of meal
+// their sorts, the tooltips of cut names and units, the drag text, the drops of meal
 // rows and of outside records, the options menu, the choice of food service
 // and copying the own list.
 
@@ -488,6 +488,37 @@ TEST_F(LijstenTest, ACutNameShowsWholeAsTheTooltipOfItsRow)
         EXPECT_EQ(Rijtip(zoeken, afgekapt, 2), lang);
         zoeken->header()->resizeSection(1, test::Celbreedte(zoeken, QStringLiteral("Fig")) - 1);
         EXPECT_EQ(Rijtip(zoeken, kort, 3), QStringLiteral("Fig"));
+        vensters().sluit(VensterId::Lijsten);
+    }
+}
+
+// A unit that its column cuts shows whole as the tooltip of its cell, as the
+// column stands when the pointer rests there, the same way as a name: none
+// when the unit fits exactly, the whole unit, as written, when the column is
+// a pixel too narrow. The other cells of a row whose name fits have none.
+TEST_F(LijstenTest, ACutUnitShowsWholeAsTheTooltipOfItsCell)
+{
+    const QString eenheid = QStringLiteral("1 cup, <i>chopped</i> & sliced (about 2 medium fruits)");
+    DV_data.Default_list.append(Regel({"Fig", "1 cup, <i>chopped</i> & sliced (about 2 medium fruits)", "150", "450",
+                                       "107", "1", "0", "0", "28", "0", "1", ""}) +
+                                QStringLiteral("Fruit.dat") + Veld_Einde);
+    gebied.show();
+    for (void (*taal)() : {&Vul_Engelse_Teksten, &Vul_Nederlandse_Teksten}) {
+        taal();
+        DV_tb_lijsten& v = Open();
+        QTreeWidget* zoeken = v.View(DV_tb_lijsten::Zoeken);
+        Typ(v, QStringLiteral("fi"));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(zoeken->topLevelItemCount(), 1);
+        const QTreeWidgetItem* rij = zoeken->topLevelItem(0);
+        ASSERT_EQ(rij->text(2), eenheid);
+        ASSERT_GT(test::Celbreedte(zoeken, eenheid), zoeken->columnWidth(2)) << "the window shows the unit cut";
+        EXPECT_EQ(Rijtip(zoeken, rij, 2), eenheid);
+        for (int kolom : {1, 3, 4}) EXPECT_EQ(Rijtip(zoeken, rij, kolom), QString()) << kolom;
+        zoeken->header()->resizeSection(2, test::Celbreedte(zoeken, eenheid));
+        EXPECT_EQ(Rijtip(zoeken, rij, 2), QString());
+        zoeken->header()->resizeSection(2, test::Celbreedte(zoeken, eenheid) - 1);
+        EXPECT_EQ(Rijtip(zoeken, rij, 2), eenheid);
         vensters().sluit(VensterId::Lijsten);
     }
 }

@@ -1,5 +1,5 @@
 // The item commands of the food lists window through its real views: select
-// all, the Delete key, the double-click into the details window, the click
+// all, the Delete key, the double-click and Enter into the details window, the click
 // that remembers an own item, and the public commands of the options menu.
 
 #include "tests/shell/ShellTest.h"
@@ -16,6 +16,7 @@
 #include "tests/support/FakeVensters.h"
 #include "tests/support/ScriptedMeldingen.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -269,6 +270,53 @@ TEST_F(OpdrachtenTest, DoubleClickAndInfoShowTheRecordWithTheWordOfTheView)
     details.getoond.clear();
     v.DblClick(DV_tb_lijsten::Eigen);
     v.CORE_show_info_mnu();
+    EXPECT_TRUE(details.getoond.empty());
+}
+
+// Enter on a row does what a double-click does, in every view the window
+// shows: real keys on the list that has the focus. The row the keyboard is on
+// becomes the selection and its details open; an own item selected again by
+// a refill is where the keyboard starts; a list without rows opens nothing.
+TEST_F(OpdrachtenTest, EnterOnARowOpensItsDetailsInEveryView)
+{
+    FakeFoodpopup details;
+    Selectie_Eigen = QStringLiteral("Koffie");
+    DV_tb_lijsten& v = Open(DV_tb_lijsten::Zoeken);
+    v.temp_internet = {Eigen("Soep"), Eigen("Bouillon")};
+    v.Populate_Food_List_Internet();
+    gebied.show();
+    QApplication::setActiveWindow(&gebied);
+    const auto enter = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); };
+    const struct {
+        int weergave;
+        const char* bron;
+        QString eerste, tweede; // the record of the row the keyboard starts on, and of the row below it
+    } gevallen[] = {
+        {DV_tb_lijsten::Zoeken, "zoeken", DV_data.Default_list[1], DV_data.Default_list[0]},
+        {DV_tb_lijsten::Eigen, "custom", Eigen("Koffie"), Eigen("Melk")},
+        {DV_tb_lijsten::Favo, "favo", DV_data.Default_list[1], Eigen("Koffie")},
+        {DV_tb_lijsten::Internet, "internet", Eigen("Bouillon"), Eigen("Soep")},
+    };
+    for (const auto& g : gevallen) {
+        v.Toolbar_ButtonClick(g.weergave);
+        QTreeWidget* view = View(v, g.weergave);
+        view->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), view) << g.bron;
+        details.getoond.clear();
+        enter();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+        const QString bron = QString::fromLatin1(g.bron);
+        EXPECT_EQ(details.getoond, (std::vector<std::pair<QString, QString>>{{g.eerste, bron}, {g.tweede, bron}}))
+            << g.bron;
+        EXPECT_EQ(view->selectedItems(), QList<QTreeWidgetItem*>{view->currentItem()}) << g.bron;
+    }
+    DV_data.Custom_list.clear();
+    v.Populate_Food_List_Custom();
+    v.Toolbar_ButtonClick(DV_tb_lijsten::Eigen);
+    View(v, DV_tb_lijsten::Eigen)->setFocus(Qt::TabFocusReason);
+    details.getoond.clear();
+    enter();
     EXPECT_TRUE(details.getoond.empty());
 }
 
