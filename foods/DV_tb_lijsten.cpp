@@ -119,7 +119,7 @@ void Lijstweergave::dropEvent(QDropEvent* event)
         for (VensterId id : {VensterId::Vochtend, VensterId::Vmiddag, VensterId::Vavond})
             if (auto* maaltijd = dynamic_cast<QWidget*>(vensters().venster(id)))
                 if (maaltijd->isAncestorOf(bron)) uitMaaltijd = true;
-    venster_->Drop(nummer_, event->mimeData()->text(), uitMaaltijd);
+    if (!venster_->Drop(nummer_, event->mimeData()->text(), uitMaaltijd)) platform::Geweigerd(event);
 }
 
 void Lijstweergave::mousePressEvent(QMouseEvent* event)
@@ -810,10 +810,11 @@ std::optional<QString> DV_tb_lijsten::Sleep_Tekst_Maken(int weergave)
     return resultaat;
 }
 
-void DV_tb_lijsten::Drop(int weergave, const QString& tekst, bool uitMaaltijd)
+bool DV_tb_lijsten::Drop(int weergave, const QString& tekst, bool uitMaaltijd)
 {
     const char* codes[] = {"", "#F11-12", "#F11-33", "#F11-40", "#F11-15"};
-    if (weergave < 1 || weergave > 4) return;
+    if (weergave < 1 || weergave > 4) return false;
+    bool genomen = false;
     Vang(QString::fromLatin1(codes[weergave]), [&] {
         const bool kill = tekst.startsWith(u"kill-") && uitMaaltijd && Sleep_Dagdeel >= 1 && Sleep_Dagdeel <= 3;
         // The pieces of a "kill-" text: names each ended by "½"; text after
@@ -828,19 +829,24 @@ void DV_tb_lijsten::Drop(int weergave, const QString& tekst, bool uitMaaltijd)
         const bool gebruiker = !Gebruiker.isEmpty() && Is_Veilige_Naam(Gebruiker);
 
         if (weergave == Favo) {
-            if (kill && tekst.size() - 5 > 6 && gebruiker)
+            if (kill && tekst.size() - 5 > 6 && gebruiker) {
                 for (const QString& naam : namen) Voeg_Toe_Aan_Favo(naam);
+                genomen = !namen.isEmpty();
+            }
             return;
         }
         if (kill) {
+            genomen = !namen.isEmpty();
             const QString bron = Geheel(qint64(Sleep_Dagdeel));
             for (const QString& naam : namen) Verplaats_Consumptie(bron, naam, QStringLiteral("0"));
             Dag_Gewijzigd = 1;
             if (CoreVenster* core = vensters().core()) core->Zet_Knop_Ingeschakeld(4, true);
         } else if (weergave == Eigen && tekst.startsWith(u"PMITEM-")) {
-            // A record from another program is data only.
+            // A record from another program is data only: an own item is
+            // dropped on meals and totalled, so it must be one a meal takes.
             const QString record = tekst.mid(7);
-            if (gebruiker && Is_Geldige_Sleepregel(record)) {
+            if (gebruiker && Is_Maaltijdrecord(record, false)) {
+                genomen = true;
                 DV_data.Custom_list.append(record);
                 Bewaar_Custom_List(Gebruikers_Map + Gebruiker + QStringLiteral("/Databases/Custom.dat"));
                 Populate_Food_List_Custom();
@@ -853,6 +859,7 @@ void DV_tb_lijsten::Drop(int weergave, const QString& tekst, bool uitMaaltijd)
             if (MaaltijdVenster* m = vensters().maaltijd(maaltijden[int(Sleep_Dagdeel) - 1])) m->Refresh_Consumpties();
         Bereken_Totalen();
     });
+    return genomen;
 }
 
 void DV_tb_lijsten::MouseDown(int weergave, Qt::MouseButton knop, const QPoint& plaats)

@@ -105,8 +105,8 @@ public:
     std::optional<QString> Sleep_Tekst_Maken(int weergave);
     // A text dropped on a view. `uitMaaltijd` says that the drag came from
     // one of this program's own meal lists; a "kill-" text from anywhere
-    // else is ignored.
-    void Drop(int weergave, const QString& tekst, bool uitMaaltijd);
+    // else is ignored. Returns whether the drop took or moved anything.
+    bool Drop(int weergave, const QString& tekst, bool uitMaaltijd);
     // A mouse press on a view; only the right button opens the item options
     // menu at `plaats` (global position).
     void MouseDown(int weergave, Qt::MouseButton knop, const QPoint& plaats);

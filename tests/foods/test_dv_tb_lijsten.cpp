@@ -643,7 +643,8 @@ TEST_F(DropTest, KillTextsFromOutsideTheMealListsAndOtherTextsTakeNothing)
 // A real drop on a view: the program cannot name a source for it, as for
 // any drop from another program, so its "kill-" text takes nothing while a
 // sound "PMITEM-" record is taken. The other program offers Copy and Move and
-// proposes Move: it is told Copy, so it never deletes what was dragged.
+// proposes Move: it is told Copy, so it never deletes what was dragged; a drop
+// that takes nothing tells it that nothing was done.
 TEST_F(DropTest, ADropFromOutsideTheProgramCannotTakeMealEntries)
 {
     DV_tb_lijsten& v = Open();
@@ -653,7 +654,7 @@ TEST_F(DropTest, ADropFromOutsideTheProgramCannotTakeMealEntries)
         QWidget* vlak = static_cast<QAbstractScrollArea*>(v.View(weergave))->viewport();
         const Qt::DropActions beide = Qt::CopyAction | Qt::MoveAction;
         QDragEnterEvent binnen(QPoint(5, 5), beide, &data, Qt::LeftButton, Qt::ShiftModifier);
-        ASSERT_EQ(binnen.proposedAction(), Qt::MoveAction);
+        EXPECT_EQ(binnen.proposedAction(), Qt::MoveAction);
         QApplication::sendEvent(vlak, &binnen);
         EXPECT_TRUE(binnen.isAccepted());
         EXPECT_EQ(binnen.dropAction(), Qt::CopyAction);
@@ -662,14 +663,20 @@ TEST_F(DropTest, ADropFromOutsideTheProgramCannotTakeMealEntries)
         EXPECT_EQ(over.dropAction(), Qt::CopyAction);
         QDropEvent drop(QPointF(5, 5), beide, &data, Qt::LeftButton, Qt::ShiftModifier);
         QApplication::sendEvent(vlak, &drop);
-        EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+        return std::pair(drop.isAccepted(), drop.dropAction());
     };
     const QStringList voor = DV_data.L_avond;
-    laat_vallen(DV_tb_lijsten::Zoeken, QStringLiteral("kill-Apple\u00BD\u00BE"));
+    EXPECT_EQ(laat_vallen(DV_tb_lijsten::Zoeken, QStringLiteral("kill-Apple\u00BD\u00BE")),
+              std::pair(false, Qt::IgnoreAction));
     EXPECT_EQ(DV_data.L_avond, voor);
     EXPECT_EQ(Dag_Gewijzigd, 0);
-    laat_vallen(DV_tb_lijsten::Eigen, QStringLiteral("PMITEM-Pondimo bar\u00BD1\u00BD40\u00BD"));
-    EXPECT_EQ(DV_data.Custom_list.last(), QStringLiteral("Pondimo bar\u00BD1\u00BD40\u00BD"));
+    const QString bar = Regel({"Pondimo bar", "1", "40", "670", "160", "2", "6", "3", "24", "0.1", "0", ""});
+    EXPECT_EQ(laat_vallen(DV_tb_lijsten::Eigen, QStringLiteral("PMITEM-") + bar), std::pair(true, Qt::CopyAction));
+    EXPECT_EQ(DV_data.Custom_list.last(), bar);
+    const qsizetype eigen = DV_data.Custom_list.size();
+    EXPECT_EQ(laat_vallen(DV_tb_lijsten::Eigen, QStringLiteral("PMITEM-Pondimo bar\u00BD1\u00BD40\u00BD")),
+              std::pair(false, Qt::IgnoreAction));
+    EXPECT_EQ(DV_data.Custom_list.size(), eigen);
 }
 
 TEST_F(DropTest, CalorieProgramRecordsJoinTheOwnListOnlyWhenSound)
@@ -691,6 +698,11 @@ TEST_F(DropTest, CalorieProgramRecordsJoinTheOwnListOnlyWhenSound)
         QStringLiteral("\u00BDx\u00BD"),             // no name
         QStringLiteral("A\nB\u00BD"),                // a line break
         QString(901, u'a') + Veld_Einde,             // too long
+        QStringLiteral("Pondimo bar\u00BD1\u00BD40\u00BD"), // fields missing
+        // Values that no day can total: an own item goes on to the meals.
+        Regel({"Evil", "1", "1e309", "0", "0", "0", "0", "0", "0", "0", "0", ""}),
+        Regel({"Evil", "1", "100", "12345678901234567890", "0", "0", "0", "0", "0", "0", "0", ""}),
+        Regel({"Evil", "1", "100", "900", "nan", "0", "0", "0", "0", "0", "0", ""}),
     };
     for (const QString& tekst : vijandig) {
         v.Drop(DV_tb_lijsten::Eigen, QStringLiteral("PMITEM-") + tekst, false);
