@@ -197,6 +197,9 @@ DV_bestand::DV_bestand() : Dialoogvenster(VensterId::Bestand, &Open_Bestand, "DV
     pg_7->setEditable(true);
     pg_7->setInsertPolicy(QComboBox::NoInsert);
     pg_7->lineEdit()->setReadOnly(true); // the gender is only picked from the list
+    // Its text is the profile's (`Zet_Boxtekst`); the completer would take a
+    // stored word that matches an entry in other case as a pick on leaving.
+    pg_7->setCompleter(nullptr);
     Plaats(pg_7, veld, 700, 1440, 330);
     Label(Frame_1, 3, 180, 1170, 1350);
     pg_8 = Getalvak(Frame_1, "pg_8", 2, Toetsen::Cijfers);
@@ -521,8 +524,7 @@ void DV_bestand::Initialize_Window()
         const QString geslacht = pg_7->currentText();
         pg_7->addItem(Taal_Daginstellingen[64]);
         pg_7->addItem(Taal_Daginstellingen[65]);
-        pg_7->setCurrentIndex(pg_7->findText(geslacht, Qt::MatchExactly | Qt::MatchCaseSensitive));
-        if (pg_7->currentIndex() < 0) pg_7->setEditText(geslacht);
+        platform::Zet_Boxtekst(pg_7, geslacht);
     });
 }
 
@@ -621,9 +623,7 @@ void DV_bestand::Vul_Profielvelden()
         pg_4->setText(Profiel[Postcode]);
         pg_5->setText(QString(Profiel[HeightMeter]).replace(u',', u'.'));
         pg_6->setText(Profiel[WeightKG]);
-        const int index = pg_7->findText(Profiel[Gender], Qt::MatchExactly | Qt::MatchCaseSensitive);
-        pg_7->setCurrentIndex(index);
-        if (index < 0) pg_7->setEditText(Profiel[Gender]);
+        platform::Zet_Boxtekst(pg_7, Profiel[Gender]);
         pg_8->setText(Profiel[Age]);
         pg_10->setText(Profiel[GoalWeightKG]);
         pg_12->setText(Profiel[Country]);

@@ -786,6 +786,36 @@ TEST_F(DV_bestandTest, SettingsOfTheOpenDaySaveItsDetailsAndMarkTheDayChanged)
     EXPECT_EQ(browser.files, 1);
 }
 
+// The gender box shows a stored word that is no entry of its list as it is
+// stored (here in other case): leaving the box or pressing Enter in it picks
+// nothing, so the word is saved as it was.
+TEST_F(DV_bestandTest, LeavingTheGenderBoxPicksNothing)
+{
+    Profielleden leden = Standaardprofiel(QStringLiteral("Anna"));
+    leden[ProfielLid::Gender] = QStringLiteral("female");
+    Maak_Gebruiker(QStringLiteral("Anna"), leden);
+    Gebruiker = QStringLiteral("Anna");
+    Dag_Map = Gebruikers_Map + "Anna/Files/";
+    DV_data.L_gegevens = test::Daggegevens_Voor(QStringLiteral("Anna"), QStringLiteral("02-01-24"), QStringLiteral("81"),
+                                                QStringLiteral("Tuesday"));
+    DV_data.L_gegevens[Daggegevens::Age] = QStringLiteral("39");
+    DV_data.DV_bestand = QStringLiteral("0201202408001.dvf");
+    test::FakeBrowsefiles browser;
+    Open(1, [&] {
+        auto* geslacht = Ctl<QComboBox>("pg_7");
+        QApplication::setActiveWindow(geslacht->window());
+        ASSERT_EQ(geslacht->currentText(), u"female");
+        for (Qt::Key toets : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Enter}) {
+            geslacht->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), toets);
+            EXPECT_EQ(geslacht->currentText(), u"female") << toets;
+            EXPECT_EQ(geslacht->currentIndex(), -1) << toets;
+        }
+        Ctl<QPushButton>("cmd_opslaan")->click();
+    });
+    EXPECT_EQ(DV_data.L_gegevens[Daggegevens::Gender], u"female");
+}
+
 // ---- Users -------------------------------------------------------------------------
 
 TEST_F(DV_bestandTest, TheCurrentUserIsShownAndAClickChoosesAnother)
