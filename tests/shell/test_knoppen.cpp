@@ -22,6 +22,7 @@
 #include "tests/support/FakeVensters.h"
 #include "tests/support/ScriptedDialogen.h"
 #include "tests/support/ScriptedMeldingen.h"
+#include "tests/support/Tab.h"
 #include "tests/users/UsersTest.h"
 
 #include <QApplication>
@@ -47,6 +48,7 @@ namespace {
 
 using platform::Antwoord;
 using platform::Icoon;
+using test::Tab_Naar;
 
 // The key of a test: Return, or Enter on the keypad.
 struct Entertoets {
@@ -57,20 +59,6 @@ constexpr Entertoets Return{Qt::Key_Return, Qt::NoModifier};
 constexpr Entertoets Keypad{Qt::Key_Enter, Qt::KeypadModifier};
 
 void Druk(QWidget* w, Entertoets t) { QTest::keyClick(w, t.toets, t.mod); }
-
-// Presses Tab, as the user does, from where the focus stands in the window
-// until `doel` has the focus; false when it never gets there.
-bool Tab_Naar(QWidget* doel)
-{
-    if (!doel) return false;
-    QWidget* venster = doel->window();
-    QApplication::setActiveWindow(venster);
-    for (int i = 0; i < 200 && QApplication::focusWidget() != doel; ++i) {
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : venster, Qt::Key_Tab);
-    }
-    return QApplication::focusWidget() == doel;
-}
 
 // Tabs to `doel` and presses the key of the test there.
 void Enter_Op(QWidget* doel, Entertoets t)

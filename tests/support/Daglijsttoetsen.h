@@ -4,25 +4,14 @@
 // the list has it, then real key presses on the list; and whether the row
 // with the focus shows its mark.
 
+#include "tests/support/Tab.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 
 namespace dv::test {
-
-// Presses Tab from where the focus stands in the window of `doel` until
-// `doel` has the focus; false when it never gets there.
-inline bool Tab_Naar(QWidget* doel)
-{
-    QWidget* venster = doel->window();
-    QApplication::setActiveWindow(venster);
-    for (int i = 0; i < 100 && QApplication::focusWidget() != doel; ++i) {
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : venster, Qt::Key_Tab);
-    }
-    return QApplication::focusWidget() == doel;
-}
 
 // The rows of `lijst` that are selected, by their place.
 inline QList<int> Gekozen_Rijen(const QTreeWidget* lijst)

@@ -749,10 +749,11 @@ TEST_F(DV_bestandTest, UserFoldersThatCannotBeMadeStopTheSave)
 
 // ---- The open day ------------------------------------------------------------------
 
-TEST_F(DV_bestandTest, SettingsOfTheOpenDaySaveItsDetailsAndMarkTheDayChanged)
+// Anna's day of 2 January 2024 is open; her profile's gender is `geslacht`.
+void Open_Dag_Van_Anna(const QString& geslacht)
 {
     Profielleden leden = Standaardprofiel(QStringLiteral("Anna"));
-    leden[ProfielLid::Gender] = QStringLiteral("Vrouw"); // saved in Dutch
+    leden[ProfielLid::Gender] = geslacht;
     Maak_Gebruiker(QStringLiteral("Anna"), leden);
     Gebruiker = QStringLiteral("Anna");
     Dag_Map = Gebruikers_Map + "Anna/Files/";
@@ -760,6 +761,11 @@ TEST_F(DV_bestandTest, SettingsOfTheOpenDaySaveItsDetailsAndMarkTheDayChanged)
                                                 QStringLiteral("Tuesday"));
     DV_data.L_gegevens[Daggegevens::Age] = QStringLiteral("39");
     DV_data.DV_bestand = QStringLiteral("0201202408001.dvf");
+}
+
+TEST_F(DV_bestandTest, SettingsOfTheOpenDaySaveItsDetailsAndMarkTheDayChanged)
+{
+    Open_Dag_Van_Anna(QStringLiteral("Vrouw")); // saved in Dutch
     Settings[SettingsLid::Maatsysteem] = QStringLiteral("1");
     test::FakeBrowsefiles browser;
     Open(1, [&] {
@@ -791,15 +797,7 @@ TEST_F(DV_bestandTest, SettingsOfTheOpenDaySaveItsDetailsAndMarkTheDayChanged)
 // nothing, so the word is saved as it was.
 TEST_F(DV_bestandTest, LeavingTheGenderBoxPicksNothing)
 {
-    Profielleden leden = Standaardprofiel(QStringLiteral("Anna"));
-    leden[ProfielLid::Gender] = QStringLiteral("female");
-    Maak_Gebruiker(QStringLiteral("Anna"), leden);
-    Gebruiker = QStringLiteral("Anna");
-    Dag_Map = Gebruikers_Map + "Anna/Files/";
-    DV_data.L_gegevens = test::Daggegevens_Voor(QStringLiteral("Anna"), QStringLiteral("02-01-24"), QStringLiteral("81"),
-                                                QStringLiteral("Tuesday"));
-    DV_data.L_gegevens[Daggegevens::Age] = QStringLiteral("39");
-    DV_data.DV_bestand = QStringLiteral("0201202408001.dvf");
+    Open_Dag_Van_Anna(QStringLiteral("female"));
     test::FakeBrowsefiles browser;
     Open(1, [&] {
         auto* geslacht = Ctl<QComboBox>("pg_7");
