@@ -480,11 +480,18 @@ void DV_tb_daguittreksel::Refresh_Uittreksel()
 
 void Zet_Lijstkolommen(QTreeWidget* lijst, const std::array<double, 12>& aandelen)
 {
+    // The name is column 1; the unit (3) is text, every other column a number.
+    static const QList<int> Getallen{2, 4, 5, 6, 7, 8, 9, 10, 11};
     const double breedte = lijst->width();
     QList<int> b;
     for (double aandeel : aandelen) b.append(static_cast<int>(std::lround(aandeel * breedte)));
-    // The name is column 1; the unit (3) is text, every other column a number.
-    platform::Zet_Lijstkolommen(lijst, b, 1, {2, 4, 5, 6, 7, 8, 9, 10, 11});
+    // A number column is exactly as wide as its widest cell or its header
+    // needs, and the name column takes the room the numbers leave: each
+    // starts at a pixel, the name holding the rest of its share, and is
+    // widened to its need at the name's cost.
+    for (int c : Getallen)
+        if (c < b.size() && b[c] > 0) b[1] += std::exchange(b[c], 1) - 1;
+    platform::Zet_Lijstkolommen(lijst, b, 1, Getallen);
 }
 
 void Sorteer_Lijstkolom(QTreeWidget* lijst, int kolom, int& tekstkolom, bool& numeriekAflopend)

@@ -27,8 +27,9 @@ inline Behoeftekeuze Daguittreksel_Keuze;
 // The merged list's sort state, kept for the program's run.
 // The consumption list of the day summary and of the multi-day summary:
 // its columns as shares of the list's width (a share of 0 hides the column),
-// a number column widened to its widest cell or header at the name column's
-// cost, and a cut name shown whole as its row's tooltip; and a click on a
+// except that a number column is exactly as wide as its widest cell or its
+// header needs and the name column takes the room that the numbers leave or
+// gives what they lack, and a cut name shown whole as its row's tooltip; and a click on a
 // column header: the name and unit columns (1 and 3) sort
 // as text, descending first and turning on a second click of the same
 // column; the number columns sort numerically, each click the other way.

@@ -12,6 +12,7 @@
 #include <QLinearGradient>
 #include <QMenu>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -292,9 +293,25 @@ void Top5paneel::Zet_Titel(const QString& titel)
     Plaats_Legenda();
 }
 
+void Top5paneel::Zet_Naamtips(const Top5& top)
+{
+    for (std::size_t k = 0; k < 6; ++k) {
+        QLabel* l = lbl_piename[k];
+        const QString naam = top.genoeg && k < 5 ? top.namen.value(static_cast<qsizetype>(k)) : QString();
+        // The legend shows the first 30 characters on lines as wide as the
+        // label; a word wider than that runs past its edge.
+        bool deels = naam.size() > 30;
+        const QString getoond = l->text().section(u'\n', 0, 0);
+        for (const QString& woord : getoond.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            deels = deels || l->fontMetrics().horizontalAdvance(woord) > l->contentsRect().width();
+        platform::Zet_Tip(l, deels && !naam.isEmpty() ? naam : QString());
+    }
+}
+
 void Top5paneel::Toon_Leeg(const Top5& top)
 {
     for (std::size_t k = 0; k < 6; ++k) lbl_piename[k]->setText(top.legenda[k]);
+    Zet_Naamtips(top);
     Graph_pie->Wis();
     lbl_leeg->setText(top.leeg);
     Plaats_Leeg();
@@ -307,6 +324,7 @@ void Top5paneel::Teken(const Top5& top, const QString& foutcode)
     lbl_leeg->hide();
     for (std::size_t k = 0; k < 6; ++k) lbl_piename[k]->setText(top.legenda[k]);
     Plaats_Legenda();
+    Zet_Naamtips(top);
     Graph_pie->Wis();
     for (std::size_t k = 0; k < 6; ++k) {
         Vang(foutcode, [&] {

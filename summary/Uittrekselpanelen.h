@@ -148,6 +148,10 @@ public:
 private:
     void Plaats_Legenda();
     void Plaats_Leeg();
+    // A legend entry whose name shows in part (cut at 30 characters, or a
+    // word wider than the legend) names it whole as its tooltip; one shown
+    // whole has none.
+    void Zet_Naamtips(const Top5& top);
 
     int legendaBreedte_;
     QWidget* Pic_legenda = nullptr;

@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 
 #include <map>
@@ -112,6 +114,23 @@ QLineEdit* Veld(QWidget* ouder, const QString& naam)
     auto* veld = Maak<QLineEdit>(ouder, naam);
     veld->setReadOnly(true);
     return veld;
+}
+
+// A box that shows its text in part, wider than the room inside its frame,
+// names it whole as its tooltip; a box that shows it whole has none.
+void Zet_Tip_Als_Afgesneden(QLineEdit* vak)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(vak);
+    opt.rect = vak->rect();
+    opt.lineWidth = vak->hasFrame() ? vak->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, vak) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+    // The box keeps 2 pixels on either side of its text.
+    const QRect ruimte =
+        vak->style()->subElementRect(QStyle::SE_LineEditContents, &opt, vak).marginsRemoved(vak->textMargins());
+    const bool deels = vak->fontMetrics().horizontalAdvance(vak->text()) > ruimte.width() - 4;
+    platform::Zet_Tip(vak, deels ? vak->text() : QString());
 }
 
 // The next element's name of a control array: "lbl_9(3)".
@@ -339,6 +358,9 @@ void DV_tb_weegschaal::Pic_drop_OLEDragDrop(int box, const QString& tekst, bool 
             item.var_a[i]->setText(veld(Recordveld[i]));
             item.var_a[i]->setCursorPosition(0);
         }
+        // A long name or unit shows its beginning, and whole as the tooltip.
+        Zet_Tip_Als_Afgesneden(item.txt_Voedingsmiddel);
+        Zet_Tip_Als_Afgesneden(item.var_a[1]);
         berekenen = true;
     });
     if (berekenen) Bereken_Item(box);

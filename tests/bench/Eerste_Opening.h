@@ -10,6 +10,7 @@
 // for a user who opens the list twice a day.
 
 #include "core/RecordBestand.h"
+#include "tests/bench/Omgeving.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -34,6 +35,8 @@ namespace dv::bench {
 
 // The first argument that makes this program a child.
 inline constexpr char Kind_Vlag[] = "--eerste-opening";
+// The child's exit code when its opening showed a message box.
+inline constexpr int Box_Getoond = 3;
 
 // The child's task, when this process is a child: the words after the flag.
 inline std::optional<QStringList> Kindtaak(int argc, char** argv)
@@ -85,12 +88,18 @@ inline int Meet_Opening(const std::function<void()>& opening)
 
 // In the child: times `opening`, which fills a list and gives its rows,
 // once after a main window stands ready (Meet_Opening); a list that does not
-// hold `rijen` rows fails the run.
+// hold `rijen` rows fails the run, and so does an opening that shows a
+// message box (the message service `Stil` counts them), with `Box_Getoond`.
 inline int Meet_Lijst(const std::function<int()>& opening, int rijen, const char* lijst)
 {
     const Sessievenster hoofd;
     int gevuld = 0;
+    const int boxen = Getoonde_Boxen;
     const int code = Meet_Opening([&] { gevuld = opening(); });
+    if (Getoonde_Boxen != boxen) {
+        std::fprintf(stderr, "a message box was shown while %s was opened\n", lijst);
+        return Box_Getoond;
+    }
     if (gevuld != rijen) {
         std::fprintf(stderr, "%s is not complete\n", lijst);
         return 1;
@@ -110,7 +119,12 @@ inline void Eerste_Opening(benchmark::State& state, const QStringList& taak)
         QProcess kind;
         kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         kind.start(QCoreApplication::applicationFilePath(), QStringList{QString::fromLatin1(Kind_Vlag)} + taak);
-        if (!kind.waitForFinished(-1) || kind.exitStatus() != QProcess::NormalExit || kind.exitCode() != 0) {
+        const bool geeindigd = kind.waitForFinished(-1) && kind.exitStatus() == QProcess::NormalExit;
+        if (geeindigd && kind.exitCode() == Box_Getoond) {
+            state.SkipWithError("a message box was shown during the opening");
+            return;
+        }
+        if (!geeindigd || kind.exitCode() != 0) {
             state.SkipWithError("the child process failed");
             return;
         }

@@ -2,7 +2,7 @@
 // What every benchmark program sets up before its QApplication: the
 // offscreen platform and, where asked, a temporary home of its own with a
 // private runtime folder, so that no benchmark touches the user's files; and
-// a message service that prints any box it is asked to show.
+// a message service that prints and counts any box it is asked to show.
 
 #include "platform/Meldingen.h"
 
@@ -14,10 +14,15 @@
 
 namespace dv::bench {
 
+// How many boxes the benchmark's message service was asked to show: a timed
+// step that shows one did not do what it times.
+inline int Getoonde_Boxen = 0;
+
 class Stil final : public platform::MessageService {
 public:
     platform::Antwoord toon(platform::Icoon, platform::Knoppen, const QString& titel, const QString& tekst) override
     {
+        ++Getoonde_Boxen;
         std::fprintf(stderr, "unexpected message [%s] %s\n", qPrintable(titel), qPrintable(tekst));
         return platform::Antwoord::Ok;
     }

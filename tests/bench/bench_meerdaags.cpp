@@ -78,10 +78,14 @@ BENCHMARK(BM_Periode_En_Grafiek)
 // `aantal` day files whose dates repeat: every date is saved on three days
 // on average (a day saved anew under another name), named in an order that
 // is not the date order; each day holds 24 meal entries of 60 food items.
+// The dates end in 2040, so that even the 36,500 days (33 years of dates)
+// begin after 2000: a two-digit year is read as 20yy, and a period that
+// seemed to span a century would draw no chart. (Folders of an older
+// benchmark, whose dates began in 1993, had another name.)
 QString Herhaalde_Dagen(int aantal)
 {
-    return dv::bench::Vaste_Dagenmap(QStringLiteral("meerdaags-%1").arg(aantal), [aantal](const QString& map) {
-        const QDate eind(2026, 12, 31);
+    return dv::bench::Vaste_Dagenmap(QStringLiteral("meerdaags-tot-2040-%1").arg(aantal), [aantal](const QString& map) {
+        const QDate eind(2040, 12, 31);
         for (int i = 0; i < aantal; ++i) {
             const int stap = (i * 40503) % aantal;
             const QDate datum = eind.addDays(-(stap / 3 + (stap % 7 == 0 ? 1 : 0)));
@@ -154,13 +158,17 @@ void BM_Meerdaags_Venster(benchmark::State& state)
 {
     dv::Dag_Map = Herhaalde_Dagen(static_cast<int>(state.range(0)));
     int rijen = 0;
+    const int boxen = dv::bench::Getoonde_Boxen;
     for (auto _ : state) {
         rijen = Open_Venster();
         state.PauseTiming();
         Sluit_Venster();
         state.ResumeTiming();
     }
-    if (rijen != Rijen) state.SkipWithError("the consumption list is not complete");
+    // An opening that shows a box (a period the chart cannot draw) times
+    // something else than what a user waits for.
+    if (dv::bench::Getoonde_Boxen != boxen) state.SkipWithError("a message box was shown during an opening");
+    else if (rijen != Rijen) state.SkipWithError("the consumption list is not complete");
 }
 BENCHMARK(BM_Meerdaags_Venster)->Arg(3650)->Arg(36500)->Unit(benchmark::kMillisecond)->UseRealTime();
 

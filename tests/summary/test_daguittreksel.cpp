@@ -20,6 +20,7 @@
 #include "tests/support/Kopklik.h"
 #include "tests/support/Lijstcellen.h"
 #include "tests/support/ScriptedMeldingen.h"
+#include "tests/summary/Tipvraag.h"
 
 #include <QAction>
 #include <QLabel>
@@ -258,12 +259,12 @@ TEST_F(DaguittrekselTest, EigenDoelVanNulGeeftLegeBalkenZonderFoutmelding)
 // rows' tooltips.
 TEST_F(DaguittrekselTest, GetallenNooitAfgekaptAfgekapteNamenAlsTip)
 {
-    const QString steak = QStringLiteral("APPLEBEE'S, 9 oz house sirloin steak");
-    const QString kip = QStringLiteral("APPLEBEE'S, chicken tenders platter");
+    const QString steak = QStringLiteral("APPLEBEE'S, 9 oz house sirloin steak, with garlic mashed potatoes and seasonal vegetables");
+    const QString kip = QStringLiteral("APPLEBEE'S, chicken tenders platter, with honey mustard sauce and french fries, restaurant");
     QStringList dag;
     for (int i = 0; i < 40; ++i) {
-        dag << Regel({"APPLEBEE'S, 9 oz house sirloin steak", "steak", "255", "2480", "593", "62", "22", "10", "0", "1.12", "0", ""})
-            << Regel({"APPLEBEE'S, chicken tenders platter", "platter", "475", "5580", "1334", "75", "40", "15", "95", "3.97", "0", ""})
+        dag << Regel({"APPLEBEE'S, 9 oz house sirloin steak, with garlic mashed potatoes and seasonal vegetables", "steak", "255", "2480", "593", "62", "22", "10", "0", "1.12", "0", ""})
+            << Regel({"APPLEBEE'S, chicken tenders platter, with honey mustard sauce and french fries, restaurant", "platter", "475", "5580", "1334", "75", "40", "15", "95", "3.97", "0", ""})
             << Regel({"Tea", "cup", "240", "8", "2", "0", "0", "0", "0", "0.007", "0", ""})
             << Regel({"Lard", "kg", "1000", "37000", "9020", "0", "550", "390", "0", "0.02", "0", ""});
     }
@@ -405,6 +406,47 @@ TEST_F(DaguittrekselTest, TaartMetKleurenEnDeLegeDag)
     EXPECT_TRUE(Tekst(QStringLiteral("lbl_leeg")).contains("There are only 0 food items present."));
     EXPECT_EQ(Tekst(QStringLiteral("lbl_piename(0)")), ": -");
     EXPECT_TRUE(static_cast<uittreksel::Taartvlak*>(taart)->Punten().empty());
+}
+
+// A name the legend shows in part, cut at 30 characters or a word wider
+// than the legend, comes up whole as the tooltip of its entry; a name shown
+// whole, and the remainder, have none. In English and in Dutch, at the
+// window's size on a 1024 x 768 screen.
+TEST_F(DaguittrekselTest, EenDeelsGetoondeNaamInDeLegendaStaatHeelInZijnTip)
+{
+    const QString lang = QStringLiteral("Chicken breast fillet, grilled without its skin");
+    const QString woord = QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWW");
+    DV_data.L_ochtend = {Portie("Chicken breast fillet, grilled without its skin", "600"),
+                         Portie("WWWWWWWWWWWWWWWWWWWWWWWWW", "500"), Portie("Cheese", "400")};
+    for (const char* n : {"D", "E", "F"}) DV_data.L_ochtend.append(Portie(n, "100"));
+    test::FakeCore core;
+    for (const bool nederlands : {false, true}) {
+        SCOPED_TRACE(nederlands ? "Dutch" : "English");
+        if (nederlands) Vul_Nederlandse_Teksten();
+        Indeling(Scherm::Daguittreksel) = {8500, 4800, 0, 0};
+        Open();
+        venster->Toolbar_ButtonClick(2);
+        QCoreApplication::processEvents();
+        const auto legenda = [&](int k) { return Kind<QLabel>(QStringLiteral("lbl_piename(%1)").arg(k)); };
+        EXPECT_TRUE(legenda(0)->text().startsWith(lang.left(30) + u'\n')) << legenda(0)->text().toStdString();
+        EXPECT_EQ(test::Tip_Op(legenda(0)), lang);
+        // Shown whole in the text, but wider than the legend.
+        ASSERT_TRUE(legenda(1)->text().startsWith(woord + u'\n'));
+        ASSERT_GT(legenda(1)->fontMetrics().horizontalAdvance(woord), legenda(1)->contentsRect().width());
+        EXPECT_EQ(test::Tip_Op(legenda(1)), woord);
+        EXPECT_EQ(test::Tip_Op(legenda(2)), QString());
+        EXPECT_EQ(test::Tip_Op(legenda(5)), QString());
+        // A day of short names takes the tips away.
+        DV_data.L_ochtend[0] = Portie("Bread", "600");
+        DV_data.L_ochtend[1] = Portie("Milk", "500");
+        venster->Refresh_Daguittreksel();
+        EXPECT_EQ(test::Tip_Op(legenda(0)), QString());
+        EXPECT_EQ(test::Tip_Op(legenda(1)), QString());
+        DV_data.L_ochtend[0] = Portie("Chicken breast fillet, grilled without its skin", "600");
+        DV_data.L_ochtend[1] = Portie("WWWWWWWWWWWWWWWWWWWWWWWWW", "500");
+        venster->close();
+        venster = nullptr;
+    }
 }
 
 TEST_F(DaguittrekselTest, OpenenNeemtDeKeuzesUitProfielEnDag)

@@ -644,6 +644,61 @@ TEST_F(PrintenTest, EveryHeadingPrintsWholeInItsColumn)
     });
 }
 
+// The profile's height, weight and goal weight print whole on A4 in every
+// unit system, in English, in Dutch and in a language file's longer words,
+// with the largest weight the profile takes (six digits): never cut, set
+// smaller where a line is too wide for the room from its column to the edge
+// of the page. The weight is the profile's, not the one of the day.
+TEST_F(PrintenTest, TheBodysMeasuresPrintWholeWithinThePage)
+{
+    Profiel[ProfielLid::WeightKG] = QStringLiteral("999999");
+    Profiel[ProfielLid::GoalWeightKG] = QStringLiteral("99999,5");
+    Profiel[ProfielLid::HeightMeter] = QStringLiteral("2.05");
+    DV_data.L_gegevens[Daggegevens::WeightKG] = QStringLiteral("70");
+    const QSize a4 = Vlak(QPageSize::A4);
+    // Per unit system: the height, the weight and the goal weight as printed.
+    const std::array<std::array<const char*, 3>, 3> maten = {{
+        {"2.05 ", "999999.00 ", "99999.50 "},
+        {"6'9'' ", "2204620.00 ", "220461.10 "},
+        {"6'9'' ", "157472.90 ", "15747.20 "},
+    }};
+    bool teBreed[2] = {false, false}; // a height line, a weight line
+    for (const int taal : {0, 1, 2}) {
+        (taal == 1 ? Vul_Nederlandse_Teksten : Vul_Engelse_Teksten)();
+        if (taal == 2) {
+            Taal_Printen[3] = QStringLiteral("K\u00F6rpergr\u00F6\u00DFe (ohne Schuhe):");
+            Taal_Printen[5] = QStringLiteral("K\u00F6rpergewicht (morgens):");
+            Taal_Printen[44] = QStringLiteral("Zielgewicht (in sechs Monaten):");
+        }
+        for (const int systeem : {0, 1, 2}) {
+            SCOPED_TRACE("language " + std::to_string(taal) + ", system " + std::to_string(systeem));
+            Settings[SettingsLid::Maatsysteem] = QString::number(systeem);
+            const auto& m = maten[static_cast<size_t>(systeem)];
+            const QString eenheid = Taal_Printen[systeem == 0 ? 6 : systeem == 1 ? 39 : 45];
+            const QString regels[3] = {
+                Taal_Printen[3] + u' ' + QString::fromLatin1(m[0]) + (systeem == 0 ? Taal_Printen[4] : Taal_Printen[40]),
+                Taal_Printen[5] + u' ' + QString::fromLatin1(m[1]) + eenheid,
+                Taal_Printen[44] + u' ' + QString::fromLatin1(m[2]) + eenheid};
+            Zet_Pagina(a4.width(), a4.height());
+            Print_Daguittreksel();
+            for (int r = 0; r < 3; ++r) {
+                const int y = 1300 + 200 * r;
+                const auto stuk = std::find_if(opname->Stukken().begin(), opname->Stukken().end(), [&](const Stuk& s) {
+                    return s.soort == Soort::Tekst && s.x == 8000 && s.y >= y && s.y < y + 200;
+                });
+                ASSERT_NE(stuk, opname->Stukken().end()) << y;
+                EXPECT_EQ(stuk->tekst.toStdString(), regels[r].toStdString());
+                EXPECT_LE(stuk->x + Tekstbreedte(stuk->tekst, stuk->letter), a4.width()) << stuk->tekst.toStdString();
+                EXPECT_LE(stuk->letter.punten, 10);
+                if (stuk->x + Tekstbreedte(regels[r], Letter{}) > a4.width()) teBreed[r > 0] = true;
+            }
+        }
+    }
+    // The cases hold lines too wide for their room at the design's size.
+    EXPECT_TRUE(teBreed[0]);
+    EXPECT_TRUE(teBreed[1]);
+}
+
 // The starts of the table's columns on a page `breedte` twips wide: the food
 // item, then C(f) = (W - 700) x f.
 std::array<int, 11> Kolomstarts(int breedte)

@@ -20,10 +20,12 @@
 #include "tests/trends/Meerdaags_Omgeving.h"
 #include "tests/support/Lijstcellen.h"
 #include "tests/support/ScriptedMeldingen.h"
+#include "tests/summary/Tipvraag.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDate>
+#include <QHeaderView>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -298,6 +300,66 @@ TEST_F(MeerdaagsTest, NumbersAreNeverCutAndCutNamesShowWholeAsTooltip)
         QCoreApplication::processEvents();
         EXPECT_TRUE(test::Afgekapte_Cellen(lijst, {2, 4, 5, 6, 7, 8, 9, 10, 11}).isEmpty());
         EXPECT_TRUE(test::Verkeerde_Naamtips(lijst, 1).isEmpty());
+        venster->close();
+        venster = nullptr;
+    }
+    EXPECT_TRUE(meldingen.boxen().empty());
+}
+
+// At the window's size on a 1024 x 768 screen, in English and in Dutch: each
+// number column is exactly as wide as its widest value or its header needs,
+// and the name column takes the rest of the designed width, so that a
+// name of some thirty characters reads whole. A name still too long shows
+// whole in the tooltip that comes up over any cell of its row.
+TEST_F(MeerdaagsTest, TheNameColumnTakesTheRoomTheNumbersDoNotNeed)
+{
+    const QString rijst = QStringLiteral("Rice, white, long-grain, cooked");
+    const QString zalm = QStringLiteral("Fish, salmon, Atlantic, farmed, cooked, dry heat, with the skin on");
+    const QStringList eten{Velden({rijst, "cup", "158", "900", "215", "4", "0,5", "0,1", "45", "0,002", "0", ""}),
+                           Velden({zalm, "fillet", "250", "2100", "500", "55", "20", "5", "0", "0,15", "0", ""}),
+                           Velden({"Tea", "cup", "240", "8", "2", "0", "0", "0", "0", "0,007", "0", ""})};
+    const QDate begin(2005, 1, 1);
+    for (int d = 0; d < 30; ++d)
+        Dag(QStringLiteral("%1.dvf").arg(d, 2, 10, QChar(u'0')), begin.addDays(d).toString(QStringLiteral("dd-MM-yy")),
+            "9000", eten + eten);
+    test::FakeCore core;
+    test::ScriptedMeldingen meldingen;
+    for (const bool nederlands : {false, true}) {
+        SCOPED_TRACE(nederlands ? "Dutch" : "English");
+        test::Zet_Meerdaagse_Omgeving(gebied, map.path(), nederlands);
+        Open();
+        venster->Toolbar_ButtonClick(4);
+        QCoreApplication::processEvents();
+        auto* lijst = Kind<QTreeWidget>(QStringLiteral("LV_uittreksel"));
+        ASSERT_EQ(lijst->topLevelItemCount(), 3);
+        int ontwerp = 0, samen = 0;
+        for (int c = 1; c < 12; ++c) {
+            ontwerp += static_cast<int>(std::lround(uittreksel::Kolombreedtes[c] * lijst->width()));
+            samen += lijst->columnWidth(c);
+        }
+        for (int c : {2, 4, 5, 6, 7, 8, 9, 10, 11}) {
+            int nodig = lijst->header()->sectionSizeHint(c);
+            for (int i = 0; i < lijst->topLevelItemCount(); ++i)
+                nodig = std::max(nodig, test::Celbreedte(lijst, lijst->topLevelItem(i)->text(c)));
+            EXPECT_EQ(lijst->columnWidth(c), nodig) << "column " << c;
+        }
+        EXPECT_EQ(samen, ontwerp);
+        EXPECT_FALSE(lijst->isColumnHidden(1));
+
+        // What a user reads where the pointer rests on a cell.
+        QWidget* vlak = lijst->viewport();
+        const auto tip = [&](int rij, int kolom) {
+            const QTreeWidgetItem* item = lijst->topLevelItem(rij);
+            EXPECT_EQ(item->text(1), rij == 0 ? rijst : rij == 1 ? zalm : QStringLiteral("Tea"));
+            return test::Tip_Op(vlak, QPoint(lijst->header()->sectionViewportPosition(kolom) + 3,
+                                             lijst->visualItemRect(item).center().y()));
+        };
+        EXPECT_LE(test::Celbreedte(lijst, rijst), lijst->columnWidth(1));
+        EXPECT_EQ(tip(0, 1), QString());
+        EXPECT_GT(test::Celbreedte(lijst, zalm), lijst->columnWidth(1));
+        EXPECT_EQ(tip(1, 1), zalm);
+        EXPECT_EQ(tip(1, 6), zalm);
+        EXPECT_EQ(tip(2, 1), QString());
         venster->close();
         venster = nullptr;
     }

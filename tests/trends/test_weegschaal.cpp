@@ -3,6 +3,7 @@
 #include "../support/FakeVensters.h"
 #include "../support/ScriptedMeldingen.h"
 #include "../support/Tekstpassing.h"
+#include "tests/summary/Tipvraag.h"
 
 #include "core/Declarations_language_creation.h"
 #include "core/Declarations_language_vars.h"
@@ -239,6 +240,39 @@ TEST_F(WeegschaalTest, TabsShowTheirFramesInOnePlace)
     EXPECT_FALSE(core.knoppen_ingedrukt[16]);
     w = Open();
     EXPECT_EQ(Box(w, 1), QStringLiteral("|||||||||||||||||||"));
+}
+
+// A name or a unit too long for its box shows its beginning, and comes up
+// whole as the box's tooltip; one that fits has none, and a shorter item
+// dropped after a long one takes the tip away. In English and in Dutch, at
+// the window's size on a 1024 x 768 screen.
+TEST_F(WeegschaalTest, ACutNameOrUnitShowsWholeAsItsTooltip)
+{
+    const char* const naam = "Chicken breast fillet, grilled without its skin (Alaska style)";
+    const char* const eenheid = "cup, chopped or diced (yield from 1 lb ready-to-cook chicken)";
+    const QString lang = Regel({naam, eenheid, "140", "966", "231", "43", "3", "1.4", "0", "0.1", "1", ""});
+    for (bool nederlands : {false, true}) {
+        SCOPED_TRACE(nederlands ? "Dutch" : "English");
+        if (nederlands) Vul_Nederlandse_Teksten();
+        DV_tb_weegschaal* w = Open();
+        auto* naam1 = Kind<QLineEdit>(w, QStringLiteral("txt_Voedingsmiddel_1"));
+        auto* eenheid1 = Kind<QLineEdit>(w, QStringLiteral("var_1a(1)"));
+        auto* naam2 = Kind<QLineEdit>(w, QStringLiteral("txt_Voedingsmiddel_2"));
+        w->Pic_drop_OLEDragDrop(1, QStringLiteral("add-") + lang, false);
+        w->Pic_drop_OLEDragDrop(2, QStringLiteral("add-") + Kaas, false);
+        ASSERT_EQ(test::Afgesneden_Vakken(*w, {naam1, eenheid1}).size(), 2);
+        EXPECT_EQ(naam1->text(), naam);
+        EXPECT_EQ(naam1->cursorPosition(), 0);
+        EXPECT_EQ(test::Tip_Op(naam1), QString::fromLatin1(naam));
+        EXPECT_EQ(test::Tip_Op(eenheid1), QString::fromLatin1(eenheid));
+        EXPECT_TRUE(test::Afgesneden_Vakken(*w, {naam2}).isEmpty());
+        EXPECT_EQ(test::Tip_Op(naam2), QString());
+        w->Pic_drop_OLEDragDrop(1, QStringLiteral("add-") + Kaas, false);
+        EXPECT_EQ(test::Tip_Op(naam1), QString());
+        EXPECT_EQ(test::Tip_Op(eenheid1), QString());
+        vensters().sluit(VensterId::Weegschaal);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // Every text fits in both languages, on every tab, with items of long
