@@ -88,8 +88,7 @@ protected:
     }
     bool Tekst_Gedropt(const QString& tekst, bool vanBuiten) override
     {
-        venster_->Pic_drop_OLEDragDrop(nummer_, tekst, vanBuiten);
-        return true;
+        return venster_->Pic_drop_OLEDragDrop(nummer_, tekst, vanBuiten);
     }
 
 private:
@@ -322,9 +321,9 @@ void DV_tb_weegschaal::TabStrip_Click()
     Frame_hulp->setVisible(tab == 2);
 }
 
-void DV_tb_weegschaal::Pic_drop_OLEDragDrop(int box, const QString& tekst, bool vanBuiten)
+bool DV_tb_weegschaal::Pic_drop_OLEDragDrop(int box, const QString& tekst, bool vanBuiten)
 {
-    if (box != 1 && box != 2) return;
+    if (box != 1 && box != 2) return false;
     bool berekenen = false;
     Vang(QStringLiteral("#F16-%1").arg(box - 1), [&] {
         const TaalSectie& t = Taal_Weegschaal;
@@ -364,6 +363,7 @@ void DV_tb_weegschaal::Pic_drop_OLEDragDrop(int box, const QString& tekst, bool 
         berekenen = true;
     });
     if (berekenen) Bereken_Item(box);
+    return berekenen;
 }
 
 void DV_tb_weegschaal::Bereken_Item(int box)

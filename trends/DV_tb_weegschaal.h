@@ -40,7 +40,8 @@ public:
 
     // A text dropped on box 1 or 2. `vanBuiten`: the drag came from another
     // program.
-    void Pic_drop_OLEDragDrop(int box, const QString& tekst, bool vanBuiten);
+    // Returns whether the box took the item.
+    bool Pic_drop_OLEDragDrop(int box, const QString& tekst, bool vanBuiten);
     void TabStrip_Click();
 
     // The controls of one item (box 1 or 2).

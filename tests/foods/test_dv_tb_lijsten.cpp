@@ -24,6 +24,7 @@
 #include "tests/support/Lijstcellen.h"
 #include "tests/support/Schermteksten.h"
 #include "tests/support/ScriptedMeldingen.h"
+#include "tests/support/Tipvraag.h"
 #include "platform/Twips.h"
 
 #include <QAbstractScrollArea>
@@ -59,32 +60,12 @@ QString Standaard(const char* naam, const char* gram, const char* fatS, const ch
            QString::fromLatin1(db) + Veld_Einde;
 }
 
-// Hides a tooltip at once (QToolTip::hideText lets it linger a moment).
-void Verberg_Tips()
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->inherits("QTipLabel")) top->hide();
-}
-
-// What the user reads when the pointer rests on cell `kolom` of `rij`: the
-// view's own tooltip event, and the tip it brings up read as it is shown.
-// Empty when no tip comes up.
+// What the user reads when the pointer rests on cell `kolom` of `rij`; empty
+// when no tip comes up.
 QString Rijtip(QTreeWidget* view, const QTreeWidgetItem* rij, int kolom)
 {
-    Verberg_Tips();
-    QWidget* vlak = view->viewport();
     const QPoint plek(view->header()->sectionViewportPosition(kolom) + 3, view->visualItemRect(rij).center().y());
-    QHelpEvent vraag(QEvent::ToolTip, plek, vlak->mapToGlobal(plek));
-    QApplication::sendEvent(vlak, &vraag);
-    QString tip;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* label = qobject_cast<QLabel*>(top); label && top->inherits("QTipLabel") && label->isVisible())
-            tip = label->text();
-    Verberg_Tips();
-    if (tip.isEmpty()) return {};
-    const QString getoond = test::Getoonde_Tip(vlak, tip);
-    Verberg_Tips();
-    return getoond;
+    return test::Tip_Op(view->viewport(), plek);
 }
 
 class LijstenTest : public testing::Test {

@@ -20,7 +20,7 @@
 #include "tests/support/Kopklik.h"
 #include "tests/support/Lijstcellen.h"
 #include "tests/support/ScriptedMeldingen.h"
-#include "tests/summary/Tipvraag.h"
+#include "tests/support/Tipvraag.h"
 
 #include <QAction>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "../support/FakeVensters.h"
 #include "../support/ScriptedMeldingen.h"
 #include "../support/Tekstpassing.h"
-#include "tests/summary/Tipvraag.h"
+#include "tests/support/Tipvraag.h"
 
 #include "core/Declarations_language_creation.h"
 #include "core/Declarations_language_vars.h"
@@ -165,7 +165,8 @@ TEST_F(WeegschaalTest, RefusedAndIgnoredDropsChangeNothing)
 }
 
 // A drop through the widget: a text from another program passes the record
-// check, our own lists' text is taken as it is.
+// check, our own lists' text is taken as it is. The source of a refused drop
+// is told that nothing was done.
 TEST_F(WeegschaalTest, DropsThroughTheBoxes)
 {
     DV_tb_weegschaal* w = Open();
@@ -178,10 +179,12 @@ TEST_F(WeegschaalTest, DropsThroughTheBoxes)
         EXPECT_TRUE(binnen.isAccepted());
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(vak, &drop);
+        return std::pair(drop.isAccepted(), drop.dropAction());
     };
-    laat_vallen(2, QStringLiteral("PMITEM-") + Regel({"Che\tese", "slice", "25"}));
+    EXPECT_EQ(laat_vallen(2, QStringLiteral("PMITEM-") + Regel({"Che\tese", "slice", "25"})),
+              std::pair(false, Qt::IgnoreAction));
     EXPECT_EQ(Kind<QLineEdit>(w, QStringLiteral("txt_Voedingsmiddel_2"))->text(), QString());
-    laat_vallen(2, QStringLiteral("PMITEM-") + Kaas);
+    EXPECT_EQ(laat_vallen(2, QStringLiteral("PMITEM-") + Kaas), std::pair(true, Qt::CopyAction));
     EXPECT_EQ(Box(w, 2), Kaas_Getoond);
     EXPECT_EQ(Kind<QLineEdit>(w, QStringLiteral("txt_Voedingsmiddel_1"))->text(), QString());
 }
