@@ -675,18 +675,10 @@ void DV_tb_maaltijd::Zet_Kolombreedtes()
             QList<int> breedtes;
             for (double deel : Delen) breedtes << static_cast<int>(static_cast<float>(deel * breedte));
             // The count, the weight and the nutrient never show cut: they
-            // take what they need from the name (then from the unit), and a
-            // name that is cut shows whole as its row's tooltip (the unit's
-            // cell excepted where the unit itself is cut).
+            // take what they need from the name (then from the unit); a name
+            // that is cut shows whole as its row's tooltip, and a unit that
+            // is cut as its cell's.
             platform::Zet_Lijstkolommen(lv, breedtes, Kolom_Naam, {Kolom_Aantal, 4, 5}, Kolom_Eenheid);
-            // A unit that its column cuts shows whole as its cell's tooltip.
-            const platform::Celmaat celbreedte(lv);
-            const int eenheid = lv->columnWidth(Kolom_Eenheid);
-            for (int r = 0; r < lv->topLevelItemCount(); ++r) {
-                QTreeWidgetItem* rij = lv->topLevelItem(r);
-                const QString tekst = rij->text(Kolom_Eenheid);
-                if (celbreedte(tekst) > eenheid) rij->setToolTip(Kolom_Eenheid, platform::Platte_Tip(tekst));
-            }
             // The "#" column stays at no width rather than hidden: the current
             // cell is in it, and from a hidden cell Shift and an arrow key
             // no longer extend the selection.

@@ -54,11 +54,20 @@ void Zet_Lijstkolommen(QTreeWidget* lijst, const QList<int>& breedtes, int naam,
         lijst->setColumnHidden(c, b[c] == 0);
     }
     if (!heeftNaam) return;
+    // The whole text of a cell that its column cuts; "" where it shows whole.
+    const auto afgekapt = [&](const QTreeWidgetItem* rij, int c) {
+        const QString tekst = rij->text(c);
+        return b[c] > 0 && celbreedte(tekst) > b[c] ? Platte_Tip(tekst) : QString();
+    };
     for (int i = 0; i < lijst->topLevelItemCount(); ++i) {
         QTreeWidgetItem* rij = lijst->topLevelItem(i);
-        const QString tekst = rij->text(naam);
-        const QString tip = celbreedte(tekst) > b[naam] ? Platte_Tip(tekst) : QString();
-        for (int c = 0; c < lijst->columnCount(); ++c) rij->setToolTip(c, tip);
+        const QString tip = afgekapt(rij, naam);
+        for (int c = 0; c < lijst->columnCount(); ++c) {
+            // A text cell other than the name (a unit) that is cut itself
+            // shows its own text.
+            const QString eigen = c < kolommen && c != naam && !getallen.contains(c) ? afgekapt(rij, c) : QString();
+            rij->setToolTip(c, eigen.isEmpty() ? tip : eigen);
+        }
     }
 }
 

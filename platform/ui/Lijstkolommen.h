@@ -31,8 +31,9 @@ private:
 // `naam` gives up that room (never below what its own header needs, unless it
 // was narrower to begin with); what the name cannot give, the column `ook`
 // gives in the same way (-1: none). A cell needs what `Celmaat` gives. A name
-// that its column cuts is the tooltip of every cell of its row (`Platte_Tip`);
-// a row whose name fits has none.
+// that its column cuts is the tooltip of every cell of its row (`Platte_Tip`),
+// except a cell of another text column (a unit) that its column cuts too,
+// which shows its own text whole; a row whose texts fit has none.
 void Zet_Lijstkolommen(QTreeWidget* lijst, const QList<int>& breedtes, int naam, const QList<int>& getallen,
                        int ook = -1);
 

@@ -294,6 +294,26 @@ TEST_F(DaguittrekselTest, GetallenNooitAfgekaptAfgekapteNamenAlsTip)
     }
 }
 
+// A unit that its column cuts shows whole as the tooltip of its own cell; the
+// row's other cells have none while its name fits.
+TEST_F(DaguittrekselTest, EenAfgekapteEenheidStaatHeelInHaarTip)
+{
+    const QString eenheid = QStringLiteral("cup of about two hundred and forty millilitres, brewed strong, <i>no</i> milk");
+    DV_data.L_ochtend = {Regel({"Tea", "cup of about two hundred and forty millilitres, brewed strong, <i>no</i> milk",
+                                "240", "8", "2", "0", "0", "0", "0", "0.007", "0", ""}),
+                         Portie("Bread", "300")};
+    Open();
+    venster->Toolbar_ButtonClick(3);
+    QCoreApplication::processEvents();
+    auto* lijst = Kind<QTreeWidget>(QStringLiteral("LV_uittreksel"));
+    ASSERT_EQ(lijst->topLevelItemCount(), 2);
+    const QTreeWidgetItem* thee = lijst->topLevelItem(0)->text(1) == u"Tea" ? lijst->topLevelItem(0) : lijst->topLevelItem(1);
+    ASSERT_GT(test::Celbreedte(lijst, eenheid), lijst->columnWidth(3)) << "the unit is cut";
+    EXPECT_EQ(platform::Tiptekst(thee->toolTip(3)), eenheid);
+    EXPECT_EQ(thee->toolTip(1), QString());
+    EXPECT_EQ(thee->toolTip(5), QString());
+}
+
 TEST_F(DaguittrekselTest, LijstSorteertOpTekstEnGetal)
 {
     DV_data.L_ochtend = {Portie("Bread", "300"), Portie("Apple", "900"), Portie("Cheese", "100")};
