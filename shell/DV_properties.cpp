@@ -142,9 +142,6 @@ DV_properties::DV_properties(QWidget* eigenaar)
     Combo_taal->setEditable(true);
     Combo_taal->setInsertPolicy(QComboBox::NoInsert);
     Combo_taal->lineEdit()->setReadOnly(true); // a language is only picked from the list
-    // Its text is the program's (`Zet_Boxtekst`); the completer, which finds
-    // an entry whatever its case, would make another file's name a pick.
-    Combo_taal->setCompleter(nullptr);
     Plaats(Combo_taal, 2280, 280, 2415, 315);
     cmd_reset = Maak<QPushButton>(Frame_1, QStringLiteral("cmd_reset"));
     cmd_reset->setText(QStringLiteral("R"));

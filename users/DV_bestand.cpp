@@ -197,9 +197,6 @@ DV_bestand::DV_bestand() : Dialoogvenster(VensterId::Bestand, &Open_Bestand, "DV
     pg_7->setEditable(true);
     pg_7->setInsertPolicy(QComboBox::NoInsert);
     pg_7->lineEdit()->setReadOnly(true); // the gender is only picked from the list
-    // Its text is the profile's (`Zet_Boxtekst`); the completer would take a
-    // stored word that matches an entry in other case as a pick on leaving.
-    pg_7->setCompleter(nullptr);
     Plaats(pg_7, veld, 700, 1440, 330);
     Label(Frame_1, 3, 180, 1170, 1350);
     pg_8 = Getalvak(Frame_1, "pg_8", 2, Toetsen::Cijfers);

@@ -162,6 +162,9 @@ void Zet_Bladertoetsen(QTabBar* strip, std::span<QFrame* const> paginas)
 
 void Zet_Boxtekst(QComboBox* box, const QString& tekst)
 {
+    // Qt's completer finds an entry whatever its case, and the box would take
+    // that entry as a pick on losing the focus.
+    if (box->completer()) box->setCompleter(nullptr);
     const int index = box->findText(tekst, Qt::MatchExactly | Qt::MatchCaseSensitive);
     box->setCurrentIndex(index);
     box->setEditText(tekst);

@@ -79,8 +79,8 @@ void Zet_Bladertoetsen(QTabBar* strip, std::span<QFrame* const> paginas);
 // opens on it), or none when no entry has it. Qt's box reports its text as a
 // pick (activated) when it loses the focus or opens its list while the text
 // differs from its current entry; so set, the box reports a pick only when
-// the user makes one. (A box whose completer ignores case would still find
-// another entry for the text: such a box goes without a completer.)
+// the user makes one. The box goes without a completer, which would find an
+// entry of the text in another case.
 void Zet_Boxtekst(QComboBox* box, const QString& tekst);
 
 // Shows `tekst`, a value that the user's data decides (a total), whole in
