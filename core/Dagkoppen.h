@@ -60,7 +60,8 @@ using Beschadigde_Dagen = std::vector<Beschadigde_Dag>;
 // The one error report of a listing (with the code of the procedure that
 // lists) that names its damaged day files, each with why, in the order
 // given; the first Beschadigd_Getoond of them when there are more, and how
-// many more as "... (+N)", in no language of its own. Nothing when there is none. From the main thread only.
+// many more as "... (+N)", in no language of its own. Nothing when there is
+// none. From the main thread only.
 inline constexpr qsizetype Beschadigd_Getoond = 20;
 void Meld_Beschadigde_Dagen(const QString& code, const Beschadigde_Dagen& dagen);
 

@@ -29,8 +29,8 @@ inline Behoeftekeuze Daguittreksel_Keuze;
 // its columns as shares of the list's width (a share of 0 hides the column),
 // except that a number column is exactly as wide as its widest cell or its
 // header needs and the name column takes the room that the numbers leave or
-// gives what they lack, and a cut name shown whole as its row's tooltip; and a click on a
-// column header: the name and unit columns (1 and 3) sort
+// gives what they lack, and a cut name shown whole as its row's tooltip; and
+// a click on a column header: the name and unit columns (1 and 3) sort
 // as text, descending first and turning on a second click of the same
 // column; the number columns sort numerically, each click the other way.
 void Zet_Lijstkolommen(QTreeWidget* lijst, const std::array<double, 12>& aandelen);

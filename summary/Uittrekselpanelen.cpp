@@ -302,7 +302,8 @@ void Top5paneel::Zet_Naamtips(const Top5& top)
         // label; a word wider than that runs past its edge.
         bool deels = naam.size() > 30;
         const QString getoond = l->text().section(u'\n', 0, 0);
-        for (const QString& woord : getoond.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        static const QRegularExpression Blanco(QStringLiteral("\\s+"));
+        for (const QString& woord : getoond.split(Blanco, Qt::SkipEmptyParts))
             deels = deels || l->fontMetrics().horizontalAdvance(woord) > l->contentsRect().width();
         platform::Zet_Tip(l, deels && !naam.isEmpty() ? naam : QString());
     }
