@@ -14,13 +14,20 @@
 namespace dv::platform {
 
 Celmaat::Celmaat(const QAbstractItemView* lijst)
-    : maat_(lijst->font()), marge_(2 * (lijst->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lijst) + 1))
+    : maat_(lijst->font()), marge_(2 * (lijst->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lijst) + 1)),
+      breedsteTeken_(maat_.maxWidth())
 {
 }
 
 int Celmaat::operator()(const QString& tekst) const
 {
     return static_cast<int>(std::ceil(maat_.horizontalAdvance(tekst))) + marge_;
+}
+
+bool Celmaat::Afgekapt(const QString& tekst, int breedte) const
+{
+    if (std::ceil(static_cast<double>(tekst.size()) * breedsteTeken_) + marge_ <= breedte) return false;
+    return (*this)(tekst) > breedte;
 }
 
 void Zet_Lijstkolommen(QTreeWidget* lijst, const QList<int>& breedtes, int naam, const QList<int>& getallen, int ook)
@@ -57,7 +64,7 @@ void Zet_Lijstkolommen(QTreeWidget* lijst, const QList<int>& breedtes, int naam,
     // The whole text of a cell that its column cuts; "" where it shows whole.
     const auto afgekapt = [&](const QTreeWidgetItem* rij, int c) {
         const QString tekst = rij->text(c);
-        return b[c] > 0 && celbreedte(tekst) > b[c] ? Platte_Tip(tekst) : QString();
+        return b[c] > 0 && celbreedte.Afgekapt(tekst, b[c]) ? Platte_Tip(tekst) : QString();
     };
     for (int i = 0; i < lijst->topLevelItemCount(); ++i) {
         QTreeWidgetItem* rij = lijst->topLevelItem(i);

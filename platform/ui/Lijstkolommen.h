@@ -19,10 +19,14 @@ class Celmaat {
 public:
     explicit Celmaat(const QAbstractItemView* lijst);
     int operator()(const QString& tekst) const;
+    // Whether `tekst` is cut in a column `breedte` pixels wide: measured only
+    // when it is not short enough to fit whatever its characters.
+    bool Afgekapt(const QString& tekst, int breedte) const;
 
 private:
     QFontMetricsF maat_;
     int marge_;
+    double breedsteTeken_; // the widest character of the font
 };
 
 // Gives column c of `lijst` `breedtes[c]` pixels (0 hides it; columns past the
