@@ -77,11 +77,12 @@ TEST_F(PrintenTest, EveryTextStaysInItsColumn)
         Zet_Pagina(11200, 16000);
         Print_Daguittreksel();
         Binnen_De_Kolommen(*opname);
-        // A long name is cut with "..." and keeps its beginning; a short one
-        // stays whole.
-        const std::string kip = Op(400, 3200);
-        EXPECT_EQ(kip.rfind("Chicken breast fillet, ", 0), 0u) << kip;
-        EXPECT_EQ(kip.substr(kip.size() - 3), "...") << kip;
+        // A long name stays whole within its row, smaller or on two lines; a
+        // short one stays as it is.
+        QStringList kip;
+        for (const Stuk& s : opname->Stukken())
+            if (s.soort == Soort::Tekst && s.x == 400 && s.y >= 3200 && s.y < 3500) kip << s.tekst;
+        EXPECT_EQ(kip.join(u' ').toStdString(), "Chicken breast fillet, grilled without its skin (Alaska style)");
         EXPECT_EQ(Op(400, 3500), "Apple");
         EXPECT_EQ(Op(4200, 3500), "piece");
         EXPECT_EQ(Op(10395, 3500), "14");
@@ -184,6 +185,102 @@ TEST_F(PrintenTest, EveryHeadingPrintsWholeInItsColumn)
             }
         }
     });
+}
+
+// The user's details, the reference ID with its label and the table's names
+// and units print whole on A4 and on Letter, in English and in Dutch, grams
+// or ounces, in every unit system, with the widest a profile holds: where one
+// is too wide for its room, smaller or on two lines where the room below
+// allows, as a heading is; never cut, never below 6 points. A translator's
+// footer of the travel form too long for one line takes two, within the
+// page, also where the form closes up its rows.
+TEST_F(PrintenTest, NamesAndLabelsPrintWholeSmallerOrOnTwoLines)
+{
+    const char* const kip = "Chicken breast fillet, grilled without its skin (Alaska style)";
+    const char* const forel = "fillet of about 120 g, grilled, without its skin";
+    DV_data.L_ochtend = {Kip, Appel,
+                         test::Regel({"Trout", forel, "120", "600", "143", "20", "3", "1", "0", "0.05", "1", ""})};
+    const std::pair<int, const char*> gegevens[] = {
+        {ProfielLid::Name, "Anna Maria Cornelia van Oldenbarnevelt-Jansen tot Hoogeveen"},
+        {ProfielLid::Address1, "Burgemeester van Karnebeek-Bloemendaalstraat 1234 bis"},
+        {ProfielLid::Address2, "p/a Stichting Gezondheidscentrum Oudenbosch"},
+        {ProfielLid::City, "Sint-Michielsgestel-Boxtel"},
+        {ProfielLid::Province, "Noord-Brabant (Meierijstad)"},
+        {ProfielLid::Postcode, "5271 AB"},
+        {ProfielLid::Country, "Koninkrijk der Nederlanden"},
+        {ProfielLid::ReferenceID, "NL-2026-UTRECHT-00012345"},
+    };
+    for (const auto& [lid, tekst] : gegevens) Profiel[lid] = QString::fromUtf8(tekst);
+    Profiel[ProfielLid::WeightKG] = QStringLiteral("999999");
+    Profiel[ProfielLid::GoalWeightKG] = QStringLiteral("99999,5");
+    Profiel[ProfielLid::HeightMeter] = QStringLiteral("2.05");
+    // Which kinds of text some case held too wide for its room at the
+    // design's size: the name, the reference ID on the summary and on the
+    // form, a name and a unit of the table.
+    enum Soort_Tekst { Naam, Referentie_Dag, Referentie_Reis, Voedingsmiddel, Eenheid, Soorten };
+    bool teBreed[Soorten] = {};
+    Op_Elk_Papier([&](const QSize vlak, bool) {
+        for (const char* systeem : {"0", "1", "2"}) {
+            Settings[SettingsLid::Maatsysteem] = QString::fromLatin1(systeem);
+            for (const bool formulier : {false, true}) {
+                SCOPED_TRACE(std::string(formulier ? "travel form" : "day summary") + ", system " + systeem);
+                Zet_Pagina(vlak.width(), vlak.height());
+                (formulier ? Print_Reisformulier : Print_Daguittreksel)();
+                ASSERT_EQ(opname->Toestand(), Opnamepagina::Staat::Beeindigd);
+                Binnen_De_Kolommen(*opname);
+                // Each text with its size in the design and its kind.
+                struct Heel {
+                    QString tekst;
+                    double punten;
+                    int soort;
+                };
+                std::vector<Heel> teksten = {
+                    {Profiel[ProfielLid::Name], 10, Naam},
+                    {Taal_Printen[43] + u' ' + Profiel[ProfielLid::ReferenceID], 10,
+                     formulier ? Referentie_Reis : Referentie_Dag},
+                };
+                if (formulier) {
+                    teksten.push_back({Taal_Printen[47], 6, Soorten});
+                } else {
+                    for (const auto& [lid, tekst] : gegevens)
+                        if (lid != ProfielLid::ReferenceID) teksten.push_back({Profiel[lid], 10, Soorten});
+                    teksten.push_back({QString::fromUtf8(kip), 8, Voedingsmiddel});
+                    teksten.push_back({QString::fromUtf8(forel), 8, Eenheid});
+                }
+                for (const Heel& h : teksten) {
+                    const std::vector<const Stuk*> stukken = Heel_Gedrukt(*opname, h.tekst);
+                    EXPECT_FALSE(stukken.empty()) << "\"" << h.tekst.toStdString() << "\" is not printed whole";
+                    for (const Stuk* s : stukken) {
+                        EXPECT_GE(s->letter.punten, Kleinste_Kop) << h.tekst.toStdString();
+                        EXPECT_LE(s->x + Tekstbreedte(s->tekst, s->letter), vlak.width() - 300)
+                            << "\"" << s->tekst.toStdString() << "\" runs past the lines across the page";
+                    }
+                    if (!stukken.empty() && h.soort < Soorten &&
+                        (stukken.size() > 1 || stukken[0]->letter.punten < h.punten))
+                        teBreed[h.soort] = true;
+                }
+                for (const Stuk& s : opname->Stukken())
+                    EXPECT_FALSE(s.tekst.endsWith(QStringLiteral("..."))) << s.tekst.toStdString();
+            }
+        }
+    });
+    for (int soort = 0; soort < Soorten; ++soort) EXPECT_TRUE(teBreed[soort]) << soort;
+
+    // A translator's footer, too long for one line on the page.
+    Vul_Engelse_Teksten();
+    Taal_Printen[47] += QStringLiteral(" - Postbus 1 - 1000 AA - Voorbeeld - NL - info@example.com - Keep this form "
+                                       "with you through the day and copy what you ate into Dorvane FOOD at night.");
+    for (const int hoogte : {16000, 15000}) {
+        SCOPED_TRACE(hoogte);
+        Zet_Pagina(11200, hoogte);
+        Print_Reisformulier();
+        Binnen_De_Kolommen(*opname);
+        const std::vector<const Stuk*> voet = Heel_Gedrukt(*opname, Taal_Printen[47]);
+        ASSERT_EQ(voet.size(), 2u);
+        EXPECT_EQ(voet[0]->letter.punten, 6);
+        EXPECT_LE(voet[1]->y + Regelhoogte(voet[1]->letter), hoogte) << "the footer's second line is on the page";
+        EXPECT_EQ(opname->Paginas(), 1);
+    }
 }
 
 // The profile's height, weight and goal weight print whole on A4 in every
