@@ -98,19 +98,10 @@ struct Pen {
     Pagina& pagina;
     Letter letter;
 
-    // A text cut with "..." to the room before the column that starts at
-    // `rechts`, or before the page's edge when `rechts` is 0.
-    void Tekst(int x, int y, const QString& tekst, int rechts = 0)
-    {
-        pagina.Tekst(x, y, Inkorten(tekst, letter, Ruimte(x, rechts)), letter);
-    }
-    // A blank to write on, cut as a text but without the dots; without a
-    // column after it, it ends at the end of the lines across the page at
-    // the latest.
+    // A blank to write on, shortened to its room (`Ruimte`) without dots.
     void Blanco(int x, int y, const QString& blanco, int rechts = 0)
     {
-        const int ruimte = rechts > 0 ? Ruimte(x, rechts) : Regel_Eind() - x;
-        pagina.Tekst(x, y, Inkorten(blanco, letter, ruimte, false), letter);
+        pagina.Tekst(x, y, Inkorten(blanco, letter, Ruimte(x, rechts), false), letter);
     }
     // A number, or a text that holds one (a total with its unit, a date),
     // within the room up to `eind`: never cut, set smaller when it is too
@@ -118,12 +109,20 @@ struct Pen {
     void Getal(int x, int y, const QString& getal, int eind)
     {
         const Letter maat = Zet_Getal(getal, letter, eind - x);
-        pagina.Tekst(x, y + static_cast<int>(std::lround(Bovenlengte(letter) - Bovenlengte(maat))), getal, maat);
+        pagina.Tekst(x, Op_Basislijn(y, maat), getal, maat);
     }
-    int Ruimte(int x, int rechts) const { return rechts > 0 ? rechts - x - Tussenruimte : pagina.Breedte() - x; }
-    // A heading or a label, whole within the room before `rechts` (as for
-    // `Tekst`): set smaller, or on two lines where `hoogte` twips leave room
-    // for them (Zet_Kop).
+    // Where a text in `maat` starts that stands on the baseline a text at `y`
+    // has in the font in use.
+    int Op_Basislijn(int y, const Letter& maat) const
+    {
+        return y + static_cast<int>(std::lround(Bovenlengte(letter) - Bovenlengte(maat)));
+    }
+    // The room of a text at `x` before the column that starts at `rechts`,
+    // or, when `rechts` is 0, up to the end of the lines across the page.
+    int Ruimte(int x, int rechts) const { return rechts > 0 ? rechts - x - Tussenruimte : Regel_Eind() - x; }
+    // A heading, a label or a name, whole within its room (`Ruimte`): set
+    // smaller, or on two lines where `hoogte` twips leave room for them
+    // (Zet_Kop).
     void Kop(int x, int y, const QString& tekst, int rechts = 0, int hoogte = 0)
     {
         Kop_Tot(x, y, tekst, x + Ruimte(x, rechts), hoogte);
@@ -132,6 +131,14 @@ struct Pen {
     void Kop_Tot(int x, int y, const QString& tekst, int eind, int hoogte = 0)
     {
         Zet(x, y, Zet_Kop(tekst, letter, eind - x, hoogte));
+    }
+    // A name or a unit in a row of the table, set as `Kop_Tot` sets it within
+    // the row's `hoogte`: on one line on the row's baseline, or on two lines
+    // from the row's top.
+    void Cel(int x, int y, const QString& tekst, int eind, int hoogte)
+    {
+        const Kopzetting cel = Zet_Kop(tekst, letter, eind - x, hoogte);
+        Zet(x, cel.regels.size() == 1 ? Op_Basislijn(y, cel.letter) : y, cel);
     }
     // A heading of a row: its place, the end of its room, its text and its
     // emphases.
@@ -178,7 +185,7 @@ constexpr int Y0 = 500;
 constexpr int Rij_Hoogte = 300;
 // On a following page the table's heading stands where the title stood.
 constexpr int Basis_Vervolg = Y0 - 1900;
-// Below the footer's top: room for its 6-point text.
+// Below the footer's top: room for a line of its 6-point text.
 constexpr int Voet_Hoogte = 150;
 // Totals moved to a page of their own: their heading where the title stood.
 constexpr int Basis_Totalen = 600 - 3000;
@@ -210,8 +217,10 @@ void Persoonlijke_Gegevens(Pen& pen, const QString& datum)
 
     const int lid[] = {ProfielLid::Name,     ProfielLid::Address1, ProfielLid::Address2, ProfielLid::City,
                        ProfielLid::Province, ProfielLid::Postcode, ProfielLid::Country};
-    for (int i = 0; i < 7; ++i) pen.Tekst(links, 900 + 200 * i, Profiel[lid[i]], 8000);
-    pen.Tekst(8000, 900, Taal_Printen[43] + u' ' + Profiel[ProfielLid::ReferenceID]);
+    // Each line of the details has 200 twips, the last the 300 above the line
+    // below them.
+    for (int i = 0; i < 7; ++i) pen.Kop(links, 900 + 200 * i, Profiel[lid[i]], 8000, i < 6 ? 200 : 2400 - 2100);
+    pen.Kop(8000, 900, Taal_Printen[43] + u' ' + Profiel[ProfielLid::ReferenceID], 0, 200);
     // The date and the body's measures hold numbers: never cut.
     const int rand = pen.pagina.Breedte();
     pen.Getal(8000, 1100, Taal_Printen[2] + u' ' + datum, rand);
@@ -255,14 +264,15 @@ int Kolomeinde(const Pen& pen, const Kolommen& x, size_t i)
 // The columns of the table that hold texts: the food item and the unit.
 constexpr size_t Tekstkolommen = 2;
 
-// One line of the table within its columns: the name and the unit cut with
-// "..." to their room, the numbers whole, smaller where they are too wide.
+// One line of the table within its columns: the name and the unit whole,
+// smaller or on two lines within the row, the numbers whole, smaller where
+// they are too wide.
 void Tabelregel(Pen& pen, int y, const std::array<QString, 11>& cellen)
 {
     const Kolommen x = Tabelkolommen(pen);
     for (size_t i = 0; i < x.size(); ++i) {
         const int eind = Kolomeinde(pen, x, i);
-        if (i < Tekstkolommen) pen.pagina.Tekst(x[i], y, Inkorten(cellen[i], pen.letter, eind - x[i]), pen.letter);
+        if (i < Tekstkolommen) pen.Cel(x[i], y, cellen[i], eind, Rij_Hoogte);
         else pen.Getal(x[i], y, cellen[i], eind);
     }
 }
@@ -428,20 +438,29 @@ void Reisformulier(Pagina& pagina)
     pen.Emfase(true, true);
     pen.Kop(200, 900, Taal_Printen[1], 3000);
     pen.Emfase(false, false);
-    pen.Tekst(3000, 900, Profiel[ProfielLid::Name], 7000);
-    pen.Tekst(3000, 1100, Taal_Printen[43] + u' ' + Profiel[ProfielLid::ReferenceID], 7000);
+    pen.Kop(3000, 900, Profiel[ProfielLid::Name], 7000, 200);
+    // The reference ID has the 300 twips above the line below it.
+    pen.Kop(3000, 1100, Taal_Printen[43] + u' ' + Profiel[ProfielLid::ReferenceID], 7000, 1400 - 1100);
     pen.Kop(7000, 900, Taal_Printen[33], 7900);
     pen.Blanco(7900, 900, dag);
     pen.Kop(7000, 1100, Taal_Printen[34], 7900);
     pen.Blanco(7900, 1100, dag);
     pen.Lijn(1400);
 
+    // The footer in 6 points across the page, on two lines where one is too
+    // narrow for it.
+    Letter voetletter = pen.letter;
+    voetletter.punten = 6;
+    voetletter.e1 = voetletter.e2 = true;
+    const Kopzetting voet = Zet_Kop(Taal_Printen[47], voetletter, pen.Regel_Eind() - 200, 2 * Voet_Hoogte);
+    const int voethoogte = static_cast<int>(voet.regels.size()) * Voet_Hoogte;
+
     // 350 twips between rows; closer on a page too short for the whole form
     // (its bottom lies at 15550 twips plus the footer's text).
-    const int nodig = Y0 + 2450 + 3 * Rijen_Per_Maaltijd * 350 + Voet_Hoogte;
+    const int nodig = Y0 + 2450 + 3 * Rijen_Per_Maaltijd * 350 + voethoogte;
     const int afstand = nodig <= pagina.Hoogte()
                             ? 350
-                            : std::max(200, (pagina.Hoogte() - Y0 - 2450 - Voet_Hoogte) / (3 * Rijen_Per_Maaltijd));
+                            : std::max(200, (pagina.Hoogte() - Y0 - 2450 - voethoogte) / (3 * Rijen_Per_Maaltijd));
     const struct {
         int kop;
         int kop_y;  // above the block's first row
@@ -463,9 +482,7 @@ void Reisformulier(Pagina& pagina)
         }
     }
     pen.Lijn(Y0 + 2400 + a);
-    pen.letter.punten = 6;
-    pen.Emfase(true, true);
-    pen.Tekst(200, Y0 + 2450 + a, Taal_Printen[47]);
+    pen.Zet(200, Y0 + 2450 + a, voet);
 }
 
 } // namespace

@@ -120,11 +120,7 @@ void Blader(QTabBar* strip, const std::vector<QPointer<QFrame>>& paginas, int st
     const int aantal = strip->count();
     if (aantal < 2) return;
     const int oud = strip->currentIndex();
-    int nieuw = oud;
-    do {
-        nieuw = ((nieuw + stap) % aantal + aantal) % aantal;
-    } while (nieuw != oud && !strip->isTabEnabled(nieuw));
-    if (nieuw == oud) return;
+    const int nieuw = ((oud + stap) % aantal + aantal) % aantal;
     auto pagina = [&](int i) -> QFrame* {
         return i >= 0 && i < static_cast<int>(paginas.size()) ? paginas[static_cast<std::size_t>(i)].data() : nullptr;
     };
