@@ -41,13 +41,13 @@ private:
 
 // Enter presses the button. Qt's push button acts on Enter only as a
 // dialog's (auto) default, which would also make it the button that Enter in
-// any box presses; a tool button never acts on Enter. A held key repeats its
-// press: only the first one clicks.
+// any box presses; a tool button never acts on Enter. The presses of a held
+// key never come here (Zet_Toetsherhaling).
 bool Enter_Drukt(QAbstractButton* knop, const QKeyEvent* toets)
 {
     if (toets->key() != Qt::Key_Return && toets->key() != Qt::Key_Enter) return false;
     if (Wijzigers(toets) != Qt::NoModifier) return false;
-    if (!toets->isAutoRepeat() && knop->isEnabled() && knop->isVisible()) knop->click();
+    if (knop->isEnabled() && knop->isVisible()) knop->click();
     return true;
 }
 

@@ -30,8 +30,9 @@ inline void Plaats(QWidget* w, int left, int top, int width, int height)
 
 // Return and the keypad's Enter on the focused `knop` press it, as Space
 // does: a push or tool button acts on Enter in every window. One press is one
-// click, however long the key is held: the presses the keyboard repeats are
-// dropped. A disabled or hidden button does nothing.
+// click, however long the key is held: the presses the keyboard repeats never
+// reach the button (Zet_Toetsherhaling). A disabled or hidden button does
+// nothing.
 void Zet_Enterdruk(QAbstractButton* knop);
 
 // Alt+Down and F4 on the focused `knop` open its drop-down menu, as a click

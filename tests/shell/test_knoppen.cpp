@@ -23,6 +23,7 @@
 #include "tests/support/ScriptedDialogen.h"
 #include "tests/support/ScriptedMeldingen.h"
 #include "tests/support/Tab.h"
+#include "tests/support/Toetsenbord.h"
 #include "tests/users/UsersTest.h"
 
 #include <QApplication>
@@ -36,7 +37,6 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QWindow>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -155,20 +155,12 @@ TEST_P(Mechanisme, ANamedDefaultTakesEnterFromABoxOnly)
     EXPECT_EQ(p.eersteGedrukt, 1);
 }
 
-// The key of the test held down on the focused widget of `venster`, as the
-// window system sends it: the press, then `herhalingen` times a release and a
-// press that the keyboard repeats, then the release.
-void Houd_Ingedrukt(QWidget* venster, Entertoets t, int herhalingen)
+// The key of the test held down on the focused button, as an X11 server
+// sends it: the press, then `herhalingen` times a release and a press of one
+// time stamp, then the release.
+void Houd_Ingedrukt(Entertoets t, int herhalingen)
 {
-    QWindow* w = venster->windowHandle();
-    ASSERT_NE(w, nullptr);
-    const QString cr = QStringLiteral("\r");
-    QTest::simulateEvent(w, true, t.toets, t.mod, cr, false);
-    for (int i = 0; i < herhalingen; ++i) {
-        QTest::simulateEvent(w, false, t.toets, t.mod, cr, true);
-        QTest::simulateEvent(w, true, t.toets, t.mod, cr, true);
-    }
-    QTest::simulateEvent(w, false, t.toets, t.mod, cr, false);
+    test::Toetsenbord().Houd(t.toets, herhalingen, test::Herhaling::Ongemarkeerd, t.mod).Speel();
 }
 
 // However long Enter is held, the focused button is pressed once; each new
@@ -177,12 +169,12 @@ TEST_P(Mechanisme, AHeldEnterPressesTheFocusedButtonOnce)
 {
     Proefdialoog p;
     p.eerste->setFocus(Qt::TabFocusReason);
-    Houd_Ingedrukt(&p.dialoog, Toets(), 17);
+    Houd_Ingedrukt(Toets(), 17);
     EXPECT_EQ(p.eersteGedrukt, 1);
-    Houd_Ingedrukt(&p.dialoog, Toets(), 17);
+    Houd_Ingedrukt(Toets(), 17);
     EXPECT_EQ(p.eersteGedrukt, 2);
     p.tweede->setFocus(Qt::TabFocusReason);
-    Houd_Ingedrukt(&p.dialoog, Toets(), 17);
+    Houd_Ingedrukt(Toets(), 17);
     EXPECT_EQ(p.tweedeGedrukt, 1);
 }
 
