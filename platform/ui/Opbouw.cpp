@@ -51,13 +51,14 @@ bool Enter_Drukt(QAbstractButton* knop, const QKeyEvent* toets)
     return true;
 }
 
-// Alt+Down and F4 open the tool button's drop-down menu.
+// Alt+Down opens the tool button's drop-down menu, once however long it is
+// held; on a button without one it does nothing (Qt would take the Down as a
+// move to the next button).
 bool Menu_Opent(QToolButton* knop, const QKeyEvent* toets)
 {
-    const bool openen = (toets->key() == Qt::Key_Down && Wijzigers(toets) == Qt::AltModifier) ||
-                        (toets->key() == Qt::Key_F4 && Wijzigers(toets) == Qt::NoModifier);
-    if (!openen || !knop->menu() || knop->popupMode() != QToolButton::MenuButtonPopup) return false;
-    if (!toets->isAutoRepeat() && knop->isEnabled() && knop->isVisible()) knop->showMenu();
+    if (toets->key() != Qt::Key_Down || Wijzigers(toets) != Qt::AltModifier) return false;
+    const bool uitklap = knop->menu() && knop->popupMode() == QToolButton::MenuButtonPopup;
+    if (uitklap && !toets->isAutoRepeat() && knop->isEnabled() && knop->isVisible()) knop->showMenu();
     return true;
 }
 
