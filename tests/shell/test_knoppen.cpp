@@ -1,7 +1,8 @@
 // Enter on the focused button presses it, in every window: each dialog is
 // driven with real keys (Tab to a button, then Return or the keypad's Enter)
 // and its action seen; Enter in a box presses nothing, except the default
-// button that the wizard's design names.
+// button that the wizard's design names. Held on a button that opens a box,
+// Enter presses it once and the box stays.
 
 #include "ShellTest.h"
 
@@ -19,6 +20,7 @@
 #include "shell/DV_popup.h"
 #include "shell/Dialogen.h"
 #include "tests/export/Rapportfixture.h"
+#include "tests/support/Echte_Boxen.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/ScriptedDialogen.h"
 #include "tests/support/ScriptedMeldingen.h"
@@ -466,6 +468,30 @@ TEST_P(Exportknoppen, EnterInABoxPressesNothing)
     EXPECT_TRUE(geopend.isEmpty());
 }
 
+// Enter held on Export writes one report; the box that says where it was
+// saved takes none of the hold and goes at a new press.
+TEST_P(Exportknoppen, AHeldEnterOnExportWritesOneReportAndItsBoxStays)
+{
+    platform::openen().openUrl = [](const QUrl&) { return false; }; // no program opens the report
+    for (const test::Herhaling hoe : test::Alle_Herhalingen) {
+        SCOPED_TRACE(test::Naam(hoe));
+        test::Echte_Boxen boxen;
+        test::Modaal(VensterId::Export_Html, [&](QWidget&) {
+            ASSERT_TRUE(Tab_Naar(Ctl("cmd_export")));
+            test::Toetsenbord()
+                .Houd(Toets().toets, test::Twee_Seconden, hoe, Toets().mod)
+                .Dan([] {
+                    ASSERT_NE(test::Echte_Boxen::Open(), nullptr) << "the box stays";
+                    EXPECT_TRUE(test::Echte_Boxen::Open()->text().startsWith(Taal_Export_Html[50]));
+                })
+                .Tik(Toets().toets, Toets().mod)
+                .Speel();
+        });
+        EXPECT_EQ(boxen.teksten.size(), 1);
+        EXPECT_EQ(QDir(Rapporten_Map).entryList(QDir::Files).size(), 1);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Toets, Exportknoppen, testing::Bool(), Toetsnaam);
 
 // ---- The food item details window and the new food item dialog ------------------
@@ -620,6 +646,29 @@ TEST_P(Maaltijdknoppen, EnterInABoxOfTheComposePanelPressesNothing)
         Enter_Op(venster->findChild<QLineEdit*>(QString::fromLatin1(vak)), Toets());
     EXPECT_TRUE(DV_data.Custom_list.isEmpty());
     EXPECT_EQ(DV_data.L_ochtend, (QStringList{Brood, Boter}));
+}
+
+// Enter held on Save saves one own item; the box that says so takes none of
+// the hold and goes at a new press.
+TEST_P(Maaltijdknoppen, AHeldEnterOnSaveSavesOneOwnItemAndItsBoxStays)
+{
+    for (const test::Herhaling hoe : test::Alle_Herhalingen) {
+        SCOPED_TRACE(test::Naam(hoe));
+        DV_data.L_ochtend = {Brood, Boter};
+        DV_data.Custom_list.clear();
+        QWidget* venster = Open_Samenstellen();
+        ASSERT_NE(venster, nullptr);
+        ASSERT_TRUE(Tab_Naar(venster->findChild<QPushButton*>(QStringLiteral("cmd_opslaan"))));
+        test::Echte_Boxen boxen;
+        test::Toetsenbord()
+            .Houd(Toets().toets, test::Twee_Seconden, hoe, Toets().mod)
+            .Dan([] { EXPECT_NE(test::Echte_Boxen::Open(), nullptr) << "the box stays"; })
+            .Tik(Toets().toets, Toets().mod)
+            .Speel();
+        EXPECT_EQ(boxen.teksten.size(), 1);
+        EXPECT_EQ(DV_data.Custom_list.size(), 1);
+        vensters().sluit(VensterId::Vochtend);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Toets, Maaltijdknoppen, testing::Bool(), Toetsnaam);

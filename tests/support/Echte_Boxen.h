@@ -3,7 +3,6 @@
 // place of the scripted ones, each recorded: for tests whose keys answer the
 // boxes themselves.
 
-#include "ScriptedMeldingen.h"
 #include "platform/Meldingen.h"
 #include "platform/ui/QtMeldingen.h"
 
@@ -15,8 +14,9 @@ namespace dv::test {
 
 class Echte_Boxen final : public platform::MessageService {
 public:
-    Echte_Boxen() { platform::setMessageService(this); }
-    ~Echte_Boxen() override { platform::setMessageService(&geenBoxVerwacht()); }
+    // Installs itself for its lifetime; the service before it comes back.
+    Echte_Boxen() : vorige_(&platform::meldingen()) { platform::setMessageService(this); }
+    ~Echte_Boxen() override { platform::setMessageService(vorige_); }
     Echte_Boxen(const Echte_Boxen&) = delete;
     Echte_Boxen& operator=(const Echte_Boxen&) = delete;
 
@@ -45,6 +45,7 @@ public:
     QStringList teksten; // every box shown, in order
 
 private:
+    platform::MessageService* vorige_;
     platform::QtMeldingen echt_;
 };
 

@@ -30,6 +30,12 @@ enum class Herhaling {
     Alleen_Druk,  // presses marked as repeats, no releases between them (Wayland, Windows)
 };
 
+inline constexpr Herhaling Alle_Herhalingen[] = {Herhaling::Gemarkeerd, Herhaling::Ongemarkeerd,
+                                                 Herhaling::Alleen_Druk};
+
+// About two seconds of a held key.
+inline constexpr int Twee_Seconden = 60;
+
 inline const char* Naam(Herhaling h)
 {
     switch (h) {
