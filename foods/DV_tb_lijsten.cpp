@@ -157,12 +157,11 @@ void Lijstweergave::keyPressEvent(QKeyEvent* event)
         return;
     }
     // Enter on a row opens its details, as a double-click does: the row
-    // becomes the selection as it does under the mouse. A held key opens
-    // them once.
+    // becomes the selection as it does under the mouse.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
         QTreeWidgetItem* rij = currentItem();
-        if (!rij || event->isAutoRepeat()) return;
+        if (!rij) return;
         if (!rij->isSelected()) setCurrentItem(rij, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         venster_->DblClick(nummer_);
         return;

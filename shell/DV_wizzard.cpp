@@ -202,11 +202,6 @@ void DV_wizzard::cmd_annuleer_Click() { reject(); }
 
 void DV_wizzard::keyPressEvent(QKeyEvent* event)
 {
-    // Enter in an option presses OK once, however long it is held.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->isAutoRepeat()) {
-        event->accept();
-        return;
-    }
     // An arrow on the banner, where the focus starts, goes on into the
     // options as an arrow there does: the option it reaches is chosen.
     const bool omlaag = event->key() == Qt::Key_Down || event->key() == Qt::Key_Right;

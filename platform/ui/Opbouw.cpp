@@ -41,23 +41,24 @@ private:
 
 // Enter presses the button. Qt's push button acts on Enter only as a
 // dialog's (auto) default, which would also make it the button that Enter in
-// any box presses; a tool button never acts on Enter. A held key repeats its
-// press: only the first one clicks.
+// any box presses; a tool button never acts on Enter. The presses of a held
+// key never come here (Zet_Toetsherhaling).
 bool Enter_Drukt(QAbstractButton* knop, const QKeyEvent* toets)
 {
     if (toets->key() != Qt::Key_Return && toets->key() != Qt::Key_Enter) return false;
     if (Wijzigers(toets) != Qt::NoModifier) return false;
-    if (!toets->isAutoRepeat() && knop->isEnabled() && knop->isVisible()) knop->click();
+    if (knop->isEnabled() && knop->isVisible()) knop->click();
     return true;
 }
 
-// Alt+Down and F4 open the tool button's drop-down menu.
+// Alt+Down opens the tool button's drop-down menu, once however long it is
+// held; on a button without one it does nothing (Qt would take the Down as a
+// move to the next button).
 bool Menu_Opent(QToolButton* knop, const QKeyEvent* toets)
 {
-    const bool openen = (toets->key() == Qt::Key_Down && Wijzigers(toets) == Qt::AltModifier) ||
-                        (toets->key() == Qt::Key_F4 && Wijzigers(toets) == Qt::NoModifier);
-    if (!openen || !knop->menu() || knop->popupMode() != QToolButton::MenuButtonPopup) return false;
-    if (!toets->isAutoRepeat() && knop->isEnabled() && knop->isVisible()) knop->showMenu();
+    if (toets->key() != Qt::Key_Down || Wijzigers(toets) != Qt::AltModifier) return false;
+    const bool uitklap = knop->menu() && knop->popupMode() == QToolButton::MenuButtonPopup;
+    if (uitklap && !toets->isAutoRepeat() && knop->isEnabled() && knop->isVisible()) knop->showMenu();
     return true;
 }
 

@@ -30,13 +30,14 @@ inline void Plaats(QWidget* w, int left, int top, int width, int height)
 
 // Return and the keypad's Enter on the focused `knop` press it, as Space
 // does: a push or tool button acts on Enter in every window. One press is one
-// click, however long the key is held: the presses the keyboard repeats are
-// dropped. A disabled or hidden button does nothing.
+// click, however long the key is held: the presses the keyboard repeats never
+// reach the button (Zet_Toetsherhaling). A disabled or hidden button does
+// nothing.
 void Zet_Enterdruk(QAbstractButton* knop);
 
-// Alt+Down and F4 on the focused `knop` open its drop-down menu, as a click
-// on its arrow does, while it has a menu in the MenuButtonPopup mode (the
-// menu may be given later).
+// Alt+Down on the focused `knop` opens its drop-down menu, as a click on its
+// arrow does, while it has a menu in the MenuButtonPopup mode (the menu may be
+// given later); on any other tool button it does nothing.
 void Zet_Menutoets(QToolButton* knop);
 
 // An arrow key on the option button `optie` moves the focus to the next
@@ -51,7 +52,7 @@ void Zet_Pijlkeuze(QRadioButton* optie);
 // button acts on Enter when it has the focus (`Zet_Enterdruk`); a push button
 // never makes itself a dialog's default, so that Enter in a box presses only
 // the default that a window sets with setDefault. A tool button opens its
-// drop-down menu on Alt+Down and F4 (`Zet_Menutoets`); an option button
+// drop-down menu on Alt+Down (`Zet_Menutoets`); an option button
 // chooses with the arrow keys (`Zet_Pijlkeuze`).
 template <class W>
 W* Maak(QWidget* ouder, const QString& naam)

@@ -1,5 +1,6 @@
 #include "QtMeldingen.h"
 
+#include "Toetsherhaling.h"
 #include "platform/Systeem.h"
 
 #include <QApplication>
@@ -171,6 +172,7 @@ void installeerWidgetPlatform()
     };
     systeem().zandloper = [](bool aan) { Aanwijzer(aan, Qt::WaitCursor); };
     systeem().normaleAanwijzer = [](bool aan) { Aanwijzer(aan, Qt::ArrowCursor); };
+    Zet_Toetsherhaling();
 }
 
 } // namespace dv::platform

@@ -16,7 +16,8 @@ public:
                            const Voorgrond& voorgrond) override;
 };
 
-// Installs the widget message box, the real screen size and the busy pointer.
+// Installs the widget message box, the real screen size and the busy pointer,
+// and the one judgement of held keys (Zet_Toetsherhaling).
 void installeerWidgetPlatform();
 
 } // namespace dv::platform

@@ -15,6 +15,7 @@
 #include "foods/Registreer.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/ScriptedMeldingen.h"
+#include "tests/support/Toetsenbord.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -271,6 +272,35 @@ TEST_F(OpdrachtenTest, DoubleClickAndInfoShowTheRecordWithTheWordOfTheView)
     v.DblClick(DV_tb_lijsten::Eigen);
     v.CORE_show_info_mnu();
     EXPECT_TRUE(details.getoond.empty());
+}
+
+// Enter held on a row opens its details once; Delete held in the own list
+// removes the one item the keys stood on, not the item clicked before, which
+// the refill after the removal selects again. As each window system repeats
+// a held key, through the program's real key path.
+TEST_F(OpdrachtenTest, AHeldEnterOrDeleteOnARowActsOnce)
+{
+    FakeFoodpopup details;
+    DV_tb_lijsten& v = Open(DV_tb_lijsten::Eigen);
+    QTreeWidget* view = View(v, DV_tb_lijsten::Eigen);
+    gebied.show();
+    QApplication::setActiveWindow(&gebied);
+    for (const test::Herhaling hoe : test::Alle_Herhalingen) {
+        SCOPED_TRACE(test::Naam(hoe));
+        DV_data.Custom_list = {Eigen("Thee"), Eigen("Appeltaart"), Eigen("Koffie"), Eigen("Melk")};
+        Selectie_Eigen = QStringLiteral("Melk"); // clicked before
+        v.Populate_Food_List_Custom();
+        view->setFocus(Qt::TabFocusReason);
+        Kies(view, {"Appeltaart"});
+        details.getoond.clear();
+        test::Toetsenbord()
+            .Houd(Qt::Key_Return, test::Twee_Seconden, hoe)
+            .Dan([&] { EXPECT_EQ(details.getoond.size(), 1u); })
+            .Houd(Qt::Key_Delete, test::Twee_Seconden, hoe)
+            .Speel();
+        EXPECT_EQ(details.getoond, (std::vector<std::pair<QString, QString>>{{Eigen("Appeltaart"), "custom"}}));
+        EXPECT_EQ(Namen(DV_data.Custom_list), (QStringList{"Thee", "Koffie", "Melk"}));
+    }
 }
 
 // Enter on a row does what a double-click does, in every view the window

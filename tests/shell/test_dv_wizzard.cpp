@@ -11,6 +11,7 @@
 #include "platform/Openen.h"
 #include "platform/ui/Opbouw.h"
 #include "tests/support/ScriptedMeldingen.h"
+#include "tests/support/Toetsenbord.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QWindow>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -224,7 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
         Toetsgeval{"left_enter", {Links, Enter}, "Option4", {}, true}),
     [](const testing::TestParamInfo<Toetsgeval>& info) { return std::string(info.param.naam); });
 
-// Enter held in an option presses OK once: the manual opens once.
+// Enter held in an option presses OK once a hold: the manual opens once for
+// each of two holds.
 TEST_F(DV_wizzardTest, AHeldEnterRunsTheChoiceOnce)
 {
     test::Modaal(VensterId::Wizzard, [&](QWidget& wizard) {
@@ -232,20 +233,14 @@ TEST_F(DV_wizzardTest, AHeldEnterRunsTheChoiceOnce)
         auto* handleiding = Ctl<QRadioButton>("Option4");
         handleiding->click();
         handleiding->setFocus(Qt::TabFocusReason);
-        // As the window system sends a held key: presses and releases that
-        // repeat, between the first press and the last release.
-        QWindow* venster = wizard.windowHandle();
-        ASSERT_NE(venster, nullptr);
-        const QString cr = QStringLiteral("\r");
-        QTest::simulateEvent(venster, true, Qt::Key_Return, Qt::NoModifier, cr, false);
-        for (int i = 0; i < 5; ++i) {
-            QTest::simulateEvent(venster, false, Qt::Key_Return, Qt::NoModifier, cr, true);
-            QTest::simulateEvent(venster, true, Qt::Key_Return, Qt::NoModifier, cr, true);
-        }
-        QTest::simulateEvent(venster, false, Qt::Key_Return, Qt::NoModifier, cr, false);
+        // As X11 sends a held key, marked as repeats or not.
+        test::Toetsenbord()
+            .Houd(Qt::Key_Return, 5, test::Herhaling::Gemarkeerd)
+            .Houd(Qt::Key_Return, 5, test::Herhaling::Ongemarkeerd)
+            .Speel();
         EXPECT_NE(test::Widget_Van(VensterId::Wizzard), nullptr) << "the wizard stays open beside the manual";
     });
-    EXPECT_EQ(geopendeAdressen.size(), 1u);
+    EXPECT_EQ(geopendeAdressen.size(), 2u);
 }
 
 struct Keuze {

@@ -1,7 +1,8 @@
 // Enter on the focused button presses it, in every window: each dialog is
 // driven with real keys (Tab to a button, then Return or the keypad's Enter)
 // and its action seen; Enter in a box presses nothing, except the default
-// button that the wizard's design names.
+// button that the wizard's design names. Held on a button that opens a box,
+// Enter presses it once and the box stays.
 
 #include "ShellTest.h"
 
@@ -19,10 +20,12 @@
 #include "shell/DV_popup.h"
 #include "shell/Dialogen.h"
 #include "tests/export/Rapportfixture.h"
+#include "tests/support/Echte_Boxen.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/ScriptedDialogen.h"
 #include "tests/support/ScriptedMeldingen.h"
 #include "tests/support/Tab.h"
+#include "tests/support/Toetsenbord.h"
 #include "tests/users/UsersTest.h"
 
 #include <QApplication>
@@ -36,7 +39,6 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QWindow>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -155,20 +157,12 @@ TEST_P(Mechanisme, ANamedDefaultTakesEnterFromABoxOnly)
     EXPECT_EQ(p.eersteGedrukt, 1);
 }
 
-// The key of the test held down on the focused widget of `venster`, as the
-// window system sends it: the press, then `herhalingen` times a release and a
-// press that the keyboard repeats, then the release.
-void Houd_Ingedrukt(QWidget* venster, Entertoets t, int herhalingen)
+// The key of the test held down on the focused button, as an X11 server
+// sends it: the press, then `herhalingen` times a release and a press of one
+// time stamp, then the release.
+void Houd_Ingedrukt(Entertoets t, int herhalingen)
 {
-    QWindow* w = venster->windowHandle();
-    ASSERT_NE(w, nullptr);
-    const QString cr = QStringLiteral("\r");
-    QTest::simulateEvent(w, true, t.toets, t.mod, cr, false);
-    for (int i = 0; i < herhalingen; ++i) {
-        QTest::simulateEvent(w, false, t.toets, t.mod, cr, true);
-        QTest::simulateEvent(w, true, t.toets, t.mod, cr, true);
-    }
-    QTest::simulateEvent(w, false, t.toets, t.mod, cr, false);
+    test::Toetsenbord().Houd(t.toets, herhalingen, test::Herhaling::Ongemarkeerd, t.mod).Speel();
 }
 
 // However long Enter is held, the focused button is pressed once; each new
@@ -177,12 +171,12 @@ TEST_P(Mechanisme, AHeldEnterPressesTheFocusedButtonOnce)
 {
     Proefdialoog p;
     p.eerste->setFocus(Qt::TabFocusReason);
-    Houd_Ingedrukt(&p.dialoog, Toets(), 17);
+    Houd_Ingedrukt(Toets(), 17);
     EXPECT_EQ(p.eersteGedrukt, 1);
-    Houd_Ingedrukt(&p.dialoog, Toets(), 17);
+    Houd_Ingedrukt(Toets(), 17);
     EXPECT_EQ(p.eersteGedrukt, 2);
     p.tweede->setFocus(Qt::TabFocusReason);
-    Houd_Ingedrukt(&p.dialoog, Toets(), 17);
+    Houd_Ingedrukt(Toets(), 17);
     EXPECT_EQ(p.tweedeGedrukt, 1);
 }
 
@@ -474,6 +468,30 @@ TEST_P(Exportknoppen, EnterInABoxPressesNothing)
     EXPECT_TRUE(geopend.isEmpty());
 }
 
+// Enter held on Export writes one report; the box that says where it was
+// saved takes none of the hold and goes at a new press.
+TEST_P(Exportknoppen, AHeldEnterOnExportWritesOneReportAndItsBoxStays)
+{
+    platform::openen().openUrl = [](const QUrl&) { return false; }; // no program opens the report
+    for (const test::Herhaling hoe : test::Alle_Herhalingen) {
+        SCOPED_TRACE(test::Naam(hoe));
+        test::Echte_Boxen boxen;
+        test::Modaal(VensterId::Export_Html, [&](QWidget&) {
+            ASSERT_TRUE(Tab_Naar(Ctl("cmd_export")));
+            test::Toetsenbord()
+                .Houd(Toets().toets, test::Twee_Seconden, hoe, Toets().mod)
+                .Dan([] {
+                    ASSERT_NE(test::Echte_Boxen::Open(), nullptr) << "the box stays";
+                    EXPECT_TRUE(test::Echte_Boxen::Open()->text().startsWith(Taal_Export_Html[50]));
+                })
+                .Tik(Toets().toets, Toets().mod)
+                .Speel();
+        });
+        EXPECT_EQ(boxen.teksten.size(), 1);
+        EXPECT_EQ(QDir(Rapporten_Map).entryList(QDir::Files).size(), 1);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Toets, Exportknoppen, testing::Bool(), Toetsnaam);
 
 // ---- The food item details window and the new food item dialog ------------------
@@ -628,6 +646,29 @@ TEST_P(Maaltijdknoppen, EnterInABoxOfTheComposePanelPressesNothing)
         Enter_Op(venster->findChild<QLineEdit*>(QString::fromLatin1(vak)), Toets());
     EXPECT_TRUE(DV_data.Custom_list.isEmpty());
     EXPECT_EQ(DV_data.L_ochtend, (QStringList{Brood, Boter}));
+}
+
+// Enter held on Save saves one own item; the box that says so takes none of
+// the hold and goes at a new press.
+TEST_P(Maaltijdknoppen, AHeldEnterOnSaveSavesOneOwnItemAndItsBoxStays)
+{
+    for (const test::Herhaling hoe : test::Alle_Herhalingen) {
+        SCOPED_TRACE(test::Naam(hoe));
+        DV_data.L_ochtend = {Brood, Boter};
+        DV_data.Custom_list.clear();
+        QWidget* venster = Open_Samenstellen();
+        ASSERT_NE(venster, nullptr);
+        ASSERT_TRUE(Tab_Naar(venster->findChild<QPushButton*>(QStringLiteral("cmd_opslaan"))));
+        test::Echte_Boxen boxen;
+        test::Toetsenbord()
+            .Houd(Toets().toets, test::Twee_Seconden, hoe, Toets().mod)
+            .Dan([] { EXPECT_NE(test::Echte_Boxen::Open(), nullptr) << "the box stays"; })
+            .Tik(Toets().toets, Toets().mod)
+            .Speel();
+        EXPECT_EQ(boxen.teksten.size(), 1);
+        EXPECT_EQ(DV_data.Custom_list.size(), 1);
+        vensters().sluit(VensterId::Vochtend);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Toets, Maaltijdknoppen, testing::Bool(), Toetsnaam);

@@ -1,19 +1,25 @@
 // The drop-down halves of the tool buttons open from the keyboard: Alt+Down
-// and F4 on the focused button open its menu, a pick with Down and Enter runs
-// the item, and Escape closes the menu with nothing run. Driven with real keys
-// on the real day summary, multi-day summary and food lists windows.
+// on the focused button opens its menu, a pick with Down and Enter runs the
+// item, and Escape closes the menu with nothing run; Alt+Down on a button
+// without a drop-down does nothing. Driven with real keys on the real day
+// summary, multi-day summary and food lists windows. F4 stays the main
+// window's: in the running program it toggles the evening window, also from
+// a drop-down button.
 
+#include "HoofdvensterTest.h"
 #include "ShellTest.h"
 
 #include "core/DV_data.h"
 #include "core/RecordBestand.h"
 #include "core/Schermindeling.h"
 #include "foods/Registreer.h"
+#include "meals/Registreer.h"
 #include "platform/ui/Opbouw.h"
 #include "summary/DV_tb_daguittreksel.h"
 #include "summary/Registreer.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/ScriptedMeldingen.h"
+#include "tests/support/Toetsenbord.h"
 #include "tests/trends/Meerdaags_Omgeving.h"
 #include "trends/DV_tb_meerdaags.h"
 
@@ -71,7 +77,7 @@ Uitkomst Menu_Met_Toetsen(QToolButton* knop, std::pair<Qt::Key, Qt::KeyboardModi
     return u;
 }
 
-const std::pair<Qt::Key, Qt::KeyboardModifiers> AltNeer{Qt::Key_Down, Qt::AltModifier}, F4{Qt::Key_F4, Qt::NoModifier};
+const std::pair<Qt::Key, Qt::KeyboardModifiers> AltNeer{Qt::Key_Down, Qt::AltModifier};
 
 struct Menuknop {
     const char* naam;
@@ -81,6 +87,7 @@ struct Menuknop {
     int omlaag;                     // Down presses to the item picked
     std::function<QString()> stand; // what that item sets
     const char* gekozen;            // `stand` once it ran
+    const char* zonder;             // a button of the window without a drop-down
 };
 
 void PrintTo(const Menuknop& m, std::ostream* uit) { *uit << m.naam; }
@@ -146,27 +153,38 @@ protected:
     test::ScriptedMeldingen meldingen;
 };
 
-TEST_P(Menutoetsen, AltDownOrF4OpensTheMenuAndAKeyboardPickRunsTheItem)
+TEST_P(Menutoetsen, AltDownOpensTheMenuAndAKeyboardPickRunsTheItem)
 {
     const Menuknop& m = GetParam();
-    for (const auto& openen : {AltNeer, F4}) {
-        SCOPED_TRACE(openen.first == Qt::Key_F4 ? "F4" : "Alt+Down");
-        QToolButton* knop = Knop();
-        ASSERT_NE(knop, nullptr);
-        ASSERT_EQ(knop->popupMode(), QToolButton::MenuButtonPopup);
-        ASSERT_NE(m.stand(), QString::fromLatin1(m.gekozen));
-        Toetsen toetsen(static_cast<std::size_t>(m.omlaag), {Qt::Key_Down, Qt::NoModifier});
-        toetsen.push_back({Qt::Key_Return, Qt::NoModifier});
-        const Uitkomst u = Menu_Met_Toetsen(knop, openen, toetsen);
-        EXPECT_TRUE(u.geopend);
-        EXPECT_EQ(u.items, 1);
-        EXPECT_EQ(u.knopklikken, 0);
-        EXPECT_EQ(m.stand(), QString::fromLatin1(m.gekozen));
-        vensters().sluit(m.venster);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Settings[SettingsLid::Voedingsserver] = QStringLiteral("0");
-        Top5_Voedingsstof = 0;
-    }
+    QToolButton* knop = Knop();
+    ASSERT_NE(knop, nullptr);
+    ASSERT_EQ(knop->popupMode(), QToolButton::MenuButtonPopup);
+    ASSERT_NE(m.stand(), QString::fromLatin1(m.gekozen));
+    Toetsen toetsen(static_cast<std::size_t>(m.omlaag), {Qt::Key_Down, Qt::NoModifier});
+    toetsen.push_back({Qt::Key_Return, Qt::NoModifier});
+    const Uitkomst u = Menu_Met_Toetsen(knop, AltNeer, toetsen);
+    EXPECT_TRUE(u.geopend);
+    EXPECT_EQ(u.items, 1);
+    EXPECT_EQ(u.knopklikken, 0);
+    EXPECT_EQ(m.stand(), QString::fromLatin1(m.gekozen));
+}
+
+// Alt+Down on a button without a drop-down neither presses it nor moves on.
+TEST_P(Menutoetsen, AltDownOnAButtonWithoutADropDownDoesNothing)
+{
+    ASSERT_NE(Knop(), nullptr);
+    auto* knop = test::Widget_Van(GetParam().venster)->findChild<QToolButton*>(QString::fromLatin1(GetParam().zonder));
+    ASSERT_NE(knop, nullptr);
+    ASSERT_EQ(knop->menu(), nullptr);
+    int klikken = 0;
+    QObject::connect(knop, &QToolButton::clicked, [&klikken] { ++klikken; });
+    QApplication::setActiveWindow(knop->window());
+    knop->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), knop);
+    QTest::keyClick(knop, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), knop);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(klikken, 0);
 }
 
 TEST_P(Menutoetsen, EscapeClosesTheMenuAndNothingRuns)
@@ -190,9 +208,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The day summary: the recommendation for another sex and age group,
         // the top-5 nutrient.
         Menuknop{"day_summary_recommendation", VensterId::Daguittreksel, "Toolbar_1", true, 2,
-                 [] { return Getal(Daguittreksel_Keuze.Geslacht); }, "1"},
+                 [] { return Getal(Daguittreksel_Keuze.Geslacht); }, "1", "Toolbar_3"},
         Menuknop{"day_summary_top5", VensterId::Daguittreksel, "Toolbar_2", true, 4,
-                 [] { return Getal(Top5_Voedingsstof); }, "3"},
+                 [] { return Getal(Top5_Voedingsstof); }, "3", "Toolbar_4"},
         // The multi-day summary: the time line per file or per date, the
         // recommendation, the top-5 nutrient.
         Menuknop{"multi_day_time_line", VensterId::Meerdaags, "Toolbar_1", true, 2,
@@ -200,13 +218,56 @@ INSTANTIATE_TEST_SUITE_P(
                      auto* v = dynamic_cast<DV_tb_meerdaags*>(vensters().venster(VensterId::Meerdaags));
                      return v ? QString::number(v->Tijdlijn_Modus) : QString();
                  },
-                 "1"},
+                 "1", "Toolbar_4"},
         Menuknop{"multi_day_top5", VensterId::Meerdaags, "Toolbar_3", true, 4, [] { return Getal(Top5_Voedingsstof); },
-                 "3"},
+                 "3", "Toolbar_4"},
         // The food lists: the food item web service.
         Menuknop{"food_lists_server", VensterId::Lijsten, "Toolbar_4", false, 2,
-                 [] { return Settings[SettingsLid::Voedingsserver]; }, "1"}),
+                 [] { return Settings[SettingsLid::Voedingsserver]; }, "1", "Toolbar_1"}),
     [](const testing::TestParamInfo<Menuknop>& info) { return std::string(info.param.naam); });
+
+// ---- F4 in the running main window ----------------------------------------------
+
+class HoofdvensterF4 : public test::HoofdvensterTest {
+protected:
+    void SetUp() override
+    {
+        HoofdvensterTest::SetUp();
+        test::Programma_Omgeving();
+        Registreer_Summary();
+        Registreer_Meals();
+        Registreer_Foods();
+    }
+};
+
+// F4 is the evening window's, also with the focus on a drop-down button of a
+// tool window: it opens and closes that window, and no menu opens.
+TEST_F(HoofdvensterF4, F4OnADropDownButtonTogglesTheEveningWindowAndOpensNoMenu)
+{
+    DV_Core core;
+    core.show();
+    Bereken_Schermindeling();
+    test::Knop(core, 13)->click(); // the day summary
+    auto* knop = test::Kind<QToolButton>(VensterId::Daguittreksel, "Toolbar_1");
+    ASSERT_NE(knop, nullptr);
+    ASSERT_NE(knop->menu(), nullptr);
+    QApplication::setActiveWindow(&core);
+    const auto geen_menu = [] {
+        QWidget* menu = QApplication::activePopupWidget();
+        EXPECT_EQ(menu, nullptr) << "a menu opened";
+        if (menu) menu->close();
+    };
+    test::Toetsenbord()
+        .Dan([&] { knop->setFocus(Qt::TabFocusReason); })
+        .Tik(Qt::Key_F4)
+        .Dan(geen_menu)
+        .Dan([&] { EXPECT_EQ(Open_Vavond, 1); })
+        .Dan([&] { knop->setFocus(Qt::TabFocusReason); })
+        .Tik(Qt::Key_F4)
+        .Dan(geen_menu)
+        .Speel();
+    EXPECT_EQ(Open_Vavond, 0);
+}
 
 } // namespace
 } // namespace dv

@@ -20,6 +20,7 @@
 
 #ifdef DV_TEST_GUI
 #include "platform/ui/Lettertypen.h"
+#include "platform/ui/Toetsherhaling.h"
 
 #include <QApplication>
 using TestApp = QApplication;
@@ -74,6 +75,8 @@ int main(int argc, char** argv)
 #ifdef DV_TEST_GUI
     // The windows are measured with the program's own fonts.
     dv::platform::Zet_Lettertypen();
+    // A held key is judged as in the programs.
+    dv::platform::Zet_Toetsherhaling();
 #endif
     testing::UnitTest::GetInstance()->listeners().Append(new EigenThuis);
     return RUN_ALL_TESTS();

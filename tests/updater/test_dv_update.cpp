@@ -17,9 +17,11 @@
 #include "platform/ui/QtMeldingen.h"
 #include "tests/shell/HoofdvensterTest.h"
 #include "tests/support/Bytes.h"
+#include "tests/support/Echte_Boxen.h"
 #include "tests/support/ScriptedMeldingen.h"
 #include "tests/support/Schermteksten.h"
 #include "tests/support/Tekstpassing.h"
+#include "tests/support/Toetsenbord.h"
 #include "updater/DV_update.h"
 #include "updater/Declarations_functions.h"
 #include "updater/Vervangen.h"
@@ -853,6 +855,35 @@ TEST_F(UpdateTest, NoServerOrASilentOneEndsInNoConnection)
         EXPECT_GT(meldingen.boxen()[0].tekst.size(), 95) << "the reason is shown";
         EXPECT_EQ(Tekst(venster, "lbl_info"), QStringLiteral(" - No connection."));
         EXPECT_TRUE(Knop(venster)->isEnabled());
+    }
+    Oud_Programma_Onaangeroerd();
+}
+
+// Enter held on Update asks the server once; the box that says it cannot be
+// reached takes none of the hold and goes at a new press.
+TEST_F(UpdateTest, AHeldEnterOnUpdateAsksOnceAndItsBoxStaysUntilANewPress)
+{
+    Zet_Versie_Adres(test::Geweigerd_Adres());
+    for (const test::Herhaling hoe : {test::Herhaling::Gemarkeerd, test::Herhaling::Ongemarkeerd,
+                                      test::Herhaling::Alleen_Druk}) {
+        SCOPED_TRACE(test::Naam(hoe));
+        test::Echte_Boxen boxen;
+        DV_update venster;
+        venster.Form_Load();
+        venster.show();
+        QApplication::setActiveWindow(&venster);
+        int klaar = 0;
+        QObject::connect(&venster, &DV_update::Sequentie_Klaar, [&klaar] { ++klaar; });
+        Knop(venster)->setFocus(Qt::TabFocusReason);
+        test::Toetsenbord()
+            .Houd(Qt::Key_Return, 60, hoe)
+            .Dan([] { EXPECT_NE(test::Echte_Boxen::Open(), nullptr) << "the box stays"; })
+            .Tik(Qt::Key_Return)
+            .Wacht_Tot([&klaar] { return klaar > 0; })
+            .Speel();
+        EXPECT_EQ(klaar, 1);
+        ASSERT_EQ(boxen.teksten.size(), 1);
+        EXPECT_TRUE(boxen.teksten[0].startsWith(QStringLiteral("DorvUpdate can't connect to the Tessvik server.")));
     }
     Oud_Programma_Onaangeroerd();
 }
