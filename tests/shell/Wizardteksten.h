@@ -14,9 +14,10 @@
 namespace dv::test {
 
 // Writes the language file `pad`: the texts of the table with the wizard's
-// made longer, each `keer` times over (joined by a blank). The table keeps
-// those texts; the caller fills it again.
-inline void Schrijf_Lange_Wizardteksten(const QString& pad, int keer = 1)
+// made longer, each `keer` times over (joined by a blank), the four
+// descriptions `beschrijvingen` times. The table keeps those texts; the
+// caller fills it again.
+inline void Schrijf_Lange_Wizardteksten(const QString& pad, int keer = 1, int beschrijvingen = 1)
 {
     const std::pair<int, const char*> lang[] = {
         {1, "Willkommen bei Dorvane FOOD! Wählen Sie unten eine der Möglichkeiten aus, um sofort zu beginnen, oder "
@@ -33,7 +34,10 @@ inline void Schrijf_Lange_Wizardteksten(const QString& pad, int keer = 1)
         {12, "Diesen Assistenten bei jedem Start des Programms anzeigen, damit ich gleich beginnen kann."},
         {15, "Treffen Sie eine Wahl aus den folgenden Möglichkeiten:"},
     };
-    for (const auto& [item, tekst] : lang) Taal_Wizzard[item] = QStringList(keer, QString::fromUtf8(tekst)).join(u' ');
+    for (const auto& [item, tekst] : lang) {
+        const bool beschrijving = item >= 5 && item <= 8;
+        Taal_Wizzard[item] = QStringList(beschrijving ? beschrijvingen : keer, QString::fromUtf8(tekst)).join(u' ');
+    }
     Bewaar_Taalbestand(pad);
 }
 

@@ -395,7 +395,7 @@ protected:
 // when the settings switch to them while it is open.
 TEST_F(Wizardschik, AWrappedDescriptionPushesWhatStandsBelowItDownAboutTheMiddle)
 {
-    test::Schrijf_Lange_Wizardteksten(pad);
+    test::Schrijf_Lange_Wizardteksten(pad, 1, 3);
     Vul_Engelse_Teksten();
     QPoint midden;
     test::Modaal(VensterId::Wizzard, [&](QWidget& venster) {
@@ -406,13 +406,14 @@ TEST_F(Wizardschik, AWrappedDescriptionPushesWhatStandsBelowItDownAboutTheMiddle
         vensters().venster(VensterId::Wizzard)->Set_Taal();
         {
             SCOPED_TRACE("switched to the long texts");
-            // Higher than the one line (17 pixels) of the design.
-            for (const char* lbl : {"lbl_info", "lbl_1", "lbl_2", "lbl_3"})
-                EXPECT_GT(Plek(lbl).height(), 17) << lbl << " wraps";
+            // Each description higher than the room the design leaves it
+            // (32 pixels down to the next option, 24 to the check box).
+            for (const char* lbl : {"lbl_1", "lbl_2", "lbl_3", "lbl_4"}) EXPECT_GT(Plek(lbl).height(), 32) << lbl;
             EXPECT_GT(venster.height(), ontwerp.height());
             Nergens_Overlap(venster, gebied);
             EXPECT_LE((venster.geometry().center() - midden).manhattanLength(), 1);
-            EXPECT_EQ(test::Afgesneden_Teksten(venster), QStringList());
+            const QStringList afgesneden = test::Afgesneden_Teksten(venster);
+            EXPECT_TRUE(afgesneden.isEmpty()) << afgesneden.join(u'\n').toStdString();
         }
     });
     test::Modaal(VensterId::Wizzard, [&](QWidget& venster) {
@@ -434,30 +435,42 @@ TEST_F(Wizardschik, NeverLargerThanTheScreensAvailableArea)
         int beschrijving;  // the descriptions so many times over
         QSize scherm;
         QRect gebied;
+        bool heel;         // every text fits
     };
     const Geval gevallen[] = {
-        {"long descriptions", 1, 20, {1024, 768}, {0, 28, 1024, 740}},
-        {"long descriptions, small screen", 1, 20, {800, 600}, {0, 0, 800, 570}},
-        {"every text long", 5, 20, {1024, 768}, {0, 28, 1024, 740}},
-        {"every text long, small screen", 5, 20, {800, 600}, {0, 0, 800, 570}},
-        {"every text far too long", 5, 150, {1024, 768}, {0, 28, 1024, 740}},
+        {"long descriptions", 1, 8, {1024, 768}, {0, 28, 1024, 740}, true},
+        {"long descriptions, small screen", 1, 4, {800, 600}, {0, 0, 800, 570}, true},
+        {"every text long", 5, 6, {1024, 768}, {0, 28, 1024, 740}, false},
+        {"every text long, small screen", 5, 6, {800, 600}, {0, 0, 800, 570}, false},
+        {"every text far too long", 5, 40, {1024, 768}, {0, 28, 1024, 740}, false},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
-        test::Schrijf_Lange_Wizardteksten(pad, g.keer);
-        for (int item : {5, 6, 7, 8})
-            Taal_Wizzard[item] = QStringList(g.beschrijving, QStringLiteral("Beginnen Sie einen neuen Tag.")).join(u' ');
-        Bewaar_Taalbestand(pad);
-        Laad_Taalbestand(pad);
+        test::Schrijf_Lange_Wizardteksten(pad, g.keer, g.beschrijving);
+        Vul_Engelse_Teksten();
         platform::systeem().schermGrootte = [&g] { return g.scherm; };
         platform::systeem().beschikbaarGebied = [&g] { return g.gebied; };
-        test::Modaal(VensterId::Wizzard, [&](QWidget& venster) {
+        const auto op_het_scherm = [&](QWidget& venster) {
             // Placed where its frame begins, with 32 pixels to spare for
             // the frame and title bar.
             EXPECT_TRUE(g.gebied.contains(QRect(venster.frameGeometry().topLeft(), venster.size() + QSize(32, 32))))
                 << venster.frameGeometry().x() << ", " << venster.frameGeometry().y() << ": " << venster.width()
                 << " x " << venster.height();
             Nergens_Overlap(venster, g.gebied);
+            if (g.heel) {
+                const QStringList afgesneden = test::Afgesneden_Teksten(venster);
+                EXPECT_TRUE(afgesneden.isEmpty()) << afgesneden.join(u'\n').toStdString();
+            }
+        };
+        test::Modaal(VensterId::Wizzard, [&](QWidget& venster) {
+            SCOPED_TRACE("switched to the long texts");
+            Laad_Taalbestand(pad);
+            vensters().venster(VensterId::Wizzard)->Set_Taal();
+            op_het_scherm(venster);
+        });
+        test::Modaal(VensterId::Wizzard, [&](QWidget& venster) {
+            SCOPED_TRACE("opened with the long texts");
+            op_het_scherm(venster);
         });
     }
 }
