@@ -11,6 +11,7 @@
 #include "shell/Plaatjes.h"
 
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <cmath>
 
 namespace dv {
 
@@ -152,16 +154,20 @@ void DV_wizzard::Schik()
         }
     }
     // Still too high: the tallest texts give up a line at a time; a text cut
-    // so shows its beginning, and whole as its tooltip.
+    // so shows its first lines whole, and all of it as its tooltip.
     std::array<int, 5> hoogte = hoogten(breder);
     const std::array<int, 5> heel = hoogte;
-    const int lijn = naarTwips(lbl_info->fontMetrics().lineSpacing());
+    const double lijn = QFontMetricsF(lbl_info->font()).lineSpacing(); // pixels
     while (hoger(hoogte) > hoogst) {
         std::size_t t = 0;
         for (std::size_t i = 1; i < hoogte.size(); ++i)
             if (hoogte[i] - ontwerp(i) > hoogte[t] - ontwerp(t)) t = i;
-        if (hoogte[t] - lijn < ontwerp(t)) break;
-        hoogte[t] -= lijn;
+        if (hoogte[t] <= ontwerp(t)) break;
+        // The lines it shows, wholly or in part, less one; at least one.
+        const int regels = std::max(1, static_cast<int>(std::ceil((naarPixels(hoogte[t]) - 1) / lijn)) - 1);
+        const int minder = naarTwips(static_cast<int>(std::ceil(regels * lijn)));
+        if (minder >= hoogte[t]) break;
+        hoogte[t] = minder;
     }
     for (std::size_t t = 0; t < teksten.size(); ++t) {
         const bool kort = hoogte[t] < heel[t];
