@@ -11,6 +11,7 @@
 #include "shell/Plaatjes.h"
 
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <cmath>
 
 namespace dv {
 
@@ -53,6 +55,8 @@ constexpr int Rechts = 60;
 constexpr QRect Vinkje{840, 3120, 4155, 375};
 constexpr QRect Sluiten{2400, 4725, 1300, 375};
 constexpr QRect Ok{3765, 4725, 1335, 375};
+// The room kept free on either side of the screen, in twips.
+constexpr int Schermrand = 240;
 
 // The height in twips that the word-wrapping `label` needs at `breedte`
 // twips.
@@ -109,6 +113,12 @@ void DV_wizzard::Interface_Draw()
 void DV_wizzard::Schik()
 {
     using platform::naarTwips;
+    // The room on the screen: its available area but for 240 twips on either
+    // side, room for the window's frame and title bar.
+    const QRect gebied = platform::systeem().beschikbaarGebied();
+    const int hoogst = std::max(0, naarTwips(gebied.height()) - Venster_Hoogte - 2 * Schermrand);
+    const int breedst = std::max(0, naarTwips(gebied.width()) - Venster_Breedte - 2 * Schermrand);
+
     // Wider than designed only as far as a line that cannot wrap needs (an
     // option's title, the check box, the frame's title), and never wider
     // than the screen.
@@ -116,38 +126,92 @@ void DV_wizzard::Schik()
     int nodig = naarTwips(chk_wiz->sizeHint().width()) - room;
     for (const QRadioButton* optie : Option) nodig = std::max(nodig, naarTwips(optie->sizeHint().width()) - room);
     nodig = std::max(nodig, naarTwips(Frame_0->minimumSizeHint().width()) - Kader.width());
-    const int scherm = naarTwips(platform::systeem().beschikbaarGebied().width()) - Venster_Breedte - 2 * 240;
-    const int breder = std::clamp(nodig, 0, std::max(0, scherm));
+    int breder = std::clamp(nodig, 0, breedst);
 
-    // Every description and the welcome text as high as its lines need;
-    // what stands below moves down.
-    const int infoHoger = std::max(0, Hoogte_Voor(lbl_info, Info.width() + breder) - Info.height());
+    // The welcome text and every description as high as its lines need at
+    // `breder`: the banner's label first, then the four descriptions.
+    std::array<QLabel*, 5> teksten{lbl_info, lbl[0], lbl[1], lbl[2], lbl[3]};
+    const auto ontwerp = [&](std::size_t t) { return t == 0 ? Info.height() : Regel; };
+    const auto breedte = [&](std::size_t t, int extra) { return (t == 0 ? Info.width() : Keuzes[t - 1].lblWidth) + extra; };
+    const auto hoogten = [&](int extra) {
+        std::array<int, 5> h{};
+        for (std::size_t t = 0; t < h.size(); ++t) h[t] = std::max(ontwerp(t), Hoogte_Voor(teksten[t], breedte(t, extra)));
+        return h;
+    };
+    const auto hoger = [&](const std::array<int, 5>& h) {
+        int som = 0;
+        for (std::size_t t = 0; t < h.size(); ++t) som += h[t] - ontwerp(t);
+        return som;
+    };
+    // Too high for the screen: the texts wrap wider, at the least width at
+    // which they fit, or the screen's.
+    if (hoger(hoogten(breder)) > hoogst && breder < breedst) {
+        int te_smal = breder;
+        breder = breedst;
+        while (breder - te_smal > 15) {
+            const int midden = (te_smal + breder) / 2;
+            (hoger(hoogten(midden)) <= hoogst ? breder : te_smal) = midden;
+        }
+    }
+    // Still too high: the tallest texts give up a line at a time; a text cut
+    // so shows its first lines whole, and all of it as its tooltip.
+    std::array<int, 5> hoogte = hoogten(breder);
+    const std::array<int, 5> heel = hoogte;
+    const double lijn = QFontMetricsF(lbl_info->font()).lineSpacing(); // pixels
+    while (hoger(hoogte) > hoogst) {
+        std::size_t t = 0;
+        for (std::size_t i = 1; i < hoogte.size(); ++i)
+            if (hoogte[i] - ontwerp(i) > hoogte[t] - ontwerp(t)) t = i;
+        if (hoogte[t] <= ontwerp(t)) break;
+        // The lines it shows, wholly or in part, less one; at least one.
+        const int regels = std::max(1, static_cast<int>(std::ceil((naarPixels(hoogte[t]) - 1) / lijn)) - 1);
+        const int minder = naarTwips(static_cast<int>(std::ceil(regels * lijn)));
+        if (minder >= hoogte[t]) break;
+        hoogte[t] = minder;
+    }
+    for (std::size_t t = 0; t < teksten.size(); ++t) {
+        const bool kort = hoogte[t] < heel[t];
+        teksten[t]->setAlignment((teksten[t]->alignment() & Qt::AlignHorizontal_Mask) |
+                                 (kort ? Qt::AlignTop : Qt::AlignVCenter));
+        platform::Zet_Tip(teksten[t], kort ? teksten[t]->text() : QString());
+    }
+
+    const int infoHoger = hoogte[0] - Info.height();
     Plaats(Pic_XP_infobar, Balk.left(), Balk.top(), Balk.width() + breder, Balk.height() + infoHoger);
-    Plaats(lbl_info, Info.left(), Info.top(), Info.width() + breder, Info.height() + infoHoger);
+    Plaats(lbl_info, Info.left(), Info.top(), Info.width() + breder, hoogte[0]);
+    // A line that cannot wrap and that the screen cuts shows whole as its
+    // tooltip.
+    const auto tip = [](QWidget* w, const QString& tekst, bool past) { platform::Zet_Tip(w, past ? QString() : tekst); };
     int lager = 0;
     for (int i = 0; i < 4; ++i) {
         const Keuze& k = Keuzes[i];
         Plaats(Pic[i], 240, k.picTop + lager, 495, 495);
         const int titel = std::min(std::max(k.optWidth, naarTwips(Option[i]->sizeHint().width())), room + breder);
         Plaats(Option[i], Vinkje.left(), k.optTop + lager, titel, Regel);
-        const int breedte = k.lblWidth + breder;
-        const int hoogte = std::max(Regel, Hoogte_Voor(lbl[i], breedte));
-        Plaats(lbl[i], k.lblLeft, k.lblTop + lager, breedte, hoogte);
-        lager += hoogte - Regel;
+        tip(Option[i], Option[i]->text(), naarTwips(Option[i]->sizeHint().width()) <= titel);
+        const int h = hoogte[static_cast<std::size_t>(i) + 1];
+        Plaats(lbl[i], k.lblLeft, k.lblTop + lager, k.lblWidth + breder, h);
+        lager += h - Regel;
     }
     Plaats(chk_wiz, Vinkje.left(), Vinkje.top() + lager, Vinkje.width() + breder, Vinkje.height());
+    tip(chk_wiz, chk_wiz->text(), naarTwips(chk_wiz->sizeHint().width()) <= Vinkje.width() + breder);
     Plaats(Frame_0, Kader.left(), Kader.top() + infoHoger, Kader.width() + breder, Kader.height() + lager);
+    tip(Frame_0, Frame_0->title(), naarTwips(Frame_0->minimumSizeHint().width()) <= Kader.width() + breder);
     lager += infoHoger;
     Plaats(cmd_annuleer, Sluiten.left() + breder, Sluiten.top() + lager, Sluiten.width(), Sluiten.height());
     Plaats(cmd_opslaan, Ok.left() + breder, Ok.top() + lager, Ok.width(), Ok.height());
 
-    // The window grows about its middle.
+    // The window grows about its middle, and stays on the screen with the
+    // room for its frame (placed where the frame begins).
     const int dx = naarPixels(breder - extraBreedte_), dy = naarPixels(lager - extraHoogte_);
     extraBreedte_ = breder;
     extraHoogte_ = lager;
     if (dx == 0 && dy == 0) return;
     setFixedSize(naarPixels(Venster_Breedte + breder), naarPixels(Venster_Hoogte + lager));
-    move(x() - dx / 2, y() - dy / 2);
+    const int rand = naarPixels(2 * Schermrand);
+    const auto binnen = [](int plek, int van, int tot) { return std::max(van, std::min(plek, tot)); };
+    move(binnen(x() - dx / 2, gebied.left(), gebied.right() + 1 - rand - width()),
+         binnen(y() - dy / 2, gebied.top(), gebied.bottom() + 1 - rand - height()));
 }
 
 void DV_wizzard::Set_Taal()

@@ -338,6 +338,26 @@ TEST(Datum_Sleutel, YearMonthDayOfAStoredDate)
     EXPECT_EQ((std::array{d.dag, d.maand, d.jaar}), (std::array{5, 6, 7}));
 }
 
+// A date of fewer than six digits: the key takes the last two characters,
+// then of the first four the last two and the first two, whatever they are,
+// so pieces overlap; where the date reads as one, the key names that day.
+TEST(Datum_Sleutel, ShortDatesTakeTheirPiecesAsTheyStand)
+{
+    struct {
+        const char16_t* datum;
+        const char16_t* sleutel;
+    } const gevallen[] = {
+        {u"5", u"555"},          // 5-5-05
+        {u"1-2", u"121212"},     // 12-12-12
+        {u"1-1-1", u"111111"},   // 11-11-11
+        {u"1-1-2", u"121211"},   // 11-12-12
+        {u"12-3", u"232312"},
+        {u"1-12-05", u"052011"},
+        {u"1/2 34", u"343412"},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(Datum_Sleutel(g.datum), g.sleutel) << QString::fromUtf16(g.datum).toStdString();
+}
+
 TEST_F(EenhedenDatums, DagenTussen)
 {
     struct {

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <random>
 #include <stdexcept>
@@ -215,6 +216,33 @@ TEST(Dagkoppen, OneReportNamesTheDamagedDaysOfAListing)
     EXPECT_EQ(regels[2], u"0.dvf: Bad record number");
     EXPECT_EQ(regels[2 + Beschadigd_Getoond - 1], QStringLiteral("%1.dvf: Bad record number").arg(Beschadigd_Getoond - 1));
     EXPECT_EQ(regels[2 + Beschadigd_Getoond], u"... (+5)");
+}
+
+// At the edge: twenty files are all named, the twenty-first is the first one
+// counted.
+TEST(Dagkoppen, TheReportNamesTwentyFilesAndCountsTheRest)
+{
+    struct {
+        int aantal;
+        const char* staart; // the line after the twentieth name, if any
+    } const gevallen[] = {{19, nullptr}, {20, nullptr}, {21, "... (+1)"}, {22, "... (+2)"}};
+    ASSERT_EQ(Beschadigd_Getoond, 20);
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.aantal);
+        test::ScriptedMeldingen meldingen;
+        meldingen.verwacht();
+        Beschadigde_Dagen dagen;
+        for (int i = 0; i < g.aantal; ++i) dagen.push_back({QStringLiteral("%1.dvf").arg(i), "Type mismatch"});
+        Meld_Beschadigde_Dagen(QStringLiteral("#F3-5"), dagen);
+        ASSERT_EQ(meldingen.boxen().size(), 1u);
+        QStringList regels = meldingen.boxen()[0].tekst.split(QStringLiteral("\r\n")).mid(2);
+        ASSERT_FALSE(regels.isEmpty());
+        EXPECT_EQ(regels.takeLast(), u"Tessvik CODE:#F3-5");
+        QStringList verwacht;
+        for (int i = 0; i < std::min(g.aantal, 20); ++i) verwacht << QStringLiteral("%1.dvf: Type mismatch").arg(i);
+        if (g.staart) verwacht << QString::fromLatin1(g.staart);
+        EXPECT_EQ(regels, verwacht);
+    }
 }
 
 TEST(Dagkoppen, TheLinesOfTheDetailsAsTheListSplitsThem)

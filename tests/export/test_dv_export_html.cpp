@@ -488,6 +488,51 @@ TEST_F(Exportdialoog, ADayFileGoneAfterTheListIsReportedAndLeftOut)
     EXPECT_FALSE(html.contains(QStringLiteral("Monday")));
 }
 
+// A day file damaged on disk after the list was filled (its date made one
+// that names no day, cut short, no day at all, a text file) is judged again
+// at the export: named in one report as the day list would name it, and
+// left out; the good day is exported.
+TEST_F(Exportdialoog, ADayFileDamagedAfterTheListIsJudgedAtTheExport)
+{
+    const QString a = Dag_Map + QStringLiteral("a.dvf");
+    struct Geval {
+        const char* naam;
+        std::function<void()> beschadig;
+        const char* reden;
+    };
+    const Geval gevallen[] = {
+        {"a date that is none",
+         [] {
+             test::Dagrecord d = test::Dag_Twee();
+             d[2] = test::Details(QStringLiteral("74"), QStringLiteral("31-02-07"), QStringLiteral("Monday"));
+             Schrijf_Dag(QStringLiteral("a.dvf"), d);
+         },
+         "Type mismatch"},
+        {"cut short", [&] { ASSERT_TRUE(QFile::resize(a, QFileInfo(a).size() - 3)); }, "Input past end of file"},
+        {"no day", [&] { test::schrijfBytes(a, test::le32(0)); }, "Bad record number"},
+        {"a text file", [&] { test::schrijfBytes(a, "Dear diary, today I ate well.\n"); }, "Input past end of file"},
+    };
+    const QString pad = Rapporten_Map + QStringLiteral("Runner (1 days from 14-03-07 till 14-03-07).html");
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Schrijf_Dag(QStringLiteral("a.dvf"), test::Dag_Twee());
+        QFile::remove(pad);
+        test::ScriptedMeldingen meldingen;
+        meldingen.verwacht();
+        Open([&] {
+            ASSERT_EQ(Gekozen(), 2);
+            g.beschadig();
+            Klik("cmd_export");
+        });
+        ASSERT_EQ(meldingen.boxen().size(), 1u);
+        EXPECT_EQ(meldingen.boxen()[0].tekst.section(QStringLiteral("\r\n"), 2),
+                  QStringLiteral("a.dvf: %1\r\nTessvik CODE:#F5-1").arg(QLatin1String(g.reden)));
+        const QString html = platform::van1252(test::leesBytes(pad));
+        EXPECT_EQ(html.count(QStringLiteral("class=\"tdKop1\"><p align=left>")), 1);
+        EXPECT_FALSE(html.contains(QStringLiteral("Monday")));
+    }
+}
+
 TEST_F(Exportdialoog, AFailedWriteIsReportedAndNothingOpens)
 {
     Rapporten_Map = QDir::homePath() + QStringLiteral("/missing/");

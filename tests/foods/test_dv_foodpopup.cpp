@@ -470,14 +470,14 @@ TEST_F(FoodpopupTest, TabAndEscapeLeaveEveryFilteredBox)
 
 // In the edit state Tab reaches the group list and the remarks as well, so
 // that a food's group can be changed from the keyboard, and Tab leaves the
-// remarks again; in the view state Tab passes both by. Real Tab keys on the
-// focused box, round the window from the name box.
+// remarks again; in the view state, before and after an edit, Tab passes both
+// by. Real Tab keys on the focused box, round the window from the name box.
 TEST_F(FoodpopupTest, InTheEditStateTabReachesTheGroupListAndTheRemarks)
 {
     DV_data.Custom_list = {Appel};
     EXPECT_TRUE(Toon(Appel, QStringLiteral("custom"), [&](QWidget& v) {
-        QApplication::setActiveWindow(&v);
         const auto rondgang = [&] {
+            QApplication::setActiveWindow(&v);
             QWidget* naam = K<QLineEdit>(v, "bVar(0)");
             naam->setFocus();
             QStringList bereikt;
@@ -504,10 +504,19 @@ TEST_F(FoodpopupTest, InTheEditStateTabReachesTheGroupListAndTheRemarks)
         K<QComboBox>(v, "oVar_groep")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         EXPECT_EQ(K<QComboBox>(v, "oVar_groep")->currentText(), QStringLiteral("2"));
+        // The edit ends in the view state when the save stops at the sodium
+        // question: Tab passes both by again.
+        K<QLineEdit>(v, "oVar(4)")->clear();
+        Typ(K<QLineEdit>(v, "oVar(4)"), QStringLiteral("0,6"));
+        meldingen.verwacht(Antwoord::Nee);
         Klik(v, "cmd_bewerk");
+        ASSERT_EQ(K<QPushButton>(v, "cmd_bewerk")->text(), "Edit");
+        EXPECT_EQ(rondgang(), bekijken);
+        meldingen.verwacht(Antwoord::Ja);
+        Klik(v, "cmd_opslaan");
     }));
     EXPECT_EQ(DV_data.Custom_list,
-              QStringList{Regel({"Apple", "1 piece", "120", "200", "48", "4.00", "3.00", "1.00", "2.00", "0.000", "2",
+              QStringList{Regel({"Apple", "1 piece", "120", "200", "48", "4.00", "3.00", "1.00", "2.00", "0.720", "2",
                                  "Fresh"})});
 }
 

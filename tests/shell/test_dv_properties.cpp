@@ -555,6 +555,31 @@ INSTANTIATE_TEST_SUITE_P(InGebruik, Taalbox, testing::Values("default.dvt", "Ned
                              return std::string(info.param[0] == 'd' ? "TheStoredOne" : "AnotherOne");
                          });
 
+// A stored language whose name differs from an entry only in its case (a
+// settings file written elsewhere, a file renamed since) is shown as stored;
+// leaving the box does not take the entry for it: nothing is loaded, and
+// Save keeps the stored name.
+TEST_F(DV_propertiesTest, AStoredLanguageInOtherCaseIsNoPickOfTheEntry)
+{
+    Settings[Taalbestand] = QStringLiteral("nederlands.dvt");
+    const QString inGebruik = Taalbestand_In_Gebruik;
+    test::FakeLijsten lijsten;
+    test::Modaal(VensterId::Properties, [&](QWidget&) {
+        QComboBox* taal = Taalbox_Met_Focus();
+        ASSERT_GE(taal->findText(QStringLiteral("Nederlands.dvt")), 0);
+        EXPECT_EQ(taal->currentText(), u"nederlands.dvt");
+        Toets(Qt::Key_Tab);
+        EXPECT_FALSE(taal->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == taal);
+        EXPECT_EQ(taal->currentText(), u"nederlands.dvt");
+        EXPECT_EQ(lijsten.set_taal, 0) << "no language was loaded";
+        EXPECT_EQ(Taalbestand_In_Gebruik, inGebruik);
+        EXPECT_EQ(Taal_Properties[12], QStringLiteral("Save"));
+        Klik("cmd_opslaan");
+    });
+    EXPECT_EQ(Settings[Taalbestand], u"nederlands.dvt");
+    EXPECT_EQ(Taalbestand_In_Gebruik, inGebruik);
+}
+
 // A Cancel keeps a picked language; Tab through the dialog the next time
 // does not turn the program back to the stored one.
 TEST_F(DV_propertiesTest, TabThroughTheDialogAfterACancelKeepsThePickedLanguage)

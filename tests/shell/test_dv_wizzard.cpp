@@ -4,13 +4,17 @@
 
 #include "shell/Dialogen.h"
 #include "ShellTest.h"
+#include "Wizardteksten.h"
 
 #include "core/DV_data.h"
+#include "core/Declarations_language_creation.h"
 #include "core/Declarations_language_vars.h"
 #include "core/RecordBestand.h"
 #include "platform/Openen.h"
+#include "platform/Systeem.h"
 #include "platform/ui/Opbouw.h"
 #include "tests/support/ScriptedMeldingen.h"
+#include "tests/support/Tekstpassing.h"
 #include "tests/support/Toetsenbord.h"
 
 #include <QApplication>
@@ -309,6 +313,162 @@ INSTANTIATE_TEST_SUITE_P(
         Keuze{"settings", "Option3", 0, {}, {VensterId::Properties}, true, false, false},
         Keuze{"manual", "Option4", 0, {}, {}, true, false, true}),
     [](const testing::TestParamInfo<Keuze>& info) { return std::string(info.param.naam); });
+
+// ---- The layout for the texts of any language file -------------------------
+
+// Where a control of the open wizard stands in its window.
+QRect Plek(const char* naam)
+{
+    const QWidget* w = Ctl<QWidget>(naam);
+    return w ? QRect(w->mapTo(w->window(), QPoint()), w->size()) : QRect();
+}
+
+// Down the window nothing overlaps: the banner with the welcome text in it,
+// the frame below it with each option above its description and the check
+// box last, the buttons below the frame; all inside the window, which is
+// inside the screen's available area. Every text shows whole.
+void Nergens_Overlap(const QWidget& venster, const QRect& gebied)
+{
+    EXPECT_LE(venster.width(), gebied.width());
+    EXPECT_LE(venster.height(), gebied.height());
+    const QRect kader = Plek("Frame_0");
+    EXPECT_TRUE(Plek("Pic_XP_infobar").contains(Plek("lbl_info")));
+    EXPECT_GT(kader.top(), Plek("Pic_XP_infobar").bottom());
+    const char* const volgorde[] = {"Option1", "lbl_1", "Option2", "lbl_2", "Option3",
+                                    "lbl_3",   "Option4", "lbl_4", "chk_wiz"};
+    for (std::size_t i = 0; i < std::size(volgorde); ++i) {
+        EXPECT_TRUE(kader.contains(Plek(volgorde[i]))) << volgorde[i];
+        // A description begins on the last pixel row of its option, as
+        // designed; the next option begins below the description.
+        if (i % 2 == 1) {
+            EXPECT_GE(Plek(volgorde[i]).top(), Plek(volgorde[i - 1]).bottom()) << volgorde[i];
+        } else if (i > 0) {
+            EXPECT_GT(Plek(volgorde[i]).top(), Plek(volgorde[i - 1]).bottom()) << volgorde[i];
+        }
+    }
+    for (const char* knop : {"cmd_annuleer", "cmd_opslaan"}) {
+        EXPECT_GT(Plek(knop).top(), kader.bottom()) << knop;
+        EXPECT_TRUE(venster.rect().contains(Plek(knop))) << knop;
+    }
+    // A text that cannot show whole for want of room shows whole as its
+    // control's tooltip.
+    for (const char* naam : {"lbl_info", "Frame_0", "Option1", "lbl_1", "Option2", "lbl_2", "Option3", "lbl_3",
+                             "Option4", "lbl_4", "chk_wiz"}) {
+        QWidget* w = Ctl<QWidget>(naam);
+        QStringList afgesneden;
+        QString tekst;
+        if (const auto* l = qobject_cast<const QLabel*>(w)) {
+            test::tekstpassing::Label(l, &venster, afgesneden);
+            tekst = l->text();
+        } else if (const auto* knop = qobject_cast<const QAbstractButton*>(w)) {
+            test::tekstpassing::Knop(knop, &venster, afgesneden);
+            tekst = knop->text();
+        } else if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
+            test::tekstpassing::Groep(g, &venster, afgesneden);
+            tekst = g->title();
+        }
+        EXPECT_EQ(platform::Tiptekst(w->toolTip()), afgesneden.isEmpty() ? QString() : tekst)
+            << afgesneden.join(u' ').toStdString();
+    }
+}
+
+class Wizardschik : public DV_wizzardTest {
+protected:
+    void SetUp() override
+    {
+        DV_wizzardTest::SetUp();
+        pad = Taal_Map + QStringLiteral("Lang.dvt");
+        platform::systeem().schermGrootte = [] { return QSize(1024, 768); };
+        platform::systeem().beschikbaarGebied = [] { return gebied; };
+    }
+    static constexpr QRect gebied{0, 28, 1024, 740};
+    QString pad;
+};
+
+// A description of a language file that wraps pushes what stands below it
+// down; the wizard grows about its middle, when it opens with such texts and
+// when the settings switch to them while it is open.
+TEST_F(Wizardschik, AWrappedDescriptionPushesWhatStandsBelowItDownAboutTheMiddle)
+{
+    test::Schrijf_Lange_Wizardteksten(pad, 1, 3);
+    Vul_Engelse_Teksten();
+    QPoint midden;
+    test::Modaal(VensterId::Wizzard, [&](QWidget& venster) {
+        midden = venster.geometry().center();
+        const QSize ontwerp = venster.size();
+        Nergens_Overlap(venster, gebied);
+        Laad_Taalbestand(pad);
+        vensters().venster(VensterId::Wizzard)->Set_Taal();
+        {
+            SCOPED_TRACE("switched to the long texts");
+            // Each description higher than the room the design leaves it
+            // (32 pixels down to the next option, 24 to the check box).
+            for (const char* lbl : {"lbl_1", "lbl_2", "lbl_3", "lbl_4"}) EXPECT_GT(Plek(lbl).height(), 32) << lbl;
+            EXPECT_GT(venster.height(), ontwerp.height());
+            Nergens_Overlap(venster, gebied);
+            EXPECT_LE((venster.geometry().center() - midden).manhattanLength(), 1);
+            const QStringList afgesneden = test::Afgesneden_Teksten(venster);
+            EXPECT_TRUE(afgesneden.isEmpty()) << afgesneden.join(u'\n').toStdString();
+        }
+    });
+    test::Modaal(VensterId::Wizzard, [&](QWidget& venster) {
+        SCOPED_TRACE("opened with the long texts");
+        Nergens_Overlap(venster, gebied);
+        EXPECT_LE((venster.geometry().center() - midden).manhattanLength(), 1);
+    });
+}
+
+// Texts far longer than the screen has room for: the wizard grows only as
+// far as the screen's available area allows, and stays in it with room for
+// its frame. Descriptions that would make it too high wrap wider;
+// a text that is cut all the same shows whole as its tooltip.
+TEST_F(Wizardschik, NeverLargerThanTheScreensAvailableArea)
+{
+    struct Geval {
+        const char* naam;
+        int keer;          // every text so many times over
+        int beschrijving;  // the descriptions so many times over
+        QSize scherm;
+        QRect gebied;
+        bool heel;         // every text fits
+    };
+    const Geval gevallen[] = {
+        {"long descriptions", 1, 8, {1024, 768}, {0, 28, 1024, 740}, true},
+        {"long descriptions, small screen", 1, 4, {800, 600}, {0, 0, 800, 570}, true},
+        {"every text long", 5, 6, {1024, 768}, {0, 28, 1024, 740}, false},
+        {"every text long, small screen", 5, 6, {800, 600}, {0, 0, 800, 570}, false},
+        {"every text far too long", 5, 40, {1024, 768}, {0, 28, 1024, 740}, false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        test::Schrijf_Lange_Wizardteksten(pad, g.keer, g.beschrijving);
+        Vul_Engelse_Teksten();
+        platform::systeem().schermGrootte = [&g] { return g.scherm; };
+        platform::systeem().beschikbaarGebied = [&g] { return g.gebied; };
+        const auto op_het_scherm = [&](QWidget& venster) {
+            // Placed where its frame begins, with 32 pixels to spare for
+            // the frame and title bar.
+            EXPECT_TRUE(g.gebied.contains(QRect(venster.frameGeometry().topLeft(), venster.size() + QSize(32, 32))))
+                << venster.frameGeometry().x() << ", " << venster.frameGeometry().y() << ": " << venster.width()
+                << " x " << venster.height();
+            Nergens_Overlap(venster, g.gebied);
+            if (g.heel) {
+                const QStringList afgesneden = test::Afgesneden_Teksten(venster);
+                EXPECT_TRUE(afgesneden.isEmpty()) << afgesneden.join(u'\n').toStdString();
+            }
+        };
+        test::Modaal(VensterId::Wizzard, [&](QWidget& venster) {
+            SCOPED_TRACE("switched to the long texts");
+            Laad_Taalbestand(pad);
+            vensters().venster(VensterId::Wizzard)->Set_Taal();
+            op_het_scherm(venster);
+        });
+        test::Modaal(VensterId::Wizzard, [&](QWidget& venster) {
+            SCOPED_TRACE("opened with the long texts");
+            op_het_scherm(venster);
+        });
+    }
+}
 
 } // namespace
 } // namespace dv

@@ -12,6 +12,7 @@
 #include "shell/DV_tb_internet_update.h"
 #include "shell/Dialogen.h"
 #include "tests/support/Tekstpassing.h"
+#include "Wizardteksten.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -112,25 +113,9 @@ TEST_P(TekstpassingTest, Wizard)
 // settings' language pick does).
 TEST_P(TekstpassingTest, WizardWithTheLongTextsOfALanguageFile)
 {
-    const std::pair<int, const char*> lang[] = {
-        {1, "Willkommen bei Dorvane FOOD! Wählen Sie unten eine der Möglichkeiten aus, um sofort zu beginnen, oder "
-            "drücken Sie auf Schließen, um den Assistenten ohne weitere Aktion zu verlassen."},
-        {2, "Einen neuen Tag beginnen und Mahlzeiten eintragen"},
-        {3, "Einen bereits gespeicherten Tag öffnen"},
-        {4, "Alle Einstellungen des Programms ändern"},
-        {18, "Das Handbuch mit der vollständigen Hilfe öffnen"},
-        {5, "Beginnen Sie einen neuen Tag und tragen Sie alle Mahlzeiten und Getränke ein, die Sie heute zu sich "
-            "genommen haben."},
-        {6, "Öffnen Sie einen bereits gespeicherten Tag, um ihn anzusehen, zu ändern oder zu vervollständigen."},
-        {7, "Gehen Sie zum Fenster mit allen Einstellungen von Dorvane FOOD, wie Sprache, Maßeinheiten und Drucker."},
-        {8, "Öffnen Sie das Handbuch mit Erklärungen zu allen Fenstern und Funktionen des Programms."},
-        {12, "Diesen Assistenten bei jedem Start des Programms anzeigen, damit ich gleich beginnen kann."},
-        {15, "Treffen Sie eine Wahl aus den folgenden Möglichkeiten:"},
-    };
     const QStringList eigen = {Taal_Wizzard[2], Taal_Wizzard[5]};
-    for (const auto& [item, tekst] : lang) Taal_Wizzard[item] = QString::fromUtf8(tekst);
     const QString pad = Taal_Map + QStringLiteral("Lang.dvt");
-    Bewaar_Taalbestand(pad);
+    test::Schrijf_Lange_Wizardteksten(pad);
     if (GetParam() == Taal::Nederlands) Vul_Nederlandse_Teksten();
     else Vul_Engelse_Teksten();
     ASSERT_EQ(QStringList({Taal_Wizzard[2], Taal_Wizzard[5]}), eigen);

@@ -121,6 +121,22 @@ TEST_F(Periodetest, DaysComeOldestFirstAndDamagedOrEmptyFilesAreLeftOut)
                                          Regel("Appel", "st", "100")}));
 }
 
+// Stored dates of fewer than six digits that still name a day stand in the
+// period by the day they name: "5" is 5-5-05, "1-1-2" 11-12-12, "1-2" 12-12-12.
+TEST_F(Periodetest, ShortDatesStandByTheDayTheyName)
+{
+    Dag("a.dvf", "1-2", Trend({"1"}));
+    Dag("b.dvf", "1-1-2", Trend({"2"}));
+    Dag("c.dvf", "03-05-07", Trend({"3"}));
+    Dag("d.dvf", "5", Trend({"4"}));
+    const Lezing l = Lees_Periode(map.path());
+    ASSERT_EQ(l.uitkomst, Leesuitkomst::Gelezen);
+    EXPECT_TRUE(l.overgeslagen.empty());
+    EXPECT_EQ(l.periode.lst_files_sorted, QStringList({"d.dvf", "c.dvf", "b.dvf", "a.dvf"}));
+    EXPECT_EQ(l.periode.lst_dates_sorted, QStringList({"555", "070503", "121211", "121212"}));
+    EXPECT_EQ(l.periode.L_data_1[0], QStringList({"4", "3", "2", "1"}));
+}
+
 TEST_F(Periodetest, FewerThanTwoReadableDaysGiveAnEmptyPeriod)
 {
     EXPECT_EQ(Lees_Periode("").uitkomst, Leesuitkomst::GeenMap);
