@@ -56,6 +56,7 @@ public:
     using QWidget::QWidget;
     void Zet_Tekst(const QString& tekst, double punten);
     void Zet_Punten(double punten) { punten_ = punten; }
+    double Punten() const { return punten_; }
     // Places the field for its design box `veld` (twips on the panel).
     void Plaats(const Vlak& veld);
     QString Tekst() const { return tekst_; }
