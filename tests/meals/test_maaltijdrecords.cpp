@@ -184,13 +184,15 @@ enum class Taal { Engels, Nederlands };
 class MaaltijdGrensTest : public MaaltijdrecordTest, public testing::WithParamInterface<Taal> {};
 
 // The largest day a drop can make, of either sign, in the three meal windows
-// with their info panels: the lists' numbers, the totals and the status panel
-// whole, no error box.
+// with their info panels, as narrow as the arranged windows are: the lists'
+// numbers, the totals and the status panel whole (no panel over the end of
+// the one before), no error box.
 TEST_P(MaaltijdGrensTest, AFullDayAtTheBoundShowsItsMealTotalsWhole)
 {
     if (GetParam() == Taal::Nederlands) Vul_Nederlandse_Teksten();
     test::Verwacht_Grens();
     Info_Ochtend = Info_Middag = Info_Avond = 1;
+    for (Scherm s : {Scherm::Vochtend, Scherm::Vmiddag, Scherm::Vavond}) Indeling(s) = {5600, 4000, 0, 0};
     for (const QString& waarde : {test::Grenswaarde, QStringLiteral("-1e10")}) {
         const std::string w = waarde.toStdString();
         test::Vul_Grensdag(waarde);
@@ -204,6 +206,12 @@ TEST_P(MaaltijdGrensTest, AFullDayAtTheBoundShowsItsMealTotalsWhole)
             const QStringList cellen = test::Afgekapte_Cellen(Lijst(venster), {1, 4, 5});
             EXPECT_TRUE(cellen.isEmpty()) << w << ": " << cellen.join(u'\n').toStdString();
             test::Verwacht_Alles_Past(*venster, w + ", " + m.naam);
+            // No status panel lies over the end of the one before it, and
+            // so over its text.
+            for (int p = 1; p < 3; ++p)
+                EXPECT_LT(venster->findChild<QLabel*>(QStringLiteral("StatusBar_%1").arg(p))->geometry().right(),
+                          venster->findChild<QLabel*>(QStringLiteral("StatusBar_%1").arg(p + 1))->x())
+                    << w << ", " << m.naam << ", panel " << p;
         }
         for (const Maaltijd& m : Maaltijden) vensters().sluit(m.id);
     }
