@@ -316,9 +316,9 @@ DV_tb_maaltijd::DV_tb_maaltijd(Maaltijd maaltijd) : Toolvenster(Kindgegevens(maa
         // height from its panels before they have their texts.
         panelen_[p]->setMinimumHeight(QFontMetrics(panelen_[p]->font()).size(0, QStringLiteral("Xg")).height() +
                                       2 * panelen_[p]->frameWidth());
-        StatusBar->addWidget(panelen_[p]);
+        // The third panel takes the room the bar has left (up to its width).
+        StatusBar->addWidget(panelen_[p], p == 3 ? 1 : 0);
     }
-    panelen_[3]->setSizePolicy(QSizePolicy::Expanding, panelen_[3]->sizePolicy().verticalPolicy());
 
     setWidget(inhoud_);
     gebouwd_ = true;
