@@ -62,7 +62,8 @@ protected:
         Kindvenster::Zet_Werkgebied(&gebied);
         gebied.resize(1000, 740);
         gebied.show();
-        Indeling(Scherm::Daguittreksel) = {9000, 6000, 300, 300};
+        // The narrowest the window takes: the value boxes have the least room.
+        Indeling(Scherm::Daguittreksel) = {8500, 6000, 300, 300};
         DV_data.L_gegevens = QStringList(Daggegevens::Aantal, QString());
         DV_data.L_gegevens[Daggegevens::Date] = "13-12-06";
         DV_data.L_gegevens[Daggegevens::Weekdag] = nederlands ? "woensdag" : "Wednesday";
