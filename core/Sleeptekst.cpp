@@ -1,8 +1,10 @@
 #include "core/Sleeptekst.h"
 
 #include "core/DV_data.h"
-#include "core/Fout.h"
 #include "core/Getallen.h"
+#include "platform/Codec1252.h"
+
+#include <cmath>
 
 namespace dv {
 
@@ -51,21 +53,20 @@ bool Is_Geldige_Sleepregel(const QString& regel)
     return !regel.left(regel.indexOf(Half)).trimmed().isEmpty();
 }
 
+bool Is_Waarde_Binnen_Grens(double waarde)
+{
+    const double grootte = std::fabs(waarde);
+    return waarde == 0 || (grootte >= Waarde_Min && grootte <= Waarde_Max);
+}
+
 bool Is_Totaalbare_Waarde(QStringView tekst)
 {
     const std::optional<double> waarde = Lees_Strikt(tekst);
-    if (!waarde || Significante_Cijfers(tekst) > Waarde_Max_Cijfers) return false;
-    // The worst a day can hold: the value on every line of its three meals,
-    // added as the totals add (core/Totalen.cpp), which end in "Overflow"
-    // where a sum leaves single precision.
-    try {
-        float maaltijd = 0;
-        for (int i = 0; i < Sleep_Max_Portie; ++i) maaltijd = Naar_Enkel(static_cast<double>(maaltijd) + *waarde);
-        Naar_Enkel(static_cast<double>(maaltijd) + static_cast<double>(maaltijd) + static_cast<double>(maaltijd));
-    } catch (const Fout&) {
-        return false;
-    }
-    return true;
+    if (!waarde) return false;
+    const int cijfers = Significante_Cijfers(tekst);
+    // Digits that read 0 lie below the double range: no food holds that.
+    if (cijfers > Waarde_Max_Cijfers || (*waarde == 0 && cijfers > 0)) return false;
+    return Is_Waarde_Binnen_Grens(*waarde);
 }
 
 bool Is_Maaltijdrecord(const QString& regel, bool metBron)
@@ -75,6 +76,9 @@ bool Is_Maaltijdrecord(const QString& regel, bool metBron)
     if (velden.size() < Voedingsrecord_Velden || velden.size() > Voedingsrecord_Velden + (metBron ? 1 : 0))
         return false;
     if (velden[Veld::Product].trimmed().isEmpty()) return false;
+    // The day file and the own list are written in Windows-1252: a character
+    // outside it would come back as "?".
+    if (!platform::isIn1252(QStringView(regel))) return false;
     // Line breaks belong only in the remarks: a combined meal lists its items
     // there, a line each.
     for (qsizetype veld = 0; veld < velden.size(); ++veld)

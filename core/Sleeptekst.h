@@ -6,11 +6,12 @@
 // holds no "¾" and no control character, ends in "½", has a name (its first
 // field is not blank) and is at most 900 characters long.
 //
-// A meal asks more, since its records are totalled and saved with the day
-// (`Is_Maaltijdrecord`): every field of a food record is there and no more,
-// a line break stands only in the remarks, and each of the eight values
-// (grams, kJ, kcal, protein, fat(u), fat(s), carbohydrates, sodium) is a
-// number that the totals can add up.
+// A meal asks more, since its records are totalled, shown and saved with the
+// day (`Is_Maaltijdrecord`): every field of a food record is there and no
+// more, a line break stands only in the remarks, every character has a byte
+// in Windows-1252 (the day file's code page: any other would be saved as
+// "?"), and each of the eight values (grams, kJ, kcal, protein, fat(u),
+// fat(s), carbohydrates, sodium) is a number a food can have (below).
 
 #include <QString>
 #include <QStringList>
@@ -37,27 +38,57 @@ inline constexpr int Voedingsrecord_Velden = 12;
 // the meal holds fewer than 50. A day holds that in each of its three meals.
 inline constexpr int Sleep_Max_Portie = 50 - 1 + Sleep_Max_Records;
 
-// The most significant digits of a value: a double reads and writes 15 back
-// as they were; a longer number would be saved and shown as another one.
-inline constexpr int Waarde_Max_Cijfers = 15;
+// The most significant digits of a value: the shortest text that reads back
+// as a given double has at most 17, so every number the program writes or
+// keeps (own items of 16 or 17 digits included) passes; a longer text stands
+// for a number the totals cannot hold as written.
+inline constexpr int Waarde_Max_Cijfers = 17;
+
+// The bound of a value, whichever its sign: 0, or a magnitude from
+// `Waarde_Min` to `Waarde_Max`.
+//
+// No food comes near 1e9 of anything: the standard databases hold at most
+// 53,415 kJ a unit and six significant digits. The largest unit the details
+// window takes (9999 g at six digits per 100 g) holds 99,989,898 of a value,
+// and a meal of 59 of those combined into one own item 5,899,404,000; the
+// bound lies above that. A full day at the bound (`Sleep_Max_Portie` lines
+// in each of three meals) totals 1.77e12, which single precision holds and
+// every view of the day shows whole: the meal totals, the day summary's
+// bars and value boxes, the top five, the multi-day summary, print and the
+// reports.
+//
+// The general form writes a number without an exponent, so a magnitude of
+// 1e-320 would be some 320 characters wide in a list; the shipped databases
+// go down to 0.001, and a calorie program may write a small value with an
+// exponent ("1E-05"). Below `Waarde_Min` a value is refused, and so is a
+// text whose digits read 0 only because they lie below the double range.
+//
+// An amount may be negative: the program's own items can hold one (a
+// pasted "-"), and the totals add it as they add any other.
+inline constexpr double Waarde_Max = 1e10;
+inline constexpr double Waarde_Min = 1e-6;
 
 // Whether `regel` is an acceptable food record from a drop (the least check).
 bool Is_Geldige_Sleepregel(const QString& regel);
 
-// Whether `tekst`, a value of a dropped record, is a number the totals can
-// add up: one number by the strict reading (no "inf", "nan", nothing after
-// it, within the double range), of at most `Waarde_Max_Cijfers` significant
-// digits, whose meal total over `Sleep_Max_Portie` lines and day total of
-// three such meals, summed as the totals sum (each sum rounded to single
-// precision), stay within single precision.
+// Whether `tekst`, a value of a dropped record, is a number a food can have:
+// one number by the strict reading (no "inf", "nan", nothing after it), of
+// at most `Waarde_Max_Cijfers` significant digits (the digits before its
+// exponent from the first to the last that is not 0: "0,00120" has 2,
+// "12345e3" 5), within the bound (`Is_Waarde_Binnen_Grens`).
 bool Is_Totaalbare_Waarde(QStringView tekst);
+
+// Whether `waarde` lies within the bound of a value: 0, or a magnitude from
+// `Waarde_Min` to `Waarde_Max`.
+bool Is_Waarde_Binnen_Grens(double waarde);
 
 // Whether `regel` is a food record from another program that a meal can take:
 // at most `Sleepregel_Max` characters ending in "½", of `Voedingsrecord_Velden`
 // fields, or one more (its database file) when `metBron`; a name that is not
 // blank; no "¾", no control character and no line or paragraph separator,
-// except CR and LF in the remarks; and values that are all totalable
-// (`Is_Totaalbare_Waarde`). A calorie program's item has no database field:
+// except CR and LF in the remarks; no character outside Windows-1252 (a
+// byte-order mark, a right-to-left mark, CJK); and values that are all
+// totalable (`Is_Totaalbare_Waarde`). A calorie program's item has no database field:
 // the meal adds its own.
 bool Is_Maaltijdrecord(const QString& regel, bool metBron);
 

@@ -229,7 +229,9 @@ QByteArray Query_Waarde(QStringView waarde);
 // The food records of an internet search reply: every piece before a "¼",
 // in reply order. A piece that holds "¾", a control character or more than
 // `Max_Zoekrecord` characters is outside input that no food record looks
-// like, and is left out.
+// like, and is left out; so is one whose value (grams to sodium, read as the
+// totals read it) lies past the bound of a dropped value
+// (`Is_Waarde_Binnen_Grens`, core/Sleeptekst.h).
 inline constexpr qsizetype Max_Zoekrecord = 900;
 QStringList Zoek_Records(QStringView antwoord);
 

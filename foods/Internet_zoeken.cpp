@@ -7,6 +7,7 @@
 #include "core/Fout.h"
 #include "core/Getallen.h"
 #include "core/Settings.h"
+#include "core/Sleeptekst.h"
 #include "core/Variabelen.h"
 #include "platform/Codec1252.h"
 #include "platform/Http.h"
@@ -50,7 +51,18 @@ QStringList Zoek_Records(QStringView antwoord)
 {
     const auto geldig = [](QStringView record) {
         if (record.size() > Max_Zoekrecord || record.contains(Item_Einde)) return false;
-        return std::none_of(record.begin(), record.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+        if (std::any_of(record.begin(), record.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+            return false;
+        // The values go on to the meals, their totals and every view of the
+        // day, as they read there: one past the bound of a dropped value is
+        // no food's.
+        int veld = 0;
+        for (const QStringView waarde : record.tokenize(Veld_Einde)) {
+            if (veld >= Veld::Gram && veld <= Veld::Sodium && !Is_Waarde_Binnen_Grens(Lees_Getal(waarde)))
+                return false;
+            ++veld;
+        }
+        return true;
     };
     QStringList records;
     qsizetype begin = 0;

@@ -316,7 +316,8 @@ DV_tb_maaltijd::DV_tb_maaltijd(Maaltijd maaltijd) : Toolvenster(Kindgegevens(maa
         // height from its panels before they have their texts.
         panelen_[p]->setMinimumHeight(QFontMetrics(panelen_[p]->font()).size(0, QStringLiteral("Xg")).height() +
                                       2 * panelen_[p]->frameWidth());
-        StatusBar->addWidget(panelen_[p]);
+        // The third panel takes the room the bar has left (up to its width).
+        StatusBar->addWidget(panelen_[p], p == 3 ? 1 : 0);
     }
 
     setWidget(inhoud_);
@@ -418,7 +419,14 @@ void DV_tb_maaltijd::Interface_Draw()
 
         panelen_[1]->setFixedWidth(naarPixels(1000));
         panelen_[2]->setFixedWidth(naarPixels(3000));
-        panelen_[3]->setFixedWidth(std::max(0, naarPixels(W - 4000)));
+        // The bar lies inside the window's frame, narrower than W: panel 3
+        // takes at most the design's width and never more than the bar has
+        // left, or it would lie over the end of panel 2 and cross a long
+        // total there. The panels take their widths now, so that their texts
+        // are fitted to them.
+        panelen_[3]->setMinimumWidth(0);
+        panelen_[3]->setMaximumWidth(std::max(0, naarPixels(W - 4000)));
+        if (QLayout* rij = StatusBar->layout()) rij->activate();
         // The totals and the panels hold values of the day: whole at the
         // panels' widths now.
         for (int p = 1; p <= 3; ++p) platform::Zet_Passend(panelen_[p], panelen_[p]->text());

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace dv::uittreksel {
 
@@ -17,6 +18,22 @@ const TaalSectie& T() { return Taal_Daguittreksel; }
 int Rond_Even(double waarde) { return static_cast<int>(std::nearbyint(waarde)); }
 
 QString Met_Punt(QString tekst) { return tekst.replace(u',', u'.'); }
+
+// The percentage of the recommendation that a value box shows after its
+// value: the first five characters of its general form, or nothing where
+// those cannot show it (beyond single precision, not finite, or with more
+// than five characters before its decimal separator, whose first five would
+// read as another number), as a row whose bars cannot be measured shows none.
+QString Procent(float used, float rec)
+{
+    const double procent = static_cast<double>(used) / rec * 100;
+    if (!Is_Eindig(procent) || std::fabs(procent) > std::numeric_limits<float>::max()) return {};
+    const QString tekst = Algemeen(static_cast<float>(procent));
+    qsizetype heel = 0;
+    while (heel < tekst.size() && (tekst[heel].isDigit() || tekst[heel] == u'-')) ++heel;
+    if (heel > 5) return {};
+    return u' ' + tekst.left(5) + u'%';
+}
 } // namespace
 
 // ---- The window ------------------------------------------------------------
@@ -145,7 +162,7 @@ std::array<Balkteksten, 7> Teken_Balken(Balkindeling& indeling, int W, const Voe
         t.aanbevolen = L[taal.aanbevolen] + Algemeen(rec) + u' ' + eenheidN;
         t.tipAanbevolen = L[taal.tipAanbevolen + rij] + u' ' + Algemeen(rec) + u' ' + L[taal.tipEenheid[i]];
         QString procent;
-        if (meetbaar) procent = u' ' + Algemeen(Naar_Enkel(static_cast<double>(used) / rec * 100)).left(5) + u'%';
+        if (meetbaar) procent = Procent(used, rec);
         t.gebruikt = L[taal.gebruikt] + Formatteer(used, Formaat[i]) + u' ' + eenheidG + procent;
         t.tipGebruikt = L[taal.tipGebruikt + rij] + u' ' + Algemeen(used) + u' ' + eenheidG + procent;
     }

@@ -63,7 +63,8 @@ struct Balkteksten {
 // Sizes the bars of `indeling` for the day's totals against the recommended
 // amounts (panel width W) and gives the texts. A row whose recommendation is
 // 0, or whose recommendation and use are both 0, gets empty bars and no
-// percentage.
+// percentage; so does a percentage that its five characters cannot show (past
+// single precision, or 100000% and more), which leaves the bars as they are.
 // Where a window keeps the texts of its bars: the language section and the
 // item of each piece (per row where the rows differ).
 struct Balktaal {

@@ -94,10 +94,25 @@ void Tekstveld::Plaats(const Vlak& veld)
     if (height() < regel) resize(width(), regel);
 }
 
+int Tekstveld::Ruimte() const
+{
+    const QWidget* paneel = parentWidget();
+    return paneel ? std::min(width(), paneel->width() - x()) : width();
+}
+
+QFont Tekstveld::Letter() const
+{
+    const int ruimte = Ruimte() - Px(20);
+    double punten = punten_;
+    QFont letter = Serif(punten);
+    while (punten > 1 && QFontMetrics(letter).horizontalAdvance(tekst_) > ruimte) letter = Serif(punten -= 0.5);
+    return letter;
+}
+
 void Tekstveld::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setFont(Serif(punten_));
+    p.setFont(Letter());
     p.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics maat(p.font());
     p.drawText(Px(20), maat.ascent(), tekst_);

@@ -51,6 +51,10 @@ private:
 };
 
 // A field a value text is printed on, 20 twips left and above its first line.
+// The text is printed in the field's size, or where it is wider than the room
+// the field shows of it (its width, within its panel: a full bar takes the
+// field past the panel's edge) in the largest size, half a point smaller at a
+// time, in which it is whole: a number is never cut.
 class Tekstveld final : public QWidget {
 public:
     using QWidget::QWidget;
@@ -59,6 +63,10 @@ public:
     // Places the field for its design box `veld` (twips on the panel).
     void Plaats(const Vlak& veld);
     QString Tekst() const { return tekst_; }
+    // The width of the field that its panel shows, and the font the text is
+    // printed in there.
+    int Ruimte() const;
+    QFont Letter() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

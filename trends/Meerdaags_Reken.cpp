@@ -329,20 +329,27 @@ std::optional<Voedingsvector> Gemiddelden(const Periode& p)
     const qsizetype n = p.L_data_1[1].size();
     if (p.leeg() || n == 0) return std::nullopt;
     static constexpr std::array<std::size_t, 7> Reeks{1, 2, 3, 4, 7, 6, 5};
-    Voedingsvector som{};
+    // The sums are kept in double precision: days whose totals single
+    // precision holds (each below 3.4e38, as the program writes them) always
+    // have an average it holds too, however many they are.
+    std::array<double, 7> som{};
     for (qsizetype i = 0; i < n; ++i)
         for (std::size_t r = 0; r < 7; ++r) {
             const QStringList& reeks = p.L_data_1[Reeks[r]];
             const std::vector<double>& getal = p.getallen[Reeks[r]];
             if (i >= reeks.size()) continue; // an empty text: adds nothing
             const QString& t = reeks[i];
-            if (QString::compare(t, QStringLiteral("0")) > 0)
-                som[r] = static_cast<float>(som[r] + (getal.size() == static_cast<std::size_t>(reeks.size())
-                                                          ? getal[static_cast<std::size_t>(i)]
-                                                          : Lees_Getal(t)));
+            if (QString::compare(t, QStringLiteral("0")) <= 0) continue;
+            const double waarde = getal.size() == static_cast<std::size_t>(reeks.size())
+                                      ? getal[static_cast<std::size_t>(i)]
+                                      : Lees_Getal(t);
+            // A total past single precision (a day file written by hand: the
+            // program writes none) adds nothing: no view could show it.
+            if (std::fabs(waarde) <= std::numeric_limits<float>::max()) som[r] += waarde;
         }
-    for (float& s : som) s = s / static_cast<float>(n);
-    return som;
+    Voedingsvector gemiddeld{};
+    for (std::size_t r = 0; r < 7; ++r) gemiddeld[r] = static_cast<float>(som[r] / static_cast<double>(n));
+    return gemiddeld;
 }
 
 // ---- The trend chart -------------------------------------------------------

@@ -133,8 +133,10 @@ Lezing Lees_Periode(const QString& map, int draden, const std::function<void(Lee
 void Bereken_Coordinaten(Periode& p);
 
 // The averages per day of the nutrient vector (kJ, kcal, unsaturated fat,
-// saturated fat, sodium, protein, carbohydrates). Only positive values add;
-// every day counts. Nothing when the period is empty.
+// saturated fat, sodium, protein, carbohydrates). Only positive values add,
+// and of them only those single precision holds (a total past it is written
+// by hand: the program writes none); every day counts. Nothing when the
+// period is empty.
 std::optional<Voedingsvector> Gemiddelden(const Periode& p);
 
 // ---- The trend chart -------------------------------------------------------

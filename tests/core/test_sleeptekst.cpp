@@ -53,9 +53,11 @@ TEST(Sleeptekst, RegelsVanBuiten)
     for (const Geval& g : gevallen) EXPECT_EQ(Is_Geldige_Sleepregel(g.regel), g.goed) << g.regel.toStdString();
 }
 
-// The values a meal takes from another program: numbers whose totals over a
-// day of 3 x 59 lines stay within single precision, of at most 15
-// significant digits.
+// The values a meal takes from another program: numbers a food can have, 0
+// or of a magnitude from 1e-6 to 1e10 (a full day of them shows in every
+// view), of at most 17 significant digits (what the shortest text of a
+// double holds), counted from the first digit that is not 0 to the last,
+// before the exponent.
 TEST(Sleeptekst, WaardenDieDeTotalenOptellen)
 {
     struct Geval {
@@ -64,32 +66,47 @@ TEST(Sleeptekst, WaardenDieDeTotalenOptellen)
     };
     const Geval gevallen[] = {
         {"0", true},
+        {"0e5", true},
         {"35", true},
-        {"0,001", true},                  // either separator
-        {" 12.5 ", true},                 // blanks around
-        {"-5", true},                     // a negative the totals add up
-        {"1E-05", true},                  // an exponent, as Basic writes small values
-        {"5899404000", true},             // a combined week of the program's own
-        {"123456789012345", true},        // 15 significant digits
-        {"10000000000000000000", true},   // 20 digits, one of them significant
-        {"1.9e36", true},                 // 177 of them stay below 3.4e38
-        {"-1.9e36", true},
+        {"0,001", true},                   // either separator
+        {" 12.5 ", true},                  // blanks around
+        {"-5", true},                      // a negative the program's own items can hold
+        {"1E-05", true},                   // an exponent, as Basic writes small values
+        {"5899404000", true},              // a combined meal of the details window's largest units
+        {"1e10", true},                    // the bound
+        {"-10000000000", true},
+        {"0.000001", true},                // the smallest magnitude
+        {"-1E-06", true},
+        {"0.30000000000000004", true},     // 17 significant digits: 0.1 + 0.2 as the program writes it
+        {"1234567890.1234567", true},      // 17
+        {"12345678901234567e-7", true},    // 17 before the exponent, whose digits do not count
+        {"1.2345678901234567E+3", true},   // 17
+        {"0,000012345678901234567", true}, // 17 after the leading zeros
+        {"1234567890.1234567000", true},   // 17 before the trailing zeros
+        {"1000000000.0000001", true},      // 17, zeros inside counting
         {"", false},
         {"abc", false},
-        {"12abc", false},                 // the lenient reader takes 12
-        {"1.234,5", false},               // grouped
-        {"1e309", false},                 // beyond a double
+        {"12abc", false},                  // the lenient reader takes 12
+        {"1.234,5", false},                // grouped
+        {"1e309", false},                  // beyond a double
         {"-1e309", false},
         {"inf", false},
         {"-inf", false},
         {"nan", false},
         {"0x10", false},
-        {"1234567890123456", false},      // 16 significant digits
-        {"12345678901234567890", false},  // 20 digits
-        {"2e36", false},                  // 177 of them pass 3.4e38
-        {"-2e36", false},                 // a negative the day cannot total
-        {"3e38", false},                  // one fits single precision, two do not
-        {"1e39", false},                  // beyond single precision
+        {"1234567890.12345678", false},    // 18 significant digits
+        {"123456789012345678e-8", false},  // 18 before the exponent
+        {"1000000000.00000001", false},    // 18: read as 1e9, it would be another number
+        {"12345678901234567890", false},   // 20 digits
+        {"10000000001", false},            // just past the bound
+        {"-10000000001", false},
+        {"1.9e36", false},                 // the totals hold it, no view of the day shows it
+        {"3e38", false},
+        {"1e39", false},
+        {"0.0000009", false},              // below the smallest magnitude
+        {"-1e-7", false},
+        {"1e-320", false},                 // some 320 characters in the general form
+        {"1e-400", false},                 // digits that read 0 below the double range
     };
     for (const Geval& g : gevallen) EXPECT_EQ(Is_Totaalbare_Waarde(T(g.waarde)), g.goed) << g.waarde;
 }
@@ -124,6 +141,16 @@ TEST(Sleeptekst, RecordsVoorEenMaaltijd)
         {"a line break in the database file", Voedingsmiddel(-1, {}, {T("Baked\n.dat")}), true, false},
         {"a tab in the remarks", Voedingsmiddel(11, T("a\tb")), true, false},
         {"a line separator in the remarks", Voedingsmiddel(11, QStringLiteral("a\u2028b")), true, false},
+        {"a name in Windows-1252", Voedingsmiddel(0, T("Crème brûlée à 2 €")), true, true},
+        {"a name with a byte-order mark", Voedingsmiddel(0, QStringLiteral("\uFEFFApple")), true, false},
+        {"a name with right-to-left marks", Voedingsmiddel(0, QStringLiteral("Ap\u200Fple\u200F")), true, false},
+        {"a unit in CJK", Voedingsmiddel(1, QStringLiteral("\u7247")), true, false},
+        {"a food group outside Windows-1252", Voedingsmiddel(10, QStringLiteral("\u0141")), true, false},
+        {"remarks outside Windows-1252", Voedingsmiddel(11, QStringLiteral("\u4E2D\u6587")), true, false},
+        {"a database file outside Windows-1252", Voedingsmiddel(-1, {}, {QStringLiteral("\u0101.dat")}), true, false},
+        {"an own item of 17 significant digits", Voedingsmiddel(4, T("84.000000000000014")), false, true},
+        {"1.9e36 kJ, which no view of the day shows", Voedingsmiddel(3, T("1.9e36")), true, false},
+        {"1e-320 grams", Voedingsmiddel(2, T("1e-320")), true, false},
         {"1e309 kJ", Voedingsmiddel(3, T("1e309")), true, false},
         {"inf grams", Voedingsmiddel(2, T("inf")), true, false},
         {"nan sodium", Voedingsmiddel(9, T("nan")), true, false},

@@ -684,11 +684,26 @@ TEST_F(DropTest, CalorieProgramRecordsJoinTheOwnListOnlyWhenSound)
         Regel({"Evil", "1", "1e309", "0", "0", "0", "0", "0", "0", "0", "0", ""}),
         Regel({"Evil", "1", "100", "12345678901234567890", "0", "0", "0", "0", "0", "0", "0", ""}),
         Regel({"Evil", "1", "100", "900", "nan", "0", "0", "0", "0", "0", "0", ""}),
+        // Values no food has, which no view of a day shows whole.
+        Regel({"Evil", "1", "100", "1.9e36", "0", "0", "0", "0", "0", "0", "0", ""}),
+        Regel({"Evil", "1", "1e-320", "900", "0", "0", "0", "0", "0", "0", "0", ""}),
+        // A name the own list's file would store as "Ap?ple??".
+        Regel({"Ap\u200Fple\u200F\u200F", "1", "100", "900", "215", "3", "8", "4", "30", "0.2", "0", ""}),
     };
     for (const QString& tekst : vijandig) {
         v.Drop(DV_tb_lijsten::Eigen, QStringLiteral("PMITEM-") + tekst, false);
         EXPECT_EQ(DV_data.Custom_list.size(), 3) << tekst.left(40).toStdString();
     }
+    // An item of 17 significant digits and a name in Windows-1252 are taken,
+    // and the file keeps them as they came.
+    const QString creme = Regel({"Cr\u00E8me br\u00FBl\u00E9e \u20AC", "1 pot", "125", "1234567890.1234567",
+                                 "0.30000000000000004", "3", "8", "4", "30", "0.2", "0", ""});
+    v.Drop(DV_tb_lijsten::Eigen, QStringLiteral("PMITEM-") + creme, false);
+    ASSERT_EQ(DV_data.Custom_list.size(), 4);
+    EXPECT_EQ(Lees_Record(Eigen_Bestand(), 1).leden[0], Lijst_Tekst(QStringList{DV_data.Custom_list}));
+    EXPECT_EQ(DV_data.Custom_list[3], creme);
+    DV_data.Custom_list.removeLast();
+
     // On another view, or without a user, nothing either.
     v.Drop(DV_tb_lijsten::Zoeken, QStringLiteral("PMITEM-") + goed, false);
     Gebruiker.clear();

@@ -191,6 +191,21 @@ TEST_F(ZoekTest, EmptyPiecesAreEmptyRecordsAndUnsafePiecesAreSkipped)
     EXPECT_EQ(Paneel2(), QStringLiteral("3 Food items found on internet"));
 }
 
+// A record whose values no food has, past the bound of a dropped record
+// (1.9e36, which a day totals and no view of it shows; 1e-320, some 320
+// characters in a list), is left out: from the internet view it would go on
+// to the meals. Values as the totals read them, with either separator, and
+// empty pieces stay.
+TEST_F(ZoekTest, RecordsWithValuesNoFoodHasAreLeftOut)
+{
+    const QByteArray groot = platform::naar1252(Regel({"Huge", "1 cup", "200", "1.9e36", "2", "1", "1", "1", "1", "0", "0", ""}));
+    const QByteArray klein = platform::naar1252(Regel({"Tiny", "1 cup", "1e-320", "10", "2", "1", "1", "1", "1", "0", "0", ""}));
+    const QByteArray grens = platform::naar1252(Regel({"Bound", "1 cup", "200", "1e10", "-1e10", "0,000001", "1", "1", "1", "0", "0", ""}));
+    server.Geef(R("Apple") + Einde + groot + Einde + klein + Einde + grens + Einde + Einde);
+    Zoek(QStringLiteral("x"));
+    EXPECT_EQ(v->temp_internet, (QStringList{platform::van1252(R("Apple")), platform::van1252(grens), QString()}));
+}
+
 TEST_F(ZoekTest, AReplyOfSeveralHundredRecordsGivesOneRowEach)
 {
     QByteArray lichaam;

@@ -417,7 +417,7 @@ TEST_F(MaaltijdTest, ARecordFromAnotherProgramIsTakenOnlyWhenADayCanTotalIt)
     const QString samengesteld = Regel({"Lunch", "plate", "589941", "5899404000", "5899404000", "5899404000",
                                         "5899404000", "5899404000", "5899404000", "5899404.000", "0",
                                         "2x Bread\r\n1x Butter\r\n"});
-    const QString groot = met(Veld::Kj, QStringLiteral("1.9e36"));
+    const QString groot = met(Veld::Kj, QStringLiteral("1e10"));
     QString tien = QStringLiteral("add-");
     for (int i = 0; i < 10; ++i) tien += Boter + E;
     const struct {

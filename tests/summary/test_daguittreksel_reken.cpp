@@ -6,6 +6,7 @@
 
 #include "core/Declarations_language_creation.h"
 #include "core/Declarations_language_vars.h"
+#include "core/Getallen.h"
 #include "core/Variabelen.h"
 #include "platform/Systeem.h"
 
@@ -203,6 +204,43 @@ TEST_F(Reken, BalkZonderAanbevelingBlijftLeegZonderPercentage)
     EXPECT_EQ(t[0].aanbevolen, "Recommended:0 Kj, 100%");
     // The rows with a recommendation are drawn as usual.
     EXPECT_EQ(t[2].gebruikt, "Used: Gram 0%");
+}
+
+// The percentage after a used value is the first five characters of its
+// general form. One those cannot show is left out, as for a row without a
+// recommendation, and the bars are drawn as usual: past single precision (a
+// day of an earlier build against a small recommendation), or with more than
+// five characters before its decimal separator, which would read as another
+// number ("12345%" for 123456%).
+TEST_F(Reken, EenPercentageDatNietPastBlijftWeg)
+{
+    struct Geval {
+        float rec, used;
+        const char* procent;
+    };
+    const Geval gevallen[] = {
+        {3, 1, " 33.33%"},
+        {1, 999.99f, " 99999%"},
+        {1, 999.994f, " 99999%"},
+        {100, -50, " -50%"},
+        {1, -99.99f, " -9999%"},
+        {1, 1000, ""},             // 100000%
+        {1, -100, ""},             // -10000%
+        {8700, 1.77e12f, ""},      // a full day at the bound of a drop
+        {2.4f, 3.36e38f, ""},      // an earlier build's day: past single precision
+        {1e-30f, 3.4e38f, ""},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.procent);
+        Balkindeling b = Plaats_Behoefte_Balken(8380, 3800, false);
+        Voedingsvector rec{10000, 2400, 90, 30, 2, 65, 330}, used{};
+        rec[0] = g.rec;
+        used[0] = g.used;
+        const auto t = Teken_Balken(b, 8380, rec, used);
+        EXPECT_EQ(t[0].gebruikt, "Used:" + Formatteer(g.used, u"######") + " Kj," + g.procent);
+        EXPECT_EQ(t[0].tipGebruikt, "Energy, Kj used: " + Algemeen(g.used) + " Kj," + g.procent);
+        EXPECT_NEAR(b.rij[0].n.width + b.rij[0].g.width, 8380 - 120 - 2000, 0.5); // the bars are measured
+    }
 }
 
 TEST_F(Reken, BalkkleurenPerRij)
