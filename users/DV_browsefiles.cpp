@@ -19,6 +19,7 @@
 #include "platform/Meldingen.h"
 #include "platform/Systeem.h"
 #include "platform/Twips.h"
+#include "platform/ui/Lijstkolommen.h"
 #include "platform/ui/Opbouw.h"
 #include "platform/ui/Sorteer_Lijst.h"
 #include "shell/Plaatjes.h"
@@ -41,6 +42,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace dv {
@@ -425,9 +427,22 @@ void DV_browsefiles::Set_Kolommen()
     // Wider date and weekday columns than the design's 850 and 1000 twips,
     // so that "14-12-26" and "Wednesday" show whole; the weight takes the rest.
     const int rest = naarTwips(LV_browse_files->width()) - 1020 - 1260 - 900 - 900 - 360;
-    const int breedtes[8] = {0, 0, 0, 1020, 1260, rest, 900, 900};
-    for (int k = 0; k < LV_browse_files->columnCount() && k < 8; ++k)
-        LV_browse_files->setColumnWidth(k, naarPixels(std::max(breedtes[k], 0)));
+    const int twips[8] = {0, 0, 0, 1020, 1260, rest, 900, 900};
+    const int kolommen = std::min(LV_browse_files->columnCount(), 8);
+    int breedtes[8]{};
+    for (int k = 0; k < kolommen; ++k) breedtes[k] = naarPixels(std::max(twips[k], 0));
+    // A number is never cut: a column of numbers is as wide as its widest
+    // cell, and the weight column gives up that room as far as its own
+    // numbers allow (past that the list scrolls).
+    const platform::Celmaat maat(LV_browse_files);
+    int extra = 0;
+    for (int k : {Datum, BMI, Voedingsstof}) {
+        if (k >= kolommen) continue;
+        const int nodig = platform::Kolom_Nodig(LV_browse_files, maat, k);
+        if (nodig > breedtes[k]) extra += nodig - std::exchange(breedtes[k], nodig);
+    }
+    breedtes[Gewicht] = std::max(breedtes[Gewicht] - extra, platform::Kolom_Nodig(LV_browse_files, maat, Gewicht));
+    for (int k = 0; k < kolommen; ++k) LV_browse_files->setColumnWidth(k, breedtes[k]);
     for (int k : {Datum, Gewicht, BMI, Voedingsstof})
         if (k < LV_browse_files->columnCount())
             LV_browse_files->headerItem()->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);

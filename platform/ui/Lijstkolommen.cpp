@@ -30,6 +30,18 @@ bool Celmaat::Afgekapt(const QString& tekst, int breedte) const
     return (*this)(tekst) > breedte;
 }
 
+int Kolom_Nodig(QTreeWidget* lijst, const Celmaat& maat, int c)
+{
+    // A hidden section's size hint is 0: a column is shown before it is measured.
+    lijst->setColumnHidden(c, false);
+    int nodig = lijst->header()->sectionSizeHint(c);
+    for (int i = 0; i < lijst->topLevelItemCount(); ++i) {
+        const QString tekst = lijst->topLevelItem(i)->text(c);
+        if (maat.Afgekapt(tekst, nodig)) nodig = maat(tekst);
+    }
+    return nodig;
+}
+
 void Zet_Lijstkolommen(QTreeWidget* lijst, const QList<int>& breedtes, int naam, const QList<int>& getallen, int ook)
 {
     const int kolommen = std::min(lijst->columnCount(), static_cast<int>(breedtes.size()));
@@ -43,9 +55,7 @@ void Zet_Lijstkolommen(QTreeWidget* lijst, const QList<int>& breedtes, int naam,
     int extra = 0;
     for (int c : getallen) {
         if (c < 0 || c >= kolommen || b[c] == 0) continue;
-        int nodig = kop(c);
-        for (int i = 0; i < lijst->topLevelItemCount(); ++i)
-            nodig = std::max(nodig, celbreedte(lijst->topLevelItem(i)->text(c)));
+        const int nodig = Kolom_Nodig(lijst, celbreedte, c);
         if (nodig > b[c]) extra += nodig - std::exchange(b[c], nodig);
     }
     const auto geef = [&](int c) {

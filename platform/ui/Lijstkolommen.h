@@ -29,6 +29,11 @@ private:
     double breedsteTeken_; // the widest character of the font
 };
 
+// The width column `c` of `lijst` needs to show its header and every cell
+// whole (as `Celmaat` measures them); a cell is measured only when it could be
+// wider than what the column already needs.
+int Kolom_Nodig(QTreeWidget* lijst, const Celmaat& maat, int c);
+
 // Gives column c of `lijst` `breedtes[c]` pixels (0 hides it; columns past the
 // list of widths are left alone), except that each shown column of `getallen`
 // is made as wide as its widest cell or its header needs, and the name column

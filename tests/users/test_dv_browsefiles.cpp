@@ -9,6 +9,7 @@
 #include "tests/support/Kopklik.h"
 
 #include "core/Declarations_language_vars.h"
+#include "platform/ui/Lijstkolommen.h"
 #include "tests/support/Schermteksten.h"
 
 #include <QAction>
@@ -108,6 +109,27 @@ TEST_F(DV_browsefilesTest, DaysNewestFirstByTheTwoDigitYear)
         EXPECT_FALSE(Ctl<QPushButton>("cmd_openen")->isEnabled());
         EXPECT_EQ(Ctl<QGroupBox>("Frame_1")->title(), u"Profile of Anna:");
         EXPECT_EQ(Ctl<QGroupBox>("Frame_2")->title(), u"Files of Anna (4):");
+    });
+}
+
+// A number is never cut: the day total of a full day at the bound of a
+// dropped value, and a large weight, show whole in their columns; the weight
+// column gives up the room the total takes, and keeps what its own numbers
+// need.
+TEST_F(DV_browsefilesTest, LargeTotalsAndWeightsShowWhole)
+{
+    Maak_Dag("Anna", "e.dvf", Daggegevens_Voor("Anna", "04-05-07", "999999"), "1770001000000");
+    Maak_Dag("Anna", "f.dvf", Daggegevens_Voor("Anna", "05-05-07", "80"), "-1770001000000");
+    Open([] {
+        const platform::Celmaat maat(Dagen());
+        for (int k : {3, 5, 6, 7})
+            for (const QString& cel : Kolom(k)) EXPECT_FALSE(maat.Afgekapt(cel, Dagen()->columnWidth(k))) << k << cel.toStdString();
+        EXPECT_TRUE(Kolom(7).contains(u"1770001000000"));
+        EXPECT_TRUE(Kolom(7).contains(u"-1770001000000"));
+        EXPECT_TRUE(Kolom(5).contains(u"999999.00"));
+        // The columns of the design where the numbers fit.
+        EXPECT_EQ(Dagen()->columnWidth(3), platform::naarPixels(1020));
+        EXPECT_EQ(Dagen()->columnWidth(6), platform::naarPixels(900));
     });
 }
 
