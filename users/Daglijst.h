@@ -5,7 +5,8 @@
 // whole row. Without a current row the list keeps none when it gets the
 // focus (Qt would make the first row current, unseen and unchosen, and the
 // first Down would then choose the second day): the first Up or Down chooses
-// the first day, also in a list of one day.
+// the first day, also in a list of one day. Until then the focus mark stands
+// round the inside of the list, so that the focus shows without a row.
 
 #include <QTreeWidget>
 
@@ -18,6 +19,9 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& huidig, const QModelIndex& vorig) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace dv
