@@ -167,6 +167,9 @@ private:
     QString Record_Van(int weergave, const QTreeWidgetItem* rij) const;
     void Inet1_StateChanged(platform::HttpStaat staat);
     void Zoekvak_Vrij(bool vrij);
+    // Every change of the own list or the favourites refills its view: when
+    // that view is in front, status panel 2 then counts the lines of its list.
+    void Tel_Regels(int weergave);
     // Writes `label` as `voor` followed by language item `item`, and keeps
     // both, so that Set_Taal writes it again in a new language.
     void Zet_Taaltekst(QLabel* label, int item, const QString& voor = {});
