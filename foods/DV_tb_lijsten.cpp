@@ -77,7 +77,7 @@ constexpr int Max_Sleep = Sleep_Max_Records;
 // ---- The views -----------------------------------------------------------------
 
 Lijstweergave::Lijstweergave(DV_tb_lijsten* venster, int nummer, QWidget* ouder)
-    : QTreeWidget(ouder), venster_(venster), nummer_(nummer)
+    : Focuslijst(ouder), venster_(venster), nummer_(nummer)
 {
     setRootIsDecorated(false);
     setUniformRowHeights(true);

@@ -9,6 +9,7 @@
 // The views are the source of food item drags ("add-" texts) and take drops
 // of meal rows ("kill-") and of the calorie program's records ("PMITEM-").
 
+#include "platform/ui/Focuslijst.h"
 #include "shell/Kindvenster.h"
 
 #include <QHash>
@@ -42,7 +43,7 @@ class DV_tb_lijsten;
 
 // One of the four views: a list view that starts drags of its selected rows
 // and hands dropped texts and right clicks to its window.
-class Lijstweergave final : public QTreeWidget {
+class Lijstweergave final : public platform::Focuslijst<QTreeWidget> {
     Q_OBJECT
 public:
     Lijstweergave(DV_tb_lijsten* venster, int nummer, QWidget* ouder);

@@ -12,6 +12,7 @@
 #include "core/Variabelen.h"
 #include "platform/Meldingen.h"
 #include "platform/Systeem.h"
+#include "platform/ui/Focuslijst.h"
 #include "platform/ui/Lijstkolommen.h"
 #include "platform/ui/Opbouw.h"
 #include "platform/ui/Typlimiet.h"
@@ -147,7 +148,7 @@ void Stil(F&& stap)
 
 // The list of a meal window: it starts drags of its rows, takes drops and
 // keys, and hands them to the window.
-class Consumptielijst final : public platform::Tekstdoel<QTreeWidget> {
+class Consumptielijst final : public platform::Tekstdoel<platform::Focuslijst<QTreeWidget>> {
 public:
     Consumptielijst(DV_tb_maaltijd* venster, QWidget* ouder) : Tekstdoel(ouder), venster_(venster)
     {

@@ -51,10 +51,21 @@ void Focusstijl::drawControl(ControlElement element, const QStyleOption* optie, 
                              const QWidget* widget) const
 {
     QProxyStyle::drawControl(element, optie, p, widget);
-    if (element != CE_ShapedFrame || !widget || !(optie->state & State_HasFocus)) return;
+    if (!(optie->state & State_HasFocus)) return;
+    if (element == CE_PushButton) {
+        // Fusion shows a push button's focus by the colour of its frame only,
+        // which a default button has anyway.
+        QStyleOptionFocusRect mark;
+        mark.QStyleOption::operator=(*optie);
+        mark.rect = subElementRect(SE_PushButtonFocusRect, optie, widget);
+        proxy()->drawPrimitive(PE_FrameFocusRect, &mark, p, widget);
+        return;
+    }
+    if (element != CE_ShapedFrame || !widget) return;
     const auto* kader = qstyleoption_cast<const QStyleOptionFrame*>(optie);
-    if (!kader || kader->frameShape == QFrame::NoFrame) return;
+    if (!kader) return;
     if (qobject_cast<const QAbstractScrollArea*>(widget)) {
+        if (kader->frameShape == QFrame::NoFrame) return;
         // The frame in the highlight colour, as a text box with the focus has it.
         p->save();
         p->setRenderHint(QPainter::Antialiasing, false);

@@ -10,7 +10,8 @@
 //   always marks its current row.
 // - A tool button draws the mark round the whole button, over its picture:
 //   Fusion draws it inside the button, where a picture that fills the button
-//   hides it.
+//   hides it. A push button has the mark inside its frame: Fusion only
+//   colours the frame, as it colours a default button's.
 // - A list or a text area with the focus draws its frame in the highlight
 //   colour, as a text box does, so that the focus shows also in a list
 //   without rows or without a current row.
