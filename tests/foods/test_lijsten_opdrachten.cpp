@@ -203,7 +203,7 @@ TEST_F(OpdrachtenTest, TheCountFollowsEveryChangeOfTheListInFront)
     QTreeWidget* eigen = View(v, DV_tb_lijsten::Eigen);
     const auto telt = [&](const char* na, const QStringList& lijst, qsizetype aantal) {
         EXPECT_EQ(lijst.size(), aantal) << na;
-        EXPECT_EQ(Paneel2(v), QStringLiteral("%1 ").arg(aantal) + Taal_Lijsten[23]) << na;
+        EXPECT_EQ(Paneel2(v).toStdString(), (QStringLiteral("%1 ").arg(aantal) + Taal_Lijsten[23]).toStdString()) << na;
     };
     telt("opening", DV_data.Custom_list, 0);
     test::ScriptedMeldingen meldingen;
