@@ -11,6 +11,7 @@
 #include <QFocusEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
@@ -48,9 +49,29 @@ protected:
         QPainter p(this->viewport());
         QStyleOptionFocusRect mark;
         mark.initFrom(this);
-        mark.rect = this->viewport()->rect();
+        mark.rect = Zichtbaar_Deel();
         mark.backgroundColor = this->palette().color(QPalette::Base);
         this->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &p, this);
+    }
+
+private:
+    // The part of the list's inside that no control laid over it hides (a
+    // window may lay its status bar over the foot of a list).
+    QRect Zichtbaar_Deel() const
+    {
+        QWidget* binnen = this->viewport();
+        QRegion deel(binnen->rect());
+        if (QWidget* ouder = this->parentWidget()) {
+            // The children stand in their stacking order: those after the list lie over it.
+            bool erover = false;
+            for (QObject* kind : ouder->children()) {
+                auto* w = qobject_cast<QWidget*>(kind);
+                if (kind == this) erover = true;
+                else if (erover && w && !w->isWindow() && w->isVisible())
+                    deel -= QRect(binnen->mapFrom(ouder, w->pos()), w->size());
+            }
+        }
+        return deel.boundingRect();
     }
 };
 

@@ -75,9 +75,11 @@ void Focusstijl::drawControl(ControlElement element, const QStyleOption* optie, 
         p->restore();
         return;
     }
+    // Just inside the part of the control that shows (a banner may reach past
+    // the edges of its window).
     QStyleOptionFocusRect mark;
     mark.QStyleOption::operator=(*optie);
-    mark.rect = optie->rect.adjusted(1, 1, -1, -1);
+    mark.rect = optie->rect.intersected(widget->visibleRegion().boundingRect()).adjusted(1, 1, -1, -1);
     proxy()->drawPrimitive(PE_FrameFocusRect, &mark, p, widget);
 }
 
