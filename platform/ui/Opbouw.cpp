@@ -124,13 +124,17 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* object, QEvent* event) override
     {
+        // An option that is being destroyed is a plain widget by then (it
+        // loses the focus as it goes).
+        auto* optie = qobject_cast<QRadioButton*>(object);
+        if (!optie) return false;
         switch (event->type()) {
         case QEvent::FocusOut:
         case QEvent::EnabledChange:
         case QEvent::ShowToParent:
-        case QEvent::HideToParent: Zet_Tabstop(optie_); break;
+        case QEvent::HideToParent: Zet_Tabstop(optie); break;
         default: break;
         }
         return false;
