@@ -77,7 +77,7 @@ constexpr int Max_Sleep = Sleep_Max_Records;
 // ---- The views -----------------------------------------------------------------
 
 Lijstweergave::Lijstweergave(DV_tb_lijsten* venster, int nummer, QWidget* ouder)
-    : QTreeWidget(ouder), venster_(venster), nummer_(nummer)
+    : Focuslijst(ouder), venster_(venster), nummer_(nummer)
 {
     setRootIsDecorated(false);
     setUniformRowHeights(true);
@@ -352,6 +352,8 @@ void DV_tb_lijsten::Form_Load()
             sortering_[v] = Sortering{};
             Houd_Gesorteerd(views_[v]);
         }
+        // The window opens ready for a food's name.
+        txt_zoeken->setFocus();
     });
 }
 
@@ -525,6 +527,11 @@ void DV_tb_lijsten::Set_Taal()
         for (int k = 1; k < items.size() && k < views_[v]->columnCount(); ++k)
             views_[v]->headerItem()->setText(k, T(items[k]));
     }
+}
+
+void DV_tb_lijsten::Tel_Regels(int weergave)
+{
+    if (voor_ == weergave) Zet_Taaltekst(panelen_[2], 23, Geheel(Backing_List(weergave).size()) + u' ');
 }
 
 void DV_tb_lijsten::Zet_Taaltekst(QLabel* label, int item, const QString& voor)
@@ -973,7 +980,6 @@ void DV_tb_lijsten::KeyDown(int weergave, int toets)
             if (weergave == Eigen) Verwijder_Uit_Custom(record);
             else Verwijder_Uit_Favo(record);
         }
-        Zet_Taaltekst(panelen_[2], 23, Geheel(Backing_List(weergave).size()) + u' ');
         if (weergave == Eigen) Populate_Food_List_Custom();
         Populate_Food_List_Favo();
     });

@@ -9,6 +9,7 @@
 // The views are the source of food item drags ("add-" texts) and take drops
 // of meal rows ("kill-") and of the calorie program's records ("PMITEM-").
 
+#include "platform/ui/Focuslijst.h"
 #include "shell/Kindvenster.h"
 
 #include <QHash>
@@ -42,7 +43,7 @@ class DV_tb_lijsten;
 
 // One of the four views: a list view that starts drags of its selected rows
 // and hands dropped texts and right clicks to its window.
-class Lijstweergave final : public QTreeWidget {
+class Lijstweergave final : public platform::Focuslijst<QTreeWidget> {
     Q_OBJECT
 public:
     Lijstweergave(DV_tb_lijsten* venster, int nummer, QWidget* ouder);
@@ -167,6 +168,9 @@ private:
     QString Record_Van(int weergave, const QTreeWidgetItem* rij) const;
     void Inet1_StateChanged(platform::HttpStaat staat);
     void Zoekvak_Vrij(bool vrij);
+    // Every change of the own list or the favourites refills its view: when
+    // that view is in front, status panel 2 then counts the lines of its list.
+    void Tel_Regels(int weergave);
     // Writes `label` as `voor` followed by language item `item`, and keeps
     // both, so that Set_Taal writes it again in a new language.
     void Zet_Taaltekst(QLabel* label, int item, const QString& voor = {});

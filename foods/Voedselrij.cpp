@@ -299,12 +299,16 @@ void DV_tb_lijsten::Populate_Food_List_Custom()
             view->setCurrentItem(eerste, 0, QItemSelectionModel::NoUpdate);
             view->scrollToItem(eerste);
         }
+        Tel_Regels(Eigen);
     });
 }
 
 void DV_tb_lijsten::Populate_Food_List_Favo()
 {
-    Vang(QStringLiteral("#F11-25"), [this] { Vul_View(Favo); });
+    Vang(QStringLiteral("#F11-25"), [this] {
+        Vul_View(Favo);
+        Tel_Regels(Favo);
+    });
 }
 
 void DV_tb_lijsten::Populate_Food_List_Internet()

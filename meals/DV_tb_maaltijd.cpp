@@ -12,6 +12,7 @@
 #include "core/Variabelen.h"
 #include "platform/Meldingen.h"
 #include "platform/Systeem.h"
+#include "platform/ui/Focuslijst.h"
 #include "platform/ui/Lijstkolommen.h"
 #include "platform/ui/Opbouw.h"
 #include "platform/ui/Typlimiet.h"
@@ -147,7 +148,7 @@ void Stil(F&& stap)
 
 // The list of a meal window: it starts drags of its rows, takes drops and
 // keys, and hands them to the window.
-class Consumptielijst final : public platform::Tekstdoel<QTreeWidget> {
+class Consumptielijst final : public platform::Tekstdoel<platform::Focuslijst<QTreeWidget>> {
 public:
     Consumptielijst(DV_tb_maaltijd* venster, QWidget* ouder) : Tekstdoel(ouder), venster_(venster)
     {
@@ -228,13 +229,6 @@ DV_tb_maaltijd::DV_tb_maaltijd(Maaltijd maaltijd) : Toolvenster(Kindgegevens(maa
     Toolbar->setIconSize(QSize(16, 16));
     Toolbar->setMovable(false);
     Toolbar->setFloatable(false);
-    const Plaatje balk[] = {Plaatje::Uittreksel, Plaatje::Consumpties};
-    for (int i = 0; i < 2; ++i) {
-        QAction* actie = Toolbar->addAction(Knop_Icoon(balk[i]), QString());
-        actie->setObjectName(QStringLiteral("Toolbar_") + Geheel(i + 1));
-        Toolbar->widgetForAction(actie)->setObjectName(QStringLiteral("Toolbar_") + Geheel(i + 1));
-        connect(actie, &QAction::triggered, this, [this, i] { Toolbar_ButtonClick(i + 1); });
-    }
 
     Toolbar_control = Maak<QToolBar>(inhoud_, QStringLiteral("Toolbar_control"));
     Toolbar_control->setIconSize(QSize(16, 16));
@@ -256,6 +250,21 @@ DV_tb_maaltijd::DV_tb_maaltijd(Maaltijd maaltijd) : Toolvenster(Kindgegevens(maa
 
     LV_consumpties = new Consumptielijst(this, inhoud_);
     LV_consumpties->setObjectName(QStringLiteral("LV_consumpties"));
+
+    // The two view buttons are buttons of their own, as the food lists' are:
+    // Tab reaches them and Enter or Space presses them (a toolbar's own
+    // buttons take no focus). Made after the list, they follow it in the tab
+    // order: the list comes first and has the focus when the window opens.
+    const Plaatje balk[] = {Plaatje::Uittreksel, Plaatje::Consumpties};
+    for (int i = 0; i < 2; ++i) {
+        QToolButton* knop = Maak<QToolButton>(Toolbar, QStringLiteral("Toolbar_") + Geheel(i + 1));
+        knop->setIcon(Knop_Icoon(balk[i]));
+        knop->setIconSize(QSize(16, 16));
+        knop->setAutoRaise(true);
+        connect(knop, &QToolButton::clicked, this, [this, i] { Toolbar_ButtonClick(i + 1); });
+        Toolbar->addWidget(knop);
+        weergaveknoppen_[static_cast<std::size_t>(i)] = knop;
+    }
 
     // The info panel: six captions with their values in two columns.
     Info_bar = Maak<QFrame>(inhoud_, QStringLiteral("Info_bar"));
@@ -507,9 +516,8 @@ void DV_tb_maaltijd::LV_consumpties_Click()
 
 void DV_tb_maaltijd::Set_Taal()
 {
-    const QList<QAction*> balk = Toolbar->actions();
-    platform::Zet_Tip(balk[0], Tekst(2));
-    platform::Zet_Tip(balk[1], Tekst(3));
+    platform::Zet_Tip(weergaveknoppen_[0], Tekst(2));
+    platform::Zet_Tip(weergaveknoppen_[1], Tekst(3));
     const QList<QAction*> controle = Toolbar_control->actions();
     platform::Zet_Tip(controle[0], Tekst(5));
     platform::Zet_Tip(controle[1], Tekst(6));

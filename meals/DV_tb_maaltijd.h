@@ -29,6 +29,7 @@ class QLineEdit;
 class QPushButton;
 class QStatusBar;
 class QToolBar;
+class QToolButton;
 class QTreeWidget;
 
 namespace dv {
@@ -127,6 +128,7 @@ private:
 
     QWidget* inhoud_;
     QToolBar* Toolbar;
+    std::array<QToolButton*, 2> weergaveknoppen_{}; // Toolbar's buttons 1 and 2
     QToolBar* Toolbar_control;
     Consumptielijst* LV_consumpties;
     QFrame* Info_bar;

@@ -4,7 +4,7 @@
 
 namespace dv {
 
-Daglijst::Daglijst(QWidget* ouder) : QTreeWidget(ouder)
+Daglijst::Daglijst(QWidget* ouder) : Focuslijst(ouder)
 {
     setRootIsDecorated(false);
     setUniformRowHeights(true);
@@ -15,7 +15,7 @@ Daglijst::Daglijst(QWidget* ouder) : QTreeWidget(ouder)
 void Daglijst::focusInEvent(QFocusEvent* event)
 {
     const bool zonder = !currentIndex().isValid();
-    QTreeWidget::focusInEvent(event);
+    Focuslijst::focusInEvent(event);
     if (zonder && currentIndex().isValid()) selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
 }
 

@@ -1,5 +1,7 @@
 #include "Lettertypen.h"
 
+#include "Focusstijl.h"
+
 #include <QApplication>
 #include <QStyleFactory>
 
@@ -31,7 +33,7 @@ QFont Serifletter(qreal punten) { return Letter(QStringLiteral("Liberation Serif
 
 void Zet_Lettertypen()
 {
-    if (QStyle* stijl = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(stijl);
+    if (QStyle* stijl = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(new Focusstijl(stijl));
     const QFont letter = Besturingsletter();
     QApplication::setFont(letter);
     // The desktop's theme may give classes of widgets fonts of their own

@@ -6,7 +6,8 @@
 // both from Debian's fonts-liberation2. Sizes are given in pixels at 96 dots
 // per inch, so that the texts keep their proportion to the pixel layout on
 // every screen. The style is Fusion everywhere, so that check boxes, buttons
-// and frames take the room the windows are measured against.
+// and frames take the room the windows are measured against, with the
+// focus marks of Focusstijl.h.
 
 #include <QFont>
 

@@ -70,6 +70,81 @@ bool Zelfde_Groep(const QAbstractButton* a, const QAbstractButton* b)
     return a->autoExclusive() && b->autoExclusive() && a->parentWidget() == b->parentWidget();
 }
 
+// The options of `optie`'s group, itself included.
+QList<QRadioButton*> Groep_Van(const QRadioButton* optie)
+{
+    QList<QRadioButton*> groep;
+    QWidget* ouder = optie->parentWidget();
+    if (!ouder) return groep;
+    for (QRadioButton* ander : ouder->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (Zelfde_Groep(ander, optie)) groep << ander;
+    return groep;
+}
+
+// The chosen option of `optie`'s group, or nullptr.
+QRadioButton* Keuze_Van(const QRadioButton* optie)
+{
+    for (QRadioButton* ander : Groep_Van(optie))
+        if (ander->isChecked()) return ander;
+    return nullptr;
+}
+
+// Makes the chosen option of `optie`'s group its one Tab stop, when it can
+// take the focus. Without one, Qt's stop stands; only a group left without
+// any stop gets its options back as stops (Qt then keeps the first that
+// takes the focus).
+void Zet_Tabstop(const QRadioButton* optie)
+{
+    const QList<QRadioButton*> groep = Groep_Van(optie);
+    const auto stop = [](QRadioButton* o, bool aan) {
+        const Qt::FocusPolicy beleid = aan ? Qt::FocusPolicy(o->focusPolicy() | Qt::TabFocus)
+                                           : Qt::FocusPolicy(o->focusPolicy() & ~Qt::TabFocus);
+        if (beleid != o->focusPolicy()) o->setFocusPolicy(beleid);
+    };
+    const auto bereikbaar = [](const QRadioButton* o) { return o->isEnabled() && !o->isHidden(); };
+    QRadioButton* keuze = Keuze_Van(optie);
+    if (keuze && bereikbaar(keuze)) {
+        for (QRadioButton* o : groep) stop(o, o == keuze);
+        return;
+    }
+    for (QRadioButton* o : groep)
+        if (bereikbaar(o) && (o->focusPolicy() & Qt::TabFocus)) return;
+    for (QRadioButton* o : groep) stop(o, true);
+}
+
+// Keeps the Tab stop of an option's group on its chosen option: after every
+// change of the choice, and whenever an option of the group loses the focus
+// (Qt moves the stop to an option that gets it), is enabled or disabled,
+// shown or hidden.
+class Tabstop final : public QObject {
+public:
+    explicit Tabstop(QRadioButton* optie) : QObject(optie), optie_(optie)
+    {
+        optie->installEventFilter(this);
+        connect(optie, &QAbstractButton::toggled, this, [this] { Zet_Tabstop(optie_); });
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        // An option that is being destroyed is a plain widget by then (it
+        // loses the focus as it goes).
+        auto* optie = qobject_cast<QRadioButton*>(object);
+        if (!optie) return false;
+        switch (event->type()) {
+        case QEvent::FocusOut:
+        case QEvent::EnabledChange:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent: Zet_Tabstop(optie); break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    QRadioButton* optie_;
+};
+
 // The arrow keys move through the option's group as the desktop's dialogs
 // do: Down and Right to the next option in the tab order, Up and Left to the
 // one before, round at the ends, skipping what cannot take the focus; the
@@ -107,9 +182,8 @@ QWidget* Eerste_Control(QWidget* pagina)
         if (!pagina->isAncestorOf(w) || w->focusProxy()) continue;
         if ((w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !w->isVisible() || !w->isEnabled()) continue;
         if (auto* optie = qobject_cast<QRadioButton*>(w))
-            for (QRadioButton* ander : optie->parentWidget()->findChildren<QRadioButton*>())
-                if (ander->isChecked() && Zelfde_Groep(ander, optie) && ander->isVisible() && ander->isEnabled())
-                    return ander;
+            if (QRadioButton* keuze = Keuze_Van(optie); keuze && keuze->isVisible() && keuze->isEnabled())
+                return keuze;
         return w;
     }
     return nullptr;
@@ -139,6 +213,12 @@ void Zet_Enterdruk(QAbstractButton* knop) { new Toetsdruk<QAbstractButton>(knop,
 void Zet_Menutoets(QToolButton* knop) { new Toetsdruk<QToolButton>(knop, &Menu_Opent); }
 
 void Zet_Pijlkeuze(QRadioButton* optie) { new Toetsdruk<QRadioButton>(optie, &Pijl_Kiest); }
+
+void Zet_Tabkeuze(QRadioButton* optie)
+{
+    new Tabstop(optie);
+    Zet_Tabstop(optie);
+}
 
 void Zet_Bladertoetsen(QTabBar* strip, std::span<QFrame* const> paginas)
 {

@@ -46,14 +46,23 @@ void Zet_Menutoets(QToolButton* knop);
 // chosen yet.
 void Zet_Pijlkeuze(QRadioButton* optie);
 
+// Tab and Shift+Tab into the group of the option button `optie` land on its
+// chosen option: the chosen one is the group's one Tab stop while it can take
+// the focus, whatever option had the focus last and however the choice was
+// made (Qt makes the option that last had the focus the Tab stop, chosen or
+// not, and at first the option that comes first). Without a chosen option
+// Qt's rule stands.
+void Zet_Tabkeuze(QRadioButton* optie);
+
 // A new control of type W on `ouder`, named by its control name. A label
 // shows its text as plain text: names, units, notes and server texts are
 // never read as markup (a QLabel would take "<b>" as bold). A push or tool
 // button acts on Enter when it has the focus (`Zet_Enterdruk`); a push button
 // never makes itself a dialog's default, so that Enter in a box presses only
 // the default that a window sets with setDefault. A tool button opens its
-// drop-down menu on Alt+Down (`Zet_Menutoets`); an option button
-// chooses with the arrow keys (`Zet_Pijlkeuze`).
+// drop-down menu on Alt+Down (`Zet_Menutoets`); an option button chooses
+// with the arrow keys (`Zet_Pijlkeuze`) and is reached by Tab as its group's
+// chosen option (`Zet_Tabkeuze`).
 template <class W>
 W* Maak(QWidget* ouder, const QString& naam)
 {
@@ -63,7 +72,10 @@ W* Maak(QWidget* ouder, const QString& naam)
     if constexpr (std::is_base_of_v<QPushButton, W>) w->setAutoDefault(false);
     if constexpr (std::is_base_of_v<QPushButton, W> || std::is_base_of_v<QToolButton, W>) Zet_Enterdruk(w);
     if constexpr (std::is_base_of_v<QToolButton, W>) Zet_Menutoets(w);
-    if constexpr (std::is_base_of_v<QRadioButton, W>) Zet_Pijlkeuze(w);
+    if constexpr (std::is_base_of_v<QRadioButton, W>) {
+        Zet_Pijlkeuze(w);
+        Zet_Tabkeuze(w);
+    }
     return w;
 }
 

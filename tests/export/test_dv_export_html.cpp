@@ -155,10 +155,11 @@ TEST_F(Exportdialoog, DaysOfTheSameDateStandAsTheExchangeLeavesThem)
     Open([] { EXPECT_EQ(Kolom(2), (QStringList{"b.dvf", "d.dvf", "c.dvf", "a.dvf", "e.dvf", "f.dvf"})); });
 }
 
-// Reached with Tab, the list (every day chosen) has no row with the focus:
-// the first Down or Up chooses the first day alone, in a list of several
-// days and in a list of one; Shift+Down then adds the next, Ctrl+Down moves
-// the focus on without choosing, and the row with the focus shows its mark.
+// Reached with Tab, the list (every day chosen) has no row with the focus,
+// and shows its focus all the same: the first Down or Up chooses the first
+// day alone, in a list of several days and in a list of one; Shift+Down then
+// adds the next, Ctrl+Down moves the focus on without choosing, and the row
+// with the focus shows its mark.
 TEST_F(Exportdialoog, TheFirstArrowKeyChoosesTheFirstDay)
 {
     for (bool een : {false, true}) {
@@ -169,6 +170,7 @@ TEST_F(Exportdialoog, TheFirstArrowKeyChoosesTheFirstDay)
                 ASSERT_EQ(Gekozen(), Lijst()->topLevelItemCount());
                 ASSERT_TRUE(test::Tab_Naar(Lijst()));
                 EXPECT_EQ(Lijst()->currentItem(), nullptr);
+                EXPECT_TRUE(test::Focus_Getoond(Lijst())); // without a current row
                 QTest::keyClick(Lijst(), pijl);
                 EXPECT_EQ(test::Gekozen_Rijen(Lijst()), QList<int>{0});
                 EXPECT_EQ(Lijst()->currentItem(), Lijst()->topLevelItem(0));

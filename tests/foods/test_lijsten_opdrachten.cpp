@@ -18,10 +18,14 @@
 #include "tests/support/Toetsenbord.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QtTest/QTest>
 #include <QToolButton>
 
@@ -184,6 +188,77 @@ TEST_F(OpdrachtenTest, DeleteWithoutASelectionWritesNothingButShowsTheCount)
     EXPECT_EQ(Paneel2(v), QStringLiteral("4 food items available"));
     v.KeyDown(DV_tb_lijsten::Eigen, 45); // another key
     EXPECT_EQ(DV_data.Custom_list.size(), 4);
+}
+
+// Status panel 2 counts the lines of the own list after every change to it
+// while that view is in front, from an empty list on: an item added with the
+// new food item dialog, one saved from the details window under a new name,
+// one dropped from another program, removals by Delete and by the options
+// menu, and the list read again from its file. The favourites alike.
+TEST_F(OpdrachtenTest, TheCountFollowsEveryChangeOfTheListInFront)
+{
+    DV_data.Custom_list.clear();
+    DV_data.Favorites_list.clear();
+    Settings[SettingsLid::Internet_Toevoegen] = QStringLiteral("0");
+    DV_tb_lijsten& v = Open(DV_tb_lijsten::Eigen);
+    QTreeWidget* eigen = View(v, DV_tb_lijsten::Eigen);
+    const auto telt = [&](const char* na, const QStringList& lijst, qsizetype aantal) {
+        EXPECT_EQ(lijst.size(), aantal) << na;
+        EXPECT_EQ(Paneel2(v).toStdString(), (QStringLiteral("%1 ").arg(aantal) + Taal_Lijsten[23]).toStdString()) << na;
+    };
+    telt("opening", DV_data.Custom_list, 0);
+    test::ScriptedMeldingen meldingen;
+
+    meldingen.verwacht(); // added
+    ASSERT_TRUE(test::Modaal(VensterId::Add_Voedingsmiddel, [](QWidget& d) {
+        const auto vak = [&](const QString& naam) { return d.findChild<QLineEdit*>(naam); };
+        QTest::keyClicks(vak(QStringLiteral("txt_dNaam")), QStringLiteral("Soup"));
+        d.findChild<QComboBox*>(QStringLiteral("combo_dEenheid"))->setEditText(QStringLiteral("1 bowl"));
+        for (const auto& [k, waarde] : {std::pair{0, "400"}, {1, "95"}, {2, "1.5"}, {6, "0.2"}})
+            QTest::keyClicks(vak(QStringLiteral("txt_s(%1)").arg(k)), QString::fromLatin1(waarde));
+        d.findChild<QPushButton*>(QStringLiteral("cmd_opslaan"))->click();
+    }));
+    telt("the new food item dialog", DV_data.Custom_list, 1);
+
+    ASSERT_TRUE(test::Modaal(
+        VensterId::Foodpopup,
+        [](QWidget& d) {
+            d.findChild<QLineEdit*>(QStringLiteral("bVar(0)"))->setText(QStringLiteral("Stew"));
+            d.findChild<QPushButton*>(QStringLiteral("cmd_opslaan"))->click();
+        },
+        [] { DV_foodpopup::ShowItem(DV_data.Custom_list[0], QStringLiteral("custom")); }));
+    telt("the details window", DV_data.Custom_list, 2);
+
+    EXPECT_TRUE(v.Drop(DV_tb_lijsten::Eigen, QStringLiteral("PMITEM-") + Eigen("Thee"), false));
+    telt("a drop", DV_data.Custom_list, 3);
+    Kies(eigen, {"Thee"});
+    QTest::keyClick(eigen, Qt::Key_Delete);
+    telt("Delete", DV_data.Custom_list, 2);
+    Kies(eigen, {"Stew"});
+    v.CORE_Del_Item();
+    telt("the options menu", DV_data.Custom_list, 1);
+    ASSERT_TRUE(Bewaar_Custom_List(Bestand("Custom.dat")));
+    DV_data.Custom_list.clear();
+    Laad_Custom_List(Bestand("Custom.dat"));
+    telt("a refill", DV_data.Custom_list, 1);
+
+    // The favourites in front: the options menu's removal, and a favourite
+    // added from the details window.
+    DV_data.Favorites_list = {Eigen("Thee"), Eigen("Koffie")};
+    v.Populate_Food_List_Favo();
+    v.Toolbar_ButtonClick(DV_tb_lijsten::Favo);
+    telt("favourites", DV_data.Favorites_list, 2);
+    Kies(View(v, DV_tb_lijsten::Favo), {"Koffie"});
+    v.CORE_Del_Item();
+    telt("the options menu (favourites)", DV_data.Favorites_list, 1);
+    ASSERT_TRUE(test::Modaal(
+        VensterId::Foodpopup,
+        [](QWidget& d) {
+            d.findChild<QCheckBox*>(QStringLiteral("chk_favo"))->setChecked(true);
+            d.findChild<QPushButton*>(QStringLiteral("cmd_opslaan"))->click();
+        },
+        [] { DV_foodpopup::ShowItem(DV_data.Custom_list[0], QStringLiteral("custom")); }));
+    telt("the details window (favourites)", DV_data.Favorites_list, 2);
 }
 
 TEST_F(OpdrachtenTest, RemovingALineTakesTheLaterOfTwoEqualLinesOnly)

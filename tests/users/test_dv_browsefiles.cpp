@@ -147,9 +147,10 @@ TEST_F(DV_browsefilesTest, ManyDaysOfOneDateStandInTheOrderOfTheirNames)
     Open([&] { EXPECT_EQ(Kolom(2), QStringList{"x.dvf"} + namen); });
 }
 
-// Reached with Tab, the list has no row with the focus: the first Down or Up
-// chooses the first day, in a list of several days and in a list of one, and
-// the row with the focus shows its mark; Enter then opens the chosen day.
+// Reached with Tab, the list has no row with the focus, and shows its focus
+// all the same: the first Down or Up chooses the first day, in a list of
+// several days and in a list of one, and the row with the focus shows its
+// mark; Enter then opens the chosen day.
 TEST_F(DV_browsefilesTest, TheFirstArrowKeyChoosesTheFirstDay)
 {
     for (const char* gebruiker : {"Anna", "Bert"})
@@ -159,6 +160,7 @@ TEST_F(DV_browsefilesTest, TheFirstArrowKeyChoosesTheFirstDay)
             Open([&] {
                 ASSERT_TRUE(test::Tab_Naar(Dagen()));
                 EXPECT_EQ(Dagen()->currentItem(), nullptr);
+                EXPECT_TRUE(test::Focus_Getoond(Dagen())); // without a current row
                 QTest::keyClick(Dagen(), pijl);
                 EXPECT_EQ(test::Gekozen_Rijen(Dagen()), QList<int>{0});
                 EXPECT_EQ(Dagen()->currentItem(), Dagen()->topLevelItem(0));
