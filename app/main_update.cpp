@@ -1,6 +1,7 @@
 // DorvUpdate: fetches a newer Dorvane Food, checks it and puts it in place.
 
 #include "platform/Systeem.h"
+#include "platform/ui/Focusstijl.h"
 #include "platform/ui/QtMeldingen.h"
 #include "updater/DV_update.h"
 
@@ -26,6 +27,8 @@ int main(int argc, char** argv)
                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qt);
     dv::platform::installeerWidgetPlatform();
+    // Every control shows its focus, as in the diary.
+    dv::platform::Zet_Focusstijl();
     dv::update::DV_update venster;
     venster.Form_Load();
     venster.show();

@@ -1,9 +1,12 @@
 #include "Focusstijl.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QPainter>
 #include <QPen>
+#include <QStyleFactory>
 #include <QStyleOption>
 
 namespace dv::platform {
@@ -28,7 +31,46 @@ void Teken_Streep(QPainter* p, const QRect& rand, const QColor& grond)
     p->restore();
 }
 
+// Follows whether the last input was a key and marks each window that opens
+// meanwhile as one in which the keyboard moved the focus.
+class Focus_Na_Toets final : public QObject {
+public:
+    explicit Focus_Na_Toets(QObject* ouder) : QObject(ouder) { setObjectName(QStringLiteral("dv_focus_na_toets")); }
+
+protected:
+    bool eventFilter(QObject* doel, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (event->spontaneous()) toetsenbord_ = true;
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::TouchBegin:
+            if (event->spontaneous()) toetsenbord_ = false;
+            break;
+        case QEvent::Show:
+            if (auto* w = qobject_cast<QWidget*>(doel); toetsenbord_ && w && w->isWindow())
+                w->setAttribute(Qt::WA_KeyboardFocusChange);
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    bool toetsenbord_ = false;
+};
+
 } // namespace
+
+void Zet_Focusstijl()
+{
+    if (QStyle* stijl = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(new Focusstijl(stijl));
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || app->findChild<QObject*>(QStringLiteral("dv_focus_na_toets"), Qt::FindDirectChildrenOnly)) return;
+    app->installEventFilter(new Focus_Na_Toets(app));
+}
 
 Focusstijl::Focusstijl(QStyle* basis) : QProxyStyle(basis) {}
 

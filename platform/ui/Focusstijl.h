@@ -22,6 +22,15 @@
 
 namespace dv::platform {
 
+// Gives the application Fusion with the focus marks below (`Focusstijl`), and
+// makes a window that opens while the keyboard is in use (the last input was
+// a key, not a click) show its focus mark at once, as one in which the
+// keyboard has moved the focus: a keyboard user sees where the focus starts in
+// every dialog and message box. A window that opens after a click shows it
+// from the first key that moves the focus. Called once by each program's main
+// (through `Zet_Lettertypen` in the diary) and by the window tests' main.
+void Zet_Focusstijl();
+
 class Focusstijl final : public QProxyStyle {
 public:
     explicit Focusstijl(QStyle* basis);

@@ -33,7 +33,7 @@ QFont Serifletter(qreal punten) { return Letter(QStringLiteral("Liberation Serif
 
 void Zet_Lettertypen()
 {
-    if (QStyle* stijl = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(new Focusstijl(stijl));
+    Zet_Focusstijl();
     const QFont letter = Besturingsletter();
     QApplication::setFont(letter);
     // The desktop's theme may give classes of widgets fonts of their own

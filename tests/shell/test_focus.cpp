@@ -26,6 +26,8 @@
 #include "tests/users/UsersTest.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -216,6 +218,30 @@ INSTANTIATE_TEST_SUITE_P(
                                       [] { DV_foodpopup::ShowItem(Appel, QStringLiteral("zoeken")); }),
                     ElkeStop::Dialoog("new_food_item", VensterId::Add_Voedingsmiddel)),
     [](const testing::TestParamInfo<Vensterkeuze>& info) { return std::string(info.param.naam); });
+
+// A window that opens while the keyboard is in use shows where its focus
+// starts before any Tab; one that opens after a click shows it from the first
+// key that moves the focus.
+TEST(FocusNaToets, AWindowOpenedFromTheKeyboardShowsItsFocusAtOnce)
+{
+    for (const bool toets : {true, false}) {
+        SCOPED_TRACE(toets ? "after a key" : "after a click");
+        QWidget bron;
+        bron.resize(100, 100);
+        bron.show();
+        QApplication::setActiveWindow(&bron);
+        if (toets) QTest::keyClick(&bron, Qt::Key_Shift);
+        else QTest::mouseClick(&bron, Qt::LeftButton);
+        QDialog venster;
+        auto* vinkje = new QCheckBox(QStringLiteral("Keep"), &venster);
+        new QPushButton(QStringLiteral("OK"), &venster);
+        vinkje->setFocus();
+        venster.show();
+        QApplication::setActiveWindow(&venster);
+        ASSERT_EQ(QApplication::focusWidget(), vinkje);
+        EXPECT_EQ(test::Focus_Getoond(vinkje), toets);
+    }
+}
 
 // ---- The meal windows' view buttons ----------------------------------------
 
