@@ -34,6 +34,16 @@ inline float Meter_Voet_Factor = 0;   // 3.2808399
 inline float Voet_Inch_Factor = 0;    // 12
 inline float Gram_Oz_Factor = 0;      // 0.035273962
 
+// Sets the conversion factors above to their values.
+inline void Zet_Omrekenfactoren()
+{
+    Kg_Pond_Factor = 2.2046225f;
+    Pond_Stone_Factor = 0.0714285746f;
+    Meter_Voet_Factor = 3.2808399f;
+    Voet_Inch_Factor = 12;
+    Gram_Oz_Factor = 0.035273962f;
+}
+
 // State of the run.
 inline QString Taalbestand_In_Gebruik; // the language file whose texts are in the table (loaded or filled last); "" = the built-in English ones
 inline QString Gebruiker;             // the current user; "" = none chosen

@@ -542,11 +542,7 @@ void DV_Core::Form_Load()
     Max_Consumpties = 50;
     Decimaal_Teken_Start = Get_Decimaal_Teken();
     Versiecontrole_Gedaan = 0;
-    Kg_Pond_Factor = 2.2046225f;
-    Meter_Voet_Factor = 3.2808399f;
-    Voet_Inch_Factor = 12;
-    Pond_Stone_Factor = 0.0714285746f;
-    Gram_Oz_Factor = 0.035273962f;
+    Zet_Omrekenfactoren();
     Max_Notities = 5000;
     // 10. The splash, modal; the main window is not shown yet.
     vensters().toon(VensterId::Popup, Toon::Modaal);

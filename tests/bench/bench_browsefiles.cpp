@@ -94,10 +94,7 @@ void Sessie(const QString& thuis)
     dv::platform::setMessageService(&stil);
     dv::platform::Zet_Lettertypen();
     dv::Vul_Engelse_Teksten();
-    dv::Kg_Pond_Factor = 2.2046225f;
-    dv::Pond_Stone_Factor = 0.0714285746f;
-    dv::Meter_Voet_Factor = 3.2808399f;
-    dv::Voet_Inch_Factor = 12;
+    dv::Zet_Omrekenfactoren();
     dv::Settings[dv::SettingsLid::Maatsysteem] = QStringLiteral("0");
     dv::Profiel[dv::ProfielLid::Priority] = QStringLiteral("1");
     dv::Gebruikers_Map = thuis + QStringLiteral("/My Users/");

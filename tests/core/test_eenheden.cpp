@@ -20,11 +20,7 @@ namespace {
 // The factors as start-up sets them.
 void Zet_Factoren()
 {
-    Kg_Pond_Factor = 2.2046225f;
-    Pond_Stone_Factor = 0.0714285746f;
-    Meter_Voet_Factor = 3.2808399f;
-    Voet_Inch_Factor = 12;
-    Gram_Oz_Factor = 0.035273962f;
+    Zet_Omrekenfactoren();
 }
 
 // Runs every case once with each decimal separator of the locale.

@@ -5,6 +5,7 @@
 // drops on a window's list.
 
 #include "../support/FakeVensters.h"
+#include "../support/Laatvallen.h"
 #include "../support/Lijstcellen.h"
 #include "../support/ScriptedMeldingen.h"
 #include "../support/Tekstpassing.h"
@@ -19,9 +20,7 @@
 #include "shell/DV_Core.h"
 
 #include <QApplication>
-#include <QDropEvent>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -101,18 +100,7 @@ protected:
     // accepted, and the action it answers the source with.
     static std::pair<bool, Qt::DropAction> Laat_Vallen(DV_tb_maaltijd* w, const QString& tekst)
     {
-        QWidget* doel = Lijst(w)->viewport();
-        const QPoint plek(10, 10);
-        QMimeData data;
-        data.setText(tekst);
-        const Qt::DropActions beide = Qt::CopyAction | Qt::MoveAction;
-        QDragEnterEvent binnen(plek, beide, &data, Qt::LeftButton, Qt::ShiftModifier);
-        QApplication::sendEvent(doel, &binnen);
-        QDragMoveEvent over(plek, beide, &data, Qt::LeftButton, Qt::ShiftModifier);
-        QApplication::sendEvent(doel, &over);
-        QDropEvent drop(QPointF(plek), beide, &data, Qt::LeftButton, Qt::ShiftModifier);
-        QApplication::sendEvent(doel, &drop);
-        return {drop.isAccepted(), drop.dropAction()};
+        return Laat_Vallen_Van_Buiten(Lijst(w)->viewport(), tekst);
     }
     static QString Melding(std::initializer_list<QString> teksten, const char* tussen = "\r\n")
     {

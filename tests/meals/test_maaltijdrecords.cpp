@@ -5,12 +5,9 @@
 // another copy of the program as it is from this one; and a full day at the
 // bound of a drop shows its meal totals whole.
 
-#include "../support/FakeVensters.h"
+#include "MaaltijdTest.h"
+
 #include "../support/Grensdag.h"
-#include "../support/Laatvallen.h"
-#include "../support/Lijstcellen.h"
-#include "../support/ScriptedMeldingen.h"
-#include "../support/Tekstpassing.h"
 
 #include "core/DV_data.h"
 #include "core/Declarations_language_creation.h"
@@ -38,7 +35,7 @@ namespace {
 
 using test::Regel;
 
-const QString Koffie = Regel({"Coffee", "cup", "150", "10", "2.4", "0.3", "0", "0", "0.4", "0.005", "4", ""});
+using test::Koffie;
 const QString E = QStringLiteral("\u00BE");
 
 // A record of twelve fields: Koffie with field `veld` set to `waarde`.
@@ -49,44 +46,16 @@ QString Met(int veld, const QString& waarde)
     return velden.join(Veld_Einde) + Veld_Einde;
 }
 
-class MaaltijdrecordTest : public testing::Test {
+class MaaltijdrecordTest : public test::MaaltijdTest {
 protected:
-    void SetUp() override
-    {
-        Vul_Engelse_Teksten();
-        platform::systeem().decimaalTeken = [] { return QStringLiteral("."); };
-        Decimaal_Teken_Start = QStringLiteral(".");
-        Max_Consumpties = 50;
-        Gram_Oz_Factor = 0.035273962f;
-        Settings[SettingsLid::Gewichtseenheid] = QStringLiteral("0");
-        Settings[SettingsLid::Maatsysteem] = QStringLiteral("0");
-        Profiel[ProfielLid::Priority] = QStringLiteral("1");
-        for (Scherm s : {Scherm::Vochtend, Scherm::Vmiddag, Scherm::Vavond}) Indeling(s) = {7500, 5400, 0, 0};
-        Registreer_Meals();
-    }
     void TearDown() override
     {
-        for (VensterId id : {VensterId::Vochtend, VensterId::Vmiddag, VensterId::Vavond}) vensters().sluit(id);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MaaltijdTest::TearDown();
         DV_data.L_ochtend.clear();
         DV_data.L_middag.clear();
         DV_data.L_avond.clear();
         Info_Ochtend = Info_Middag = Info_Avond = 0;
     }
-
-    static DV_tb_maaltijd* Open(VensterId id)
-    {
-        vensters().toon(id);
-        return dynamic_cast<DV_tb_maaltijd*>(vensters().venster(id));
-    }
-    static QTreeWidget* Lijst(DV_tb_maaltijd* w) { return w->findChild<QTreeWidget*>(QStringLiteral("LV_consumpties")); }
-    static std::pair<bool, Qt::DropAction> Van_Buiten(DV_tb_maaltijd* w, const QString& tekst)
-    {
-        return test::Laat_Vallen_Van_Buiten(Lijst(w)->viewport(), tekst);
-    }
-
-    test::FakeCore core;
-    test::ScriptedMeldingen meldingen;
 };
 
 struct Maaltijd {
@@ -135,7 +104,7 @@ TEST_F(MaaltijdrecordTest, ARecordADayCannotStoreOrShowIsRefusedWithTheMealsBox)
             core.knoppen.clear();
             const std::size_t voor = meldingen.boxen().size();
             meldingen.verwacht();
-            EXPECT_EQ(Van_Buiten(w, g.tekst), std::pair(false, Qt::IgnoreAction));
+            EXPECT_EQ(Laat_Vallen(w, g.tekst), std::pair(false, Qt::IgnoreAction));
             ASSERT_EQ(meldingen.boxen().size(), voor + 1);
             EXPECT_EQ(meldingen.boxen().back().tekst, melding);
             EXPECT_EQ(meldingen.boxen().back().icoon, platform::Icoon::Kritiek);
@@ -145,7 +114,7 @@ TEST_F(MaaltijdrecordTest, ARecordADayCannotStoreOrShowIsRefusedWithTheMealsBox)
             EXPECT_EQ(Lijst(w)->topLevelItemCount(), 1);
         }
         const QString creme = Met(Veld::Product, QStringLiteral("Cr\u00E8me br\u00FBl\u00E9e \u20AC"));
-        EXPECT_EQ(Van_Buiten(w, QStringLiteral("add-") + creme + E), std::pair(true, Qt::CopyAction));
+        EXPECT_EQ(Laat_Vallen(w, QStringLiteral("add-") + creme + E), std::pair(true, Qt::CopyAction));
         EXPECT_EQ(*m.lijst, (QStringList{Koffie, creme}));
         vensters().sluit(m.id);
     }
@@ -165,8 +134,8 @@ TEST_F(MaaltijdrecordTest, AnOwnItemOf17DigitsIsTakenFromAnotherCopyAsFromThisOn
     // The drag from the own list of this copy.
     EXPECT_TRUE(w->LV_consumpties_OLEDragDrop(tekst, false));
     // The same drag from another copy, and the item as a calorie program's.
-    EXPECT_EQ(Van_Buiten(w, tekst), std::pair(true, Qt::CopyAction));
-    EXPECT_EQ(Van_Buiten(w, QStringLiteral("PMITEM-") + eigen), std::pair(true, Qt::CopyAction));
+    EXPECT_EQ(Laat_Vallen(w, tekst), std::pair(true, Qt::CopyAction));
+    EXPECT_EQ(Laat_Vallen(w, QStringLiteral("PMITEM-") + eigen), std::pair(true, Qt::CopyAction));
     EXPECT_EQ(DV_data.L_ochtend, (QStringList{eigen, eigen, eigen + QStringLiteral("Pondimo.exe\u00BD")}));
     EXPECT_EQ(Lijst(w)->topLevelItemCount(), 2);
 

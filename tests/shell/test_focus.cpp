@@ -73,10 +73,7 @@ protected:
         DV_data.L_gegevens = test::Daggegevens_Voor(QStringLiteral("Anna"), QStringLiteral("13-12-06"), QStringLiteral("80"));
         DV_data.DV_bestand = QStringLiteral("open.dvf");
         DV_data.L_ochtend = {};
-        Kg_Pond_Factor = 2.2046225f;
-        Pond_Stone_Factor = 0.0714285746f;
-        Meter_Voet_Factor = 3.2808399f;
-        Voet_Inch_Factor = 12;
+        Zet_Omrekenfactoren();
         Max_Consumpties = 50;
         Max_Notities = 5000;
         Profiel[ProfielLid::Priority] = QStringLiteral("1");
@@ -372,10 +369,7 @@ protected:
         test::Maak_Gebruiker(QStringLiteral("Anna"), test::Standaardprofiel(QStringLiteral("Anna")));
         test::Maak_Dag(QStringLiteral("Anna"), QStringLiteral("a.dvf"),
                        test::Daggegevens_Voor(QStringLiteral("Anna"), QStringLiteral("03-05-07"), QStringLiteral("80")));
-        Kg_Pond_Factor = 2.2046225f;
-        Pond_Stone_Factor = 0.0714285746f;
-        Meter_Voet_Factor = 3.2808399f;
-        Voet_Inch_Factor = 12;
+        Zet_Omrekenfactoren();
         Gebruiker = QStringLiteral("Anna");
         Dag_Map = Gebruikers_Map + QStringLiteral("Anna/Files/");
         Laad_Profiel(Gebruikers_Map + QStringLiteral("Anna/Profile/Profile.usr"));

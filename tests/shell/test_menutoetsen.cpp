@@ -112,10 +112,7 @@ protected:
         DV_data.L_gegevens[Daggegevens::Date] = QStringLiteral("13-12-06");
         DV_data.L_gegevens[Daggegevens::Weekdag] = QStringLiteral("Wednesday");
         DV_data.L_gegevens[Daggegevens::Gender] = QStringLiteral("Male");
-        Kg_Pond_Factor = 2.2046225f;
-        Pond_Stone_Factor = 0.0714285746f;
-        Meter_Voet_Factor = 3.2808399f;
-        Voet_Inch_Factor = 12;
+        Zet_Omrekenfactoren();
         Settings[SettingsLid::Maatsysteem] = QStringLiteral("0");
         Settings[SettingsLid::Voedingsserver] = QStringLiteral("0");
         Profiel[ProfielLid::Priority] = QStringLiteral("1");

@@ -49,10 +49,7 @@ protected:
         for (const char* naam : {"Anna", "Bert"})
             test::Maak_Gebruiker(QLatin1String(naam), test::Standaardprofiel(QLatin1String(naam)));
         test::Maak_Dag("Anna", "a.dvf", test::Daggegevens_Voor("Anna", "03-05-07", "80"));
-        Kg_Pond_Factor = 2.2046225f;
-        Meter_Voet_Factor = 3.2808399f;
-        Voet_Inch_Factor = 12;
-        Pond_Stone_Factor = 0.0714285746f;
+        Zet_Omrekenfactoren();
         Gebruiker = QStringLiteral("Anna");
         Dag_Map = Gebruikers_Map + QStringLiteral("Anna/Files/");
         Laad_Profiel(Gebruikers_Map + QStringLiteral("Anna/Profile/Profile.usr"));

@@ -120,11 +120,7 @@ protected:
         Vul_Engelse_Teksten();
         Default_Settings();
         platform::systeem().decimaalTeken = [] { return QStringLiteral("."); };
-        Kg_Pond_Factor = 2.2046225f;
-        Meter_Voet_Factor = 3.2808399f;
-        Voet_Inch_Factor = 12;
-        Pond_Stone_Factor = 0.0714285746f;
-        Gram_Oz_Factor = 0.035273962f;
+        Zet_Omrekenfactoren();
         platform::systeem().langeDatumPatroon = [] { return QStringLiteral("dddd d MMMM yyyy"); };
         // The C locale's short date: a machine without the program's language.
         platform::systeem().kortDatumPatroon = [] { return QStringLiteral("d MMM yyyy"); };

@@ -20,11 +20,7 @@ protected:
     void SetUp() override
     {
         Vul_Engelse_Teksten();
-        Gram_Oz_Factor = 0.035273962f;
-        Kg_Pond_Factor = 2.2046225f;
-        Pond_Stone_Factor = 0.0714285746f;
-        Meter_Voet_Factor = 3.2808399f;
-        Voet_Inch_Factor = 12;
+        Zet_Omrekenfactoren();
         Separator(".");
     }
     static void Separator(const char* teken)

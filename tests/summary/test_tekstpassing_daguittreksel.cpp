@@ -37,11 +37,7 @@ protected:
         else Vul_Engelse_Teksten();
         platform::systeem().decimaalTeken = [] { return QStringLiteral("."); };
         Decimaal_Teken_Start = ".";
-        Kg_Pond_Factor = 2.2046225f;
-        Pond_Stone_Factor = 0.0714285746f;
-        Meter_Voet_Factor = 3.2808399f;
-        Voet_Inch_Factor = 12;
-        Gram_Oz_Factor = 0.035273962f;
+        Zet_Omrekenfactoren();
         Settings[SettingsLid::Maatsysteem] = "0";
         Settings[SettingsLid::Gewichtseenheid] = "0";
         Kindvenster::Zet_Werkgebied(&gebied);

@@ -98,10 +98,7 @@ protected:
     {
         Programma_Omgeving();
         Registreer_Users();
-        Kg_Pond_Factor = 2.2046225f;
-        Meter_Voet_Factor = 3.2808399f;
-        Voet_Inch_Factor = 12;
-        Pond_Stone_Factor = 0.0714285746f;
+        Zet_Omrekenfactoren();
         platform::systeem().nu = [] { return QDateTime(QDate(2024, 3, 15), QTime(9, 5, 7)); };
         platform::systeem().langeDatumPatroon = [] { return QStringLiteral("d MMMM yyyy"); };
     }
