@@ -3,6 +3,7 @@
 // from the day's totals, the merged list and its sorts, the pie chart, the
 // BMI panel, the layout switch and the language.
 
+#include "tests/support/Toolvensterhouder.h"
 #include "summary/DV_tb_daguittreksel.h"
 #include "summary/Registreer.h"
 
@@ -44,7 +45,7 @@ QString Portie(const char* naam, const char* kj, const char* gram = "100", const
     return Regel({naam, "piece", gram, kj, "10", "1", "2", "1", carbs, "0.5", "0", ""});
 }
 
-class DaguittrekselTest : public testing::Test {
+class DaguittrekselTest : public testing::Test, public test::Toolvensterhouder<DV_tb_daguittreksel, VensterId::Daguittreksel> {
 protected:
     void SetUp() override
     {
@@ -70,20 +71,6 @@ protected:
         Schermindeling_Herstellen();
     }
 
-    DV_tb_daguittreksel* Open()
-    {
-        vensters().toon(VensterId::Daguittreksel);
-        venster = dynamic_cast<DV_tb_daguittreksel*>(vensters().venster(VensterId::Daguittreksel));
-        EXPECT_NE(venster, nullptr);
-        return venster;
-    }
-    template <class T = QWidget>
-    T* Kind(const QString& naam) const
-    {
-        T* w = venster->findChild<T*>(naam);
-        EXPECT_NE(w, nullptr) << naam.toStdString();
-        return w;
-    }
     QString Paneel(int n) const { return Kind<QLabel>(QStringLiteral("StatusBar_Panel(%1)").arg(n))->text(); }
     QString Tekst(const QString& naam) const { return Kind<QLabel>(naam)->text(); }
     QString Veldtekst(const QString& naam) const
@@ -107,7 +94,6 @@ protected:
     }
 
     QMdiArea gebied;
-    DV_tb_daguittreksel* venster = nullptr;
 };
 
 TEST_F(DaguittrekselTest, OpenenEnDeGrenzenVanBeideIndelingen)

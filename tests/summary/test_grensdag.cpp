@@ -5,6 +5,7 @@
 // that bound: the percentages its value boxes cannot show are left out, never
 // an error box at each redraw.
 
+#include "tests/support/Toolvensterhouder.h"
 #include "summary/DV_tb_daguittreksel.h"
 #include "summary/Pagina.h"
 #include "summary/Printen.h"
@@ -43,7 +44,7 @@ namespace {
 
 enum class Taal { Engels, Nederlands };
 
-class GrensdagTest : public testing::TestWithParam<Taal> {
+class GrensdagTest : public testing::TestWithParam<Taal>, public test::Toolvensterhouder<DV_tb_daguittreksel, VensterId::Daguittreksel> {
 protected:
     void SetUp() override
     {
@@ -83,20 +84,6 @@ protected:
         DV_data.L_avond.clear();
     }
 
-    DV_tb_daguittreksel* Open()
-    {
-        vensters().toon(VensterId::Daguittreksel);
-        venster = dynamic_cast<DV_tb_daguittreksel*>(vensters().venster(VensterId::Daguittreksel));
-        EXPECT_NE(venster, nullptr);
-        return venster;
-    }
-    template <class T = QWidget>
-    T* Kind(const QString& naam) const
-    {
-        T* w = venster->findChild<T*>(naam);
-        EXPECT_NE(w, nullptr) << naam.toStdString();
-        return w;
-    }
     QString Gebruikt(int rij) const
     {
         return static_cast<uittreksel::Tekstveld*>(Kind(QStringLiteral("Pic_gt(%1)").arg(rij)))->Tekst();
@@ -111,7 +98,6 @@ protected:
 
     QMdiArea gebied;
     test::FakeCore core;
-    DV_tb_daguittreksel* venster = nullptr;
 };
 
 // The largest day a drop can make, of either sign, in every view and both

@@ -5,6 +5,7 @@
 // an earlier build stored, or that were written by hand, with totals past that
 // bound: the averages and the chart show no error box at any redraw.
 
+#include "tests/support/Toolvensterhouder.h"
 #include "trends/DV_tb_meerdaags.h"
 
 #include "Meerdaags_Omgeving.h"
@@ -33,7 +34,7 @@ namespace {
 
 enum class Taal { Engels, Nederlands };
 
-class GrensdagMeerdaags : public testing::TestWithParam<Taal> {
+class GrensdagMeerdaags : public testing::TestWithParam<Taal>, public test::Toolvensterhouder<DV_tb_meerdaags, VensterId::Meerdaags> {
 protected:
     void SetUp() override { test::Zet_Meerdaagse_Omgeving(gebied, map.path(), GetParam() == Taal::Nederlands); }
     void TearDown() override
@@ -62,20 +63,6 @@ protected:
         Bereken_Totalen();
         Dag(d, DV_data.txt_trenddata);
     }
-    DV_tb_meerdaags* Open()
-    {
-        vensters().toon(VensterId::Meerdaags);
-        venster = dynamic_cast<DV_tb_meerdaags*>(vensters().venster(VensterId::Meerdaags));
-        EXPECT_NE(venster, nullptr);
-        return venster;
-    }
-    template <class T = QWidget>
-    T* Kind(const QString& naam) const
-    {
-        T* w = venster->findChild<T*>(naam);
-        EXPECT_NE(w, nullptr) << naam.toStdString();
-        return w;
-    }
     QString Gebruikt(int rij) const
     {
         return static_cast<uittreksel::Tekstveld*>(Kind(QStringLiteral("Pic_gt(%1)").arg(rij)))->Tekst();
@@ -95,7 +82,6 @@ protected:
     QTemporaryDir map;
     QMdiArea gebied;
     test::FakeCore core;
-    DV_tb_meerdaags* venster = nullptr;
 };
 
 // Three days, each the largest a drop can make, of either sign: every view

@@ -3,6 +3,7 @@
 // period's average, the consumption list, the top five, too few days and the
 // window's limits.
 
+#include "tests/support/Toolvensterhouder.h"
 #include "trends/DV_tb_meerdaags.h"
 #include "trends/Registreer.h"
 
@@ -57,7 +58,7 @@ QString Portie(const QString& naam, const QString& kj, const QString& sodium = "
     return Velden({naam, "piece", "100", kj, "10", "1", "2", "1", "5", sodium, "0", ""});
 }
 
-class MeerdaagsTest : public testing::Test {
+class MeerdaagsTest : public testing::Test, public test::Toolvensterhouder<DV_tb_meerdaags, VensterId::Meerdaags> {
 protected:
     void SetUp() override { test::Zet_Meerdaagse_Omgeving(gebied, map.path(), false); }
     void TearDown() override
@@ -84,20 +85,6 @@ protected:
         Dag("2.dvf", "02-01-07", "7000", {Portie("Kaas", "500")});
         Dag("4.dvf", "04-01-07", "6000", {});
     }
-    DV_tb_meerdaags* Open()
-    {
-        vensters().toon(VensterId::Meerdaags);
-        venster = dynamic_cast<DV_tb_meerdaags*>(vensters().venster(VensterId::Meerdaags));
-        EXPECT_NE(venster, nullptr);
-        return venster;
-    }
-    template <class T = QWidget>
-    T* Kind(const QString& naam) const
-    {
-        T* w = venster->findChild<T*>(naam);
-        EXPECT_NE(w, nullptr) << naam.toStdString();
-        return w;
-    }
     QString Paneel(int n) const { return Kind<QLabel>(QStringLiteral("StatusBar_Panel(%1)").arg(n))->text(); }
     QAction* Item(int knop, int i) const { return Kind<QAction>(QStringLiteral("menu_%1(%2)").arg(knop).arg(i)); }
     int Ingeschakeld(int knop) const
@@ -110,7 +97,6 @@ protected:
 
     QTemporaryDir map;
     QMdiArea gebied;
-    DV_tb_meerdaags* venster = nullptr;
 };
 
 TEST_F(MeerdaagsTest, OpensOnTheTrendChartOfTheSavedDays)
