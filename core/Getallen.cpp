@@ -348,8 +348,8 @@ QString formatteer(double waarde, int significant, QStringView formaat)
 
     QString tekst;
     tekst.reserve(static_cast<qsizetype>(heel.size() + breuk.size() + 2));
-    // Visual Basic's Format kept the "-" of a negative value that rounds to
-    // 0 ("-0.00", or a lone "-" in "##"); a shown 0 has no sign here.
+    // A negative value that rounds to 0 shows no sign: no "-0.00", and no
+    // lone "-" in "##".
     if (d.negatief && !d.cijfers.empty()) tekst += u'-';
     tekst += QLatin1StringView(heel.data(), static_cast<qsizetype>(heel.size()));
     if (metPunt) tekst += decimaalTeken();

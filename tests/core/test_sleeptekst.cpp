@@ -71,7 +71,7 @@ TEST(Sleeptekst, WaardenDieDeTotalenOptellen)
         {"0,001", true},                   // either separator
         {" 12.5 ", true},                  // blanks around
         {"-5", true},                      // a negative the program's own items can hold
-        {"1E-05", true},                   // an exponent, as Basic writes small values
+        {"1E-05", true},                   // an exponent, as a small value may be written
         {"5899404000", true},              // a combined meal of the details window's largest units
         {"1e10", true},                    // the bound
         {"-10000000000", true},
