@@ -335,6 +335,7 @@ void DV_browsefiles::Refresh_Files()
 {
     bool gedaan = false;
     Beschadigde_Dagen beschadigd;
+    std::array<QStringList, 8> breed;
     Vang(QStringLiteral("#F3-5"), [&] {
         cmd_openen->setEnabled(false);
         mnu_open->setEnabled(false);
@@ -376,6 +377,10 @@ void DV_browsefiles::Refresh_Files()
                          [](const Dagregel& a, const Dagregel& b) { return a.sleutel > b.sleutel; });
 
         const int systeem = Maatsysteem();
+        // The cells that may not fit their designed column, found while the
+        // rows are made (only these are measured).
+        const platform::Celmaat maat(LV_browse_files);
+        const std::array<int, 8> ontwerp = Ontwerpbreedtes();
         QList<QTreeWidgetItem*> rijen;
         rijen.reserve(static_cast<qsizetype>(regels.size()));
         for (std::size_t i = 0; i < regels.size(); ++i) {
@@ -403,7 +408,12 @@ void DV_browsefiles::Refresh_Files()
                     const Voedingsstofkolom& v = Voedingsstoffen[prioriteit];
                     cellen[4] = Formatteer(Lees_Getal(Met_Punt(Veld_Van(r.kop->totalen, v.item))), v.formaat);
                 }
-                for (qsizetype c = 0; c < cellen.size(); ++c) rij->setText(Datum + static_cast<int>(c), cellen[c]);
+                for (qsizetype c = 0; c < cellen.size(); ++c) {
+                    const int k = Datum + static_cast<int>(c);
+                    rij->setText(k, cellen[c]);
+                    if (k != Dag && k != Gewicht && maat.Afgekapt(cellen[c], ontwerp[static_cast<std::size_t>(k)]))
+                        breed[static_cast<std::size_t>(k)] << cellen[c];
+                }
             } catch (const Fout&) {
                 // A value beyond what a cell can show leaves the row's cells empty.
             }
@@ -415,22 +425,28 @@ void DV_browsefiles::Refresh_Files()
         gedaan = true;
     });
     if (gedaan) {
-        Set_Kolommen();
+        Set_Kolommen(breed);
         Refresh_Profiel();
     }
     Meld_Beschadigde_Dagen(QStringLiteral("#F3-5"), beschadigd);
 }
 
-void DV_browsefiles::Set_Kolommen()
+std::array<int, 8> DV_browsefiles::Ontwerpbreedtes() const
 {
-    if (LV_browse_files->topLevelItemCount() == 0) return;
     // Wider date and weekday columns than the design's 850 and 1000 twips,
     // so that "14-12-26" and "Wednesday" show whole; the weight takes the rest.
     const int rest = naarTwips(LV_browse_files->width()) - 1020 - 1260 - 900 - 900 - 360;
     const int twips[8] = {0, 0, 0, 1020, 1260, rest, 900, 900};
+    std::array<int, 8> breedtes{};
+    for (std::size_t k = 0; k < breedtes.size(); ++k) breedtes[k] = naarPixels(std::max(twips[k], 0));
+    return breedtes;
+}
+
+void DV_browsefiles::Set_Kolommen(const std::array<QStringList, 8>& breed)
+{
+    if (LV_browse_files->topLevelItemCount() == 0) return;
+    std::array<int, 8> breedtes = Ontwerpbreedtes();
     const int kolommen = std::min(LV_browse_files->columnCount(), 8);
-    int breedtes[8]{};
-    for (int k = 0; k < kolommen; ++k) breedtes[k] = naarPixels(std::max(twips[k], 0));
     // A number is never cut: a column of numbers is as wide as its widest
     // cell, and the weight column gives up that room as far as its own
     // numbers allow (past that the list scrolls).
@@ -438,10 +454,11 @@ void DV_browsefiles::Set_Kolommen()
     int extra = 0;
     for (int k : {Datum, BMI, Voedingsstof}) {
         if (k >= kolommen) continue;
-        const int nodig = platform::Kolom_Nodig(LV_browse_files, maat, k);
+        int nodig = breedtes[k];
+        for (const QString& cel : breed[k]) nodig = std::max(nodig, maat(cel));
         if (nodig > breedtes[k]) extra += nodig - std::exchange(breedtes[k], nodig);
     }
-    breedtes[Gewicht] = std::max(breedtes[Gewicht] - extra, platform::Kolom_Nodig(LV_browse_files, maat, Gewicht));
+    if (extra > 0) breedtes[Gewicht] = platform::Kolom_Nodig(LV_browse_files, maat, Gewicht, breedtes[Gewicht] - extra);
     for (int k = 0; k < kolommen; ++k) LV_browse_files->setColumnWidth(k, breedtes[k]);
     for (int k : {Datum, Gewicht, BMI, Voedingsstof})
         if (k < LV_browse_files->columnCount())

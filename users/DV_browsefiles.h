@@ -36,7 +36,11 @@ protected:
 private:
     void Set_Profielpaneel();
     void Refresh_Profiel();
-    void Set_Kolommen();
+    // The columns' widths in pixels as designed for the list's width.
+    std::array<int, 8> Ontwerpbreedtes() const;
+    // Sets the columns' widths; `breed` holds, per column, the cells that may
+    // be wider than it is designed.
+    void Set_Kolommen(const std::array<QStringList, 8>& breed);
     // Selects the line of the current user without switching.
     void Kies_Huidige_Regel();
 

@@ -17,6 +17,23 @@ Celmaat::Celmaat(const QAbstractItemView* lijst)
     : maat_(lijst->font()), marge_(2 * (lijst->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lijst) + 1)),
       breedsteTeken_(maat_.maxWidth())
 {
+    teken_.fill(-1);
+}
+
+double Celmaat::Hoogstens(const QString& tekst) const
+{
+    double som = 1;
+    for (const QChar c : tekst) {
+        const char16_t u = c.unicode();
+        if (u >= teken_.size()) {
+            som += breedsteTeken_;
+            continue;
+        }
+        float& breedte = teken_[u];
+        if (breedte < 0) breedte = static_cast<float>(maat_.horizontalAdvance(c));
+        som += breedte;
+    }
+    return som;
 }
 
 int Celmaat::operator()(const QString& tekst) const
@@ -27,14 +44,15 @@ int Celmaat::operator()(const QString& tekst) const
 bool Celmaat::Afgekapt(const QString& tekst, int breedte) const
 {
     if (std::ceil(static_cast<double>(tekst.size()) * breedsteTeken_) + marge_ <= breedte) return false;
+    if (std::ceil(Hoogstens(tekst)) + marge_ <= breedte) return false;
     return (*this)(tekst) > breedte;
 }
 
-int Kolom_Nodig(QTreeWidget* lijst, const Celmaat& maat, int c)
+int Kolom_Nodig(QTreeWidget* lijst, const Celmaat& maat, int c, int vanaf)
 {
     // A hidden section's size hint is 0: a column is shown before it is measured.
     lijst->setColumnHidden(c, false);
-    int nodig = lijst->header()->sectionSizeHint(c);
+    int nodig = std::max(vanaf, lijst->header()->sectionSizeHint(c));
     for (int i = 0; i < lijst->topLevelItemCount(); ++i) {
         const QString tekst = lijst->topLevelItem(i)->text(c);
         if (maat.Afgekapt(tekst, nodig)) nodig = maat(tekst);
@@ -55,7 +73,7 @@ void Zet_Lijstkolommen(QTreeWidget* lijst, const QList<int>& breedtes, int naam,
     int extra = 0;
     for (int c : getallen) {
         if (c < 0 || c >= kolommen || b[c] == 0) continue;
-        const int nodig = Kolom_Nodig(lijst, celbreedte, c);
+        const int nodig = Kolom_Nodig(lijst, celbreedte, c, b[c]);
         if (nodig > b[c]) extra += nodig - std::exchange(b[c], nodig);
     }
     const auto geef = [&](int c) {

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+
 class QAbstractItemView;
 class QTreeWidget;
 
@@ -20,19 +22,26 @@ public:
     explicit Celmaat(const QAbstractItemView* lijst);
     int operator()(const QString& tekst) const;
     // Whether `tekst` is cut in a column `breedte` pixels wide: measured only
-    // when it is not short enough to fit whatever its characters.
+    // when the advances of its characters, each taken alone, do not show that
+    // it fits.
     bool Afgekapt(const QString& tekst, int breedte) const;
 
 private:
+    // The most `tekst` can take: the sum of its characters' advances (a
+    // character past Latin-1 counts as the font's widest), and a pixel for
+    // the pairs the font sets apart.
+    double Hoogstens(const QString& tekst) const;
+
     QFontMetricsF maat_;
     int marge_;
     double breedsteTeken_; // the widest character of the font
+    mutable std::array<float, 256> teken_; // the advance of each Latin-1 character, once asked; < 0 before
 };
 
 // The width column `c` of `lijst` needs to show its header and every cell
-// whole (as `Celmaat` measures them); a cell is measured only when it could be
-// wider than what the column already needs.
-int Kolom_Nodig(QTreeWidget* lijst, const Celmaat& maat, int c);
+// whole (as `Celmaat` measures them), or `vanaf` pixels where that is more;
+// a cell is measured only when it could be wider than that.
+int Kolom_Nodig(QTreeWidget* lijst, const Celmaat& maat, int c, int vanaf = 0);
 
 // Gives column c of `lijst` `breedtes[c]` pixels (0 hides it; columns past the
 // list of widths are left alone), except that each shown column of `getallen`
