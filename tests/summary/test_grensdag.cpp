@@ -5,6 +5,7 @@
 // that bound: the percentages its value boxes cannot show are left out, never
 // an error box at each redraw.
 
+#include "PrintenTest.h"
 #include "tests/support/Toolvensterhouder.h"
 #include "summary/DV_tb_daguittreksel.h"
 #include "summary/Pagina.h"
@@ -176,21 +177,7 @@ TEST_P(GrensdagTest, ADayOfAnEarlierBuildShowsItsBarsWithoutThePercentagesItCann
 
 // ---- On paper -----------------------------------------------------------
 
-// Hands the job a page of the test's own recording, which outlives the job.
-class Doorgeefpagina final : public Pagina {
-public:
-    explicit Doorgeefpagina(std::shared_ptr<Opnamepagina> doel) : doel_(std::move(doel)) {}
-    int Breedte() const override { return doel_->Breedte(); }
-    int Hoogte() const override { return doel_->Hoogte(); }
-    void Tekst(int x, int y, const QString& t, const Letter& l) override { doel_->Tekst(x, y, t, l); }
-    void Lijn(int x1, int y1, int x2, int y2) override { doel_->Lijn(x1, y1, x2, y2); }
-    void Nieuwe_Pagina() override { doel_->Nieuwe_Pagina(); }
-    void Einde() override { doel_->Einde(); }
-    void Afbreken() override { doel_->Afbreken(); }
-
-private:
-    std::shared_ptr<Opnamepagina> doel_;
-};
+using test::Doorgeefpagina;
 
 // The day summary's print of the full day at the bound, in grams and in
 // ounces: every text on the page whole, none cut with "...", and every
