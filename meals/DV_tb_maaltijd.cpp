@@ -367,6 +367,13 @@ void DV_tb_maaltijd::resizeEvent(QResizeEvent* event)
     Zet_Kolombreedtes();
 }
 
+QSize DV_tb_maaltijd::Binnenvlak() const
+{
+    QRect vlak = contentsRect();
+    if (const QLayout* rij = layout()) vlak = vlak.marginsRemoved(rij->contentsMargins());
+    return vlak.size();
+}
+
 void DV_tb_maaltijd::Interface_Draw()
 {
     if (tekent_) return;
@@ -383,40 +390,50 @@ void DV_tb_maaltijd::Interface_Draw()
         const float& samenstellen = Toon_Samenstellen[static_cast<int>(maaltijd_)];
         const int balkHoogte = Toolbar->sizeHint().height();
         const int statusHoogte = StatusBar->sizeHint().height();
-        const int toolbarH = naarTwips(balkHoogte);
-        const int statusH = naarTwips(statusHoogte);
         const int infoH = 820;
         const int samenstelH = 705;
-        if (Zet_Samenstelhoogte(samenstellen == 1, statusH + toolbarH + 380 + samenstelH + infoH))
-            H = naarTwips(height());
+        const int infoHoogte = naarPixels(infoH);
+        const int samenstelHoogte = naarPixels(samenstelH);
+        // The caption and the frame take the rest of the window's height.
+        const int rand = height() - Binnenvlak().height();
+        Zet_Samenstelhoogte(samenstellen == 1,
+                            naarTwips(rand + balkHoogte + statusHoogte + infoHoogte + samenstelHoogte));
 
-        const int binnenBreedte = inhoud_->width();
-        const int binnenHoogte = inhoud_->height();
-        Toolbar->setGeometry(0, 0, binnenBreedte, balkHoogte);
-        StatusBar->setGeometry(0, binnenHoogte - statusHoogte, binnenBreedte, statusHoogte);
+        const QSize binnen = Binnenvlak();
+        const int statusTop = binnen.height() - statusHoogte;
+        Toolbar->setGeometry(0, 0, binnen.width(), balkHoogte);
+        StatusBar->setGeometry(0, statusTop, binnen.width(), statusHoogte);
 
         const int controleB = 1155;
         Plaats(Toolbar_control, W - controleB - 160, 20, controleB, 330);
 
-        Plaats(Info_bar, 0, naarTwips(Info_bar->y()), W - 120, infoH);
-        Plaats(Pic_SP, 0, naarTwips(Pic_SP->y()), W - 120, samenstelH);
+        const int breedte = naarPixels(W - 120);
+        Info_bar->setGeometry(0, Info_bar->y(), breedte, infoHoogte);
+        Pic_SP->setGeometry(0, Pic_SP->y(), breedte, samenstelHoogte);
         const int knopBreedte = 1095;
         Plaats(cmd_opslaan, W - 120 - knopBreedte - 60, 360, knopBreedte, 285);
         Plaats(txt_nfo_8, 1140, 360, std::max(0, W - 1140 - knopBreedte - 240), 300);
 
-        auto lijst = [&](int hoogte) { Plaats(LV_consumpties, 0, toolbarH, W - 120, std::max(0, hoogte)); };
-        lijst(H - statusH + toolbarH - 1120);
+        // The list runs from under the toolbar down to the status bar's top,
+        // less the room of the panels shown under it, which then end there:
+        // nothing lies over the status bar, and a row scrolled to shows whole.
+        auto lijst = [&](int panelen) {
+            LV_consumpties->setGeometry(0, balkHoogte, breedte, std::max(0, statusTop - panelen - balkHoogte));
+        };
+        const auto onderLijst = [&] { return LV_consumpties->geometry().bottom() + 1; };
+        const int tussen = naarPixels(120); // between the list and the info panel shown alone
+        lijst(0);
         Info_bar->hide();
         if (Toon_Info == 1) {
-            lijst(H - statusH - toolbarH - 600 - infoH);
-            Plaats(Info_bar, 0, naarTwips(LV_consumpties->geometry().bottom() + 1) + 120, W - 120, infoH);
+            lijst(tussen + infoHoogte);
+            Info_bar->setGeometry(0, onderLijst() + tussen, breedte, infoHoogte);
             Info_bar->show();
         }
         if (samenstellen == 1) {
-            lijst(H - statusH - toolbarH - 380 - samenstelH - infoH);
-            const int infoTop = naarTwips(LV_consumpties->geometry().bottom() + 1);
-            Plaats(Info_bar, 0, infoTop, W - 120, infoH);
-            Plaats(Pic_SP, 0, infoTop + infoH, W - 120, samenstelH);
+            // The info panel's room is kept also while it is hidden.
+            lijst(infoHoogte + samenstelHoogte);
+            Info_bar->setGeometry(0, onderLijst(), breedte, infoHoogte);
+            Pic_SP->setGeometry(0, onderLijst() + infoHoogte, breedte, samenstelHoogte);
             Pic_SP->show();
             LV_consumpties->setEnabled(false);
         } else {
@@ -443,15 +460,14 @@ void DV_tb_maaltijd::Interface_Draw()
     tekent_ = false;
 }
 
-bool DV_tb_maaltijd::Zet_Samenstelhoogte(bool samenstellen, int naastLijst)
+void DV_tb_maaltijd::Zet_Samenstelhoogte(bool samenstellen, int naastLijst)
 {
     const int laagst = Pixels_Omhoog(2800);
     if (!samenstellen) {
         setMinimumHeight(laagst);
-        const bool terug = !gegroeid_.isNull() && geometry() == gegroeid_;
-        if (terug) setGeometry(voorSamenstellen_);
+        if (!gegroeid_.isNull() && geometry() == gegroeid_) setGeometry(voorSamenstellen_);
         gegroeid_ = voorSamenstellen_ = QRect();
-        return terug;
+        return;
     }
     // The header and three rows, and a scroll bar when the columns are wider
     // than the list.
@@ -467,16 +483,13 @@ bool DV_tb_maaltijd::Zet_Samenstelhoogte(bool samenstellen, int naastLijst)
     if (lv->header()->length() > lv->viewport()->width()) lijst += lv->horizontalScrollBar()->sizeHint().height();
     const QRect gebied = parentWidget() ? parentWidget()->rect() : platform::systeem().beschikbaarGebied();
     const int hoogte = std::max(laagst, std::min(Pixels_Omhoog(naarTwips(lijst) + naastLijst), gebied.height()));
-    bool gegroeid = false;
     if (height() < hoogte) {
         if (gegroeid_.isNull()) voorSamenstellen_ = geometry();
         const int top = std::max(gebied.top(), std::min(y(), gebied.bottom() + 1 - hoogte));
         setGeometry(x(), top, width(), hoogte);
         gegroeid_ = geometry();
-        gegroeid = true;
     }
     setMinimumHeight(hoogte);
-    return gegroeid;
 }
 
 void DV_tb_maaltijd::Toolbar_ButtonClick(int index)

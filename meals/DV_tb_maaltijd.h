@@ -100,13 +100,17 @@ private:
     void Weiger_Records();
 
     void Interface_Draw();
+    // The room inside the frame and caption that the window's layout gives
+    // its contents, known at once after a resize (before the layout has
+    // followed it).
+    QSize Binnenvlak() const;
     // With the compose panel shown (`samenstellen`) the window is at least as
     // high as the list needs for its header and three rows besides
-    // `naastLijst` twips of the rest, as far as the work area allows: it grows,
-    // moving up where it would leave the area. With the panel hidden it takes
-    // back the size it had, unless it was moved or sized since. Returns
-    // whether the height changed.
-    bool Zet_Samenstelhoogte(bool samenstellen, int naastLijst);
+    // `naastLijst` twips of the rest (frame, caption, bars and panels), as
+    // far as the work area allows: it grows, moving up where it would leave
+    // the area. With the panel hidden it takes back the size it had, unless
+    // it was moved or sized since.
+    void Zet_Samenstelhoogte(bool samenstellen, int naastLijst);
     void Zet_Kolombreedtes();
     // The caption: the meal, the day's weekday and date.
     QString Venstertitel() const;

@@ -1,6 +1,6 @@
-// A meal window's panels and size: the portion toolbar's designed size, and
-// the four states of the info and compose panels with the info flag kept
-// after the window closes.
+// A meal window's panels and size: the portion toolbar's designed size, the
+// four states of the info and compose panels with the info flag kept after
+// the window closes, and the list ending where the status bar begins.
 
 #include "MaaltijdTest.h"
 
@@ -17,6 +17,8 @@
 #include "platform/Twips.h"
 #include "shell/DV_Core.h"
 
+#include <QMdiArea>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -103,6 +105,84 @@ TEST_F(MaaltijdTest, ThePanelsHaveFourStatesAndTheInfoFlagOutlivesTheWindow)
     EXPECT_EQ(Info_Middag, 1);
     w = Open(VensterId::Vmiddag);
     EXPECT_TRUE(Kind<QWidget>(w, QStringLiteral("Info_bar"))->isVisible());
+}
+
+// The list ends at the status bar's top, or at the panels shown under it,
+// which then end there: in each meal window, in each panel state, at the
+// smallest size, the arranged one and a large one. Nothing lies over the
+// status bar, and the last of twenty rows, scrolled to, shows whole above it.
+TEST_F(MaaltijdTest, TheListEndsAtTheStatusBarAndItsLastRowShowsWhole)
+{
+    QStringList twintig;
+    const QString regel = Regel({"Item", "g", "100", "420", "100", "1", "1", "1", "1", "0.1", "0", ""});
+    for (int i = 1; i <= 20; ++i) twintig << QStringLiteral("Item %1").arg(i) + regel.mid(4);
+    DV_data.L_ochtend = DV_data.L_middag = DV_data.L_avond = twintig;
+    Info_Ochtend = Info_Middag = Info_Avond = 0; // each window opens with its list alone
+
+    struct Toestand {
+        const char* knop; // pressed to come from the state before
+        bool info, samen;
+    };
+    const Toestand toestanden[] = {
+        {"", false, false},         // the list alone
+        {"Toolbar_1", true, false}, // the info panel under it
+        {"Toolbar_2", true, true},  // both panels
+        {"Toolbar_1", false, true}, // the compose panel under the info panel's empty band
+    };
+    const QSize maten[] = {{0, 0}, {7500, 5400}, {15000, 12000}}; // twips; 0 x 0 springs back to the smallest
+    // In the work area, as the program shows them: framed, with a caption.
+    QMdiArea gebied;
+    gebied.resize(1100, 900);
+    Kindvenster::Zet_Werkgebied(&gebied);
+    gebied.show();
+    for (VensterId id : {VensterId::Vochtend, VensterId::Vmiddag, VensterId::Vavond}) {
+        for (const QSize maat : maten) {
+            for (Scherm s : {Scherm::Vochtend, Scherm::Vmiddag, Scherm::Vavond})
+                Indeling(s) = {maat.width(), maat.height(), 0, 0};
+            DV_tb_maaltijd* w = Open(id);
+            ASSERT_NE(w, nullptr);
+            QTreeWidget* lv = Lijst(w);
+            QWidget* info = Kind<QWidget>(w, QStringLiteral("Info_bar"));
+            QWidget* samen = Kind<QWidget>(w, QStringLiteral("Pic_SP"));
+            QWidget* balk = Kind<QStatusBar>(w, QStringLiteral("StatusBar"));
+            ASSERT_EQ(lv->topLevelItemCount(), 20);
+            for (const Toestand& t : toestanden) {
+                if (*t.knop) Klik(w, t.knop);
+                QCoreApplication::processEvents();
+                SCOPED_TRACE(w->objectName().toStdString() + " " + std::to_string(w->width()) + " x " +
+                             std::to_string(w->height()) + " px, info " + std::to_string(t.info) + ", compose " +
+                             std::to_string(t.samen));
+                ASSERT_EQ(info->isVisible(), t.info);
+                ASSERT_EQ(samen->isVisible(), t.samen);
+                const auto boven = [&](const QWidget* d) { return d->mapTo(w, QPoint(0, 0)).y(); };
+                const auto onder = [&](const QWidget* d) { return boven(d) + d->height(); };
+                const int statusTop = boven(balk);
+                EXPECT_EQ(onder(balk), onder(balk->parentWidget())) << "the status bar lies along the bottom edge";
+                // What stands lowest ends at the status bar's top; the list
+                // ends above the panels.
+                const QWidget* laagste = t.samen ? samen : t.info ? info : static_cast<QWidget*>(lv);
+                EXPECT_EQ(onder(laagste), statusTop);
+                for (const QWidget* paneel : {info, samen}) {
+                    if (paneel->isVisible()) {
+                        EXPECT_LE(onder(lv), boven(paneel)) << paneel->objectName().toStdString();
+                    }
+                }
+                EXPECT_LE(onder(lv->viewport()), statusTop);
+                EXPECT_GT(lv->viewport()->height(), 0);
+                // The last row, scrolled to, lies whole in the list's view.
+                QTreeWidgetItem* laatste = lv->topLevelItem(19);
+                lv->scrollToItem(laatste);
+                QCoreApplication::processEvents();
+                const QRect rij = lv->visualItemRect(laatste);
+                EXPECT_TRUE(lv->viewport()->rect().contains(rij))
+                    << "row " << rij.top() << ".." << rij.bottom() << " in a view of " << lv->viewport()->height();
+            }
+            Klik(w, "Toolbar_2"); // both panels closed again for the next window
+            vensters().sluit(id);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    Kindvenster::Zet_Werkgebied(nullptr);
 }
 
 } // namespace
