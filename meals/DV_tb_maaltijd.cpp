@@ -437,8 +437,12 @@ void DV_tb_maaltijd::Interface_Draw()
             Pic_SP->show();
             LV_consumpties->setEnabled(false);
         } else {
-            Pic_SP->hide();
+            // The focus in the panel (its Save, one of its boxes) goes to the
+            // list as the panel closes: it stays in this window, where hiding
+            // the panel would pass it on to the next window.
             LV_consumpties->setEnabled(true);
+            if (Pic_SP->isAncestorOf(focusWidget())) LV_consumpties->setFocus(Qt::OtherFocusReason);
+            Pic_SP->hide();
         }
         Toolbar_control->raise();
         StatusBar->raise();

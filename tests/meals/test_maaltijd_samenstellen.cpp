@@ -1,13 +1,16 @@
 // Combining a meal into one item of the own list: the item made and the meal
-// replaced, the refusals, an own list that cannot be written, and the
-// characters the name and unit boxes take.
+// replaced, the refusals, an own list that cannot be written, the characters
+// the name and unit boxes take, and where the focus goes after a Save.
 
 #include "MaaltijdTest.h"
 
 #include "../support/FakeVensters.h"
 #include "../support/Lijstcellen.h"
+#include "../support/Echte_Boxen.h"
 #include "../support/ScriptedMeldingen.h"
+#include "../support/Tab.h"
 #include "../support/Tekstpassing.h"
+#include "../support/Toetsenbord.h"
 
 #include "core/DV_data.h"
 #include "core/Declarations_language_vars.h"
@@ -24,7 +27,10 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -170,6 +176,57 @@ TEST_F(SamenstellenTest, NameAndUnitTakeOnlyCharactersTheFileCanHold)
         Typ(box, QStringLiteral("Caf\u00E9 \u20AC\u03A9\u4E2D1"));
         EXPECT_EQ(box->text(), QStringLiteral("Caf\u00E9 \u20AC1")) << naam;
     }
+}
+
+// With the three meal windows open in the work area, a compose saved by
+// keyboard (Tab to Save, Return, Return on the box that says it is done)
+// leaves the focus in the window just composed, on its list, which holds the
+// new item; no other meal window comes forward. So for each of the three.
+TEST_F(SamenstellenTest, AfterSaveAndItsBoxTheFocusStaysInTheComposedWindow)
+{
+    QMdiArea gebied;
+    gebied.resize(1000, 700);
+    Kindvenster::Zet_Werkgebied(&gebied);
+    gebied.show();
+    const VensterId ids[] = {VensterId::Vochtend, VensterId::Vmiddag, VensterId::Vavond};
+    // One above the other, as the windows are arranged.
+    const Scherm plaatsen[] = {Scherm::Vochtend, Scherm::Vmiddag, Scherm::Vavond};
+    for (int i = 0; i < 3; ++i) Indeling(plaatsen[i]) = {7500, 3300, 0, 3300 * i};
+    DV_data.L_ochtend = DV_data.L_middag = DV_data.L_avond = {Brood, Boter};
+    for (VensterId id : ids) Open(id);
+    int n = 0;
+    for (VensterId id : ids) {
+        auto* w = dynamic_cast<DV_tb_maaltijd*>(vensters().venster(id));
+        ASSERT_NE(w, nullptr);
+        SCOPED_TRACE(w->objectName().toStdString());
+        QApplication::setActiveWindow(&gebied);
+        gebied.setActiveSubWindow(w);
+        Klik(w, "Toolbar_2");
+        const QString naam = QStringLiteral("Meal %1").arg(++n);
+        Kind<QLineEdit>(w, QStringLiteral("txt_nfo_8"))->setText(naam);
+        ASSERT_TRUE(test::Tab_Naar(Kind<QPushButton>(w, QStringLiteral("cmd_opslaan"))));
+        test::Echte_Boxen boxen;
+        test::Toetsenbord()
+            .Tik(Qt::Key_Return)
+            .Dan([] { EXPECT_NE(test::Echte_Boxen::Open(), nullptr) << "the box that says it is done"; })
+            .Tik(Qt::Key_Return)
+            .Speel();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(boxen.teksten.size(), 1);
+        EXPECT_TRUE(boxen.teksten[0].startsWith(naam + QStringLiteral(" "))) << boxen.teksten[0].toStdString();
+        EXPECT_TRUE(Kind<QWidget>(w, QStringLiteral("Pic_SP"))->isHidden());
+        EXPECT_EQ(gebied.activeSubWindow(), w);
+        QWidget* focus = QApplication::focusWidget();
+        const QWidget* waar = focus;
+        while (waar && !qobject_cast<const QMdiSubWindow*>(waar)) waar = waar->parentWidget();
+        EXPECT_EQ(focus, Lijst(w)) << (focus ? focus->objectName().toStdString() : std::string("no focus")) << " in "
+                                   << (waar ? waar->objectName().toStdString() : std::string("no meal window"));
+        ASSERT_EQ(Lijst(w)->topLevelItemCount(), 1);
+        EXPECT_EQ(Lijst(w)->topLevelItem(0)->text(2), naam);
+    }
+    for (VensterId id : ids) vensters().sluit(id);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Kindvenster::Zet_Werkgebied(nullptr);
 }
 
 } // namespace
