@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
 
 #include <array>
@@ -32,11 +33,28 @@ bool Typt(const QWidget* w, int toets)
     return false;
 }
 
+// The box that `w` is part of: an editable drop-down and a spin box type
+// through a line edit of their own, which may take the keys itself; the two
+// are one box.
+const QWidget* Vak(const QWidget* w)
+{
+    const QWidget* ouder = w ? w->parentWidget() : nullptr;
+    if (!ouder || !qobject_cast<const QLineEdit*>(w)) return w;
+    if (const auto* box = qobject_cast<const QComboBox*>(ouder)) return box->lineEdit() == w ? ouder : w;
+    if (qobject_cast<const QAbstractSpinBox*>(ouder)) return ouder;
+    return w;
+}
+
 // The judgement. One key event is seen several times: by the window, then by
 // the widget it goes to and the parents it goes on to, and a press first as
 // its shortcut override; each sight of it gets the same answer (a press by
 // its time stamp, once the window system gives one). Qt's test functions
 // send keys without a time stamp (0): those are judged by their mark alone.
+//
+// A hold types only into the box that took its first press (the widget that
+// first got that press): a box that gets the focus during the hold (a dialog
+// or a box closed, a window changed) takes none of its repeats, nor does a
+// box made in place of one that was destroyed.
 class Toetsherhaling final : public QObject {
 public:
     explicit Toetsherhaling(QObject* ouder) : QObject(ouder)
@@ -52,10 +70,15 @@ protected:
             return false;
         auto* toets = static_cast<QKeyEvent*>(event);
         Staat* staat = Staat_Van(toets->key());
-        if (!staat || !Herhaald(*staat, toets)) return false;
-        // The window hands the key to its focused widget, where it is judged.
+        if (!staat) return false;
         const auto* widget = qobject_cast<const QWidget*>(doel);
-        if (!widget || Typt(widget, toets->key())) return false;
+        if (!Herhaald(*staat, toets)) {
+            if (soort == QEvent::KeyPress && widget) Begin(*staat, widget, toets->timestamp());
+            return false;
+        }
+        // The window hands the key to its focused widget, where it is judged.
+        if (!widget) return false;
+        if (staat->begin && Vak(widget) == Vak(staat->begin) && Typt(widget, toets->key())) return false;
         // Taken: no shortcut runs on a repeat, and the press that follows
         // is dropped here too.
         if (soort == QEvent::ShortcutOverride) event->accept();
@@ -68,6 +91,9 @@ private:
         bool drukHerhaald = false; // and whether it was the keyboard's repeat
         std::optional<ulong> los;  // the time of the last release since
         bool losPaart = false;     // whether a press of that time is the keyboard's repeat
+        // The widget that took the hold's first press, once one took it.
+        QPointer<const QWidget> begin;
+        bool beginGezocht = false; // the hold's first press has not reached a widget yet
     };
 
     Staat* Staat_Van(int toets)
@@ -75,6 +101,21 @@ private:
         for (std::size_t i = 0; i < Bewaakte_Toetsen.size(); ++i)
             if (Bewaakte_Toetsen[i] == toets) return &staten_[i];
         return nullptr;
+    }
+
+    // A sight of a new press that reaches `widget`: the first widget it
+    // reaches took it (then it goes on to the parents). A press without a
+    // time stamp cannot be told from the next one: the innermost widget it
+    // reaches took it.
+    static void Begin(Staat& s, const QWidget* widget, ulong tijd)
+    {
+        if (tijd != 0) {
+            if (!s.beginGezocht) return;
+        } else if (s.begin && (s.begin == widget || widget->isAncestorOf(s.begin))) {
+            return;
+        }
+        s.begin = widget;
+        s.beginGezocht = false;
     }
 
     static bool Herhaald(Staat& s, const QKeyEvent* toets)
@@ -95,6 +136,11 @@ private:
         s.druk = tijd;
         s.drukHerhaald = herhaald;
         s.los.reset();
+        if (!herhaald && (tijd != 0 || toets->type() == QEvent::ShortcutOverride)) {
+            // A new hold: it has taken no widget yet.
+            s.begin.clear();
+            s.beginGezocht = true;
+        }
         return herhaald;
     }
 

@@ -16,8 +16,12 @@ namespace dv::platform {
 // release marked as a repeat is dropped too. Where the key types text, its
 // repeats go on typing: Enter in an editable multi-line text box, Space and
 // Delete in any editable text box (line edit, spin box, editable combo box,
-// text box). Called by the widget platform's installation and by the window
-// tests' main.
+// text box), but only in the box that took the hold's first press (an
+// editable combo box or a spin box and the line edit inside it are one box).
+// A box that gets the focus while the key is held (a box or dialog closed, a
+// window changed), or one made in place of a box that was destroyed, takes
+// none of the repeats: they do nothing until the key is let go. Called by the
+// widget platform's installation and by the window tests' main.
 void Zet_Toetsherhaling();
 
 } // namespace dv::platform

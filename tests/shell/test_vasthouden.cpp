@@ -3,31 +3,41 @@
 // repeat them (X11's marked and unmarked pairs, or presses alone), sent
 // through the program's real key path with their time stamps. The box that a
 // press opens stays through the rest of the hold and goes at a new press;
-// nothing else acts; a text box (the diary, a profile's notes) goes on
-// typing. The held keys on the export dialog, a meal window and the updater
-// are tested with those windows' other buttons (test_knoppen,
-// test_dv_update), on the food lists with their other commands
-// (test_lijsten_opdrachten).
+// nothing else acts; the text box that took the hold's first press (the
+// diary, a profile's notes, a line, an editable drop-down, a spin box) goes
+// on typing, and no other box takes the hold. The programs' start installs
+// the judgement. A hold that answers a box or dialog over the diary is
+// tested through the main window (test_vasthouden_dagboek); the held keys on
+// the export dialog, a meal window and the updater with those windows' other
+// buttons (test_knoppen, test_dv_update), on the food lists with their other
+// commands (test_lijsten_opdrachten).
 
 #include "ShellTest.h"
 
 #include "core/Schermindeling.h"
 #include "platform/ui/Opbouw.h"
+#include "platform/ui/QtMeldingen.h"
+#include "platform/ui/Toetsherhaling.h"
 #include "summary/DV_tb_notities.h"
 #include "summary/Registreer.h"
 #include "tests/support/Echte_Boxen.h"
 #include "tests/support/FakeVensters.h"
+#include "tests/support/ScriptedMeldingen.h"
 #include "tests/support/Tab.h"
 #include "tests/support/Toetsenbord.h"
 #include "tests/users/UsersTest.h"
 #include "users/Registreer.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -51,7 +61,8 @@ std::string Herhalingnaam(const testing::TestParamInfo<Herhaling>& info) { retur
 // ---- The judgement, on a window of its own ----------------------------------------
 
 // A window as the program builds one: a button that opens a message box, a
-// tool button, and the two kinds of text box.
+// tool button, and the kinds of text box: lines, a line, an editable
+// drop-down and a spin box.
 struct Proefvenster {
     Proefvenster()
     {
@@ -61,7 +72,12 @@ struct Proefvenster {
         gereedschap = platform::Maak<QToolButton>(&venster, QStringLiteral("gereedschap"));
         regels = platform::Maak<QPlainTextEdit>(&venster, QStringLiteral("regels"));
         vak = platform::Maak<QLineEdit>(&venster, QStringLiteral("vak"));
-        for (QWidget* w : std::initializer_list<QWidget*>{knop, gereedschap, regels, vak}) lagen->addWidget(w);
+        keuze = platform::Maak<QComboBox>(&venster, QStringLiteral("keuze"));
+        keuze->setEditable(true);
+        getal = platform::Maak<QSpinBox>(&venster, QStringLiteral("getal"));
+        getal->setRange(0, 2'000'000'000);
+        for (QWidget* w : std::initializer_list<QWidget*>{knop, gereedschap, regels, vak, keuze, getal})
+            lagen->addWidget(w);
         QObject::connect(knop, &QPushButton::clicked, [this] {
             ++knopKlikken;
             platform::Melding(QStringLiteral("Opened"));
@@ -75,10 +91,49 @@ struct Proefvenster {
     QToolButton* gereedschap;
     QPlainTextEdit* regels;
     QLineEdit* vak;
+    QComboBox* keuze;
+    QSpinBox* getal;
     int knopKlikken = 0;
     int gereedschapKlikken = 0;
     Echte_Boxen boxen;
 };
+
+// The text of a box of the window.
+QString Tekst(const QWidget* w)
+{
+    if (const auto* v = qobject_cast<const QPlainTextEdit*>(w)) return v->toPlainText();
+    if (const auto* v = qobject_cast<const QLineEdit*>(w)) return v->text();
+    if (const auto* v = qobject_cast<const QComboBox*>(w)) return v->currentText();
+    if (const auto* v = qobject_cast<const QAbstractSpinBox*>(w)) return v->text();
+    return {};
+}
+
+// Gives a box of the window `tekst`, with the cursor before it (where Delete
+// deletes and the other keys type).
+void Vul(QWidget* w, const QString& tekst)
+{
+    if (auto* v = qobject_cast<QPlainTextEdit*>(w)) {
+        v->setPlainText(tekst);
+        v->moveCursor(QTextCursor::Start);
+        return;
+    }
+    auto* regel = qobject_cast<QLineEdit*>(w);
+    if (!regel) regel = w->findChild<QLineEdit*>();
+    ASSERT_NE(regel, nullptr);
+    regel->setText(tekst);
+    regel->setCursorPosition(0);
+    ASSERT_EQ(Tekst(w), tekst);
+}
+
+// What `keer` presses of `toets` make of `tekst`, typed before it.
+QString Getypt(const QString& tekst, Qt::Key toets, int keer)
+{
+    if (toets == Qt::Key_Delete) return tekst.mid(keer);
+    return QString(keer, toets == Qt::Key_Space ? u' ' : u'\n') + tekst;
+}
+
+// Where Delete has something to delete.
+QString Voor(Qt::Key toets) { return toets == Qt::Key_Delete ? QStringLiteral("1234567890") : QString(); }
 
 struct Knoptoets {
     const char* naam;
@@ -130,27 +185,138 @@ INSTANTIATE_TEST_SUITE_P(Toetsen, Knopvasthouden, testing::Combine(testing::Valu
 class Vasthouden : public testing::TestWithParam<Herhaling> {};
 
 // A text box types the held key again and again: Enter a line in the box of
-// lines, Space and Delete in a line box.
+// lines, Space and Delete in a line, an editable drop-down and a spin box.
 TEST_P(Vasthouden, TextBoxesGoOnTyping)
 {
     Proefvenster p;
-    p.regels->setFocus(Qt::TabFocusReason);
-    Toetsenbord toetsen;
-    toetsen.Houd(Qt::Key_Return, Herhalingen, GetParam()).Houd(Qt::Key_Enter, 4, GetParam(), Qt::KeypadModifier);
-    toetsen.Dan([&] { p.vak->setFocus(Qt::TabFocusReason); }).Houd(Qt::Key_Space, Herhalingen, GetParam());
-    toetsen.Dan([&] {
-        p.vak->setText(QString(100, u'x'));
-        p.vak->setCursorPosition(0);
-    });
-    toetsen.Houd(Qt::Key_Delete, Herhalingen, GetParam()).Speel();
-    EXPECT_EQ(p.regels->toPlainText(), QString(Herhalingen + 1 + 5, u'\n'));
-    EXPECT_EQ(p.vak->text(), QString(100 - Herhalingen - 1, u'x'));
+    const struct {
+        QWidget* vak;
+        Qt::Key toets;
+        Qt::KeyboardModifiers mod;
+        int herhalingen;
+    } gevallen[] = {
+        {p.regels, Qt::Key_Return, Qt::NoModifier, Herhalingen},
+        {p.regels, Qt::Key_Enter, Qt::KeypadModifier, 4},
+        {p.vak, Qt::Key_Space, Qt::NoModifier, Herhalingen},
+        {p.vak, Qt::Key_Delete, Qt::NoModifier, 8},
+        {p.keuze, Qt::Key_Space, Qt::NoModifier, Herhalingen},
+        {p.keuze, Qt::Key_Delete, Qt::NoModifier, 8},
+        {p.getal, Qt::Key_Delete, Qt::NoModifier, 8},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.vak->objectName().toStdString() + " " + std::to_string(g.toets));
+        g.vak->setFocus(Qt::TabFocusReason);
+        Vul(g.vak, Voor(g.toets));
+        Toetsenbord().Houd(g.toets, g.herhalingen, GetParam(), g.mod).Speel();
+        EXPECT_EQ(Tekst(g.vak), Getypt(Voor(g.toets), g.toets, g.herhalingen + 1));
+    }
     EXPECT_EQ(p.knopKlikken + p.gereedschapKlikken, 0);
 }
 
+// The repeats of a hold type only into the box that took its first press: a
+// box that gets the focus while the key is held (as when a box or dialog
+// closes) takes none of them; after the release a new hold types there.
+TEST_P(Vasthouden, RepeatsTypeOnlyInTheBoxThatTookTheFirstPress)
+{
+    Proefvenster p;
+    const struct {
+        QWidget* van; // takes the first press
+        QWidget* naar; // gets the focus while the key is held
+        Qt::Key toets;
+        Qt::KeyboardModifiers mod;
+    } gevallen[] = {
+        {p.gereedschap, p.regels, Qt::Key_Return, Qt::NoModifier},
+        {p.gereedschap, p.regels, Qt::Key_Enter, Qt::KeypadModifier},
+        {p.vak, p.regels, Qt::Key_Space, Qt::NoModifier},
+        {p.regels, p.vak, Qt::Key_Space, Qt::NoModifier},
+        {p.gereedschap, p.keuze, Qt::Key_Space, Qt::NoModifier},
+        {p.vak, p.keuze, Qt::Key_Delete, Qt::NoModifier},
+        {p.keuze, p.vak, Qt::Key_Delete, Qt::NoModifier},
+        {p.keuze, p.getal, Qt::Key_Delete, Qt::NoModifier},
+        {p.getal, p.keuze, Qt::Key_Delete, Qt::NoModifier},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.van->objectName().toStdString() + " to " + g.naar->objectName().toStdString() + " " +
+                     std::to_string(g.toets));
+        const bool knop = qobject_cast<QAbstractButton*>(g.van) != nullptr;
+        g.van->setFocus(Qt::TabFocusReason);
+        if (!knop) Vul(g.van, Voor(g.toets));
+        Vul(g.naar, Voor(g.toets));
+        const int klikken = p.gereedschapKlikken;
+        Toetsenbord()
+            .Druk(g.toets, g.mod)
+            .Dan([&] { g.naar->setFocus(Qt::OtherFocusReason); })
+            .Herhaal(g.toets, Herhalingen, GetParam(), g.mod)
+            .Los(g.toets, g.mod)
+            .Dan([&] { EXPECT_EQ(Tekst(g.naar), Voor(g.toets)) << "the hold typed where it did not begin"; })
+            .Houd(g.toets, 3, GetParam(), g.mod)
+            .Speel();
+        EXPECT_EQ(Tekst(g.naar), Getypt(Voor(g.toets), g.toets, 4));
+        // Enter presses the button as it goes down; Space at its release,
+        // which the button that lost the focus no longer takes.
+        if (knop) EXPECT_EQ(p.gereedschapKlikken - klikken, g.toets == Qt::Key_Space ? 0 : 1);
+        else EXPECT_EQ(Tekst(g.van), Getypt(Voor(g.toets), g.toets, 1));
+    }
+}
+
+// A drop-down and a spin box type through a line edit of their own, which
+// is that box: the repeats that a hold begun in the box hands on to it
+// through the application (as a widget that forwards keys may) type there.
+TEST(Toetsherhaling, TheLineEditOfADropDownOrSpinBoxIsThatBox)
+{
+    Proefvenster p;
+    for (QWidget* vak : std::initializer_list<QWidget*>{p.keuze, p.getal}) {
+        SCOPED_TRACE(vak->objectName().toStdString());
+        vak->setFocus(Qt::TabFocusReason);
+        Vul(vak, Voor(Qt::Key_Delete));
+        auto* regel = vak->findChild<QLineEdit*>();
+        ASSERT_NE(regel, nullptr);
+        Toetsenbord toetsen;
+        toetsen.Druk(Qt::Key_Delete);
+        const ulong tijd = Toetsenbord::klok();
+        toetsen
+            .Dan([&] {
+                for (ulong i = 1; i <= 3; ++i) {
+                    QKeyEvent herhaling(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"),
+                                        true);
+                    herhaling.setTimestamp(tijd + 500 + 33 * i);
+                    QApplication::sendEvent(regel, &herhaling);
+                }
+            })
+            .Los(Qt::Key_Delete)
+            .Speel();
+        EXPECT_EQ(Tekst(vak), Getypt(Voor(Qt::Key_Delete), Qt::Key_Delete, 4));
+    }
+}
+
+// A box made in place of the one that took the first press (perhaps where
+// it stood in memory) is not that box: it takes none of the hold.
+TEST_P(Vasthouden, ABoxMadeInPlaceOfTheOneThatTookTheFirstPressTakesNone)
+{
+    Proefvenster p;
+    auto* eerste = new QLineEdit(&p.venster);
+    eerste->show();
+    eerste->setFocus(Qt::TabFocusReason);
+    QLineEdit* tweede = nullptr;
+    Toetsenbord()
+        .Druk(Qt::Key_Space)
+        .Dan([&] {
+            delete eerste;
+            tweede = new QLineEdit(&p.venster);
+            tweede->show();
+            tweede->setFocus(Qt::OtherFocusReason);
+        })
+        .Herhaal(Qt::Key_Space, Herhalingen, GetParam())
+        .Los(Qt::Key_Space)
+        .Speel();
+    ASSERT_NE(tweede, nullptr);
+    EXPECT_EQ(tweede->text(), QString());
+}
+
 // A tool button is pressed once too; a press whose release never came (it
-// went to another program) does not hold the key: the next press is new.
-TEST_P(Vasthouden, AToolButtonIsPressedOnceAndAPressWithoutItsReleaseIsNoRepeat)
+// went to another program) does not hold the key, nor does a press let go in
+// its own millisecond: the next press is new.
+TEST_P(Vasthouden, AToolButtonIsPressedOnceAndEveryNewPressActs)
 {
     Proefvenster p;
     p.gereedschap->setFocus(Qt::TabFocusReason);
@@ -160,11 +326,46 @@ TEST_P(Vasthouden, AToolButtonIsPressedOnceAndAPressWithoutItsReleaseIsNoRepeat)
         .Druk(Qt::Key_Return)
         .Druk(Qt::Key_Return)
         .Los(Qt::Key_Return)
+        .Dan([&] { EXPECT_EQ(p.gereedschapKlikken, 3); })
+        .Druk(Qt::Key_Return)
+        .Zelfde_Tijd(QEvent::KeyRelease, Qt::Key_Return)
+        .Zelfde_Tijd(QEvent::KeyPress, Qt::Key_Return)
+        .Los(Qt::Key_Return)
         .Speel();
-    EXPECT_EQ(p.gereedschapKlikken, 3);
+    EXPECT_EQ(p.gereedschapKlikken, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Herhaling, Vasthouden, Alle_Herhalingen, Herhalingnaam);
+
+// The programs' start (the widget platform's installation) installs the
+// judgement: without it every repeat of a held Enter presses the button.
+TEST(Toetsherhaling, TheWidgetPlatformInstallsTheJudgement)
+{
+    const auto oordeel = [] {
+        return QCoreApplication::instance()->findChild<QObject*>(QStringLiteral("dv_toetsherhaling"),
+                                                                 Qt::FindDirectChildrenOnly);
+    };
+    struct Terug {
+        ~Terug()
+        {
+            platform::Zet_Toetsherhaling();
+            platform::herstelSysteem();
+            platform::setMessageService(&test::geenBoxVerwacht());
+        }
+    } terug;
+    ASSERT_NE(oordeel(), nullptr);
+    delete oordeel();
+    ASSERT_EQ(oordeel(), nullptr);
+    Proefvenster p;
+    p.gereedschap->setFocus(Qt::TabFocusReason);
+    Toetsenbord().Houd(Qt::Key_Return, 5, Herhaling::Ongemarkeerd).Speel();
+    EXPECT_EQ(p.gereedschapKlikken, 6) << "every press presses the button without the judgement";
+
+    platform::installeerWidgetPlatform();
+    EXPECT_NE(oordeel(), nullptr);
+    Toetsenbord().Houd(Qt::Key_Return, 5, Herhaling::Ongemarkeerd).Speel();
+    EXPECT_EQ(p.gereedschapKlikken, 7);
+}
 
 // ---- The diary and the profile's notes --------------------------------------------------
 

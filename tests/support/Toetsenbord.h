@@ -65,14 +65,25 @@ public:
     // `toets` held down for `herhalingen` repeats of the keyboard, then let go.
     Toetsenbord& Houd(Qt::Key toets, int herhalingen, Herhaling hoe, Qt::KeyboardModifiers mod = Qt::NoModifier)
     {
-        Druk(toets, mod);
-        klok() += 500 - 33; // the keyboard's delay, then its rate
+        return Druk(toets, mod).Herhaal(toets, herhalingen, hoe, mod).Los(toets, mod);
+    }
+    // The repeats of `toets`, which is down: after a press the keyboard's
+    // delay, then its rate.
+    Toetsenbord& Herhaal(Qt::Key toets, int herhalingen, Herhaling hoe, Qt::KeyboardModifiers mod = Qt::NoModifier)
+    {
+        klok() += 500 - 33;
         for (int i = 0; i < herhalingen; ++i) {
             klok() += 33;
             if (hoe != Herhaling::Alleen_Druk) Event(QEvent::KeyRelease, toets, mod, hoe == Herhaling::Gemarkeerd);
             Event(QEvent::KeyPress, toets, mod, hoe != Herhaling::Ongemarkeerd);
         }
-        return Los(toets, mod);
+        return *this;
+    }
+    // An unmarked press or release of `toets` in the millisecond of the key
+    // event before it.
+    Toetsenbord& Zelfde_Tijd(QEvent::Type soort, Qt::Key toets, Qt::KeyboardModifiers mod = Qt::NoModifier)
+    {
+        return Event(soort, toets, mod, false);
     }
     // `stap` runs between the keys (a check, or what a user does with the mouse).
     Toetsenbord& Dan(std::function<void()> stap)
