@@ -77,7 +77,7 @@ constexpr int Max_Sleep = Sleep_Max_Records;
 // ---- The views -----------------------------------------------------------------
 
 Lijstweergave::Lijstweergave(DV_tb_lijsten* venster, int nummer, QWidget* ouder)
-    : Focuslijst(ouder), venster_(venster), nummer_(nummer)
+    : Keuzelijst(ouder), venster_(venster), nummer_(nummer)
 {
     setRootIsDecorated(false);
     setUniformRowHeights(true);
@@ -172,7 +172,7 @@ void Lijstweergave::keyPressEvent(QKeyEvent* event)
         venster_->KeyPress(nummer_, 1);
         return;
     }
-    QTreeWidget::keyPressEvent(event);
+    Keuzelijst::keyPressEvent(event);
 }
 
 bool Lijstweergave::viewportEvent(QEvent* event)

@@ -10,6 +10,7 @@
 // of meal rows ("kill-") and of the calorie program's records ("PMITEM-").
 
 #include "platform/ui/Focuslijst.h"
+#include "platform/ui/Keuzelijst.h"
 #include "shell/Kindvenster.h"
 
 #include <QHash>
@@ -42,8 +43,10 @@ enum class HttpStaat : int;
 class DV_tb_lijsten;
 
 // One of the four views: a list view that starts drags of its selected rows
-// and hands dropped texts and right clicks to its window.
-class Lijstweergave final : public platform::Focuslijst<QTreeWidget> {
+// and hands dropped texts and right clicks to its window. Reached with no row
+// selected, its first Down, Up or Space selects the current (first) row, so
+// that Delete and Enter act on it (`Keuzelijst`).
+class Lijstweergave final : public platform::Keuzelijst<platform::Focuslijst<QTreeWidget>> {
     Q_OBJECT
 public:
     Lijstweergave(DV_tb_lijsten* venster, int nummer, QWidget* ouder);

@@ -20,12 +20,15 @@
 #include "platform/Meldingen.h"
 #include "platform/Systeem.h"
 #include "platform/Twips.h"
+#include "platform/ui/Focuslijst.h"
+#include "platform/ui/Keuzelijst.h"
 #include "platform/ui/Opbouw.h"
 #include "shell/Plaatjes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +45,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace dv {
@@ -94,6 +98,30 @@ QLabel* Kleurvak(QWidget* ouder, int index, const QColor& kleur, int left, int t
     Plaats(vak, left, top, 165, 165);
     return vak;
 }
+
+// The user list. Tab into it picks nobody: it keeps no current row until a
+// key chooses one (`Keuzelijst`), and the first Down, Up or Space picks the
+// first user. A key on the row it stands on (Down or Up that cannot move on,
+// Space, Return) hands that row to `Op_Rij`, as a click on it does, so that
+// after the new-user button the user still highlighted, also the only one,
+// can be picked again; `Op_Rij` says whether it picked.
+class Gebruikerslijst final : public platform::Keuzelijst<platform::Focuslijst<QListWidget>> {
+public:
+    using Keuzelijst::Keuzelijst;
+    std::function<bool()> Op_Rij;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int toets = event->key();
+        const bool opRij = (toets == Qt::Key_Down || toets == Qt::Key_Up || toets == Qt::Key_Space ||
+                            toets == Qt::Key_Return || toets == Qt::Key_Enter) &&
+                           (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        const QListWidgetItem* voor = currentItem();
+        Keuzelijst::keyPressEvent(event);
+        if (opRij && voor && currentItem() == voor && Op_Rij && Op_Rij()) event->accept();
+    }
+};
 
 QLineEdit* Tekstvak(QWidget* ouder, const char* naam, int limiet)
 {
@@ -173,7 +201,14 @@ DV_bestand::DV_bestand() : Dialoogvenster(VensterId::Bestand, &Open_Bestand, "DV
     QWidget* pagina = ChoiceFrame[0];
     Frame_0 = Maak<QGroupBox>(pagina, QStringLiteral("Frame_0"));
     Plaats(Frame_0, 0, 0, 2175, 4560);
-    lst_users = Maak<QListWidget>(Frame_0, QStringLiteral("lst_users"));
+    auto* gebruikers = Maak<Gebruikerslijst>(Frame_0, QStringLiteral("lst_users"));
+    gebruikers->Zonder_Huidige_Rij_Bij_Focus();
+    gebruikers->Op_Rij = [this] {
+        if (!pg_0->isEnabled()) return false;
+        lst_users_Click();
+        return true;
+    };
+    lst_users = gebruikers;
     Plaats(lst_users, 120, 300, 1935, 3660);
     Toolbar_control = Maak<QWidget>(Frame_0, QStringLiteral("Toolbar_control"));
     Plaats(Toolbar_control, 120, 4020, 1935, 420);
@@ -343,8 +378,8 @@ DV_bestand::DV_bestand() : Dialoogvenster(VensterId::Bestand, &Open_Bestand, "DV
         if (rij >= 0) lst_users_Click();
     });
     // After the new-user button the list keeps its row: a click on that row
-    // (no change of row) chooses its user again. The name box is open only
-    // while a new user is entered.
+    // (no change of row) chooses its user again, as a key on it does. The
+    // name box is open only while a new user is entered.
     connect(lst_users, &QListWidget::itemClicked, this, [this] {
         if (pg_0->isEnabled()) lst_users_Click();
     });

@@ -1,22 +1,14 @@
 #include "Daglijst.h"
 
-#include <QItemSelectionModel>
-
 namespace dv {
 
-Daglijst::Daglijst(QWidget* ouder) : Focuslijst(ouder)
+Daglijst::Daglijst(QWidget* ouder) : Keuzelijst(ouder)
 {
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setAllColumnsShowFocus(true);
-}
-
-void Daglijst::focusInEvent(QFocusEvent* event)
-{
-    const bool zonder = !currentIndex().isValid();
-    Focuslijst::focusInEvent(event);
-    if (zonder && currentIndex().isValid()) selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+    Zonder_Huidige_Rij_Bij_Focus();
 }
 
 } // namespace dv

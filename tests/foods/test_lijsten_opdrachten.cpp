@@ -15,6 +15,7 @@
 #include "foods/Registreer.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/ScriptedMeldingen.h"
+#include "tests/support/Daglijsttoetsen.h"
 #include "tests/support/Toetsenbord.h"
 
 #include <QApplication>
@@ -45,6 +46,11 @@ struct FakeFoodpopup {
     ~FakeFoodpopup() { vensters().zet_opener(VensterId::Foodpopup, {}); }
     std::vector<std::pair<QString, QString>> getoond;
 };
+
+std::string Toetsnaam(Qt::Key toets)
+{
+    return toets == Qt::Key_Down ? "Down" : toets == Qt::Key_Up ? "Up" : toets == Qt::Key_Space ? "Space" : "another key";
+}
 
 QString Eigen(const char* naam) { return Regel({naam, "1 cup", "200", "10", "2", "0", "0", "0", "0", "0", "0", ""}); }
 
@@ -423,6 +429,71 @@ TEST_F(OpdrachtenTest, EnterOnARowOpensItsDetailsInEveryView)
     details.getoond.clear();
     enter();
     EXPECT_TRUE(details.getoond.empty());
+}
+
+// Tab into a view with rows and none selected: the first Down, Up or Space
+// selects the current, first row (Qt moved past it to the second, and in a
+// list of one row did nothing), so that Enter opens that row and a further
+// Down goes on to the second; in every view. A favourites list of one row:
+// its only favourite is then removed by Delete.
+TEST_F(OpdrachtenTest, TheFirstKeyInAViewWithoutASelectionChoosesItsFirstRow)
+{
+    FakeFoodpopup details;
+    gebied.show();
+    const struct {
+        int weergave;
+        const char* bron;
+        QString eerste; // the record of the first row
+    } gevallen[] = {
+        {DV_tb_lijsten::Zoeken, "zoeken", DV_data.Default_list[1]},
+        {DV_tb_lijsten::Eigen, "custom", Eigen("Appeltaart")},
+        {DV_tb_lijsten::Favo, "favo", DV_data.Default_list[1]},
+        {DV_tb_lijsten::Internet, "internet", Eigen("Bouillon")},
+    };
+    // The window opened afresh, the view in front and Tab into it.
+    const auto tab_in = [&](int weergave) -> QTreeWidget* {
+        vensters().sluit(VensterId::Lijsten);
+        DV_tb_lijsten& v = Open(DV_tb_lijsten::Zoeken);
+        v.temp_internet = {Eigen("Soep"), Eigen("Bouillon")};
+        v.Populate_Food_List_Internet();
+        v.findChild<QToolButton*>(QStringLiteral("Toolbar_%1").arg(weergave))->click();
+        QTreeWidget* view = View(v, weergave);
+        EXPECT_TRUE(test::Tab_Naar(view));
+        EXPECT_TRUE(view->selectedItems().isEmpty());
+        return view;
+    };
+    for (const auto& g : gevallen)
+        for (Qt::Key toets : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Space}) {
+            SCOPED_TRACE(std::string(g.bron) + " " + Toetsnaam(toets));
+            QTreeWidget* view = tab_in(g.weergave);
+            ASSERT_GT(view->topLevelItemCount(), 1);
+            QTest::keyClick(view, toets);
+            EXPECT_EQ(test::Gekozen_Rijen(view), QList<int>{0});
+            EXPECT_EQ(view->currentItem(), view->topLevelItem(0));
+            details.getoond.clear();
+            QTest::keyClick(view, Qt::Key_Return);
+            EXPECT_EQ(details.getoond, (std::vector<std::pair<QString, QString>>{{g.eerste, QString::fromLatin1(g.bron)}}));
+            QTest::keyClick(view, Qt::Key_Down);
+            EXPECT_EQ(test::Gekozen_Rijen(view), QList<int>{1});
+        }
+
+    for (Qt::Key toets : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Space}) {
+        SCOPED_TRACE(Toetsnaam(toets));
+        DV_data.Favorites_list = {Eigen("Thee")};
+        QFile::remove(Bestand("Favorites.dat"));
+        QTreeWidget* view = tab_in(DV_tb_lijsten::Favo);
+        QTest::keyClick(view, toets);
+        EXPECT_EQ(test::Gekozen_Rijen(view), QList<int>{0});
+        details.getoond.clear();
+        QTest::keyClick(view, Qt::Key_Return);
+        EXPECT_EQ(details.getoond, (std::vector<std::pair<QString, QString>>{{Eigen("Thee"), "favo"}}));
+        QTest::keyClick(view, Qt::Key_Delete);
+        EXPECT_TRUE(DV_data.Favorites_list.isEmpty());
+        EXPECT_TRUE(Uit_Bestand("Favorites.dat").isEmpty());
+        EXPECT_TRUE(QFileInfo::exists(Bestand("Favorites.dat")));
+        EXPECT_EQ(view->topLevelItemCount(), 0);
+        EXPECT_EQ(DV_data.Custom_list.size(), 4);
+    }
 }
 
 TEST_F(OpdrachtenTest, AClickedOwnItemIsSelectedAgainAfterARefill)

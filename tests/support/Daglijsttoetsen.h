@@ -1,8 +1,8 @@
 #pragma once
-// The keyboard on a list of saved days (the day browser's, the export
-// dialog's), as a user drives it: Tab from wherever the focus stands until
-// the list has it, then real key presses on the list; and whether the row
-// with the focus shows its mark.
+// The keyboard on a list (the lists of saved days, the food lists' views), as
+// a user drives it: Tab from wherever the focus stands until the list has it,
+// then real key presses on the list; which rows are chosen, and whether the
+// row with the focus shows its mark.
 
 #include "tests/support/Tab.h"
 

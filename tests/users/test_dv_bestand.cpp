@@ -8,6 +8,7 @@
 #include "core/Declarations_language_creation.h"
 #include "core/Declarations_language_vars.h"
 #include "core/Eenheden.h"
+#include "tests/support/Tab.h"
 #include "platform/Twips.h"
 
 #include <QCheckBox>
@@ -852,6 +853,52 @@ TEST_F(DV_bestandTest, TheCurrentUserIsShownAndAClickChoosesAnother)
     EXPECT_EQ(Gebruiker, u"Bert");
     EXPECT_EQ(Dag_Map, Gebruikers_Map + "Bert/Files/");
     EXPECT_TRUE(DV_data.Custom_list.isEmpty());
+}
+
+// The keyboard picks a user as a click does. Tab into the list picks nobody;
+// the first Down, Up or Space picks the first user, also the only one. After
+// the new-user button the list keeps that user highlighted, and a key on it
+// (Down, Up, Space, Return) picks it again; Return starts nothing. While the
+// user is shown, a key on it changes nothing (the fields keep what was typed).
+TEST_F(DV_bestandTest, TheKeyboardPicksTheOnlyUserAsAClickDoes)
+{
+    Maak_Gebruiker(QStringLiteral("Anna"), Standaardprofiel(QStringLiteral("Anna")));
+    const auto naam = [](Qt::Key toets) {
+        return toets == Qt::Key_Down ? "Down" : toets == Qt::Key_Up ? "Up" : toets == Qt::Key_Space ? "Space" : "Return";
+    };
+    const auto gekozen = [] {
+        EXPECT_EQ(Gebruiker, u"Anna");
+        EXPECT_EQ(Tekst("pg_0"), u"Anna");
+        EXPECT_FALSE(Ctl("pg_0")->isEnabled());
+        EXPECT_TRUE(Ctl<QToolButton>("Toolbar_control_3")->isEnabled());
+        EXPECT_EQ(Tekst("pg_9_a"), u"15"); // today's date
+    };
+    for (Qt::Key toets : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Space, Qt::Key_Return}) {
+        SCOPED_TRACE(naam(toets));
+        Gebruiker.clear();
+        Open(0, [&] {
+            auto* lijst = Ctl<QListWidget>("lst_users");
+            ASSERT_TRUE(test::Tab_Naar(lijst));
+            EXPECT_TRUE(Gebruiker.isEmpty());
+            EXPECT_TRUE(Tekst("pg_0").isEmpty());
+            EXPECT_EQ(lijst->currentItem(), nullptr);
+            QTest::keyClick(lijst, toets == Qt::Key_Return ? Qt::Key_Down : toets);
+            gekozen();
+            EXPECT_EQ(lijst->selectedItems(), QList<QListWidgetItem*>{lijst->item(0)});
+            Ctl("pg_9_a")->setText(QStringLiteral("01"));
+            QTest::keyClick(lijst, toets);
+            EXPECT_EQ(Tekst("pg_9_a"), u"01");
+
+            Ctl<QToolButton>("Toolbar_control_2")->click();
+            EXPECT_TRUE(Tekst("pg_0").isEmpty());
+            EXPECT_EQ(lijst->currentRow(), 0);
+            ASSERT_TRUE(test::Tab_Naar(lijst));
+            QTest::keyClick(lijst, toets);
+            gekozen();
+            EXPECT_TRUE(Ctl<QWidget>("pg_0")->window()->isVisible());
+        });
+        EXPECT_TRUE(DV_data.L_gegevens.isEmpty());
+    }
 }
 
 TEST_F(DV_bestandTest, ANewDayOfAUserInARenamedFolderGoesIntoThatFolder)

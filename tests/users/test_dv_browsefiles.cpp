@@ -148,14 +148,14 @@ TEST_F(DV_browsefilesTest, ManyDaysOfOneDateStandInTheOrderOfTheirNames)
 }
 
 // Reached with Tab, the list has no row with the focus, and shows its focus
-// all the same: the first Down or Up chooses the first day, in a list of
-// several days and in a list of one, and the row with the focus shows its
+// all the same: the first Down, Up or Space chooses the first day, in a list
+// of several days and in a list of one, and the row with the focus shows its
 // mark; Enter then opens the chosen day.
 TEST_F(DV_browsefilesTest, TheFirstArrowKeyChoosesTheFirstDay)
 {
     for (const char* gebruiker : {"Anna", "Bert"})
-        for (Qt::Key pijl : {Qt::Key_Down, Qt::Key_Up}) {
-            SCOPED_TRACE(std::string(gebruiker) + (pijl == Qt::Key_Down ? " Down" : " Up"));
+        for (Qt::Key pijl : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Space}) {
+            SCOPED_TRACE(std::string(gebruiker) + (pijl == Qt::Key_Down ? " Down" : pijl == Qt::Key_Up ? " Up" : " Space"));
             Kies_Als_Gebruiker(QString::fromLatin1(gebruiker));
             Open([&] {
                 ASSERT_TRUE(test::Tab_Naar(Dagen()));
