@@ -335,7 +335,11 @@ void DV_browsefiles::Refresh_Files()
 {
     bool gedaan = false;
     Beschadigde_Dagen beschadigd;
-    std::array<QStringList, 8> breed;
+    // The room the widest cell of each column needs, where that is more
+    // than its design: found while the rows are made, each distinct text
+    // measured once (and only when its characters do not show that it fits).
+    const platform::Celmaat maat(LV_browse_files);
+    std::array<int, 8> breedst{};
     Vang(QStringLiteral("#F3-5"), [&] {
         cmd_openen->setEnabled(false);
         mnu_open->setEnabled(false);
@@ -377,9 +381,6 @@ void DV_browsefiles::Refresh_Files()
                          [](const Dagregel& a, const Dagregel& b) { return a.sleutel > b.sleutel; });
 
         const int systeem = Maatsysteem();
-        // The cells that may not fit their designed column, found while the
-        // rows are made (only these are measured).
-        const platform::Celmaat maat(LV_browse_files);
         const std::array<int, 8> ontwerp = Ontwerpbreedtes();
         QList<QTreeWidgetItem*> rijen;
         rijen.reserve(static_cast<qsizetype>(regels.size()));
@@ -409,10 +410,10 @@ void DV_browsefiles::Refresh_Files()
                     cellen[4] = Formatteer(Lees_Getal(Met_Punt(Veld_Van(r.kop->totalen, v.item))), v.formaat);
                 }
                 for (qsizetype c = 0; c < cellen.size(); ++c) {
-                    const int k = Datum + static_cast<int>(c);
-                    rij->setText(k, cellen[c]);
-                    if (k != Dag && k != Gewicht && maat.Afgekapt(cellen[c], ontwerp[static_cast<std::size_t>(k)]))
-                        breed[static_cast<std::size_t>(k)] << cellen[c];
+                    const auto k = static_cast<std::size_t>(Datum + c);
+                    rij->setText(static_cast<int>(k), cellen[c]);
+                    if (k != Dag && k != Gewicht && maat.Afgekapt(cellen[c], std::max(ontwerp[k], breedst[k])))
+                        breedst[k] = maat(cellen[c]);
                 }
             } catch (const Fout&) {
                 // A value beyond what a cell can show leaves the row's cells empty.
@@ -425,7 +426,7 @@ void DV_browsefiles::Refresh_Files()
         gedaan = true;
     });
     if (gedaan) {
-        Set_Kolommen(breed);
+        Set_Kolommen(maat, breedst);
         Refresh_Profiel();
     }
     Meld_Beschadigde_Dagen(QStringLiteral("#F3-5"), beschadigd);
@@ -442,7 +443,7 @@ std::array<int, 8> DV_browsefiles::Ontwerpbreedtes() const
     return breedtes;
 }
 
-void DV_browsefiles::Set_Kolommen(const std::array<QStringList, 8>& breed)
+void DV_browsefiles::Set_Kolommen(const platform::Celmaat& maat, const std::array<int, 8>& cellen)
 {
     if (LV_browse_files->topLevelItemCount() == 0) return;
     std::array<int, 8> breedtes = Ontwerpbreedtes();
@@ -450,12 +451,10 @@ void DV_browsefiles::Set_Kolommen(const std::array<QStringList, 8>& breed)
     // A number is never cut: a column of numbers is as wide as its widest
     // cell, and the weight column gives up that room as far as its own
     // numbers allow (past that the list scrolls).
-    const platform::Celmaat maat(LV_browse_files);
     int extra = 0;
     for (int k : {Datum, BMI, Voedingsstof}) {
         if (k >= kolommen) continue;
-        int nodig = breedtes[k];
-        for (const QString& cel : breed[k]) nodig = std::max(nodig, maat(cel));
+        const int nodig = std::max(breedtes[k], cellen[k]);
         if (nodig > breedtes[k]) extra += nodig - std::exchange(breedtes[k], nodig);
     }
     if (extra > 0) breedtes[Gewicht] = platform::Kolom_Nodig(LV_browse_files, maat, Gewicht, breedtes[Gewicht] - extra);

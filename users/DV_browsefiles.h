@@ -19,6 +19,10 @@ class QTreeWidget;
 
 namespace dv {
 
+namespace platform {
+class Celmaat;
+}
+
 class DV_browsefiles final : public Dialoogvenster, public BrowsefilesVenster {
     Q_OBJECT
 public:
@@ -38,9 +42,10 @@ private:
     void Refresh_Profiel();
     // The columns' widths in pixels as designed for the list's width.
     std::array<int, 8> Ontwerpbreedtes() const;
-    // Sets the columns' widths; `breed` holds, per column, the cells that may
-    // be wider than it is designed.
-    void Set_Kolommen(const std::array<QStringList, 8>& breed);
+    // Sets the columns' widths; `cellen` holds, per column, the room its
+    // widest cell needs where that is more than the design gives it (0
+    // elsewhere), as `maat` measured it.
+    void Set_Kolommen(const platform::Celmaat& maat, const std::array<int, 8>& cellen);
     // Selects the line of the current user without switching.
     void Kies_Huidige_Regel();
 

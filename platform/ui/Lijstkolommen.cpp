@@ -38,7 +38,10 @@ double Celmaat::Hoogstens(const QString& tekst) const
 
 int Celmaat::operator()(const QString& tekst) const
 {
-    return static_cast<int>(std::ceil(maat_.horizontalAdvance(tekst))) + marge_;
+    if (const auto plek = gemeten_.constFind(tekst); plek != gemeten_.cend()) return *plek;
+    const int ruimte = static_cast<int>(std::ceil(maat_.horizontalAdvance(tekst))) + marge_;
+    gemeten_.insert(tekst, ruimte);
+    return ruimte;
 }
 
 bool Celmaat::Afgekapt(const QString& tekst, int breedte) const

@@ -4,6 +4,7 @@
 // shows whole as its row's tooltip.
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -16,7 +17,9 @@ namespace dv::platform {
 
 // The room a cell's text needs in a list: its exact width in the list's
 // font, rounded up, and the focus frame's margin and a pixel on either side,
-// as much as a list draws a text in without cutting it.
+// as much as a list draws a text in without cutting it. Each distinct text
+// is measured once in the font the list had when this was made; a list of
+// many rows with the same wide number costs one measurement.
 class Celmaat {
 public:
     explicit Celmaat(const QAbstractItemView* lijst);
@@ -36,6 +39,7 @@ private:
     int marge_;
     double breedsteTeken_; // the widest character of the font
     mutable std::array<float, 256> teken_; // the advance of each Latin-1 character, once asked; < 0 before
+    mutable QHash<QString, int> gemeten_;   // the room of each text measured so far
 };
 
 // The width column `c` of `lijst` needs to show its header and every cell

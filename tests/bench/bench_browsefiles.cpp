@@ -1,7 +1,9 @@
 // The day browser's day list for a user who kept a diary for ten and for a
 // hundred years: 3,650 and 36,500 day files, each with its details, its day
 // totals and fifteen meal entries, read, sorted newest first and listed,
-// again and again in one process and the first time in a fresh one.
+// again and again in one process and the first time in a fresh one; and the
+// first time with every day total a million times larger, so that every
+// nutrient cell is wider than its designed column.
 
 #include "tests/bench/Eerste_Opening.h"
 #include "tests/bench/Omgeving.h"
@@ -28,11 +30,13 @@
 
 namespace {
 
-// `aantal` days, one file a day, named as the dialog names new days. Made
-// once and kept.
-QString Dagen(int aantal)
+// `aantal` days, one file a day, named as the dialog names new days, their
+// totals `factor` times an ordinary day's. Made once and kept.
+QString Dagen(int aantal, int factor = 1)
 {
-    return dv::bench::Vaste_Dagenmap(QStringLiteral("browser-%1").arg(aantal), [aantal](const QString& map) {
+    const QString naam = factor == 1 ? QStringLiteral("browser-%1").arg(aantal)
+                                     : QStringLiteral("browser-%1-x%2").arg(aantal).arg(factor);
+    return dv::bench::Vaste_Dagenmap(naam, [aantal, factor](const QString& map) {
         using namespace dv;
         QStringList maaltijd;
         for (int i = 0; i < 5; ++i) maaltijd << bench::Voedsel(i);
@@ -50,8 +54,8 @@ QString Dagen(int aantal)
             gegevens[Daggegevens::GoalWeightKG] = QStringLiteral("68");
             gegevens[Daggegevens::Weekdag] = QStringLiteral("Wednesday");
             QString totalen;
-            for (const char* item : {"850", "8400", "2000", "50", "20", "250", "70", "2.5", "71"})
-                totalen += QString::fromLatin1(item) + Veld_Einde;
+            for (const double item : {850.0, 8400.0, 2000.0, 50.0, 20.0, 250.0, 70.0, 2.5, 71.0})
+                totalen += Algemeen(item * factor) + Veld_Einde;
             Schrijf_Record(map + dag.toString(QStringLiteral("ddMMyyyy")) + QStringLiteral("0800") + Geheel(d % 60) +
                                QStringLiteral(".dvf"),
                            {totalen, QStringLiteral("A good day."), Lijst_Tekst(gegevens), maaltijdTekst, maaltijdTekst,
@@ -85,6 +89,16 @@ void BM_Daglijst_Eerste(benchmark::State& state)
     dv::bench::Eerste_Opening(state, {Dagen(aantal), QString::number(aantal)});
 }
 BENCHMARK(BM_Daglijst_Eerste)->Arg(3650)->Arg(36500)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
+
+// The first opening with every day total a million times larger (within
+// the bound of a dropped value): each day's kcal cell, "2000000000", needs
+// more than its designed column.
+void BM_Daglijst_Breed_Eerste(benchmark::State& state)
+{
+    const int aantal = static_cast<int>(state.range(0));
+    dv::bench::Eerste_Opening(state, {Dagen(aantal, 1000000), QString::number(aantal)});
+}
+BENCHMARK(BM_Daglijst_Breed_Eerste)->Arg(3650)->Arg(36500)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
 
 // The program's state in a session: messages, fonts, language, units, the
 // profile's priority and the user Anna.

@@ -4,6 +4,7 @@
 // draws: a real list, in the program's font, painted with the column at the
 // width in question and at a width that leaves the text room to spare.
 
+#include "platform/Codec1252.h"
 #include "platform/ui/Lijstkolommen.h"
 #include "platform/ui/Opbouw.h"
 #include "tests/support/Lijstcellen.h"
@@ -58,6 +59,9 @@ TEST(Lijstkolommen, ANameOrUnitCutByOnePixelIsNamedAndOneThatJustFitsIsNot)
         {"Fish, salmon, Atlantic, farmed, raw", "1 fillet (198 g)"},
         {"Bread, whole-wheat, commercially prepared, toasted", "1 slice, large (to serve 1 1/2 people)"},
         {"Ei", "ml"},
+        // Wide letters, which an estimate by an ordinary letter's width
+        // would let through.
+        {"WWWWWWWWWWWWWWWWWWWW", "MMMMMMMMMMMM"},
     };
     Lijst lijst;
     for (const auto& [naamtekst, eenheidtekst] : rijen) {
@@ -85,6 +89,28 @@ TEST(Lijstkolommen, ANameOrUnitCutByOnePixelIsNamedAndOneThatJustFitsIsNot)
                 }
             }
     }
+}
+
+// Whether a text is cut is judged exactly at every width near its room: for
+// every character a cell can hold (the texts are Windows-1252) once and
+// repeated, the widest letters ("WWWW...") among them, for pairs a font sets
+// closer and for digits. Asked again, a text is judged as the first time.
+TEST(Lijstkolommen, ATextIsCutAtEveryWidthBelowItsRoomAndAtNoneFromIt)
+{
+    Lijst lijst;
+    QStringList teksten{QStringLiteral("WAVE AWAY"), QStringLiteral("-1770001000000"), QStringLiteral("1234567.89"),
+                        QString()};
+    for (int byte = 0x20; byte <= 0xff; ++byte)
+        for (int n : {1, 4, 20}) teksten << van1252(QByteArray(n, static_cast<char>(byte)));
+    const Celmaat maat(&lijst);
+    for (int keer = 0; keer < 2; ++keer)
+        for (const QString& tekst : teksten) {
+            const int ruimte = test::Celbreedte(&lijst, tekst);
+            ASSERT_EQ(maat(tekst), ruimte) << tekst.toStdString();
+            for (int breedte = ruimte - 12; breedte <= ruimte + 2; ++breedte)
+                ASSERT_EQ(maat.Afgekapt(tekst, breedte), breedte < ruimte)
+                    << '"' << tekst.toStdString() << "\" in " << breedte << " px, needs " << ruimte;
+        }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "tests/support/Daglijsttoetsen.h"
 #include "tests/support/Kopklik.h"
+#include "tests/support/Lijstcellen.h"
 
 #include "core/Declarations_language_vars.h"
 #include "platform/ui/Lijstkolommen.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include <functional>
@@ -131,6 +133,32 @@ TEST_F(DV_browsefilesTest, LargeTotalsAndWeightsShowWhole)
         EXPECT_EQ(Dagen()->columnWidth(3), platform::naarPixels(1020));
         EXPECT_EQ(Dagen()->columnWidth(6), platform::naarPixels(900));
     });
+}
+
+// Day totals wider than their column, with weights of every day: the total
+// takes its room from the weight column, so that the columns together still
+// end within the list and every number shows whole, with and without the
+// profile pane (a list of another width).
+TEST_F(DV_browsefilesTest, AWideTotalTakesItsRoomFromTheWeightColumn)
+{
+    Maak_Dag("Anna", "e.dvf", Daggegevens_Voor("Anna", "04-05-07", "75"), "1770001000000");
+    Maak_Dag("Anna", "f.dvf", Daggegevens_Voor("Anna", "05-05-07", "80"), "-1770001000000");
+    for (const char* toon : {"1", "0"}) {
+        SCOPED_TRACE(std::string("profile pane ") + toon);
+        Settings[SettingsLid::Toon_Profiel] = QString::fromLatin1(toon);
+        Open([] {
+            EXPECT_TRUE(Kolom(7).contains(u"-1770001000000"));
+            const QStringList afgekapt = test::Afgekapte_Cellen(Dagen(), {3, 5, 6, 7});
+            EXPECT_TRUE(afgekapt.isEmpty()) << afgekapt.join(u'\n').toStdString();
+            EXPECT_LE(Dagen()->header()->length(), Dagen()->viewport()->width());
+            EXPECT_EQ(Dagen()->horizontalScrollBar()->maximum(), 0);
+            // The total's column is wider than designed, the weight's
+            // narrower than the rest the design leaves it.
+            EXPECT_GT(Dagen()->columnWidth(7), platform::naarPixels(900));
+            EXPECT_LT(Dagen()->columnWidth(5),
+                      platform::naarPixels(platform::naarTwips(Dagen()->width()) - 1020 - 1260 - 900 - 900 - 360));
+        });
+    }
 }
 
 // More than sixteen days of one date (below which any sort keeps them as
