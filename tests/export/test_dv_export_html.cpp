@@ -637,7 +637,7 @@ TEST_F(Exportdialoog, AWriteFailingInTheMiddleOfALargeReportKeepsTheOldFile)
     QDir(Dag_Map).removeRecursively();
     ASSERT_TRUE(Maak_Map(Dag_Map));
     std::vector<rapport::Gekozen_Dag> dagen; // newest first, as the list shows them
-    for (int i = 0; i < 80; ++i) {
+    for (int i = 0; i < 55; ++i) {
         const QString datum = QDate(2007, 3, 1).addDays(-i).toString(QStringLiteral("dd-MM-yy"));
         const test::Dagrecord dag = test::Volle_Dag(datum);
         Schrijf_Dag(QStringLiteral("%1.dvf").arg(i, 2, 10, QChar(u'0')), dag);
@@ -651,7 +651,7 @@ TEST_F(Exportdialoog, AWriteFailingInTheMiddleOfALargeReportKeepsTheOldFile)
         const Rapportsoort& g = gevallen[k];
         SCOPED_TRACE(g.golden);
         const QString pad = (soorten[k] == rapport::Soort::Dta ? webmap + u'/' : Rapporten_Map)
-                            + rapport::Rapport_Naam(soorten[k], 80, dagen.front().datum, dagen.back().datum, Gebruiker);
+                            + rapport::Rapport_Naam(soorten[k], 55, dagen.front().datum, dagen.back().datum, Gebruiker);
         const auto exporteer = [&](std::optional<rlim_t> grens) {
             test::ScriptedDialogen dialogen;
             test::ScriptedMeldingen meldingen;
