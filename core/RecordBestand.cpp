@@ -187,37 +187,68 @@ QByteArray Record_Bytes(const QStringList& leden)
     return bytes;
 }
 
-void Schrijf_Bestand(const QString& pad, QByteArrayView bytes)
+Bestandsschrijver::Bestandsschrijver(const QString& pad) : pad_(pad), bestand_(std::make_unique<QSaveFile>(pad))
 {
-    QSaveFile bestand(pad);
     // Unbuffered: every byte goes to the file in write() below, where a full
     // disk or a file size limit shows. A buffered QSaveFile writes small
     // files only inside commit(), which renames over the old file even when
     // that last write failed.
-    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw Fout(bestand.errorString());
-    const auto mislukt = [&bestand](const QString& reden) {
-        const QString fout = bestand.error() != QFileDevice::NoError ? bestand.errorString() : reden;
-        bestand.cancelWriting();
-        throw Fout(fout);
-    };
+    if (!bestand_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) Mislukt(bestand_->errorString());
+}
+
+// Not committed: QSaveFile's destructor removes the temporary file.
+Bestandsschrijver::~Bestandsschrijver() = default;
+
+void Bestandsschrijver::Mislukt(const QString& reden)
+{
+    if (bestand_) {
+        fout_ = bestand_->error() != QFileDevice::NoError ? bestand_->errorString() : reden;
+        bestand_->cancelWriting();
+        bestand_.reset(); // the temporary file goes now, not when the writer ends
+    }
+    throw Fout(fout_);
+}
+
+void Bestandsschrijver::Schrijf(QByteArrayView bytes)
+{
+    if (!bestand_) throw Fout(fout_.isEmpty() ? QStringLiteral("File already closed") : fout_);
     // A short write is retried with the rest, so that the reason of the
     // failure (no space, file too large) is the one reported.
     qint64 geschreven = 0;
     while (geschreven < bytes.size()) {
-        const qint64 stuk = bestand.write(bytes.data() + geschreven, bytes.size() - geschreven);
-        if (stuk <= 0) mislukt(QStringLiteral("Disk full"));
+        const qint64 stuk = bestand_->write(bytes.data() + geschreven, bytes.size() - geschreven);
+        if (stuk <= 0) Mislukt(QStringLiteral("Disk full"));
         geschreven += stuk;
+        geschreven_ += stuk;
     }
-    if (!bestand.flush()) mislukt(QStringLiteral("Disk full"));
+}
+
+void Bestandsschrijver::Vastleggen()
+{
+    if (!bestand_) throw Fout(fout_.isEmpty() ? QStringLiteral("File already closed") : fout_);
+    if (!bestand_->flush()) Mislukt(QStringLiteral("Disk full"));
     // A file system that allocates late reports a full disk only here;
     // commit() syncs too but ignores the answer.
-    if (::fdatasync(bestand.handle()) != 0 && errno != EINVAL && errno != EROFS)
-        mislukt(QString::fromLocal8Bit(std::strerror(errno)));
-    if (bestand.size() != bytes.size()) mislukt(QStringLiteral("Disk full"));
-    if (!bestand.commit()) throw Fout(bestand.errorString());
+    if (::fdatasync(bestand_->handle()) != 0 && errno != EINVAL && errno != EROFS)
+        Mislukt(QString::fromLocal8Bit(std::strerror(errno)));
+    if (bestand_->size() != geschreven_) Mislukt(QStringLiteral("Disk full"));
+    const bool vastgelegd = bestand_->commit();
+    const QString reden = bestand_->errorString();
+    bestand_.reset();
+    if (!vastgelegd) {
+        fout_ = reden;
+        throw Fout(fout_);
+    }
     // The rename, also the first name of a new file, outlasts a power loss
     // only once the folder is on the disk too.
-    platform::Map_Vastleggen(QFileInfo(pad).absolutePath());
+    platform::Map_Vastleggen(QFileInfo(pad_).absolutePath());
+}
+
+void Schrijf_Bestand(const QString& pad, QByteArrayView bytes)
+{
+    Bestandsschrijver bestand(pad);
+    bestand.Schrijf(bytes);
+    bestand.Vastleggen();
 }
 
 void Schrijf_Record(const QString& pad, const QStringList& leden) { Schrijf_Bestand(pad, Record_Bytes(leden)); }

@@ -9,6 +9,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QSaveFile;
+
 namespace dv {
 
 enum class LeesStatus {
@@ -55,8 +59,37 @@ void Schrijf_Record(const QString& pad, const QStringList& leden);
 // same folder that is then renamed over the old file. On any failure the old
 // file stays byte for byte, the temporary file is removed and Fout is thrown
 // with the reason (a full disk, a file size limit). Every file the program
-// writes goes through here.
+// writes goes through here or through Bestandsschrijver.
 void Schrijf_Bestand(const QString& pad, QByteArrayView bytes);
+
+// The same writer for a file written piece by piece as it is made (a report
+// far larger than it is wise to hold whole): Schrijf writes each piece at
+// once, unbuffered and checked, into the temporary file; Vastleggen flushes,
+// syncs, checks the size against every byte handed in and renames the file
+// over the old one. A failure throws Fout with the reason and removes the
+// temporary file, and so does a writer ended without Vastleggen (an error
+// while the content was made): the old file stays byte for byte.
+class Bestandsschrijver {
+public:
+    // Opens the temporary file beside `pad`; throws Fout when it cannot.
+    explicit Bestandsschrijver(const QString& pad);
+    ~Bestandsschrijver();
+    Bestandsschrijver(const Bestandsschrijver&) = delete;
+    Bestandsschrijver& operator=(const Bestandsschrijver&) = delete;
+
+    void Schrijf(QByteArrayView bytes);
+    void Vastleggen();
+    // The bytes written so far.
+    qint64 Geschreven() const { return geschreven_; }
+
+private:
+    [[noreturn]] void Mislukt(const QString& reden);
+
+    QString pad_;
+    std::unique_ptr<QSaveFile> bestand_; // empty once committed or failed
+    QString fout_;                       // why it failed, once it has
+    qint64 geschreven_ = 0;
+};
 
 // Parses the bytes of a record file (the reader's core, also for the fuzzer).
 RecordLezing Lees_Record_Bytes(const QByteArray& bytes, int aantalLeden);

@@ -11,11 +11,9 @@
 #include "core/Gebruikersbestanden.h"
 #include "core/Getallen.h"
 #include "core/Mappen.h"
-#include "core/RecordBestand.h"
 #include "core/Settings.h"
 #include "core/Shell.h"
 #include "core/Variabelen.h"
-#include "platform/Codec1252.h"
 #include "platform/Dialogen.h"
 #include "platform/Meldingen.h"
 #include "platform/Systeem.h"
@@ -65,17 +63,6 @@ QString Gewicht_Cel(const QString& kg)
     if (*systeem == 1) waarde = Kg_Naar_Pond(kg), eenheid = 48;
     else if (*systeem == 2) waarde = Kg_Naar_Stone(kg), formaat = u"#0.0", eenheid = 49;
     return Formatteer(Lees_Getal(rapport::Punt(waarde)), formaat) + u' ' + Taal_Export_Html[eenheid];
-}
-
-// Writes the text whole in Windows-1252 or not at all: an earlier report of
-// the same name stays as it was when the new one cannot be written.
-void Schrijf_Rapport(const QString& pad, const QString& tekst)
-{
-    try {
-        Schrijf_Bestand(pad, platform::naar1252(tekst));
-    } catch (const Fout& fout) {
-        throw Fout(pad + QStringLiteral(": ") + fout.omschrijving());
-    }
 }
 
 } // namespace
@@ -317,33 +304,52 @@ void DV_export_html::cmd_export_Click()
             if (antwoord != platform::Antwoord::Ja) return;
         }
 
-        // Read the chosen days in the order of the list. A day file damaged
-        // since the list was filled is left out of the report and named in
-        // one report.
-        std::vector<rapport::Gekozen_Dag> dagen;
+        // The chosen days are read twice. First every day's totals and
+        // details, on a few threads, in the order of the list: the summary
+        // and the graphs of all days come before the first day page. A day
+        // file damaged since the list was filled is left out of the report
+        // and named in one report.
+        QStringList paden;
+        paden.reserve(gekozen.size());
+        for (QTreeWidgetItem* rij : gekozen) paden.append(rij->text(K_Pad));
+        std::vector<rapport::Rapportdag> dagen;
+        std::vector<rapport::Dagbestand> bestanden;
         Beschadigde_Dagen beschadigd;
         {
             platform::Zandloper zandloper;
-            for (QTreeWidgetItem* rij : gekozen) {
-                const RecordLezing lezing = Lees_Record(rij->text(K_Pad), Dag_Leden);
-                const QString reden = Dagweigering(lezing);
-                if (!reden.isEmpty()) beschadigd.push_back({rij->text(K_Naam), reden});
-                else dagen.push_back({lezing.leden, rij->text(K_Datum)});
+            const std::vector<Dagkop> koppen = Lees_Dagkoppen(QString(), paden, true);
+            for (qsizetype i = 0; i < gekozen.size(); ++i) {
+                const Dagkop& kop = koppen[static_cast<std::size_t>(i)];
+                const QString naam = gekozen[i]->text(K_Naam);
+                if (const QString& reden = Leesfout(kop); !reden.isEmpty()) {
+                    beschadigd.push_back({naam, reden});
+                    continue;
+                }
+                dagen.push_back({kop.totalen, kop.gegevens, gekozen[i]->text(K_Datum)});
+                bestanden.push_back({paden[i], naam, kop.totalen, kop.gegevens});
             }
         }
         Meld_Beschadigde_Dagen(QStringLiteral("#F5-1"), beschadigd);
         if (dagen.empty()) return;
 
+        // Then the report is written as it is made, each day's whole record
+        // read again for its page, so that it holds one day's meals and
+        // notes at a time whatever the number of days. Whole or not at all:
+        // a failed write, or a day that cannot be read again, ends the
+        // export with the error report and leaves an earlier report of the
+        // same name as it was.
         const auto keuze = static_cast<rapport::Soort>(soort);
         QString pad;
         {
             platform::Zandloper zandloper;
             const QString naam = rapport::Rapport_Naam(keuze, static_cast<int>(dagen.size()), dagen.front().datum,
                                                        dagen.back().datum, Gebruiker);
-            const QString tekst =
-                rapport::Maak_Rapport(keuze, dagen, chk_notities->isChecked(), grafieken, Gebruiker);
             pad = map + naam;
-            Schrijf_Rapport(pad, tekst);
+            rapport::Rapportbestand bestand(pad);
+            rapport::Maak_Rapport(
+                keuze, dagen, [&bestanden](std::size_t i) { return rapport::Lees_Dag_Opnieuw(bestanden[i]); },
+                chk_notities->isChecked(), grafieken, Gebruiker, [&bestand](const QString& stuk) { bestand.Schrijf(stuk); });
+            bestand.Vastleggen();
         }
 
         const float sluiten = chk_close->isChecked() ? 1 : 0;

@@ -3,8 +3,8 @@
 // lists the saved days of the current user (newest first), lets the user
 // choose the kind of report (HTML, DTA or XML), the days, whether notes and
 // graphs go along and whether the dialog closes afterwards; then it reads the
-// chosen day files, has the report builders make the text and writes the file
-// whole (in Windows-1252) or not at all. HTML and XML reports are opened with
+// chosen day files and writes the report (in Windows-1252) as the report
+// builders make it, whole or not at all. HTML and XML reports are opened with
 // the desktop's program; for DTA the user picks the folder and is told where
 // the file went.
 

@@ -4,9 +4,14 @@
 #include "Declarations_Export_HTML.h"
 #include "Declarations_Export_XML.h"
 
+#include "core/Dagkoppen.h"
 #include "core/Declarations_language_vars.h"
+#include "core/Fout.h"
+#include "core/Gebruikersbestanden.h"
 #include "core/Getallen.h"
+#include "core/RecordBestand.h"
 #include "core/Uitwisselvolgorde.h"
+#include "platform/Codec1252.h"
 
 #include <algorithm>
 #include <array>
@@ -45,66 +50,126 @@ const Paginabouwers Dta_Bouwers = {
 
 } // namespace
 
-QString Maak_Rapport(Soort soort, std::vector<Gekozen_Dag>& dagen, bool notities, bool grafieken,
-                     const QString& gebruiker)
+void Maak_Rapport(Soort soort, std::vector<Rapportdag>& dagen, const Daglezer& lees, bool notities, bool grafieken,
+                  const QString& gebruiker, const Rapportuitvoer& uit)
 {
-    if (dagen.empty()) return {};
-    for (Gekozen_Dag& dag : dagen)
-        while (dag.leden.size() < Aantal_Leden) dag.leden.append(QString());
+    if (dagen.empty()) return;
     const float aantal = static_cast<float>(dagen.size());
     const float notitiesVlag = notities ? 1 : 0;
-    const QString& eerste = dagen.front().datum;
-    const QString& laatste = dagen.back().datum;
+    const QString eerste = dagen.front().datum;
+    const QString laatste = dagen.back().datum;
+    // A day's whole record, read when its page is made and let go after it.
+    const auto record = [&lees](std::size_t i) {
+        QStringList d = lees(i);
+        while (d.size() < Aantal_Leden) d.append(QString());
+        return d;
+    };
 
+    if (soort == Soort::Xml) {
+        uit(X::Maak_XML_Kop(eerste, laatste, aantal, gebruiker));
+        uit(X::Maak_XML_Gebruiker());
+        for (std::size_t i = 0; i < dagen.size(); ++i) {
+            QStringList d = record(i);
+            uit(X::Maak_XML_Dag(d[Daggegevens], d[Ochtend], d[Middag], d[Avond], d[Notities], notitiesVlag));
+        }
+        uit(X::Maak_XML_Voet());
+        return;
+    }
+
+    // The summary row and the bars read the day totals and details with
+    // every "," as "." (the rows rewrite them, the bars read them so); the
+    // day page reads its own record, which it rewrites the same way, so
+    // every builder sees the texts it would see if each day were made whole
+    // in turn.
+    const Paginabouwers& b = soort == Soort::Html ? Html_Bouwers : Dta_Bouwers;
+    if (soort == Soort::Html) {
+        uit(H::Maak_Kop(eerste, laatste, aantal, gebruiker));
+        uit(H::Maak_Profiel_Tabel(aantal));
+    }
+    uit(b.Maak_Overzicht_Kop());
+    for (std::size_t i = 0; i < dagen.size(); ++i)
+        uit(b.Maak_Overzicht_Regel(dagen[i].trenddata, dagen[i].daggegevens, static_cast<float>(i + 1)));
+    uit(b.Maak_Overzicht_Einde());
+    if (grafieken) {
+        for (int k = 0; k < 6; ++k) {
+            uit(b.Maak_Grafiek_Kop());
+            for (Rapportdag& dag : dagen)
+                uit(b.Maak_Grafiek_Staaf(dag.trenddata, dag.daggegevens, static_cast<float>(k)));
+            uit(b.Maak_Grafiek_Einde(Taal_Export_Html[35 + k]));
+        }
+    }
+    for (std::size_t i = 0; i < dagen.size(); ++i) {
+        QStringList d = record(i);
+        uit(b.Maak_Dagpagina(d[Daggegevens], d[Ochtend], d[Middag], d[Avond], d[Notities], notitiesVlag));
+    }
+    uit(b.Maak_Voet());
+}
+
+QString Maak_Rapport(Soort soort, const std::vector<Gekozen_Dag>& dagen, bool notities, bool grafieken,
+                     const QString& gebruiker)
+{
+    std::vector<Rapportdag> koppen;
+    koppen.reserve(dagen.size());
+    for (const Gekozen_Dag& dag : dagen)
+        koppen.push_back({dag.leden.value(Trenddata), dag.leden.value(Daggegevens), dag.datum});
     // The pieces are gathered and joined once: a year of day pages is
     // megabytes of text, which repeated appending would copy over and over.
     QStringList delen;
-    if (soort == Soort::Xml) {
-        delen.reserve(static_cast<qsizetype>(dagen.size()) + 3);
-        delen.append(QString()); // the head, made when the first day is read
-        delen.append(QString()); // the user block
-        for (std::size_t i = 0; i < dagen.size(); ++i) {
-            QStringList& d = dagen[i].leden;
-            delen.append(X::Maak_XML_Dag(d[Daggegevens], d[Ochtend], d[Middag], d[Avond], d[Notities], notitiesVlag));
-            if (i == 0) delen[1] = X::Maak_XML_Gebruiker();
-        }
-        delen[0] = X::Maak_XML_Kop(eerste, laatste, aantal, gebruiker);
-        delen.append(X::Maak_XML_Voet());
-        return delen.join(QString());
-    }
-
-    const Paginabouwers& b = soort == Soort::Html ? Html_Bouwers : Dta_Bouwers;
-    const qsizetype n = static_cast<qsizetype>(dagen.size());
-    QStringList regels, paginas, profiel;
-    std::array<QStringList, 6> staven;
-    regels.reserve(n);
-    paginas.reserve(n);
-    for (QStringList& staaf : staven) staaf.reserve(grafieken ? n : 0);
-    for (std::size_t i = 0; i < dagen.size(); ++i) {
-        QStringList& d = dagen[i].leden;
-        regels.append(b.Maak_Overzicht_Regel(d[Trenddata], d[Daggegevens], static_cast<float>(i + 1)));
-        paginas.append(b.Maak_Dagpagina(d[Daggegevens], d[Ochtend], d[Middag], d[Avond], d[Notities], notitiesVlag));
-        if (grafieken)
-            for (int k = 0; k < 6; ++k)
-                staven[k].append(b.Maak_Grafiek_Staaf(d[Trenddata], d[Daggegevens], static_cast<float>(k)));
-        if (i == 0 && soort == Soort::Html) profiel.append(H::Maak_Profiel_Tabel(aantal));
-    }
-    delen.reserve(8 * n + 32);
-    if (soort == Soort::Html) delen.append(H::Maak_Kop(eerste, laatste, aantal, gebruiker));
-    delen += profiel;
-    delen.append(b.Maak_Overzicht_Kop());
-    delen += regels;
-    delen.append(b.Maak_Overzicht_Einde());
-    if (grafieken) {
-        for (int k = 0; k < 6; ++k) {
-            delen.append(b.Maak_Grafiek_Kop());
-            delen += staven[k];
-            delen.append(b.Maak_Grafiek_Einde(Taal_Export_Html[35 + k]));
-        }
-    }
-    delen += paginas;
-    delen.append(b.Maak_Voet());
+    Maak_Rapport(
+        soort, koppen, [&dagen](std::size_t i) { return dagen[i].leden; }, notities, grafieken, gebruiker,
+        [&delen](const QString& stuk) { delen.append(stuk); });
     return delen.join(QString());
+}
+
+Rapportbestand::Rapportbestand(const QString& pad) : pad_(pad)
+{
+    try {
+        bestand_ = std::make_unique<Bestandsschrijver>(pad);
+    } catch (const Fout& fout) {
+        Mislukt(fout.omschrijving());
+    }
+    blok_.reserve(Blok);
+}
+
+Rapportbestand::~Rapportbestand() = default;
+
+void Rapportbestand::Mislukt(const QString& reden) const { throw Fout(pad_ + QStringLiteral(": ") + reden); }
+
+void Rapportbestand::Schrijf(QStringView stuk)
+{
+    blok_ += platform::naar1252(stuk);
+    if (blok_.size() >= Blok) Schrijf_Blok();
+}
+
+void Rapportbestand::Schrijf_Blok()
+{
+    try {
+        bestand_->Schrijf(blok_);
+    } catch (const Fout& fout) {
+        Mislukt(fout.omschrijving());
+    }
+    blok_.resize(0); // its room is kept for the next block
+}
+
+void Rapportbestand::Vastleggen()
+{
+    Schrijf_Blok();
+    try {
+        bestand_->Vastleggen();
+    } catch (const Fout& fout) {
+        Mislukt(fout.omschrijving());
+    }
+}
+
+QStringList Lees_Dag_Opnieuw(const Dagbestand& bestand)
+{
+    RecordLezing lezing = Lees_Record(bestand.pad, Dag_Leden);
+    QString reden = Dagweigering(lezing);
+    if (reden.isEmpty()
+        && (lezing.leden.value(Trenddata) != bestand.trenddata || lezing.leden.value(Daggegevens) != bestand.daggegevens))
+        reden = QStringLiteral("Changed while the report was written");
+    if (!reden.isEmpty()) throw Fout(bestand.naam + QStringLiteral(": ") + reden);
+    return std::move(lezing.leden);
 }
 
 QString Rapport_Naam(Soort soort, int aantal, const QString& eerste, const QString& laatste, const QString& gebruiker)

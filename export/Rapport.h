@@ -1,31 +1,108 @@
 #pragma once
-// A whole report from the chosen days: the builders' texts joined in the
-// order of the report's kind, and the report's file name.
+// A report from the chosen days: the builders' texts in the order of the
+// report's kind, written to its file as they are made; and the report's file
+// name.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
+#include <functional>
+#include <memory>
 #include <vector>
+
+namespace dv {
+class Bestandsschrijver;
+}
 
 namespace dv::rapport {
 
 enum class Soort : int { Html = 1, Dta = 2, Xml = 3 };
 
-// One chosen day: the six texts of its day record (totals, notes, details,
-// morning, afternoon, evening) and its date as the day list shows it.
+// A chosen day as the report keeps it while the report is written: its day
+// totals and day details, which the summary rows and the graphs of every day
+// read before the first day page, and its date as the day list shows it.
+struct Rapportdag {
+    QString trenddata;
+    QString daggegevens;
+    QString datum;
+};
+
+// The six texts of the record of chosen day `i` (totals, notes, details,
+// morning, afternoon, evening), asked for when the report reaches its day
+// page or day block. It throws (Fout) when the day cannot be given; the
+// report ends there.
+using Daglezer = std::function<QStringList(std::size_t i)>;
+// Takes the report's text piece by piece, in order; it throws when a piece
+// cannot be taken, and the report ends there.
+using Rapportuitvoer = std::function<void(const QString&)>;
+
+// The report of `dagen`, in the order given (newest first), for the user
+// `gebruiker`, handed to `uit` as it is made, a builder's text at a time:
+// HTML with head, profile, summary, graphs, day pages and footer; DTA the
+// same body without head, profile and footer; XML the head, the user block
+// and the day blocks. Graphs only with `grafieken` (never in XML), notes only
+// with `notities`. Of the days only the totals and details are held; each
+// day's whole record is asked of `lees` once, for its page, so that what is
+// held does not grow with the meals and notes of the days. The texts of
+// `dagen` are rewritten as the builders rewrite them.
+void Maak_Rapport(Soort soort, std::vector<Rapportdag>& dagen, const Daglezer& lees, bool notities, bool grafieken,
+                  const QString& gebruiker, const Rapportuitvoer& uit);
+
+// One chosen day held whole: the six texts of its day record and its date as
+// the day list shows it.
 struct Gekozen_Dag {
     QStringList leden;
     QString datum;
 };
 
-// The report of `dagen`, in the order given (newest first), for the user
-// `gebruiker`: HTML with head, profile, summary, graphs, day pages and footer;
-// DTA the same body without head, profile and footer; XML the head, the user
-// block and the day blocks. Graphs only with `grafieken` (never in XML),
-// notes only with `notities`. The day texts are rewritten as the builders
-// rewrite them.
-QString Maak_Rapport(Soort soort, std::vector<Gekozen_Dag>& dagen, bool notities, bool grafieken,
+// The same report of days held whole, as one text.
+QString Maak_Rapport(Soort soort, const std::vector<Gekozen_Dag>& dagen, bool notities, bool grafieken,
                      const QString& gebruiker);
+
+// A report's file as it is made: every piece in Windows-1252, gathered into
+// blocks of `Blok` bytes, each written through the checked writer as it
+// fills (Bestandsschrijver), so that no more than a block of the file is
+// held. Vastleggen writes the rest and puts the file in place; a failure
+// throws Fout "path: reason", and a file ended without Vastleggen (a failed
+// write, an error while the report was made) leaves the old file byte for
+// byte and no temporary file.
+class Rapportbestand {
+public:
+    static constexpr qsizetype Blok = qsizetype(1) << 20;
+
+    explicit Rapportbestand(const QString& pad);
+    ~Rapportbestand();
+    Rapportbestand(const Rapportbestand&) = delete;
+    Rapportbestand& operator=(const Rapportbestand&) = delete;
+
+    void Schrijf(QStringView stuk);
+    void Vastleggen();
+
+private:
+    void Schrijf_Blok();
+    [[noreturn]] void Mislukt(const QString& reden) const;
+
+    QString pad_;
+    std::unique_ptr<Bestandsschrijver> bestand_;
+    QByteArray blok_;
+};
+
+// A chosen day file as the export first read it: its path, its name and the
+// day totals and details that the summary and the graphs showed.
+struct Dagbestand {
+    QString pad;
+    QString naam;
+    QString trenddata;
+    QString daggegevens;
+};
+
+// The record of a chosen day read again for its day page. Throws Fout
+// "name: reason" when the file is damaged now (as the day lists judge it) or
+// its day totals or details are no longer those the summary showed: a report
+// never pairs a summary row with another version of its day.
+QStringList Lees_Dag_Opnieuw(const Dagbestand& bestand);
 
 // The report's file name: "user (N days from first till last).html",
 // "user (first till last).dta" or ".xml", with the texts of the language in

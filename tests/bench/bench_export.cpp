@@ -1,9 +1,12 @@
 // The HTML report of a year: 365 days of 18 meal entries each (some eaten
 // twice), with notes and the six bar graphs, built as the export dialog
-// builds it and turned into the bytes of the file. And the export dialog's
-// day list for ten and for a hundred years of day files: read, ordered
-// newest first and listed, again and again in one process and the first
-// time in a fresh one.
+// builds it and turned into the bytes of the file. The export dialog's day
+// list for ten and for a hundred years of day files: read, ordered newest
+// first and listed, again and again in one process and the first time in a
+// fresh one. And the memory of an export of ten years of full days (every
+// meal at its 50 lines, notes at their 5,000 characters) as HTML, XML and
+// DTA, each in a fresh process: its peak against what the program held just
+// before the export.
 
 #include "tests/bench/Eerste_Opening.h"
 #include "tests/bench/Omgeving.h"
@@ -14,6 +17,8 @@
 #include "core/Variabelen.h"
 #include "core/Vensters.h"
 #include "export/Registreer.h"
+#include "platform/Dialogen.h"
+#include "platform/Openen.h"
 #include "export/Rapport.h"
 #include "platform/Codec1252.h"
 #include "platform/Systeem.h"
@@ -22,12 +27,18 @@
 #include <QApplication>
 #include <QDate>
 #include <QDialog>
+#include <QAbstractButton>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -131,6 +142,155 @@ void BM_Exportlijst_Eerste(benchmark::State& state)
 }
 BENCHMARK(BM_Exportlijst_Eerste)->Arg(3650)->Arg(36500)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
 
+// Ten years of full days: every meal at the program's 50 lines, each line
+// a food of its own (nothing folds), from a standard list or the own list
+// in turn (Voedsel above), and notes of 5,000 characters in lines. Made once and kept.
+QString Volle_Dagen()
+{
+    return dv::bench::Vaste_Dagenmap(QStringLiteral("export-vol-3650"), [](const QString& map) {
+        QString notities;
+        while (notities.size() < 5000) notities += QStringLiteral("Ran 5 km along the river, felt good & strong.\r\n");
+        notities.truncate(5000);
+        const QDate eind(2026, 12, 31);
+        for (int d = 0; d < 3650; ++d) {
+            const QDate datum = eind.addDays(-d);
+            QStringList details(dv::Daggegevens::Aantal);
+            details[dv::Daggegevens::Name] = QStringLiteral("Runner");
+            details[dv::Daggegevens::WeightKG] = QStringLiteral("75,5");
+            details[dv::Daggegevens::Date] = datum.toString(QStringLiteral("dd-MM-yy"));
+            details[dv::Daggegevens::Weekdag] = QStringLiteral("Monday");
+            QStringList maaltijd[3];
+            for (int i = 0; i < 150; ++i) maaltijd[i / 50].append(Voedsel(i + 150 * (d % 7)));
+            dv::Schrijf_Record(map + datum.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("0800.dvf"),
+                               {QStringLiteral("9000\u00BD60000\u00BD14000\u00BD450\u00BD150\u00BD1800\u00BD600\u00BD18\u00BD75,5\u00BD"),
+                                notities, dv::Lijst_Tekst(details), dv::Lijst_Tekst(maaltijd[0]),
+                                dv::Lijst_Tekst(maaltijd[1]), dv::Lijst_Tekst(maaltijd[2])});
+        }
+    });
+}
+
+// A number of kilobytes from /proc/self/status ("VmRSS", "VmHWM").
+long Kilobytes(const char* veld)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& regel : status.readAll().split('\n'))
+        if (regel.startsWith(veld)) return regel.mid(qstrlen(veld) + 1).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// The child of the report's memory: the day folder `taak[0]`, the option of
+// the report's kind `taak[1]` ("opt_soort(0)" HTML, "(1)" DTA, "(2)" XML).
+// With the dialog open and every day chosen, it takes what the process
+// holds, sets the peak back to it (/proc/self/clear_refs) and presses
+// Export; then writes "<nanoseconds> <peak kB> <kB before> <report bytes>".
+// The question before more than 92 days with graphs is answered Yes; any
+// other box fails the run (DTA's box that names its file aside).
+class Ja final : public dv::platform::MessageService {
+public:
+    dv::platform::Antwoord toon(dv::platform::Icoon icoon, dv::platform::Knoppen, const QString& titel,
+                                const QString& tekst) override
+    {
+        if (icoon == dv::platform::Icoon::Vraag) return dv::platform::Antwoord::Ja;
+        if (icoon != dv::platform::Icoon::Informatie) {
+            ++dv::bench::Getoonde_Boxen;
+            std::fprintf(stderr, "unexpected message [%s] %s\n", qPrintable(titel), qPrintable(tekst));
+        }
+        return dv::platform::Antwoord::Ok;
+    }
+};
+class Webmap final : public dv::platform::DialogService {
+public:
+    QString kiesMap(QWidget*, const QString&, const QString&) override { return dv::Rapporten_Map; }
+    QString kiesBestandOpenen(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString kiesBestandOpslaan(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString kiesPrinter(QWidget*, const QString&) override { return {}; }
+};
+
+int Kind_Rapport(const QStringList& taak)
+{
+    static Ja ja;
+    static Webmap webmap;
+    dv::platform::setMessageService(&ja);
+    dv::platform::setDialogService(&webmap);
+    dv::platform::openen().openUrl = [](const QUrl&) { return true; };
+    dv::Gebruiker = QStringLiteral("Runner");
+    dv::Dag_Map = taak.value(0);
+    dv::Rapporten_Map = QDir::homePath() + QStringLiteral("/My Reports/");
+    QDir().mkpath(dv::Rapporten_Map);
+    const dv::bench::Sessievenster hoofd;
+
+    long voor_kb = -1, piek_kb = -1;
+    qint64 ns = -1;
+    int rijen = -1;
+    QTimer::singleShot(0, [&] {
+        auto* dialoog = dynamic_cast<QDialog*>(dv::vensters().venster(dv::VensterId::Export_Html));
+        if (!dialoog) return;
+        rijen = dialoog->findChild<QTreeWidget*>(QStringLiteral("LV_user_files"))->selectedItems().size();
+        dialoog->findChild<QAbstractButton*>(taak.value(1))->click();
+        voor_kb = Kilobytes("VmRSS:");
+        QFile herstel(QStringLiteral("/proc/self/clear_refs"));
+        if (!herstel.open(QIODevice::WriteOnly) || herstel.write("5") != 1) voor_kb = -1;
+        herstel.close();
+        QElapsedTimer klok;
+        klok.start();
+        dialoog->findChild<QAbstractButton*>(QStringLiteral("cmd_export"))->click();
+        ns = klok.nsecsElapsed();
+        piek_kb = Kilobytes("VmHWM:");
+        dv::vensters().sluit(dv::VensterId::Export_Html);
+    });
+    dv::vensters().toon(dv::VensterId::Export_Html, dv::Toon::Modaal);
+
+    qint64 bytes = 0;
+    for (const QFileInfo& rapport : QDir(dv::Rapporten_Map).entryInfoList(QDir::Files)) bytes += rapport.size();
+    if (dv::bench::Getoonde_Boxen != 0) return dv::bench::Box_Getoond;
+    if (rijen != 3650 || voor_kb < 0 || piek_kb < 0 || bytes == 0) {
+        std::fprintf(stderr, "the export did not run (%d days chosen, %lld bytes written)\n", rijen,
+                     static_cast<long long>(bytes));
+        return 1;
+    }
+    std::printf("%lld %ld %ld %lld\n", static_cast<long long>(ns), piek_kb, voor_kb, static_cast<long long>(bytes));
+    std::fflush(stdout);
+    return 0;
+}
+
+// The export of ten years of full days, each iteration in a fresh process
+// (the peak of a process only ever grows). Counters: the peak of the
+// process during the export (peak_MB), its growth over what the process
+// held before (delta_MB), both the largest of the iterations, and the
+// report's size (report_MB).
+void BM_Rapport_Geheugen(benchmark::State& state, const char* optie)
+{
+    const QString map = Volle_Dagen();
+    double piek_mb = 0, delta_mb = 0, rapport_mb = 0;
+    for (auto _ : state) {
+        QProcess kind;
+        kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        kind.start(QCoreApplication::applicationFilePath(),
+                   {QString::fromLatin1(dv::bench::Kind_Vlag), QStringLiteral("rapport"), map, QString::fromLatin1(optie)});
+        if (!kind.waitForFinished(-1) || kind.exitStatus() != QProcess::NormalExit || kind.exitCode() != 0) {
+            state.SkipWithError(kind.exitCode() == dv::bench::Box_Getoond ? "a message box was shown during the export"
+                                                                           : "the child process failed");
+            return;
+        }
+        const QList<QByteArray> woorden = kind.readAllStandardOutput().trimmed().split(' ');
+        if (woorden.size() != 4) {
+            state.SkipWithError("the child reported no figures");
+            return;
+        }
+        state.SetIterationTime(woorden[0].toDouble() / 1e9);
+        piek_mb = std::max(piek_mb, woorden[1].toDouble() / 1024.0);
+        delta_mb = std::max(delta_mb, (woorden[1].toDouble() - woorden[2].toDouble()) / 1024.0);
+        rapport_mb = woorden[3].toDouble() / (1024.0 * 1024.0);
+    }
+    state.counters["peak_MB"] = piek_mb;
+    state.counters["delta_MB"] = delta_mb;
+    state.counters["report_MB"] = rapport_mb;
+}
+BENCHMARK_CAPTURE(BM_Rapport_Geheugen, Html, "opt_soort(0)")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK_CAPTURE(BM_Rapport_Geheugen, Xml, "opt_soort(2)")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK_CAPTURE(BM_Rapport_Geheugen, Dta, "opt_soort(1)")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
 // The program's state in a session: messages, language, units, fonts and the
 // export dialog.
 void Sessie()
@@ -148,6 +308,7 @@ void Sessie()
 // The child: the export dialog opened once on the day folder of `taak`.
 int Kind(const QStringList& taak)
 {
+    if (taak.value(0) == QStringLiteral("rapport")) return Kind_Rapport(taak.mid(1));
     dv::Gebruiker = QStringLiteral("Runner");
     dv::Dag_Map = taak.value(0);
     return dv::bench::Meet_Lijst(Open_Exportdialoog, taak.value(1).toInt(), "the day list");

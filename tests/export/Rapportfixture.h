@@ -82,6 +82,32 @@ inline Dagrecord Dag_Twee()
             QString()};
 }
 
+// A full day of `datum` (dd-mm-yy): every meal at its 50 lines, each a food
+// of its own (nothing folds), every other one from a standard list, and
+// notes of 5,000 characters in lines, some outside ASCII. Its day page is
+// tens of kilobytes in every report.
+inline Dagrecord Volle_Dag(const QString& datum)
+{
+    QStringList maaltijd[3];
+    for (int i = 0; i < 150; ++i) {
+        const QString n = QString::number(i);
+        maaltijd[i / 50].append(Voedsel(QStringLiteral("Food item ") + n + QStringLiteral(", caf\u00E9 style"),
+                                        QStringLiteral("portion"), QStringLiteral("1") + n, QStringLiteral("3") + n,
+                                        QStringLiteral("8") + n, QStringLiteral("2,5"), QStringLiteral("1.5"),
+                                        QStringLiteral("0.5"), QStringLiteral("1") + n, QStringLiteral("0.12"),
+                                        i % 2 ? QStringLiteral("Fruit.dat") : QString()));
+    }
+    QString notities;
+    while (notities.size() < 5000) notities += QStringLiteral("Ran 5 km, felt good & strong \u20AC.\r\n");
+    notities.truncate(5000);
+    return {QStringLiteral("9000\u00BD60000\u00BD14000\u00BD450\u00BD150\u00BD1800\u00BD600\u00BD18\u00BD75,5\u00BD"),
+            notities,
+            Details(QStringLiteral("75,5"), datum, QStringLiteral("Monday")),
+            Lijst(maaltijd[0]),
+            Lijst(maaltijd[1]),
+            Lijst(maaltijd[2])};
+}
+
 // The profile, the settings of the unit system, the English texts, a clock
 // that stands still and a fixed locale for the footer's date.
 inline void Rapport_Omgeving()

@@ -1,15 +1,18 @@
 // The export dialog driven headless: the day list, the three reports of the
 // fixture byte for byte, the questions and refusals, the selection rules, the
-// close box, the files that cannot be read or written, and every text whole
-// in both languages.
+// close box, the files that cannot be read or written (a large report cut off
+// in the middle of its writing included), and every text whole in both
+// languages.
 
 #include "Rapportfixture.h"
 
 #include "core/Declarations_language_vars.h"
+#include "core/Eenheden.h"
 #include "core/Gebruikersbestanden.h"
 #include "core/Mappen.h"
 #include "core/RecordBestand.h"
 #include "core/Settings.h"
+#include "export/Rapport.h"
 #include "export/Registreer.h"
 #include "platform/Codec1252.h"
 #include "platform/Openen.h"
@@ -37,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include <sys/stat.h>
@@ -619,6 +623,71 @@ TEST_F(Exportdialoog, AReportCutShortByAFullDiskKeepsTheOldFileAndIsReported)
         EXPECT_TRUE(tekst.endsWith(QStringLiteral("Tessvik CODE:#F5-1"))) << tekst.toStdString();
         EXPECT_EQ(test::leesBytes(g.pad), oud);
         EXPECT_EQ(test::Bestanden_Naast(g.pad), inhoud) << "no temporary file is left";
+        EXPECT_TRUE(geopend.isEmpty());
+    }
+}
+
+// A report of many full days is megabytes, written in blocks as it is made.
+// Written whole it is the report made in memory, byte for byte; a write that
+// fails in the middle (a file size limit halfway, blocks already on the
+// disk) leaves the earlier report byte for byte and no temporary file, is
+// reported naming the file, opens nothing and leaves the dialog open.
+TEST_F(Exportdialoog, AWriteFailingInTheMiddleOfALargeReportKeepsTheOldFile)
+{
+    QDir(Dag_Map).removeRecursively();
+    ASSERT_TRUE(Maak_Map(Dag_Map));
+    std::vector<rapport::Gekozen_Dag> dagen; // newest first, as the list shows them
+    for (int i = 0; i < 55; ++i) {
+        const QString datum = QDate(2007, 3, 1).addDays(-i).toString(QStringLiteral("dd-MM-yy"));
+        const test::Dagrecord dag = test::Volle_Dag(datum);
+        Schrijf_Dag(QStringLiteral("%1.dvf").arg(i, 2, 10, QChar(u'0')), dag);
+        dagen.push_back({QStringList(dag.begin(), dag.end()), Maak_Datum(datum)});
+    }
+    const QString webmap = QDir::homePath() + QStringLiteral("/Web Site");
+    ASSERT_TRUE(Maak_Map(webmap));
+    const rapport::Soort soorten[] = {rapport::Soort::Html, rapport::Soort::Dta, rapport::Soort::Xml};
+    const std::vector<Rapportsoort> gevallen = Rapportsoorten(webmap);
+    for (std::size_t k = 0; k < gevallen.size(); ++k) {
+        const Rapportsoort& g = gevallen[k];
+        SCOPED_TRACE(g.golden);
+        const QString pad = (soorten[k] == rapport::Soort::Dta ? webmap + u'/' : Rapporten_Map)
+                            + rapport::Rapport_Naam(soorten[k], 55, dagen.front().datum, dagen.back().datum, Gebruiker);
+        const auto exporteer = [&](std::optional<rlim_t> grens) {
+            test::ScriptedDialogen dialogen;
+            test::ScriptedMeldingen meldingen;
+            if (soorten[k] == rapport::Soort::Dta) dialogen.verwacht(webmap);
+            if (grens || soorten[k] == rapport::Soort::Dta) meldingen.verwacht();
+            geopend.clear();
+            Open([&] {
+                Ctl<QCheckBox>("chk_close")->setChecked(false);
+                Klik(g.optie);
+                {
+                    std::optional<test::Bestandsgrens> limiet;
+                    if (grens) limiet.emplace(*grens);
+                    Klik("cmd_export");
+                }
+                EXPECT_NE(test::Widget_Van(VensterId::Export_Html), nullptr);
+            });
+            return meldingen.boxen();
+        };
+
+        // Whole: the report made in memory, byte for byte.
+        exporteer(std::nullopt);
+        const QByteArray geheel = test::leesBytes(pad);
+        EXPECT_EQ(geheel, platform::naar1252(rapport::Maak_Rapport(soorten[k], dagen, true, true, Gebruiker)));
+        ASSERT_GT(geheel.size(), 2 * rapport::Rapportbestand::Blok + 1000);
+
+        // Cut off halfway.
+        const QByteArray oud("an earlier report");
+        test::schrijfBytes(pad, oud);
+        const QStringList naast = test::Bestanden_Naast(pad);
+        ASSERT_EQ(naast.count(QFileInfo(pad).fileName()), 1);
+        const std::vector<test::Box> boxen = exporteer(rlim_t(geheel.size() / 2));
+        ASSERT_EQ(boxen.size(), 1u);
+        EXPECT_TRUE(boxen[0].tekst.contains(pad + QStringLiteral(": "))) << boxen[0].tekst.toStdString();
+        EXPECT_TRUE(boxen[0].tekst.endsWith(QStringLiteral("Tessvik CODE:#F5-1"))) << boxen[0].tekst.toStdString();
+        EXPECT_EQ(test::leesBytes(pad), oud);
+        EXPECT_EQ(test::Bestanden_Naast(pad), naast) << "no temporary file is left";
         EXPECT_TRUE(geopend.isEmpty());
     }
 }

@@ -1,6 +1,7 @@
 // The report builders: the unit systems and ounces line by line, the bars,
 // the folding of a day's entries, the escaping of hostile texts in the HTML
-// and DTA pages, the XML document read back, and the error reports.
+// and DTA pages, the XML document read back, the error reports, and a report
+// written as it is made, whole or not at all.
 
 #include "Rapportfixture.h"
 
@@ -10,14 +11,25 @@
 #include "export/Declarations_Export_DTA.h"
 #include "export/Declarations_Export_HTML.h"
 #include "export/Declarations_Export_XML.h"
+#include "core/Fout.h"
+#include "core/Gebruikersbestanden.h"
+#include "core/RecordBestand.h"
 #include "export/Rapport.h"
+#include "platform/Codec1252.h"
+#include "tests/support/Bestandsgrens.h"
+#include "tests/support/Bytes.h"
 #include "tests/support/ScriptedMeldingen.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <random>
 
@@ -415,6 +427,145 @@ TEST_F(Rapporten, ABuilderThatFailsReportsItsWritersCodeAndGivesNothing)
         ASSERT_EQ(meldingen.boxen().size(), 1u);
         EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(QStringLiteral("Tessvik CODE:") + QLatin1String(g.code)))
             << meldingen.boxen()[0].tekst.toStdString();
+    }
+}
+
+// ---- Written as it is made ---------------------------------------------
+
+// The days of a report as the export dialog keeps them while it writes:
+// their totals and details, and their dates.
+std::vector<rapport::Rapportdag> Koppen(const std::vector<test::Dagrecord>& dagen)
+{
+    std::vector<rapport::Rapportdag> koppen;
+    for (const test::Dagrecord& d : dagen) koppen.push_back({d[0], d[2], Maak_Datum(d[2].split(Item_Einde).value(9))});
+    return koppen;
+}
+
+// Every report hands its text on a builder's piece at a time and asks for a
+// day's whole record only when it comes to that day's page, once: what the
+// report holds does not grow with the days' meals and notes. The pieces
+// joined are the report made whole.
+TEST_F(Rapporten, AReportIsHandedOnAsItIsMadeReadingEachDayForItsPageOnly)
+{
+    std::vector<test::Dagrecord> dagen;
+    for (int i = 0; i < 4; ++i) dagen.push_back(test::Volle_Dag(QStringLiteral("1%1-03-07").arg(4 - i)));
+    for (const rapport::Soort soort : {rapport::Soort::Html, rapport::Soort::Dta, rapport::Soort::Xml}) {
+        SCOPED_TRACE(static_cast<int>(soort));
+        const QString pagina = soort == rapport::Soort::Xml ? QStringLiteral("<Day>")
+                                                            : QStringLiteral("class=\"tdKop1\"><p align=left>");
+        std::vector<rapport::Rapportdag> koppen = Koppen(dagen);
+        QString tekst;
+        QStringList gelezen;
+        rapport::Maak_Rapport(
+            soort, koppen,
+            [&](std::size_t i) {
+                // Every page before this day's has been handed on.
+                gelezen.append(QString::number(i));
+                EXPECT_EQ(tekst.count(pagina), static_cast<qsizetype>(i));
+                return QStringList(dagen[i].begin(), dagen[i].end());
+            },
+            true, true, QStringLiteral("Runner"),
+            [&](const QString& stuk) {
+                // No piece holds more than one day page.
+                EXPECT_LT(stuk.size(), 200000);
+                tekst += stuk;
+            });
+        EXPECT_EQ(gelezen, (QStringList{"0", "1", "2", "3"}));
+        EXPECT_EQ(tekst.count(pagina), 4);
+        std::vector<rapport::Gekozen_Dag> geheel;
+        for (const test::Dagrecord& d : dagen)
+            geheel.push_back({QStringList(d.begin(), d.end()), Maak_Datum(d[2].split(Item_Einde).value(9))});
+        EXPECT_EQ(tekst, rapport::Maak_Rapport(soort, geheel, true, true, QStringLiteral("Runner")));
+        EXPECT_GT(tekst.size(), 4 * 40000);
+    }
+}
+
+// A report's file is whole or not there: written in blocks as it is made, it
+// holds every piece in Windows-1252; ended without Vastleggen (an error while
+// the report was made) or cut off by a file size limit in the middle, after
+// blocks have gone to the disk, it leaves the earlier file byte for byte and
+// no temporary file, and a failed write names the file.
+TEST_F(Rapporten, AReportFileIsWholeOrTheEarlierFileStays)
+{
+    const QString pad = QDir::homePath() + QStringLiteral("/Runner (14-03-07 till 12-03-07).xml");
+    const QString stuk = QStringLiteral("<Product>Caf\u00E9 \u20AC</Product>\r\n").repeated(1000);
+    const qsizetype stukken = 3 * rapport::Rapportbestand::Blok / stuk.size() + 7;
+    const QByteArray geheel = platform::naar1252(stuk).repeated(stukken);
+    const QByteArray oud("an earlier report");
+
+    enum Einde { Vastgelegd, Afgebroken, Bestandsgrens };
+    for (const Einde einde : {Vastgelegd, Afgebroken, Bestandsgrens}) {
+        SCOPED_TRACE(einde);
+        test::schrijfBytes(pad, oud);
+        const QStringList naast = test::Bestanden_Naast(pad);
+        try {
+            rapport::Rapportbestand bestand(pad);
+            std::optional<test::Bestandsgrens> grens;
+            if (einde == Bestandsgrens) grens.emplace(rlim_t(geheel.size() / 2));
+            for (qsizetype i = 0; i < stukken; ++i) {
+                bestand.Schrijf(stuk);
+                if (einde == Afgebroken && i == stukken - 2) throw Fout(QStringLiteral("a.dvf: Bad record number"));
+            }
+            bestand.Vastleggen();
+            EXPECT_EQ(einde, Vastgelegd);
+        } catch (const Fout& fout) {
+            EXPECT_NE(einde, Vastgelegd) << fout.omschrijving().toStdString();
+            if (einde == Bestandsgrens) {
+                EXPECT_TRUE(fout.omschrijving().startsWith(pad + QStringLiteral(": "))) << fout.omschrijving().toStdString();
+            }
+        }
+        EXPECT_EQ(test::leesBytes(pad), einde == Vastgelegd ? geheel : oud);
+        EXPECT_EQ(test::Bestanden_Naast(pad), naast) << "no temporary file is left";
+    }
+}
+
+// A day read again for its page is the day the summary showed: one damaged
+// or changed since the first reading ends the report with its name and why.
+TEST_F(Rapporten, ADayReadAgainForItsPageIsTheDayTheSummaryShowed)
+{
+    const QString pad = QDir::homePath() + QStringLiteral("/a.dvf");
+    const test::Dagrecord dag = test::Dag_Een();
+    const QStringList leden(dag.begin(), dag.end());
+    const rapport::Dagbestand bestand{pad, QStringLiteral("a.dvf"), dag[0], dag[2]};
+    struct Geval {
+        const char* naam;
+        std::function<void()> doe;
+        const char* reden; // "" when the day is given
+    };
+    const Geval gevallen[] = {
+        {"as it was", [] {}, ""},
+        {"other notes", [&] {
+             QStringList anders = leden;
+             anders[1] = QStringLiteral("Other notes.");
+             Schrijf_Record(pad, anders);
+         }, ""},
+        {"other totals", [&] {
+             QStringList anders = leden;
+             anders[0].replace(u'2', u'3');
+             Schrijf_Record(pad, anders);
+         }, "Changed while the report was written"},
+        {"other details", [&] {
+             QStringList anders = leden;
+             anders[2] = test::Details(QStringLiteral("75,5"), QStringLiteral("15-03-07"), QStringLiteral("Thursday"));
+             Schrijf_Record(pad, anders);
+         }, "Changed while the report was written"},
+        {"cut short", [&] { ASSERT_TRUE(QFile::resize(pad, QFileInfo(pad).size() - 3)); }, "Input past end of file"},
+        {"gone", [&] { QFile::remove(pad); }, "File not found"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Schrijf_Record(pad, leden);
+        g.doe();
+        if (!*g.reden) {
+            EXPECT_EQ(rapport::Lees_Dag_Opnieuw(bestand), Lees_Record(pad, Dag_Leden).leden);
+            continue;
+        }
+        try {
+            rapport::Lees_Dag_Opnieuw(bestand);
+            ADD_FAILURE() << "the day was given";
+        } catch (const Fout& fout) {
+            EXPECT_EQ(fout.omschrijving(), QStringLiteral("a.dvf: ") + QLatin1String(g.reden));
+        }
     }
 }
 
