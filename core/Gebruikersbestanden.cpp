@@ -1,6 +1,7 @@
 #include "Gebruikersbestanden.h"
 
 #include "DV_data.h"
+#include "Dagkoppen.h"
 #include "Declarations_language_vars.h"
 #include "Fout.h"
 #include "Mappen.h"
@@ -8,6 +9,7 @@
 #include "OpenDag.h"
 #include "RecordBestand.h"
 #include "Standaarddatabases.h"
+#include "Totalen.h"
 #include "Variabelen.h"
 #include "Vensters.h"
 #include "Zoekkopie.h"
@@ -186,6 +188,10 @@ bool Laad_Dag(const QString& pad, const QString& bestandsnaam)
         DV_data.DV_pad = pad;
         geladen = true;
     });
+    // A day an earlier build wrote, or one written by hand, may hold a meal
+    // line the totals cannot sum: it opens, named once here, and its
+    // windows show no box for it at every redraw.
+    if (geladen) Meld_Onsombare_Dag(QStringLiteral("#FF1-8"), bestandsnaam);
     return geladen;
 }
 
@@ -196,6 +202,16 @@ void Bewaar_Dag()
         // What the diary holds goes with the day, by the diary's own rules.
         if (NotitiesVenster* notities = vensters().notities())
             if (!notities->Bewaar_Werktekst()) return;
+        // The totals written are those of the meal lines written with them.
+        // A day whose lines the totals cannot sum is not saved: its file
+        // stays as it was, and the report names it.
+        QString totalen;
+        try {
+            totalen = Dagtotalen_Tekst();
+        } catch (const Fout& fout) {
+            Meld_Beschadigde_Dagen(QStringLiteral("#FF1-9"), {{DV_data.DV_bestand, fout.omschrijving()}});
+            return;
+        }
         {
             Zandloper zandloper;
             // Back to the file the day came from; a new day into the current
@@ -208,7 +224,7 @@ void Bewaar_Dag()
             }
 
             Dag_Buffer.fill(QString());
-            Dag_Buffer[0] = DV_data.txt_trenddata;
+            Dag_Buffer[0] = totalen;
             Dag_Buffer[1] = DV_data.txt_notities;
             Dag_Buffer[2] = Lijst_Tekst(DV_data.L_gegevens);
             Dag_Buffer[3] = Lijst_Tekst(DV_data.L_ochtend);
@@ -216,6 +232,7 @@ void Bewaar_Dag()
             Dag_Buffer[5] = Lijst_Tekst(DV_data.L_avond);
             Schrijf_Record(pad, QStringList(Dag_Buffer.begin(), Dag_Buffer.end()));
             DV_data.DV_pad = pad;
+            DV_data.txt_trenddata = totalen;
         }
         Dag_Gewijzigd = 0;
         if (CoreVenster* core = vensters().core()) core->Zet_Knop_Ingeschakeld(4, false);

@@ -41,12 +41,17 @@ void Bewaar_Profiel(const QString& pad);
 // Opens the day file at `pad` (asking first when the open day has unsaved
 // changes); `bestandsnaam` becomes DV_data.DV_bestand and `pad`
 // DV_data.DV_pad. True when the day was loaded; false when the file is
-// missing, the answer was No or the read failed (and was reported).
+// missing, the answer was No or the read failed (and was reported). A day
+// whose meal lines the totals cannot sum is loaded and named in one report
+// (Meld_Onsombare_Dag).
 bool Laad_Dag(const QString& pad, const QString& bestandsnaam);
 // Saves the open day, the diary's text not yet stored included (a text the
 // diary refuses saves nothing), to the file it was read from; a new day goes
 // into the current user's day folder `Dag_Map`. The user name in the day
-// details is the day's data only: it never chooses a folder.
+// details is the day's data only: it never chooses a folder. The day totals
+// written are made from the meal lines written (and become
+// DV_data.txt_trenddata); a day whose lines the totals cannot sum is not
+// saved, and the report names its file.
 void Bewaar_Dag();
 
 } // namespace dv

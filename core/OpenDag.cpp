@@ -12,7 +12,6 @@
 #include "Vensters.h"
 #include "platform/Meldingen.h"
 
-
 #include <utility>
 
 namespace dv {
@@ -28,6 +27,7 @@ void Nieuwe_Dag()
         DV_data.txt_notities.clear();
         DV_data.DV_bestand.clear();
         DV_data.DV_pad.clear();
+        Vergeet_Onsombare_Dag();
         Bestand_Modus = 0;
         Selectie_Ochtend.clear();
         Selectie_Middag.clear();

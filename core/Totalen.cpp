@@ -1,6 +1,7 @@
 #include "Totalen.h"
 
 #include "DV_data.h"
+#include "Dagkoppen.h"
 #include "Declarations_language_vars.h"
 #include "Fout.h"
 #include "Getallen.h"
@@ -9,9 +10,31 @@
 #include "Vensters.h"
 #include "platform/Systeem.h"
 
+#include <cmath>
+#include <limits>
+
 namespace dv {
 
 namespace {
+
+// Set while the open day has been reported as one whose meal lines the
+// totals cannot sum (Meld_Onsombare_Dag).
+bool Onsombaar_Gemeld = false;
+
+// Whether `veld` is the text of a value that is not finite, as C and Qt
+// write one: an optional sign and "inf", "infinity", "nan" or "nan(...)", in
+// any case, with blanks (space, tab, line feed) around it ("-inf",
+// "Infinity", " NaN"). Any other text ("info") is no number.
+bool Is_Niet_Eindige_Tekst(QStringView veld)
+{
+    const auto blanco = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; };
+    while (!veld.isEmpty() && blanco(veld.front())) veld = veld.sliced(1);
+    while (!veld.isEmpty() && blanco(veld.back())) veld.chop(1);
+    if (veld.startsWith(u'+') || veld.startsWith(u'-')) veld = veld.sliced(1);
+    const auto is = [veld](QStringView tekst) { return veld.compare(tekst, Qt::CaseInsensitive) == 0; };
+    return is(u"inf") || is(u"infinity") || is(u"nan") ||
+           (veld.startsWith(u"nan(", Qt::CaseInsensitive) && veld.endsWith(u')'));
+}
 
 // The eight totals of a meal or of the day, in single precision.
 struct Totaal {
@@ -26,11 +49,13 @@ struct Totaal {
 };
 
 // Adds field `positie` (0 when the line has no such field) in double
-// precision and rounds the sum to single precision.
+// precision and rounds the sum to single precision; a number the totals
+// cannot sum is an overflow.
 void Tel_Op(float& totaal, const QStringList& velden, int positie)
 {
-    const double waarde = positie < velden.size() ? Lees_Getal(velden[positie]) : 0.0;
-    totaal = Naar_Enkel(static_cast<double>(totaal) + waarde);
+    const std::optional<double> waarde = positie < velden.size() ? Maaltijdwaarde(velden[positie]) : 0.0;
+    if (!waarde) throw Fout(Foutomschrijving::Overloop);
+    totaal = Naar_Enkel(static_cast<double>(totaal) + *waarde);
 }
 
 Totaal Som(const QStringList& lijst)
@@ -59,6 +84,40 @@ Totaal Som(const QStringList& lijst)
 float Dagsom(float ochtend, float middag, float avond)
 {
     return Naar_Enkel(static_cast<double>(ochtend) + static_cast<double>(middag) + static_cast<double>(avond));
+}
+
+// The totals of the three meals and of the day.
+struct Dagtotalen {
+    Totaal ochtend, middag, avond, dag;
+};
+
+Dagtotalen Som_Dag()
+{
+    Dagtotalen t;
+    t.ochtend = Som(DV_data.L_ochtend);
+    t.middag = Som(DV_data.L_middag);
+    t.avond = Som(DV_data.L_avond);
+    Totaal& dag = t.dag;
+    dag.gram = Dagsom(t.ochtend.gram, t.middag.gram, t.avond.gram);
+    dag.kj = Dagsom(t.ochtend.kj, t.middag.kj, t.avond.kj);
+    dag.kcal = Dagsom(t.ochtend.kcal, t.middag.kcal, t.avond.kcal);
+    dag.fatU = Dagsom(t.ochtend.fatU, t.middag.fatU, t.avond.fatU);
+    dag.fatS = Dagsom(t.ochtend.fatS, t.middag.fatS, t.avond.fatS);
+    dag.protein = Dagsom(t.ochtend.protein, t.middag.protein, t.avond.protein);
+    dag.carbs = Dagsom(t.ochtend.carbs, t.middag.carbs, t.avond.carbs);
+    dag.sodium = Dagsom(t.ochtend.sodium, t.middag.sodium, t.avond.sodium);
+    return t;
+}
+
+// The day totals text of the day totals `dag` and the day's weight.
+QString Trenddata(const Totaal& dag)
+{
+    const QString einde = Veld_Einde;
+    QString trenddata;
+    for (float waarde : {dag.gram, dag.kj, dag.kcal, dag.fatU, dag.fatS, dag.carbs, dag.protein, dag.sodium})
+        trenddata += Algemeen(waarde) + einde;
+    trenddata += DV_data.L_gegevens.value(Daggegevens::WeightKG) + einde;
+    return trenddata;
 }
 
 // The totals panel and the priority panel of one meal window. `opening` is
@@ -136,6 +195,33 @@ void Toon_Maaltijdtotalen(VensterId id)
     }
 }
 
+std::optional<double> Maaltijdwaarde(QStringView veld)
+{
+    if (Is_Niet_Eindige_Tekst(veld)) return std::nullopt;
+    const double waarde = Lees_Getal(veld);
+    if (!Is_Eindig(waarde) || std::fabs(waarde) > std::numeric_limits<float>::max()) return std::nullopt;
+    return waarde;
+}
+
+QString Dagtotalen_Tekst() { return Trenddata(Som_Dag().dag); }
+
+bool Meld_Onsombare_Dag(const QString& code, const QString& naam)
+{
+    QString reden;
+    try {
+        Som_Dag();
+    } catch (const Fout& fout) {
+        reden = fout.omschrijving();
+    }
+    // Set before the box shows: a window redrawn while it is up stays silent.
+    const bool onsombaar = !reden.isEmpty();
+    Onsombaar_Gemeld = onsombaar;
+    if (onsombaar) Meld_Beschadigde_Dagen(code, {{naam, reden}});
+    return onsombaar;
+}
+
+void Vergeet_Onsombare_Dag() { Onsombaar_Gemeld = false; }
+
 void Bereken_Totalen()
 {
     Vang(QStringLiteral("#FF11-0"), [] {
@@ -143,19 +229,19 @@ void Bereken_Totalen()
         const platform::Zandloper zandloper;
         Check_Decimaal_Gewijzigd();
 
-        const Totaal ochtend = Som(DV_data.L_ochtend);
-        const Totaal middag = Som(DV_data.L_middag);
-        const Totaal avond = Som(DV_data.L_avond);
-
-        Totaal dag;
-        dag.gram = Dagsom(ochtend.gram, middag.gram, avond.gram);
-        dag.kj = Dagsom(ochtend.kj, middag.kj, avond.kj);
-        dag.kcal = Dagsom(ochtend.kcal, middag.kcal, avond.kcal);
-        dag.fatU = Dagsom(ochtend.fatU, middag.fatU, avond.fatU);
-        dag.fatS = Dagsom(ochtend.fatS, middag.fatS, avond.fatS);
-        dag.protein = Dagsom(ochtend.protein, middag.protein, avond.protein);
-        dag.carbs = Dagsom(ochtend.carbs, middag.carbs, avond.carbs);
-        dag.sodium = Dagsom(ochtend.sodium, middag.sodium, avond.sodium);
+        Dagtotalen som;
+        try {
+            som = Som_Dag();
+        } catch (const Fout&) {
+            // The day was named as it opened; every redraw would say it again.
+            if (Onsombaar_Gemeld) return;
+            throw;
+        }
+        Onsombaar_Gemeld = false;
+        const Totaal& ochtend = som.ochtend;
+        const Totaal& middag = som.middag;
+        const Totaal& avond = som.avond;
+        const Totaal& dag = som.dag;
 
         struct Maaltijd {
             const float& open;
@@ -180,12 +266,7 @@ void Bereken_Totalen()
         }
 
         // The text is built whole before it replaces the old one.
-        const QString einde = Veld_Einde;
-        QString trenddata;
-        for (float waarde : {dag.gram, dag.kj, dag.kcal, dag.fatU, dag.fatS, dag.carbs, dag.protein, dag.sodium})
-            trenddata += Algemeen(waarde) + einde;
-        trenddata += DV_data.L_gegevens.value(Daggegevens::WeightKG) + einde;
-        DV_data.txt_trenddata = trenddata;
+        DV_data.txt_trenddata = Trenddata(dag);
     });
 }
 

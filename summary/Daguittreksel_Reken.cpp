@@ -4,6 +4,7 @@
 #include "core/Declarations_language_vars.h"
 #include "core/Eenheden.h"
 #include "core/Getallen.h"
+#include "core/Totalen.h"
 #include "core/Variabelen.h"
 
 #include <algorithm>
@@ -33,6 +34,18 @@ QString Procent(float used, float rec)
     while (heel < tekst.size() && (tekst[heel].isDigit() || tekst[heel] == u'-')) ++heel;
     if (heel > 5) return {};
     return u' ' + tekst.left(5) + u'%';
+}
+
+// The unit of a used amount whose percentage is left out: its text ends
+// where the percentage would follow ("Kj," becomes "Kj").
+QString Zonder_Procent(const QString& eenheid)
+{
+    QStringView e(eenheid);
+    while (!e.isEmpty() && e.back().isSpace()) e.chop(1);
+    if (!e.endsWith(u',')) return eenheid;
+    e.chop(1);
+    while (!e.isEmpty() && e.back().isSpace()) e.chop(1);
+    return e.toString();
 }
 } // namespace
 
@@ -163,8 +176,9 @@ std::array<Balkteksten, 7> Teken_Balken(Balkindeling& indeling, int W, const Voe
         t.tipAanbevolen = L[taal.tipAanbevolen + rij] + u' ' + Algemeen(rec) + u' ' + L[taal.tipEenheid[i]];
         QString procent;
         if (meetbaar) procent = Procent(used, rec);
-        t.gebruikt = L[taal.gebruikt] + Formatteer(used, Formaat[i]) + u' ' + eenheidG + procent;
-        t.tipGebruikt = L[taal.tipGebruikt + rij] + u' ' + Algemeen(used) + u' ' + eenheidG + procent;
+        const QString eenheid = procent.isEmpty() ? Zonder_Procent(eenheidG) : eenheidG;
+        t.gebruikt = L[taal.gebruikt] + Formatteer(used, Formaat[i]) + u' ' + eenheid + procent;
+        t.tipGebruikt = L[taal.tipGebruikt + rij] + u' ' + Algemeen(used) + u' ' + eenheid + procent;
     }
     return teksten;
 }
@@ -197,10 +211,19 @@ Samenvoeging Voeg_Samen(const QStringList& ochtend, const QStringList& middag, c
     for (qsizetype k = 0; k < s.regels.size(); ++k) {
         const QStringList velden = Velden(s.regels[k]);
         const double aantal = Lees_Getal(s.tellers[k]);
-        const double gram = aantal * Lees_Getal(velden.value(2));
-        QString gewicht = ounces ? Gram_Naar_Oz(Met_Punt(Algemeen(gram))) : Formatteer(gram, u"#####");
+        // A number the totals cannot sum (a line of an earlier build, or
+        // written by hand) shows nowhere: its cell stays empty.
+        const auto waarde = [&](int veld) { return Maaltijdwaarde(velden.value(veld)); };
+        QString gewicht;
+        if (const std::optional<double> g = waarde(2)) {
+            const double gram = aantal * *g;
+            gewicht = ounces ? Gram_Naar_Oz(Met_Punt(Algemeen(gram))) : Formatteer(gram, u"#####");
+        }
         QStringList rij{Geheel(k + 1), velden.value(0), s.tellers[k], velden.value(1), gewicht};
-        for (int c = 0; c < 7; ++c) rij.append(Formatteer(aantal * Lees_Getal(velden.value(Veld[c])), Formaat[c]));
+        for (int c = 0; c < 7; ++c) {
+            const std::optional<double> w = waarde(Veld[c]);
+            rij.append(w ? Formatteer(aantal * *w, Formaat[c]) : QString());
+        }
         s.rijen.push_back(rij);
     }
     return s;

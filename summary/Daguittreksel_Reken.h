@@ -65,6 +65,8 @@ struct Balkteksten {
 // 0, or whose recommendation and use are both 0, gets empty bars and no
 // percentage; so does a percentage that its five characters cannot show (past
 // single precision, or 100000% and more), which leaves the bars as they are.
+// A used text without its percentage ends with its unit: the comma that the
+// unit text ("Kj,") puts before the percentage goes with it.
 // Where a window keeps the texts of its bars: the language section and the
 // item of each piece (per row where the rows differ).
 struct Balktaal {
@@ -95,7 +97,8 @@ struct Samenvoeging {
     std::vector<QStringList> rijen; // the twelve cells of each row
 };
 // Merges the three meal lists and folds equal lines; `ounces` shows the
-// weight in ounces.
+// weight in ounces. A field holding a number the totals cannot sum
+// (Maaltijdwaarde) leaves its cell empty.
 Samenvoeging Voeg_Samen(const QStringList& ochtend, const QStringList& middag, const QStringList& avond, bool ounces);
 
 // Column widths as fractions of the list's width.

@@ -146,7 +146,8 @@ protected:
         DV_data.L_middag = {};
         DV_data.L_avond = {voedsel("Soup\u00E9")};
         DV_data.txt_notities = QStringLiteral("Felt fine.\r\nWalked 5 km.");
-        DV_data.txt_trenddata = QStringLiteral("360\u00BD654\u00BD156\u00BD0.9\u00BD0.3\u00BD37.5\u00BD0\u00BD0.003"
+        // The totals of its four lines, which Save writes with them.
+        DV_data.txt_trenddata = QStringLiteral("480\u00BD872\u00BD208\u00BD0.4\u00BD0\u00BD50\u00BD1.2\u00BD0.004"
                                                "\u00BD80.5\u00BD");
         DV_data.DV_bestand = QStringLiteral("202403151230.dvf");
         Dag_Gewijzigd = 1;
@@ -532,6 +533,46 @@ TEST_F(GebruikersbestandenTest, DayIsSavedOnlyToTheFileItWasOpenedFrom)
     EXPECT_TRUE(QFile::exists(Gebruikers_Map + QStringLiteral("Jan/Files/new.dvf")));
     EXPECT_FALSE(QFile::exists(Gebruikers_Map + QStringLiteral("Piet/Files/new.dvf")));
     EXPECT_EQ(DV_data.DV_pad, Gebruikers_Map + QStringLiteral("Jan/Files/new.dvf"));
+}
+
+// Save writes the totals of the meal lines it writes, never a text the
+// tables held besides (a day opened with totals of its own). A day whose
+// lines the totals cannot sum is not saved: the old file stays, the day
+// stays changed, and the one report names the file.
+TEST_F(GebruikersbestandenTest, SaveWritesTheTotalsOfItsMealLinesOrNothing)
+{
+    vulDag();
+    Bewaar_Dag();
+    const QByteArray bewaard = leesBytes(dagPad());
+    for (const char* waarde : {"1e300", "inf", "-nan"}) {
+        SCOPED_TRACE(waarde);
+        DV_data.L_middag = {QStringLiteral("Old\u00BDunit\u00BD1\u00BD") + QString::fromLatin1(waarde) +
+                            QStringLiteral("\u00BD")};
+        DV_data.txt_trenddata = QStringLiteral("inf\u00BDinf\u00BD");
+        Dag_Gewijzigd = 1;
+        core.knoppen[4] = true;
+        test::ScriptedMeldingen meldingen;
+        meldingen.verwacht();
+        Bewaar_Dag();
+        verwachtRapport(meldingen, QStringLiteral("#FF1-9"));
+        EXPECT_TRUE(meldingen.boxen()[0].tekst.contains(QStringLiteral("\r\n202403151230.dvf: Overflow\r\n")))
+            << meldingen.boxen()[0].tekst.toStdString();
+        EXPECT_EQ(leesBytes(dagPad()), bewaard);
+        EXPECT_EQ(Dag_Gewijzigd, 1);
+        EXPECT_TRUE(core.knoppen[4]);
+    }
+
+    // Lines that sum, with other totals in the tables: the lines' totals.
+    DV_data.L_middag = {voedsel("Pear")};
+    Bewaar_Dag();
+    const RecordLezing lezing = Lees_Record(dagPad(), Dag_Leden);
+    ASSERT_EQ(lezing.status, LeesStatus::Ok);
+    const QString totalen = QStringLiteral("600\u00BD1090\u00BD260\u00BD0.5\u00BD0\u00BD62.5\u00BD1.5\u00BD0.005"
+                                           "\u00BD80.5\u00BD");
+    EXPECT_EQ(lezing.leden[0], totalen);
+    EXPECT_EQ(lezing.leden[4], Lijst_Tekst({voedsel("Pear")}));
+    EXPECT_EQ(DV_data.txt_trenddata, totalen);
+    EXPECT_EQ(Dag_Gewijzigd, 0);
 }
 
 TEST_F(GebruikersbestandenTest, SaveWithoutOpenDayDoesNothing)

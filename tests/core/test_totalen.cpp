@@ -2,6 +2,7 @@
 
 #include "core/DV_data.h"
 #include "core/Declarations_language_vars.h"
+#include "core/Fout.h"
 #include "core/Totalen.h"
 #include "core/Variabelen.h"
 #include "core/Vensters.h"
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace dv;
@@ -152,11 +154,11 @@ TEST_P(Totalen, KorteEnOngeldigeVelden)
     DV_data.L_ochtend = {
         Regel({"Water", "glass", "200"}),          // fewer than ten fields
         Regel({"X", "u", "abc", "", " 1 0"}) + "99",  // text after the last "½" is no field
-        Regel({"Y", "u", "inf", "nan", "-", ".", "0x10", "1e2"}),
+        Regel({"Y", "u", "info", "", "-", ".", "0x10", "1e2"}),
     };
     FakeMaaltijd ochtend(VensterId::Vochtend);
     Bereken_Totalen();
-    // grams: "abc" and "inf" count 0; kilojoules: "" and "nan" count 0;
+    // grams: "abc" and "info" count 0; kilojoules: "" counts 0;
     // kilocalories: " 1 0" reads 10 and "-" counts 0; protein: "." counts 0;
     // unsaturated fat: "0x10" reads 0; saturated fat: "1e2" reads 100.
     EXPECT_EQ(ochtend.vars.at(7), u"200");
@@ -332,6 +334,11 @@ TEST_P(Totalen, OverloopGeeftFoutrapportEnStopt)
         {"a negative field beyond single", {Regel({"a", "u", "-4e38"})}, {}},
         {"a meal total beyond single", {Regel({"a", "u", "0", "3e38"}), Regel({"b", "u", "0", "3e38"})}, {}},
         {"a day total beyond single", {Regel({"a", "u", "0", "3e38"})}, {Regel({"b", "u", "0", "3e38"})}},
+        // The texts of values that are not finite, as an earlier build wrote
+        // them for an overflow: no 0, as the lenient reading would make them.
+        {"the text of infinity", {Regel({"a", "u", "0", "inf"})}, {}},
+        {"a negative infinity in capitals", {Regel({"a", "u", "-Infinity"})}, {}},
+        {"not a number", {Regel({"a", "u", "0", "0", "0", "0", "0", "0", "0", " NaN "})}, {}},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -356,6 +363,75 @@ TEST_P(Totalen, OverloopGeeftFoutrapportEnStopt)
         EXPECT_TRUE(avond.vars.empty());
         EXPECT_TRUE(dag.voedingsbehoefte.empty());
     }
+}
+
+// A value field as the totals read it: leniently, or not at all.
+TEST(Maaltijdwaarde, LeestZoalsDeTotalenOfNiet)
+{
+    struct {
+        const char* veld;
+        std::optional<double> waarde;
+    } const gevallen[] = {
+        {"12,5", 12.5},     {"", 0},           {"abc", 0},          {"info", 0},
+        {"nano", 0},        {"3e38", 3e38},    {"-3e38", -3e38},    {"1e-50", 1e-50},
+        {"inf", {}},        {"-Infinity", {}}, {"+INF", {}},        {" NaN ", {}},
+        {"-nan", {}},       {"nan(0x1)", {}},  {"1e39", {}},        {"-1e300", {}},
+        {"1e400", {}},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(Maaltijdwaarde(QString::fromLatin1(g.veld)), g.waarde) << g.veld;
+}
+
+// A day reported as it opened (Meld_Onsombare_Dag) gets that one box: the
+// totals then show none at every redraw, until the day sums again or another
+// day is opened. Its day totals text is kept, and so are the panels.
+TEST_P(Totalen, EenGemeldeOnsombareDagKrijgtEenBox)
+{
+    const QString slecht = Regel({"Old", "u", "1", "1e300"});
+    DV_data.L_ochtend = {Appel, slecht};
+    DV_data.txt_trenddata = QStringLiteral("previous");
+    FakeMaaltijd ochtend(VensterId::Vochtend);
+    FakeDaguittreksel dag;
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht();
+    const auto rapport = [](const char* tekst, const char* code) {
+        return platform::foutrapportTekst(QStringLiteral("An error occurred."), QString::fromLatin1(tekst),
+                                          QString::fromLatin1(code));
+    };
+
+    EXPECT_TRUE(Meld_Onsombare_Dag(QStringLiteral("#FF1-8"), QStringLiteral("13-12-06.dvf")));
+    ASSERT_EQ(meldingen.boxen().size(), 1u);
+    EXPECT_EQ(meldingen.boxen()[0].tekst, rapport("13-12-06.dvf: Overflow", "#FF1-8"));
+    for (int i = 0; i < 3; ++i) Bereken_Totalen();
+    EXPECT_EQ(meldingen.boxen().size(), 1u) << "no box at a redraw";
+    EXPECT_EQ(DV_data.txt_trenddata, u"previous");
+    EXPECT_TRUE(ochtend.labels.empty());
+    EXPECT_TRUE(dag.voedingsbehoefte.empty());
+    EXPECT_THROW(Dagtotalen_Tekst(), Fout);
+
+    // The line taken away, the day sums again; a line that cannot be summed
+    // after that is a new fault, reported.
+    DV_data.L_ochtend = {Appel};
+    Bereken_Totalen();
+    EXPECT_EQ(DV_data.txt_trenddata, L("120½210½50½0.2½0.1½11½0.3½0.001½½"));
+    EXPECT_EQ(Dagtotalen_Tekst(), DV_data.txt_trenddata);
+    DV_data.L_ochtend = {slecht};
+    meldingen.verwacht();
+    Bereken_Totalen();
+    ASSERT_EQ(meldingen.boxen().size(), 2u);
+    EXPECT_EQ(meldingen.boxen()[1].tekst, rapport("Overflow", "#FF11-0"));
+
+    // Reported again, then forgotten (the day is emptied): the next failure
+    // is reported. A day that sums is not reported.
+    meldingen.verwacht();
+    EXPECT_TRUE(Meld_Onsombare_Dag(QStringLiteral("#FF1-8"), QStringLiteral("a.dvf")));
+    Bereken_Totalen();
+    Vergeet_Onsombare_Dag();
+    meldingen.verwacht();
+    Bereken_Totalen();
+    EXPECT_EQ(meldingen.boxen().size(), 4u);
+    DV_data.L_ochtend.clear();
+    EXPECT_FALSE(Meld_Onsombare_Dag(QStringLiteral("#FF1-8"), QStringLiteral("a.dvf")));
+    EXPECT_EQ(meldingen.boxen().size(), 4u);
 }
 
 TEST_P(Totalen, GroteWaardenOnderDeGrensBlijvenGetallen)

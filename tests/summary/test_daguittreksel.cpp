@@ -228,7 +228,7 @@ TEST_F(DaguittrekselTest, EigenDoelVanNulGeeftLegeBalkenZonderFoutmelding)
     DV_data.L_gegevens[Daggegevens::Age] = "40";
     DV_data.L_gegevens[Daggegevens::Gender] = "Male";
     Open(); // any error box fails the test
-    EXPECT_EQ(Veldtekst("Pic_gt(0)"), "Used:850 Kj,");
+    EXPECT_EQ(Veldtekst("Pic_gt(0)"), "Used:850 Kj");
     EXPECT_EQ(Veldtekst("Pic_gt(6)"), "Used: Gram");
     EXPECT_EQ(Kind(QStringLiteral("pic_n(0)"))->width(), 0);
     EXPECT_EQ(Kind(QStringLiteral("pic_g(0)"))->width(), 0);

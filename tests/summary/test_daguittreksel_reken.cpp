@@ -194,12 +194,21 @@ TEST_F(Reken, BalkZonderAanbevelingBlijftLeegZonderPercentage)
         EXPECT_EQ(b.rij[i].g.width, 0) << i;
         EXPECT_EQ(b.rij[i].gt.left, b.rij[i].gr.rechts());
     }
-    EXPECT_EQ(t[0].gebruikt, "Used:850 Kj,");
-    EXPECT_EQ(t[0].tipGebruikt, "Energy, Kj used: 850 Kj,");
-    EXPECT_EQ(t[1].gebruikt, "Used: Kcal,");
+    // Without its percentage the text ends with the unit, not with the
+    // comma that leads to the percentage.
+    EXPECT_EQ(t[0].gebruikt, "Used:850 Kj");
+    EXPECT_EQ(t[0].tipGebruikt, "Energy, Kj used: 850 Kj");
+    EXPECT_EQ(t[1].gebruikt, "Used: Kcal");
     EXPECT_EQ(t[0].aanbevolen, "Recommended:0 Kj, 100%");
     // The rows with a recommendation are drawn as usual.
     EXPECT_EQ(t[2].gebruikt, "Used: Gram 0%");
+
+    // A language file's unit with blanks around its comma, and one without.
+    Taal_Daguittreksel[60] = QStringLiteral("kJ , ");
+    Taal_Daguittreksel[61] = QStringLiteral("kcal");
+    const auto taal = Teken_Balken(b, 8380, {0, 0, 90, 30, 2, 65, 330}, {850, 200, 0, 0, 0, 0, 0});
+    EXPECT_EQ(taal[0].gebruikt, "Used:850 kJ");
+    EXPECT_EQ(taal[1].gebruikt, "Used:200 kcal");
 }
 
 // The percentage after a used value is the first five characters of its
@@ -207,7 +216,8 @@ TEST_F(Reken, BalkZonderAanbevelingBlijftLeegZonderPercentage)
 // recommendation, and the bars are drawn as usual: past single precision (a
 // day of an earlier build against a small recommendation), or with more than
 // five characters before its decimal separator, which would read as another
-// number ("12345%" for 123456%).
+// number ("12345%" for 123456%). The comma before it goes with it
+// ("Used:1234568000 Kj", not "Kj,").
 TEST_F(Reken, EenPercentageDatNietPastBlijftWeg)
 {
     struct Geval {
@@ -222,6 +232,7 @@ TEST_F(Reken, EenPercentageDatNietPastBlijftWeg)
         {1, -99.99f, " -9999%"},
         {1, 1000, ""},             // 100000%
         {1, -100, ""},             // -10000%
+        {10000, 1.234568e9f, ""},  // 12345680%
         {8700, 1.77e12f, ""},      // a full day at the bound of a drop
         {2.4f, 3.36e38f, ""},      // an earlier build's day: past single precision
         {1e-30f, 3.4e38f, ""},
@@ -233,8 +244,9 @@ TEST_F(Reken, EenPercentageDatNietPastBlijftWeg)
         rec[0] = g.rec;
         used[0] = g.used;
         const auto t = Teken_Balken(b, 8380, rec, used);
-        EXPECT_EQ(t[0].gebruikt, "Used:" + Formatteer(g.used, u"######") + " Kj," + g.procent);
-        EXPECT_EQ(t[0].tipGebruikt, "Energy, Kj used: " + Algemeen(g.used) + " Kj," + g.procent);
+        const QString eenheid = *g.procent ? QStringLiteral(" Kj,") : QStringLiteral(" Kj");
+        EXPECT_EQ(t[0].gebruikt, "Used:" + Formatteer(g.used, u"######") + eenheid + g.procent);
+        EXPECT_EQ(t[0].tipGebruikt, "Energy, Kj used: " + Algemeen(g.used) + eenheid + g.procent);
         EXPECT_NEAR(b.rij[0].n.width + b.rij[0].g.width, 8380 - 120 - 2000, 0.5); // the bars are measured
     }
 }
@@ -278,6 +290,20 @@ TEST_F(Reken, SamenvoegenTeltGelijkeRegelsOverDeMaaltijden)
     EXPECT_EQ(twee.rijen[0][10], "0.247");
     EXPECT_EQ(Voeg_Samen(twee.regels, {}, {}, false).rijen[0][10], "0,123");
     EXPECT_TRUE(Voeg_Samen({}, {}, {}, false).rijen.empty());
+}
+
+// A line of an earlier build, or written by hand, with numbers the totals
+// cannot sum: those cells stay empty (in grams and in ounces), the rest of
+// the row shows, and no error ends the list.
+TEST_F(Reken, SamenvoegenLaatEenGetalDatNietOpteltLeeg)
+{
+    const QString oud = Regel("Old", "unit", "1e999", "1e300", "inf", "nan", "-1e39", "2", "3", "0.5");
+    for (bool ounces : {false, true}) {
+        const Samenvoeging s = Voeg_Samen({oud}, {Regel("Tea", "cup", "150")}, {}, ounces);
+        ASSERT_EQ(s.rijen.size(), 2u);
+        EXPECT_EQ(s.rijen[0], (QStringList{"1", "Old", "1", "unit", "", "", "", "", "2", "", "0.500", "3"}));
+        EXPECT_EQ(s.rijen[1][4], ounces ? "5.3" : "150");
+    }
 }
 
 // ---- Top five --------------------------------------------------------------------

@@ -119,6 +119,8 @@ TEST_P(GrensdagTest, EveryViewShowsAFullDayAtTheBoundWhole)
         for (int r = 0; r < 7; ++r) {
             EXPECT_TRUE(Gebruikt(r).contains(dag)) << w << ", row " << r << ": " << Gebruikt(r).toStdString();
             EXPECT_FALSE(Gebruikt(r).contains(u'%')) << w << ", row " << r;
+            // Without the percentage, no comma that would lead to it.
+            EXPECT_FALSE(Gebruikt(r).endsWith(u',')) << w << ", row " << r << ": " << Gebruikt(r).toStdString();
         }
         Verwacht_Balken(w + ", the bars");
         test::Verwacht_Alles_Past(*venster, w + ", the bars");
@@ -148,7 +150,7 @@ TEST_P(GrensdagTest, EveryViewShowsAFullDayAtTheBoundWhole)
 // precision and are left out; the bars are drawn, and drawing them again (the
 // totals, the language) shows no error box. So for a day written by hand
 // whose kJ come to 123456% of the recommendation: "12345%" would read as
-// another number.
+// another number, and the box ends with its unit.
 TEST_P(GrensdagTest, ADayOfAnEarlierBuildShowsItsBarsWithoutThePercentagesItCannotShow)
 {
     QTemporaryDir map;
@@ -171,8 +173,7 @@ TEST_P(GrensdagTest, ADayOfAnEarlierBuildShowsItsBarsWithoutThePercentagesItCann
     DV_data.L_middag.clear();
     DV_data.L_avond.clear();
     Bereken_Totalen();
-    EXPECT_TRUE(Gebruikt(0).contains(kj)) << Gebruikt(0).toStdString();
-    EXPECT_FALSE(Gebruikt(0).contains(u'%')) << Gebruikt(0).toStdString();
+    EXPECT_TRUE(Gebruikt(0).endsWith(kj + QStringLiteral(" Kj"))) << Gebruikt(0).toStdString();
 }
 
 // ---- On paper -----------------------------------------------------------
