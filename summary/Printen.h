@@ -5,11 +5,16 @@
 // and goes to the printer only whole: after an error it is dropped. The
 // member `Pdf_Printer` is the PDF file printer: the job asks where to save
 // the file, in the reports folder first, and writes it whole.
-// Headings and labels print whole within their columns: smaller, down to 6
-// points, or else on two lines; the headings of one row in one size. Numbers
-// are never cut: one too wide for its column is set smaller. Other texts
-// (names, units, the user's own details) are cut with "..." to the room of
-// their column. A text ends 100 twips before the next column at the latest.
+// Headings, labels, names, units and the user's own details print whole
+// within their columns: smaller, half a point at a time down to 6 points, or
+// else on two lines where the room below them allows; the headings of one
+// row in one size. A name or a unit of the table that is set smaller on one
+// line stands on its row's baseline; on two lines it starts at the row's top.
+// Only a text that neither one line nor two lines at 6 points can hold is
+// cut, with "...", at 6 points. Numbers are never cut: one too wide for its
+// column is set smaller, on the baseline of its line. The travel form's
+// blanks are shortened to their room without dots. A text ends 100 twips
+// before the next column at the latest.
 
 namespace dv {
 

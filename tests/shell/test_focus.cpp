@@ -1,8 +1,10 @@
 // The focus from the keyboard, on the real windows with real keys: every
-// control that Tab stops at shows that it has the focus, in every window; Tab
-// into a group of options lands on its chosen option; the meal windows' view
-// buttons are reached by Tab and pressed by Enter and Space; a new or opened
-// day has the focus in the food lists' search box.
+// control that Tab stops at shows that it has the focus, in every window; a
+// focused list or text area has its frame in the highlight colour; Tab into a
+// group of options lands on its chosen option, also after the focus rested on
+// another; the meal windows' view buttons are reached by Tab and pressed by
+// Enter and Space; a new or opened day has the focus in the food lists'
+// search box.
 
 #include "HoofdvensterTest.h"
 
@@ -25,6 +27,7 @@
 #include "tests/trends/Meerdaags_Omgeving.h"
 #include "tests/users/UsersTest.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -240,6 +243,71 @@ TEST(FocusNaToets, AWindowOpenedFromTheKeyboardShowsItsFocusAtOnce)
     }
 }
 
+// ---- The frame of a focused list or text area -------------------------------
+
+// How many pixels of the outermost ring of `beeld` are not `kleur`.
+int Rand_Anders_Dan(const QImage& beeld, const QColor& kleur)
+{
+    const int b = beeld.width();
+    const int h = beeld.height();
+    int anders = 0;
+    const auto tel = [&](int x, int y) { anders += beeld.pixelColor(x, y).rgb() != kleur.rgb(); };
+    for (int x = 0; x < b; ++x) {
+        tel(x, 0);
+        tel(x, h - 1);
+    }
+    for (int y = 1; y + 1 < h; ++y) {
+        tel(0, y);
+        tel(b - 1, y);
+    }
+    return anders;
+}
+
+struct Kader {
+    Vensterkeuze venster;
+    const char* control; // a framed list or text area in it
+};
+
+void PrintTo(const Kader& k, std::ostream* uit) { *uit << k.venster.naam; }
+
+class Focuskaders : public FocusTest, public testing::WithParamInterface<Kader> {
+protected:
+    void SetUp() override
+    {
+        FocusTest::SetUp();
+        Bestand_Modus = 0;
+    }
+};
+
+// A list or a text area reached by Tab draws its whole frame in the highlight
+// colour, as a text box with the focus does, and its usual frame once the
+// focus has left it: the real control, grabbed.
+TEST_P(Focuskaders, AFocusedListOrTextAreaDrawsItsFrameInTheHighlightColour)
+{
+    GetParam().venster.open(*this, [](QWidget& venster) {
+        auto* vak = venster.findChild<QAbstractScrollArea*>(QString::fromLatin1(GetParam().control));
+        ASSERT_NE(vak, nullptr);
+        ASSERT_NE(vak->frameShape(), QFrame::NoFrame);
+        if (auto* strip = venster.findChild<QTabBar*>())
+            for (int i = 0; i < strip->count() && !vak->isVisible(); ++i) strip->setCurrentIndex(i);
+        ASSERT_TRUE(vak->isVisible());
+        ASSERT_TRUE(test::Tab_Naar(vak));
+        const QPalette::ColorGroup groep = vak->isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+        const QColor kader = vak->palette().color(groep, QPalette::Highlight).darker(125);
+        EXPECT_EQ(Rand_Anders_Dan(vak->grab().toImage(), kader), 0) << "the frame with the focus";
+        vak->clearFocus();
+        EXPECT_GT(Rand_Anders_Dan(vak->grab().toImage(), kader), 0) << "the frame without the focus";
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vensters, Focuskaders,
+    testing::Values(Kader{ElkeStop::Kindvenster("food_lists", VensterId::Lijsten), "LV_browse_zoeken"},
+                    Kader{ElkeStop::Kindvenster("diary", VensterId::Notities), "txt_notities"},
+                    Kader{ElkeStop::Dialoog("profile_users", VensterId::Bestand), "lst_users"},
+                    Kader{ElkeStop::Dialoog("profile_notes", VensterId::Bestand), "pg_14"}),
+    [](const testing::TestParamInfo<Kader>& info) { return std::string(info.param.venster.naam); });
+
 // ---- The meal windows' view buttons ----------------------------------------
 
 // The list has the focus as a meal window comes to the front; Tab reaches the
@@ -335,6 +403,22 @@ TEST_P(Optiegroepen, TabIntoTheGroupLandsOnItsChosenOption)
         EXPECT_EQ(Tab_Tot(groep, Qt::Key_Backtab, true), keuze);
         // Space there keeps the choice.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_TRUE(keuze->isChecked());
+
+        // A press on another option let go beside it gives that option the
+        // focus without choosing it (Qt then makes it the group's Tab stop):
+        // Tab from it and back again lands on the chosen option.
+        QRadioButton* ander = groep[0] == keuze ? groep[1] : groep[0];
+        QTest::mousePress(ander, Qt::LeftButton);
+        QTest::mouseRelease(ander, Qt::LeftButton, {}, QPoint(-10, -10));
+        ASSERT_EQ(QApplication::focusWidget(), ander);
+        ASSERT_FALSE(ander->isChecked());
+        ASSERT_TRUE(keuze->isChecked());
+        ASSERT_NE(Tab_Tot(groep, Qt::Key_Tab, false), nullptr);
+        EXPECT_EQ(Tab_Tot(groep, Qt::Key_Backtab, true), keuze);
+        ander->setFocus(Qt::MouseFocusReason);
+        ASSERT_NE(Tab_Tot(groep, Qt::Key_Backtab, false), nullptr);
+        EXPECT_EQ(Tab_Tot(groep, Qt::Key_Tab, true), keuze);
         EXPECT_TRUE(keuze->isChecked());
     }));
 }

@@ -495,5 +495,74 @@ TEST_F(PrintenTest, NumbersAreNeverCutNorTouchTheNextColumn)
     }
 }
 
+// The shortest beginning of `tekst` that is wider than `breedte` twips in
+// `letter`, or "" when the whole text is not.
+QString Net_Te_Breed(const QString& tekst, const Letter& letter, int breedte)
+{
+    for (qsizetype n = 1; n <= tekst.size(); ++n)
+        if (Tekstbreedte(tekst.left(n), letter) > breedte) return tekst.left(n);
+    return {};
+}
+
+// A name or a unit a little too wide for its column at the table's 8 points
+// is set smaller on one line and stands on its row's baseline, as the numbers
+// beside it do: its row reads as one line. One that not even 6 points hold on
+// one line takes two lines from the row's top.
+TEST_F(PrintenTest, ANameOrUnitSetSmallerStandsOnItsRowsBaseline)
+{
+    const Letter acht{QStringLiteral("Arial"), 8};
+    const std::array<int, 11> x = Kolomstarts(opname->Breedte());
+    const int naamruimte = x[1] - 100 - x[0];
+    const int eenheidruimte = x[2] - 100 - x[1];
+    const QString naam = Net_Te_Breed(
+        QStringLiteral("Raspberry yoghurt with oat flakes, honey, almonds and walnuts, served with cinnamon"), acht,
+        naamruimte);
+    const QString eenheid = Net_Te_Breed(QStringLiteral("bowl of about three hundred grams"), acht, eenheidruimte);
+    ASSERT_FALSE(naam.isEmpty());
+    ASSERT_FALSE(eenheid.isEmpty());
+    const QString lang = QStringLiteral("Chicken breast fillet, grilled without its skin, with potatoes, beans, "
+                                        "carrots, gravy and a salad of tomatoes");
+    ASSERT_GT(Tekstbreedte(lang, Letter{QStringLiteral("Arial"), 6}), naamruimte);
+    const auto rij = [](const QString& product, const QString& per) {
+        return product + u'\u00BD' + per + u'\u00BD' +
+               test::Regel({"150", "250", "60", "0.5", "0.2", "0.1", "14", "0.002", "1", ""});
+    };
+    DV_data.L_ochtend = {rij(naam, QStringLiteral("piece")), rij(QStringLiteral("Apple"), eenheid),
+                         rij(lang, QStringLiteral("piece"))};
+    Print_Daguittreksel();
+
+    // The texts drawn in a column of the row that starts at `y`.
+    const auto cel = [&](size_t kolom, int y) {
+        std::vector<const Stuk*> uit;
+        for (const Stuk& s : opname->Stukken())
+            if (s.soort == Soort::Tekst && s.pagina == 0 && s.x == x[kolom] && s.y >= y - 100 && s.y < y + 300)
+                uit.push_back(&s);
+        return uit;
+    };
+    const struct {
+        const char* wat;
+        size_t kolom;
+        int y;
+        QString tekst;
+    } smaller[] = {{"a name", 0, 3200, naam}, {"a unit", 1, 3500, eenheid}};
+    for (const auto& g : smaller) {
+        SCOPED_TRACE(g.wat);
+        const std::vector<const Stuk*> stukken = cel(g.kolom, g.y);
+        ASSERT_EQ(stukken.size(), 1u);
+        EXPECT_EQ(stukken[0]->tekst, g.tekst);
+        EXPECT_LT(stukken[0]->letter.punten, 8) << "set smaller";
+        EXPECT_NEAR(stukken[0]->y + Bovenlengte(stukken[0]->letter), g.y + Bovenlengte(acht), 1)
+            << "on the row's baseline";
+        // As the count beside it stands.
+        const std::vector<const Stuk*> aantal = cel(2, g.y);
+        ASSERT_EQ(aantal.size(), 1u);
+        EXPECT_NEAR(stukken[0]->y + Bovenlengte(stukken[0]->letter), aantal[0]->y + Bovenlengte(aantal[0]->letter), 1);
+    }
+    const std::vector<const Stuk*> twee = cel(0, 3800);
+    ASSERT_EQ(twee.size(), 2u);
+    EXPECT_EQ(twee[0]->y, 3800) << "two lines start at the row's top";
+    EXPECT_EQ(Heel_Gedrukt(*opname, lang).size(), 2u);
+}
+
 } // namespace
 } // namespace dv
