@@ -9,6 +9,7 @@
 #include "core/Declarations_language_creation.h"
 #include "core/Declarations_language_vars.h"
 #include "core/Settings.h"
+#include "core/Sleeptekst.h"
 #include "foods/DV_foodpopup.h"
 #include "foods/Registreer.h"
 #include "platform/ui/Opbouw.h"
@@ -353,6 +354,31 @@ TEST_F(FoodpopupTest, EditingPer100GramsChecksRecomputesAsksForHighSodiumAndSave
               QStringList{Regel({"Apple", "1 piece", "120", "", "48", "4.00", "3.00", "1.00", "2.00", "0.720", "3",
                                  "Fresh"})});
     EXPECT_EQ(lijsten.populate_custom, 1);
+}
+
+// An own item of 0 kJ (water, salt) edited per 100 grams is saved with its
+// energy written as nothing ("#####" of 0), and that record is one a meal
+// takes from a second copy of the program: the drop reads an empty value as
+// the totals do, as 0.
+TEST_F(FoodpopupTest, AnOwnItemOf0KjIsSavedAsARecordADropFromAnotherCopyTakes)
+{
+    const QString water = Regel({"Water", "glass", "250", "0", "0", "0", "0", "0", "0", "0", "0", ""});
+    DV_data.Custom_list = {water};
+    EXPECT_TRUE(Toon(water, QStringLiteral("custom"), [&](QWidget& v) {
+        K<QTabBar>(v, "TabStrip")->setCurrentIndex(1);
+        Klik(v, "cmd_bewerk");
+        // The energy per 100 grams is shown as nothing: a value must be typed.
+        for (int i : {0, 1}) {
+            EXPECT_EQ(O(v, i), QString());
+            Typ(K<QLineEdit>(v, QStringLiteral("oVar(%1)").arg(i)), QStringLiteral("0"));
+        }
+        Klik(v, "cmd_bewerk");
+    }));
+    const QString opgeslagen =
+        Regel({"Water", "glass", "250", "", "", "0.00", "0.00", "0.00", "0.00", "0.000", "0", ""});
+    ASSERT_EQ(DV_data.Custom_list, QStringList{opgeslagen});
+    // What the lists window of a second copy drags of it.
+    EXPECT_EQ(Sleepregels(opgeslagen + Item_Einde), QStringList{opgeslagen});
 }
 
 // Every text fits in English and in Dutch: per unit and per 100 grams, in
