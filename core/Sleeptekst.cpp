@@ -61,6 +61,8 @@ bool Is_Waarde_Binnen_Grens(double waarde)
 
 bool Is_Totaalbare_Waarde(QStringView tekst)
 {
+    // An empty field is 0 to the totals.
+    if (tekst.isEmpty()) return true;
     const std::optional<double> waarde = Lees_Strikt(tekst);
     if (!waarde) return false;
     const int cijfers = Significante_Cijfers(tekst);

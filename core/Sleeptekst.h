@@ -1,6 +1,7 @@
 #pragma once
-// Texts dropped on a window. A drop may come from another program, so a
-// record taken from an "add-" or "PMITEM-" text is data only.
+// Texts dropped on a window, and the records of an internet search reply. A
+// drop may come from another program and a reply from any server, so a
+// record taken from an "add-" or "PMITEM-" text or from a reply is data only.
 //
 // `Is_Geldige_Sleepregel` is the least any window asks of such a record: it
 // holds no "¾" and no control character, ends in "½", has a name (its first
@@ -11,7 +12,9 @@
 // more, a line break stands only in the remarks, every character has a byte
 // in Windows-1252 (the day file's code page: any other would be saved as
 // "?"), and each of the eight values (grams, kJ, kcal, protein, fat(u),
-// fat(s), carbohydrates, sodium) is a number a food can have (below).
+// fat(s), carbohydrates, sodium) is a number a food can have (below). The
+// records of an internet search reply go on to the meals as well, and pass
+// the same check.
 
 #include <QString>
 #include <QStringList>
@@ -72,23 +75,26 @@ inline constexpr double Waarde_Min = 1e-6;
 bool Is_Geldige_Sleepregel(const QString& regel);
 
 // Whether `tekst`, a value of a dropped record, is a number a food can have:
-// one number by the strict reading (no "inf", "nan", nothing after it), of
-// at most `Waarde_Max_Cijfers` significant digits (the digits before its
-// exponent from the first to the last that is not 0: "0,00120" has 2,
-// "12345e3" 5), within the bound (`Is_Waarde_Binnen_Grens`).
+// the empty text, which reads 0 as the totals read it (the details window
+// writes an energy of 0 as nothing), or one number by the strict reading (no
+// "inf", "nan", nothing after it), of at most `Waarde_Max_Cijfers`
+// significant digits (the digits before its exponent from the first to the
+// last that is not 0: "0,00120" has 2, "12345e3" 5), within the bound
+// (`Is_Waarde_Binnen_Grens`).
 bool Is_Totaalbare_Waarde(QStringView tekst);
 
 // Whether `waarde` lies within the bound of a value: 0, or a magnitude from
 // `Waarde_Min` to `Waarde_Max`.
 bool Is_Waarde_Binnen_Grens(double waarde);
 
-// Whether `regel` is a food record from another program that a meal can take:
-// at most `Sleepregel_Max` characters ending in "½", of `Voedingsrecord_Velden`
-// fields, or one more (its database file) when `metBron`; a name that is not
-// blank; no "¾", no control character and no line or paragraph separator,
-// except CR and LF in the remarks; no character outside Windows-1252 (a
-// byte-order mark, a right-to-left mark, CJK); and values that are all
-// totalable (`Is_Totaalbare_Waarde`). A calorie program's item has no database field:
+// Whether `regel` is a food record from another program, or from an internet
+// search reply, that a meal can take: at most `Sleepregel_Max` characters
+// ending in "½", of `Voedingsrecord_Velden` fields, or one more (its database
+// file) when `metBron`; a name that is not blank; no "¾", no control
+// character and no line or paragraph separator, except CR and LF in the
+// remarks; no character outside Windows-1252 (a byte-order mark, a
+// right-to-left mark, CJK); and values that are all totalable
+// (`Is_Totaalbare_Waarde`). A calorie program's item has no database field:
 // the meal adds its own.
 bool Is_Maaltijdrecord(const QString& regel, bool metBron);
 

@@ -331,6 +331,11 @@ DV_foodpopup::DV_foodpopup() : Dialoogvenster(VensterId::Foodpopup, &Open_Foodpo
         }
     }
     platform::Zet_Typlimiet(bVar[10], 1);
+    // The boxes of the weight and of the values show their numbers whole.
+    getalvakken_ = {txt_gram, txt_oz};
+    for (int i = 3; i <= 10; ++i) getalvakken_.push_back(bVar[static_cast<std::size_t>(i)]);
+    for (QLineEdit* o : oVar) getalvakken_.push_back(o);
+    for (QLineEdit* b : getalvakken_) platform::Houd_Passend(b);
 
     // Remarks.
     Frame_2 = Maak<QGroupBox>(this, QStringLiteral("Frame_2"));
@@ -472,6 +477,12 @@ void DV_foodpopup::Zet(int i, const QString& tekst)
 }
 
 QString DV_foodpopup::Eenheidtekst() const { return bVar[1]->text(); }
+
+void DV_foodpopup::Getallen_Passend()
+{
+    // A frame takes room from the text: each number is fitted again.
+    for (QLineEdit* b : getalvakken_) platform::Zet_Passend(b);
+}
 
 bool DV_foodpopup::Vul_Item(const QString& regel, const QString& bron)
 {
@@ -730,6 +741,7 @@ void DV_foodpopup::Set_Bewerkmodus(int modus)
         for (QWidget* w : {static_cast<QWidget*>(oVar_groep), static_cast<QWidget*>(bVar11)})
             w->setFocusPolicy(bewerk ? Qt::StrongFocus : Qt::ClickFocus);
         TabStrip->setEnabled(!bewerk);
+        Getallen_Passend();
     });
 }
 

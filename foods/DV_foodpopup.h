@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -73,6 +74,7 @@ private:
     QString Tekst(int i) const; // bVar(i)
     void Zet(int i, const QString& tekst);
     QString Eenheidtekst() const;
+    void Getallen_Passend();
 
     // Window-level state.
     QString Bron;
@@ -103,6 +105,9 @@ private:
     QPushButton* cmd_annuleer = nullptr;
     QPushButton* cmd_bewerk = nullptr;
     QPushButton* cmd_opslaan = nullptr;
+    // The boxes that show a number: the weight in grams and in ounces, the
+    // values per unit and the group code, the values per 100 grams.
+    std::vector<QLineEdit*> getalvakken_;
 };
 
 } // namespace dv

@@ -234,12 +234,8 @@ QStringList Zoek_Regels(const QString& tekst, bool begin);
 QByteArray Query_Waarde(QStringView waarde);
 
 // The food records of an internet search reply: every piece before a "¼",
-// in reply order. A piece that holds "¾", a control character or more than
-// `Max_Zoekrecord` characters is outside input that no food record looks
-// like, and is left out; so is one whose value (grams to sodium, read as the
-// totals read it) lies past the bound of a dropped value
-// (`Is_Waarde_Binnen_Grens`, core/Sleeptekst.h).
-inline constexpr qsizetype Max_Zoekrecord = 900;
+// in reply order, that is a record a meal takes from another program
+// (`Is_Maaltijdrecord`, core/Sleeptekst.h); any other piece is left out.
 QStringList Zoek_Records(QStringView antwoord);
 
 // The largest search reply accepted, and the time without progress after

@@ -22,8 +22,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include <algorithm>
-
 namespace dv {
 
 using lijsten::Regeleinde;
@@ -49,27 +47,14 @@ QByteArray Query_Waarde(QStringView waarde)
 
 QStringList Zoek_Records(QStringView antwoord)
 {
-    const auto geldig = [](QStringView record) {
-        if (record.size() > Max_Zoekrecord || record.contains(Item_Einde)) return false;
-        if (std::any_of(record.begin(), record.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
-            return false;
-        // The values go on to the meals, their totals and every view of the
-        // day, as they read there: one past the bound of a dropped value is
-        // no food's.
-        int veld = 0;
-        for (const QStringView waarde : record.tokenize(Veld_Einde)) {
-            if (veld >= Veld::Gram && veld <= Veld::Sodium && !Is_Waarde_Binnen_Grens(Lees_Getal(waarde)))
-                return false;
-            ++veld;
-        }
-        return true;
-    };
     QStringList records;
     qsizetype begin = 0;
     for (qsizetype einde = antwoord.indexOf(Record_Scheiding); einde >= 0;
          begin = einde + 1, einde = antwoord.indexOf(Record_Scheiding, begin)) {
-        const QStringView record = antwoord.mid(begin, einde - begin);
-        if (geldig(record)) records << record.toString();
+        // From the internet view a record goes on to the meals, their totals
+        // and the day file: it must be one a meal takes from another program.
+        QString record = antwoord.mid(begin, einde - begin).toString();
+        if (Is_Maaltijdrecord(record, true)) records << std::move(record);
     }
     return records;
 }

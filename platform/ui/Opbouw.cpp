@@ -6,10 +6,14 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QPointer>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 
+#include <algorithm>
 #include <vector>
 
 namespace dv::platform {
@@ -245,6 +249,80 @@ void Zet_Boxtekst(QComboBox* box, const QString& tekst)
     const int index = box->findText(tekst, Qt::MatchExactly | Qt::MatchCaseSensitive);
     box->setCurrentIndex(index);
     box->setEditText(tekst);
+}
+
+namespace {
+
+// The width in which `box` shows its text: the style's contents rectangle,
+// less the text margins and the 2 pixels the box keeps on either side of its
+// text.
+int Tekstruimte(const QLineEdit* box)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.rect = box->contentsRect();
+    opt.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    if (box->isReadOnly()) opt.state |= QStyle::State_ReadOnly;
+    opt.features = QStyleOptionFrame::None;
+    const QRect inhoud =
+        box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box).marginsRemoved(box->textMargins());
+    return inhoud.width() - 2 * 2;
+}
+
+// Whether `tekst` in `letter` lies whole in `ruimte`: the box scrolls a text
+// whose advance, with a pixel for the cursor, is wider than its room.
+bool Heel_In_Vak(const QFont& letter, const QString& tekst, int ruimte)
+{
+    return qRound(QFontMetricsF(letter).horizontalAdvance(tekst)) + 1 <= ruimte;
+}
+
+// Fits the box's number again whenever its text or its size changes.
+class Passend_Vak final : public QObject {
+public:
+    explicit Passend_Vak(QLineEdit* box) : QObject(box), box_(box)
+    {
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textChanged, this, [this] { Zet_Passend(box_); });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) Zet_Passend(box_);
+        return false;
+    }
+
+private:
+    QLineEdit* box_;
+};
+
+} // namespace
+
+void Zet_Passend(QLineEdit* box)
+{
+    const QString tekst = box->text();
+    const int eigen = Eigen_Grootte(box);
+    const int ruimte = Tekstruimte(box);
+    bool heel = true;
+    if (eigen > 0) {
+        const QFont letter = Passende_Letter(box->font(), eigen, std::min(eigen, Kleinste_Getalletter),
+                                             [&](const QFont& f) { return Heel_In_Vak(f, tekst, ruimte); });
+        if (letter != box->font()) box->setFont(letter);
+        heel = Heel_In_Vak(letter, tekst, ruimte);
+    }
+    // Not whole even in the smallest size: nothing of it is shown, rather
+    // than its end or its beginning.
+    const QLineEdit::EchoMode weergave = heel ? QLineEdit::Normal : QLineEdit::NoEcho;
+    if (box->echoMode() != weergave) box->setEchoMode(weergave);
+    Zet_Tip(box, heel ? QString() : tekst);
+}
+
+void Houd_Passend(QLineEdit* box)
+{
+    new Passend_Vak(box);
+    Zet_Passend(box);
 }
 
 } // namespace dv::platform

@@ -18,6 +18,7 @@
 
 class QComboBox;
 class QFrame;
+class QLineEdit;
 class QTabBar;
 
 namespace dv::platform {
@@ -96,26 +97,58 @@ void Zet_Bladertoetsen(QTabBar* strip, std::span<QFrame* const> paginas);
 // entry of the text in another case.
 void Zet_Boxtekst(QComboBox* box, const QString& tekst);
 
+// The pixel size a control was designed in, kept from the first time its
+// font is fitted to a value (the program's fonts are sized in pixels).
+inline int Eigen_Grootte(QWidget* w)
+{
+    static const char* const Eigen = "dv_eigen_grootte";
+    if (!w->property(Eigen).isValid()) w->setProperty(Eigen, w->font().pixelSize());
+    return w->property(Eigen).toInt();
+}
+
+// `letter` in the largest pixel size from `eigen` down to `kleinste`, a pixel
+// smaller at a time, in which `past` (given the font) says that the text is
+// whole; `kleinste` when none is.
+template <class Past>
+QFont Passende_Letter(QFont letter, int eigen, int kleinste, Past past)
+{
+    letter.setPixelSize(eigen);
+    while (letter.pixelSize() > kleinste && !past(letter)) letter.setPixelSize(letter.pixelSize() - 1);
+    return letter;
+}
+
 // Shows `tekst`, a value that the user's data decides (a total), whole in
 // `label`: in the label's own size, or where that is too wide in the largest
 // size, a pixel smaller at a time, in which it is whole. A number is never
-// cut. (The program's fonts are sized in pixels.)
+// cut.
 inline void Zet_Passend(QLabel* label, const QString& tekst)
 {
-    static const char* const Eigen_Grootte = "dv_eigen_grootte";
-    if (!label->property(Eigen_Grootte).isValid()) label->setProperty(Eigen_Grootte, label->font().pixelSize());
-    QFont letter = label->font();
-    const int eigen = label->property(Eigen_Grootte).toInt();
+    const int eigen = Eigen_Grootte(label);
     if (eigen > 0) {
-        letter.setPixelSize(eigen);
         const int marge = label->margin();
         const int ruimte = label->contentsRect().adjusted(marge, marge, -marge, -marge).width();
-        while (letter.pixelSize() > 1 && QFontMetrics(letter).size(Qt::TextExpandTabs, tekst).width() > ruimte)
-            letter.setPixelSize(letter.pixelSize() - 1);
+        const QFont letter = Passende_Letter(label->font(), eigen, 1, [&](const QFont& f) {
+            return QFontMetrics(f).size(Qt::TextExpandTabs, tekst).width() <= ruimte;
+        });
         if (letter != label->font()) label->setFont(letter);
     }
     label->setText(tekst);
 }
+
+// The smallest size a number box sets its number in: 5 points, where digits
+// can still be read.
+inline constexpr int Kleinste_Getalletter = 7;
+
+// Shows the number that the box `box` holds whole, never cut at either end
+// (a right-aligned box would show its end): in the box's own size, or where
+// that is too wide in the largest size down to `Kleinste_Getalletter` in
+// which it is whole, measured against the room the box gives its text. A
+// number that is not whole even there is not shown at all: the box stays
+// empty to the eye (its text is still its value) and its tooltip holds the
+// number. Call it again when the box's frame changes; `Houd_Passend` calls it
+// on every change of the text and of the box's size.
+void Zet_Passend(QLineEdit* box);
+void Houd_Passend(QLineEdit* box);
 
 // `tekst` for a caption that takes "&" as the mark of a shortcut key (a group
 // box's title, a button, a tab, a menu item): every "&" shows as itself.

@@ -57,7 +57,7 @@ TEST(Sleeptekst, RegelsVanBuiten)
 // or of a magnitude from 1e-6 to 1e10 (a full day of them shows in every
 // view), of at most 17 significant digits (what the shortest text of a
 // double holds), counted from the first digit that is not 0 to the last,
-// before the exponent.
+// before the exponent; and the empty field, 0 to the totals.
 TEST(Sleeptekst, WaardenDieDeTotalenOptellen)
 {
     struct Geval {
@@ -84,7 +84,8 @@ TEST(Sleeptekst, WaardenDieDeTotalenOptellen)
         {"0,000012345678901234567", true}, // 17 after the leading zeros
         {"1234567890.1234567000", true},   // 17 before the trailing zeros
         {"1000000000.0000001", true},      // 17, zeros inside counting
-        {"", false},
+        {"", true},                        // reads 0: an energy of 0 as the details window writes it
+        {" ", false},                      // blanks are no empty field
         {"abc", false},
         {"12abc", false},                  // the lenient reader takes 12
         {"1.234,5", false},                // grouped
@@ -157,7 +158,13 @@ TEST(Sleeptekst, RecordsVoorEenMaaltijd)
         {"a 20-digit kcal", Voedingsmiddel(4, T("12345678901234567890")), true, false},
         {"a negative protein the day cannot total", Voedingsmiddel(5, T("-3e37")), true, false},
         {"fat the lenient reader takes but no day totals", Voedingsmiddel(6, T("3e38")), true, false},
-        {"an empty fat(s)", Voedingsmiddel(7, T("")), true, false},
+        {"an empty fat(s)", Voedingsmiddel(7, T("")), true, true},
+        {"an own item of 0 kJ, its energy written as nothing",
+         Record({naam, T("glass"), T("250"), T(""), T(""), T("0.00"), T("0.00"), T("0.00"), T("0.00"), T("0.000"),
+                 T("0"), T("")}),
+         false, true},
+        {"a name alone", Record({naam}), true, false},
+        {"nothing but the end of a field", Record({T("")}), true, false},
         {"carbohydrates with a word after them", Voedingsmiddel(8, T("15 g")), true, false},
     };
     for (const Geval& g : gevallen) EXPECT_EQ(Is_Maaltijdrecord(g.regel, g.metBron), g.goed) << g.wat;

@@ -9,6 +9,7 @@
 #include "core/Declarations_language_creation.h"
 #include "core/Declarations_language_vars.h"
 #include "core/Settings.h"
+#include "core/Sleeptekst.h"
 #include "foods/DV_foodpopup.h"
 #include "foods/Registreer.h"
 #include "platform/ui/Opbouw.h"
@@ -26,6 +27,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QtTest/QTest>
 
@@ -355,11 +358,38 @@ TEST_F(FoodpopupTest, EditingPer100GramsChecksRecomputesAsksForHighSodiumAndSave
     EXPECT_EQ(lijsten.populate_custom, 1);
 }
 
+// An own item of 0 kJ (water, salt) edited per 100 grams is saved with its
+// energy written as nothing ("#####" of 0), and that record is one a meal
+// takes from a second copy of the program: the drop reads an empty value as
+// the totals do, as 0.
+TEST_F(FoodpopupTest, AnOwnItemOf0KjIsSavedAsARecordADropFromAnotherCopyTakes)
+{
+    const QString water = Regel({"Water", "glass", "250", "0", "0", "0", "0", "0", "0", "0", "0", ""});
+    DV_data.Custom_list = {water};
+    EXPECT_TRUE(Toon(water, QStringLiteral("custom"), [&](QWidget& v) {
+        K<QTabBar>(v, "TabStrip")->setCurrentIndex(1);
+        Klik(v, "cmd_bewerk");
+        // The energy per 100 grams is shown as nothing: a value must be typed.
+        for (int i : {0, 1}) {
+            EXPECT_EQ(O(v, i), QString());
+            Typ(K<QLineEdit>(v, QStringLiteral("oVar(%1)").arg(i)), QStringLiteral("0"));
+        }
+        Klik(v, "cmd_bewerk");
+    }));
+    const QString opgeslagen =
+        Regel({"Water", "glass", "250", "", "", "0.00", "0.00", "0.00", "0.00", "0.000", "0", ""});
+    ASSERT_EQ(DV_data.Custom_list, QStringList{opgeslagen});
+    // What the lists window of a second copy drags of it.
+    EXPECT_EQ(Sleepregels(opgeslagen + Item_Einde), QStringList{opgeslagen});
+}
+
 // Every text fits in English and in Dutch: per unit and per 100 grams, in
 // grams and in ounces, in the view state, the edit state and the view state
-// after an edit, for a short item and for one of long values (a unit of a
-// standard database, a weight of four digits, large values, full remarks).
-// The value boxes show their values whole.
+// after an edit, for a short item, for one of long values (a unit of a
+// standard database, a weight of four digits, large values, full remarks),
+// for one at the bound of a dropped value (-1e10 g, values of -1e10 and 1e10)
+// and for one whose values per 100 grams need the room the frame of the edit
+// state takes. The number boxes show their numbers whole.
 TEST_F(FoodpopupTest, EveryTextFitsInBothLanguagesInEveryState)
 {
     const std::string opmerking(150, 'm');
@@ -367,15 +397,24 @@ TEST_F(FoodpopupTest, EveryTextFitsInBothLanguagesInEveryState)
                                 "1 steak, excluding refuse (yield from 1 raw steak, with refuse, weighing 223 g)",
                                 "9999", "99999", "23809", "999.99", "888.88", "777.77", "666.66", "99.999", "4",
                                 opmerking.c_str()});
+    const QString grens = Regel({"Bound", "1 piece", "-1e10", "-10000000000", "10000000000", "-10000000000",
+                                 "10000000000", "-10000000000", "10000000000", "-10000000000", "4", ""});
+    // Nine digits per 100 grams: whole in the design's size without a frame,
+    // set smaller in the frame of the edit state.
+    const QString negen = Regel({"Dense", "1 piece", "100", "100000000", "100000000", "100000000", "100000000",
+                                 "100000000", "100000000", "100000000", "4", ""});
     meldingen.antwoordAltijd(Antwoord::Nee); // the sodium question after an edit
     for (const bool nederlands : {false, true}) {
         if (nederlands) Vul_Nederlandse_Teksten();
         for (const char* eenheid : {"0", "1"}) {
             Settings[SettingsLid::Gewichtseenheid] = QString::fromLatin1(eenheid);
-            for (const QString& regel : {Appel, lang}) {
+            for (const QString& regel : {Appel, lang, grens, negen}) {
                 const std::string item = (nederlands ? "Dutch, " : "English, ") +
                                          std::string(eenheid[0] == '0' ? "grams, " : "ounces, ") +
-                                         (regel == Appel ? "short item" : "long item");
+                                         (regel == Appel  ? "short item"
+                                          : regel == lang ? "long item"
+                                          : regel == grens ? "item at the bound"
+                                                           : "nine digits per 100 grams");
                 EXPECT_TRUE(Toon(regel, QStringLiteral("custom"), [&](QWidget& v) {
                     auto kijk = [&](const char* staat) {
                         QList<const QLineEdit*> vakken = {K<QLineEdit>(v, "txt_gram"), K<QLineEdit>(v, "txt_oz")};
@@ -414,6 +453,71 @@ TEST_F(FoodpopupTest, EveryTextFitsInBothLanguagesInEveryState)
             }
         }
     }
+}
+
+// The ounce box of an item of -1e10 g holds -352739600, wider than the box in
+// the design's size: it is set smaller and shows the number whole (a box
+// that scrolled it would show "2739600", its front cut off), in both places
+// the weight units give it, framed or flat, in both languages.
+TEST_F(FoodpopupTest, TheOunceBoxOfAnItemAtTheBoundShowsItsNumberWhole)
+{
+    const QString regel = Regel({"Bound", "1 piece", "-1e10", "-1e10", "-1e10", "-1e10", "-1e10", "-1e10", "-1e10",
+                                 "-1e10", "0", ""});
+    for (const bool nederlands : {false, true}) {
+        if (nederlands) Vul_Nederlandse_Teksten();
+        for (const char* eenheid : {"0", "1"}) {
+            Settings[SettingsLid::Gewichtseenheid] = QString::fromLatin1(eenheid);
+            SCOPED_TRACE(std::string(nederlands ? "Dutch, " : "English, ") + (eenheid[0] == '0' ? "grams" : "ounces"));
+            EXPECT_TRUE(Toon(regel, QStringLiteral("custom"), [&](QWidget& v) {
+                auto* oz = K<QLineEdit>(v, "txt_oz");
+                ASSERT_EQ(oz->text(), QStringLiteral("-352739600"));
+                EXPECT_EQ(oz->displayText(), oz->text());
+                // The text's advance against the room the box's contents
+                // rectangle leaves it (2 px on either side).
+                QStyleOptionFrame opt;
+                opt.initFrom(oz);
+                opt.rect = oz->contentsRect();
+                opt.lineWidth = oz->hasFrame() ? oz->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, oz) : 0;
+                const QRect inhoud = oz->style()->subElementRect(QStyle::SE_LineEditContents, &opt, oz);
+                EXPECT_LE(QFontMetrics(oz->font()).horizontalAdvance(oz->text()), inhoud.width() - 4);
+                EXPECT_LT(oz->font().pixelSize(), K<QLineEdit>(v, "txt_gram")->font().pixelSize()) << "set smaller";
+                EXPECT_GE(oz->font().pixelSize(), platform::Kleinste_Getalletter);
+                // A short weight typed in the box is shown in its own size again.
+                auto* gram = K<QLineEdit>(v, "txt_gram");
+                Backspaces(gram);
+                Typ(gram, QStringLiteral("120"));
+                EXPECT_EQ(oz->text(), QStringLiteral("4.2"));
+                EXPECT_EQ(oz->font().pixelSize(), gram->font().pixelSize());
+            }));
+        }
+    }
+}
+
+// A number that is not whole even in the smallest size is not shown at all,
+// never in part: the box keeps it (a save stores it as it was) and its
+// tooltip names it. A weight typed in its place shows as any other.
+TEST_F(FoodpopupTest, ANumberTooWideForTheSmallestSizeIsNotShownAtAll)
+{
+    const char* gewicht = "100000000000000000000000000000";
+    const QString regel = Regel({"Heavy", "1 piece", gewicht, gewicht, gewicht, gewicht, gewicht, gewicht, gewicht,
+                                 gewicht, "0", ""});
+    EXPECT_TRUE(Toon(regel, QStringLiteral("custom"), [&](QWidget& v) {
+        auto* gram = K<QLineEdit>(v, "txt_gram");
+        EXPECT_EQ(gram->text(), QString::fromLatin1(gewicht));
+        EXPECT_EQ(gram->displayText(), QString());
+        EXPECT_EQ(platform::Tiptekst(gram->toolTip()), QString::fromLatin1(gewicht));
+        QList<const QLineEdit*> vakken = {gram, K<QLineEdit>(v, "txt_oz")};
+        for (int i = 3; i <= 10; ++i) vakken << K<QLineEdit>(v, QStringLiteral("bVar(%1)").arg(i));
+        for (int i = 0; i <= 6; ++i) vakken << K<QLineEdit>(v, QStringLiteral("oVar(%1)").arg(i));
+        const QStringList cut = test::Afgesneden_Vakken(v, vakken);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+        EXPECT_EQ(K<QLineEdit>(v, "bVar(3)")->displayText(), QString());
+        Backspaces(gram);
+        Typ(gram, QStringLiteral("120"));
+        EXPECT_EQ(gram->displayText(), QStringLiteral("120"));
+        EXPECT_TRUE(gram->toolTip().isEmpty());
+        EXPECT_EQ(K<QLineEdit>(v, "bVar(3)")->displayText(), QStringLiteral("120"));
+    }));
 }
 
 // A long unit that looks like markup: the tab's and the frame's tooltips

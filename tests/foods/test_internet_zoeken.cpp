@@ -9,6 +9,7 @@
 #include "core/Mappen.h"
 #include "core/Schermindeling.h"
 #include "core/Settings.h"
+#include "core/Sleeptekst.h"
 #include "foods/DV_tb_lijsten.h"
 #include "foods/Registreer.h"
 #include "platform/Codec1252.h"
@@ -180,30 +181,92 @@ TEST_F(ZoekTest, TheSearchTextIsPercentEncodedFromItsWindows1252Bytes)
     }
 }
 
-TEST_F(ZoekTest, EmptyPiecesAreEmptyRecordsAndUnsafePiecesAreSkipped)
+// Each record of a reply passes the check of a record dropped from another
+// program, since from the internet view it goes on to the meals, their
+// totals and the day file: the fields of a food record, a name, values that
+// are strict numbers within the bound (an empty one reads 0, as the totals
+// read it), nothing a food record does not hold. A record that fails is left
+// out; the rest are listed in reply order and drag on to a meal whole.
+TEST_F(ZoekTest, EachRecordOfTheReplyPassesTheCheckOfADropFromAnotherProgram)
 {
-    const QByteArray lang(901, 'x');
-    server.Geef(Einde + Einde + QByteArray("Met\xBE") + Einde + "Regel\r\nbreuk" + Einde + lang + Einde + QByteArray(900, 'y') +
-                Einde + "nul\x01" + Einde);
+    // A record of the good item whose field `veld` is `waarde`.
+    const auto met = [](int veld, const char* waarde) {
+        QStringList velden = Velden(platform::van1252(R("Apple")));
+        velden[veld] = QString::fromLatin1(waarde);
+        return platform::naar1252(velden.join(Veld_Einde) + Veld_Einde);
+    };
+    struct Geval {
+        const char* wat;
+        QByteArray record;
+        bool getoond;
+    };
+    const Geval gevallen[] = {
+        {"a food record", R("Apple"), true},
+        {"a food record with its database file", R("Pear") + "Fruits.dat\xBD", true},
+        {"empty kJ and kcal, 0 to the totals",
+         platform::naar1252(Regel({"Water", "glass", "250", "", "", "0", "0", "0", "0", "0", "0", ""})), true},
+        {"values at the bound, either separator",
+         platform::naar1252(Regel({"Bound", "1 cup", "1e10", "-1e10", "0,000001", "1", "1", "1", "1", "0", "0", ""})),
+         true},
+        {"remarks of a line each", met(Veld::Opmerkingen, "2x Bread\r\n1x Butter\r\n"), true},
+        {"hexadecimal grams", met(Veld::Gram, "0x10"), false},
+        {"nan kJ", met(Veld::Kj, "nan"), false},
+        {"inf kcal", met(Veld::Kcal, "inf"), false},
+        {"a word for protein", met(Veld::Protein, "abc"), false},
+        {"a number with a word after it", met(Veld::Carbs, "15 g"), false},
+        {"a nameless record of one field", "\xBD", false},
+        {"a nameless record of one value", "12\xBD", false},
+        {"a name alone", "Apple\xBD", false},
+        {"no name", met(Veld::Product, "  "), false},
+        {"an empty piece", "", false},
+        {"eleven fields", R("Apple").left(R("Apple").size() - 1), false},
+        {"fourteen fields", R("Pear") + "Fruits.dat\xBDmore\xBD", false},
+        {"a rest after the last field", R("Apple") + "rest", false},
+        {"grams past the bound", met(Veld::Gram, "10000000001"), false},
+        {"kJ past the bound", met(Veld::Kj, "-10000000001"), false},
+        {"kcal past the bound", met(Veld::Kcal, "1.9e36"), false},
+        {"protein past the bound", met(Veld::Protein, "3e38"), false},
+        {"fat(u) past the bound", met(Veld::FatU, "10000000001"), false},
+        {"fat(s) past the bound", met(Veld::FatS, "10000000001"), false},
+        {"carbohydrates past the bound", met(Veld::Carbs, "10000000001"), false},
+        {"sodium past the bound", met(Veld::Sodium, "10000000001"), false},
+        {"grams below the smallest magnitude", met(Veld::Gram, "1e-320"), false},
+        {"18 significant digits", met(Veld::Kj, "1234567890.12345678"), false},
+        {"a control character in the name", met(Veld::Product, "Ap\x01ple"), false},
+        {"a tab in the unit", met(Veld::Eenheid, "1\tcup"), false},
+        {"a line break in the name", met(Veld::Product, "Ap\r\nple"), false},
+        {"a record separator in the remarks", met(Veld::Opmerkingen, "a\xBE" "b"), false},
+        {"901 characters", met(Veld::Opmerkingen, QByteArray(901 - R("Apple").size(), 'r').constData()), false},
+    };
+    QByteArray antwoord;
+    QStringList verwacht;
+    for (const Geval& g : gevallen) {
+        antwoord += g.record + Einde;
+        if (g.getoond) verwacht << platform::van1252(g.record);
+    }
+    server.Geef(antwoord);
     Zoek(QStringLiteral("x"));
-    EXPECT_EQ(v->temp_internet, (QStringList{QString(), QString(), QString(900, u'y')}));
-    EXPECT_EQ(view->topLevelItemCount(), 3);
-    EXPECT_EQ(Paneel2(), QStringLiteral("3 Food items found on internet"));
-}
+    EXPECT_EQ(v->temp_internet.join(u'\n').toStdString(), verwacht.join(u'\n').toStdString());
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(v->temp_internet.contains(platform::van1252(g.record)), g.getoond) << g.wat;
+    EXPECT_EQ(view->topLevelItemCount(), verwacht.size());
+    EXPECT_EQ(Paneel2(), QString::number(verwacht.size()) + QStringLiteral(" Food items found on internet"));
 
-// A record whose values no food has, past the bound of a dropped record
-// (1.9e36, which a day totals and no view of it shows; 1e-320, some 320
-// characters in a list), is left out: from the internet view it would go on
-// to the meals. Values as the totals read them, with either separator, and
-// empty pieces stay.
-TEST_F(ZoekTest, RecordsWithValuesNoFoodHasAreLeftOut)
-{
-    const QByteArray groot = platform::naar1252(Regel({"Huge", "1 cup", "200", "1.9e36", "2", "1", "1", "1", "1", "0", "0", ""}));
-    const QByteArray klein = platform::naar1252(Regel({"Tiny", "1 cup", "1e-320", "10", "2", "1", "1", "1", "1", "0", "0", ""}));
-    const QByteArray grens = platform::naar1252(Regel({"Bound", "1 cup", "200", "1e10", "-1e10", "0,000001", "1", "1", "1", "0", "0", ""}));
-    server.Geef(R("Apple") + Einde + groot + Einde + klein + Einde + grens + Einde + Einde);
+    // Dragged to a meal together, the records listed are taken whole, as a
+    // drop from another program is.
+    for (int r = 0; r < view->topLevelItemCount(); ++r) view->topLevelItem(r)->setSelected(true);
+    const std::optional<QString> sleep = v->Sleep_Tekst_Maken(DV_tb_lijsten::Internet);
+    ASSERT_TRUE(sleep && sleep->startsWith(QStringLiteral("add-")));
+    const std::optional<QStringList> genomen = Sleepregels(QStringView(*sleep).mid(4));
+    ASSERT_TRUE(genomen);
+    EXPECT_EQ(genomen->size(), verwacht.size());
+
+    // A reply of pieces none of which is a record: nothing is listed.
+    server.Geef(Einde + Einde + met(Veld::Sodium, "nan") + Einde);
     Zoek(QStringLiteral("x"));
-    EXPECT_EQ(v->temp_internet, (QStringList{platform::van1252(R("Apple")), platform::van1252(grens), QString()}));
+    EXPECT_TRUE(v->temp_internet.isEmpty());
+    EXPECT_EQ(view->topLevelItemCount(), 0);
+    EXPECT_EQ(Paneel2(), QStringLiteral("0 Food items found on internet"));
 }
 
 TEST_F(ZoekTest, AReplyOfSeveralHundredRecordsGivesOneRowEach)

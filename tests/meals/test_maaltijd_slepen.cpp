@@ -368,6 +368,7 @@ TEST_F(MaaltijdTest, ARecordFromAnotherProgramIsTakenOnlyWhenADayCanTotalIt)
                                                 "1e309", "1e309", "1", ""}) +
                                          E},
         {"fields missing", QStringLiteral("add-") + Regel({"Tea", "cup", "150", "4"}) + E},
+        {"fields missing after empty values", QStringLiteral("add-") + Regel({"Water", "glass", "250", "", ""}) + E},
         {"eleven fields", QStringLiteral("add-") + Regel({"Tea", "cup", "150", "4", "1", "0", "0", "0", "0", "0", "4"}) + E},
         {"a field too many", QStringLiteral("add-") + Brood_DB + QStringLiteral("more\u00BD") + E},
         {"a calorie program item with a source of its own", QStringLiteral("PMITEM-") + Brood_DB},
@@ -418,6 +419,9 @@ TEST_F(MaaltijdTest, ARecordFromAnotherProgramIsTakenOnlyWhenADayCanTotalIt)
                                         "5899404000", "5899404000", "5899404000", "5899404.000", "0",
                                         "2x Bread\r\n1x Butter\r\n"});
     const QString groot = met(Veld::Kj, QStringLiteral("1e10"));
+    // An own item of 0 kJ as the details window saves it: its energy written
+    // as nothing, which the totals read as 0.
+    const QString water = Regel({"Water", "glass", "250", "", "", "0.00", "0.00", "0.00", "0.00", "0.000", "0", ""});
     QString tien = QStringLiteral("add-");
     for (int i = 0; i < 10; ++i) tien += Boter + E;
     const struct {
@@ -427,6 +431,7 @@ TEST_F(MaaltijdTest, ARecordFromAnotherProgramIsTakenOnlyWhenADayCanTotalIt)
     } goed[] = {
         {"a standard item", QStringLiteral("add-") + Brood_DB + E, {Brood_DB}},
         {"an own item", QStringLiteral("add-") + Boter + E, {Boter}},
+        {"an own item of 0 kJ from a second copy", QStringLiteral("add-") + water + E, {water}},
         {"a combined meal", QStringLiteral("add-") + samengesteld + E, {samengesteld}},
         {"ten at once", tien, QStringList(10, Boter)},
         {"a calorie program item", QStringLiteral("PMITEM-") + Koffie, {Koffie + QStringLiteral("Pondimo.exe\u00BD")}},

@@ -218,14 +218,15 @@ inline void Verwacht_Alles_Past(const QWidget& venster, const std::string& wat)
     EXPECT_TRUE(cut.isEmpty()) << wat << ": " << cut.join(u'\n').toStdString();
 }
 
-// Every box of `vakken` that is not hidden and whose text is wider than the
-// room the box gives it (a value the user cannot scroll through is then shown
-// in part). Meant for boxes that only show a value.
+// Every box of `vakken` that is not hidden and whose text, as it shows it, is
+// wider than the room the box gives it (a value the user cannot scroll
+// through is then shown in part; one not shown at all is not cut). Meant for
+// boxes that only show a value.
 inline QStringList Afgesneden_Vakken(const QWidget& venster, const QList<const QLineEdit*>& vakken)
 {
     QStringList uit;
     for (const QLineEdit* vak : vakken) {
-        if (!vak->isVisibleTo(&venster) || vak->text().isEmpty()) continue;
+        if (!vak->isVisibleTo(&venster) || vak->displayText().isEmpty()) continue;
         QStyleOptionFrame opt;
         opt.initFrom(vak);
         opt.rect = vak->rect();
@@ -238,9 +239,9 @@ inline QStringList Afgesneden_Vakken(const QWidget& venster, const QList<const Q
             vak->style()->subElementRect(QStyle::SE_LineEditContents, &opt, vak).marginsRemoved(vak->textMargins());
         const QSize heeft(ruimte.width() - 4, ruimte.height());
         const QFontMetrics fm(vak->font());
-        const QSize nodig(fm.horizontalAdvance(vak->text()), fm.height());
+        const QSize nodig(fm.horizontalAdvance(vak->displayText()), fm.height());
         if (nodig.width() > heeft.width() || nodig.height() > heeft.height())
-            uit << tekstpassing::Melding(vak, &venster, vak->text(), tekstpassing::Maat(nodig, heeft));
+            uit << tekstpassing::Melding(vak, &venster, vak->displayText(), tekstpassing::Maat(nodig, heeft));
     }
     return uit;
 }
