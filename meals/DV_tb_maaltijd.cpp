@@ -201,12 +201,14 @@ protected:
         venster_->LV_consumpties_Click();
     }
 
-    // The list shows its focus on its current row: when the focus comes in
-    // (by Tab, Shift+Tab or a click) that row is scrolled into view, or the
-    // list would take the focus with nothing to show it.
+    // The list shows its focus on its current row: when Tab or Shift+Tab
+    // brings the focus in, that row is scrolled into view, or the list would
+    // take the focus with nothing to show it. A click is left alone: it
+    // chooses the row under the mouse, which must not move away first.
     void focusInEvent(QFocusEvent* event) override
     {
         Tekstdoel::focusInEvent(event);
+        if (event->reason() != Qt::TabFocusReason && event->reason() != Qt::BacktabFocusReason) return;
         if (QTreeWidgetItem* rij = currentItem()) scrollToItem(rij);
     }
 

@@ -197,6 +197,15 @@ TEST_F(MaaltijdTest, ShiftTabOntoTheListShowsItsCurrentRow)
     EXPECT_TRUE(test::Focus_Getoond(lv));
     EXPECT_EQ(lv->currentItem(), lv->topLevelItem(11)) << "the focus chooses no other row";
 
+    // A click that brings the focus chooses the row under the mouse: the
+    // list does not scroll to its current row first.
+    ASSERT_TRUE(test::Tab_Naar(knop));
+    lv->scrollToTop();
+    const QRect eerste = lv->visualItemRect(lv->topLevelItem(0));
+    QTest::mouseClick(lv->viewport(), Qt::LeftButton, {}, QPoint(eerste.center().x() + eerste.width() / 4, eerste.center().y()));
+    EXPECT_EQ(QApplication::focusWidget(), lv);
+    EXPECT_EQ(lv->currentItem(), lv->topLevelItem(0));
+
     vensters().sluit(VensterId::Vochtend);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Kindvenster::Zet_Werkgebied(nullptr);
