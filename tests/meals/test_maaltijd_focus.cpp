@@ -202,7 +202,8 @@ TEST_F(MaaltijdTest, ShiftTabOntoTheListShowsItsCurrentRow)
     ASSERT_TRUE(test::Tab_Naar(knop));
     lv->scrollToTop();
     const QRect eerste = lv->visualItemRect(lv->topLevelItem(0));
-    QTest::mouseClick(lv->viewport(), Qt::LeftButton, {}, QPoint(eerste.center().x() + eerste.width() / 4, eerste.center().y()));
+    const QPoint opRij(eerste.center().x() + eerste.width() / 4, eerste.center().y());
+    QTest::mouseClick(lv->viewport(), Qt::LeftButton, {}, opRij);
     EXPECT_EQ(QApplication::focusWidget(), lv);
     EXPECT_EQ(lv->currentItem(), lv->topLevelItem(0));
 
