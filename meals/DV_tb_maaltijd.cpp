@@ -28,6 +28,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -198,6 +199,17 @@ protected:
     {
         QTreeWidget::mouseReleaseEvent(event);
         venster_->LV_consumpties_Click();
+    }
+
+    // The list shows its focus on its current row: when Tab or Shift+Tab
+    // brings the focus in, that row is scrolled into view, or the list would
+    // take the focus with nothing to show it. A click is left alone: it
+    // chooses the row under the mouse, which must not move away first.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        Tekstdoel::focusInEvent(event);
+        if (event->reason() != Qt::TabFocusReason && event->reason() != Qt::BacktabFocusReason) return;
+        if (QTreeWidgetItem* rij = currentItem()) scrollToItem(rij);
     }
 
 private:
@@ -417,6 +429,12 @@ void DV_tb_maaltijd::Interface_Draw()
         // The list runs from under the toolbar down to the status bar's top,
         // less the room of the panels shown under it, which then end there:
         // nothing lies over the status bar, and a row scrolled to shows whole.
+        // A current row in view stays in view as the list grows shorter
+        // under it (a panel shown, the window made lower): the list's focus
+        // shows on that row.
+        QTreeWidgetItem* huidig = LV_consumpties->currentItem();
+        const bool huidigInBeeld =
+            huidig && LV_consumpties->viewport()->rect().intersects(LV_consumpties->visualItemRect(huidig));
         auto lijst = [&](int panelen) {
             LV_consumpties->setGeometry(0, balkHoogte, breedte, std::max(0, statusTop - panelen - balkHoogte));
         };
@@ -444,6 +462,7 @@ void DV_tb_maaltijd::Interface_Draw()
             if (Pic_SP->isAncestorOf(focusWidget())) LV_consumpties->setFocus(Qt::OtherFocusReason);
             Pic_SP->hide();
         }
+        if (huidigInBeeld && huidig == LV_consumpties->currentItem()) LV_consumpties->scrollToItem(huidig);
         Toolbar_control->raise();
         StatusBar->raise();
 
