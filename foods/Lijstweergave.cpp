@@ -55,18 +55,6 @@
 
 namespace dv {
 
-using platform::Maak;
-using platform::naarPixels;
-using platform::naarTwips;
-using platform::Plaats;
-using lijsten::Breedte_Eenheid;
-using lijsten::Breedte_Gewicht;
-using lijsten::Breedte_Nutrient;
-using lijsten::Breedte_Rest;
-using lijsten::Regeleinde;
-using lijsten::T;
-
-
 // ---- The views -----------------------------------------------------------------
 
 Lijstweergave::Lijstweergave(DV_tb_lijsten* venster, int nummer, QWidget* ouder)
