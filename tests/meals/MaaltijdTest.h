@@ -28,6 +28,19 @@
 
 namespace dv::test {
 
+// The four states of a meal window's panels, in an order in which each is
+// reached from the one before by pressing one button.
+struct Paneeltoestand {
+    const char* knop; // pressed to come from the state before
+    bool info, samen;
+};
+inline constexpr Paneeltoestand Paneeltoestanden[] = {
+    {"", false, false},         // the list alone
+    {"Toolbar_1", true, false}, // the info panel under it
+    {"Toolbar_2", true, true},  // both panels
+    {"Toolbar_1", false, true}, // the compose panel under the info panel's empty band
+};
+
 inline const QString Brood = Regel({"Bread", "slice", "35", "350", "84", "3", "1", "0.5", "15", "0.2", "1", ""});
 inline const QString Brood_DB =
     Regel({"Bread", "slice", "35", "350", "84", "3", "1", "0.5", "15", "0.2", "1", "", "Bakery.dat"});

@@ -97,16 +97,7 @@ TEST_F(MaaltijdTest, TabAndShiftTabGoRoundTheSeenControlsEachTheOthersReverse)
     // Low enough that a panel shown hides rows of the list.
     for (Scherm s : {Scherm::Vochtend, Scherm::Vmiddag, Scherm::Vavond}) Indeling(s) = {7500, 3600, 0, 0};
 
-    struct Toestand {
-        const char* knop; // pressed to come from the state before
-        bool info, samen;
-    };
-    const Toestand toestanden[] = {
-        {"", false, false},         // the list alone
-        {"Toolbar_1", true, false}, // the info panel under it
-        {"Toolbar_2", true, true},  // both panels
-        {"Toolbar_1", false, true}, // the compose panel under the info panel's empty band
-    };
+    const auto& toestanden = test::Paneeltoestanden;
     // Rows enough to scroll, the last one current as after a drop.
     const QStringList regels = Twaalf_Regels();
     for (const bool rijen : {false, true}) {
@@ -122,7 +113,7 @@ TEST_F(MaaltijdTest, TabAndShiftTabGoRoundTheSeenControlsEachTheOthersReverse)
             QApplication::setActiveWindow(&gebied);
             gebied.setActiveSubWindow(w);
             QWidget* knop = Kind<QWidget>(w, QStringLiteral("Toolbar_1"));
-            for (const Toestand& t : toestanden) {
+            for (const test::Paneeltoestand& t : toestanden) {
                 if (*t.knop) Klik(w, t.knop);
                 QCoreApplication::processEvents();
                 SCOPED_TRACE(w->objectName().toStdString() + (rijen ? " with rows" : " empty") + ", info " +

@@ -119,16 +119,7 @@ TEST_F(MaaltijdTest, TheListEndsAtTheStatusBarAndItsLastRowShowsWhole)
     DV_data.L_ochtend = DV_data.L_middag = DV_data.L_avond = twintig;
     Info_Ochtend = Info_Middag = Info_Avond = 0; // each window opens with its list alone
 
-    struct Toestand {
-        const char* knop; // pressed to come from the state before
-        bool info, samen;
-    };
-    const Toestand toestanden[] = {
-        {"", false, false},         // the list alone
-        {"Toolbar_1", true, false}, // the info panel under it
-        {"Toolbar_2", true, true},  // both panels
-        {"Toolbar_1", false, true}, // the compose panel under the info panel's empty band
-    };
+    const auto& toestanden = test::Paneeltoestanden;
     const QSize maten[] = {{0, 0}, {7500, 5400}, {15000, 12000}}; // twips; 0 x 0 springs back to the smallest
     // In the work area, as the program shows them: framed, with a caption.
     QMdiArea gebied;
@@ -146,7 +137,7 @@ TEST_F(MaaltijdTest, TheListEndsAtTheStatusBarAndItsLastRowShowsWhole)
             QWidget* samen = Kind<QWidget>(w, QStringLiteral("Pic_SP"));
             QWidget* balk = Kind<QStatusBar>(w, QStringLiteral("StatusBar"));
             ASSERT_EQ(lv->topLevelItemCount(), 20);
-            for (const Toestand& t : toestanden) {
+            for (const test::Paneeltoestand& t : toestanden) {
                 if (*t.knop) Klik(w, t.knop);
                 QCoreApplication::processEvents();
                 SCOPED_TRACE(w->objectName().toStdString() + " " + std::to_string(w->width()) + " x " +
