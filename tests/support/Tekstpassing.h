@@ -27,6 +27,9 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QImage>
+#include <QPalette>
+#include <QPixmap>
 #include <QAbstractItemModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +47,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidget>
+
+#include <vector>
 
 namespace dv::test {
 
@@ -218,32 +223,144 @@ inline void Verwacht_Alles_Past(const QWidget& venster, const std::string& wat)
     EXPECT_TRUE(cut.isEmpty()) << wat << ": " << cut.join(u'\n').toStdString();
 }
 
-// Every box of `vakken` that is not hidden and whose text, as it shows it, is
-// wider than the room the box gives it (a value the user cannot scroll
-// through is then shown in part; one not shown at all is not cut). Meant for
-// boxes that only show a value.
+namespace tekstpassing {
+
+// Where `a` and `b`, two images of one size, differ: one flag per pixel.
+struct Verschil {
+    int breedte = 0;
+    int hoogte = 0;
+    std::vector<bool> anders;
+    QRect omvang; // the smallest rectangle holding every pixel that differs; empty where none does
+
+    bool Op(int x, int y) const
+    {
+        return x >= 0 && y >= 0 && x < breedte && y < hoogte && anders[std::size_t(y) * std::size_t(breedte) + std::size_t(x)];
+    }
+};
+
+inline Verschil Verschil_Van(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    Verschil v;
+    v.breedte = x.width();
+    v.hoogte = x.height();
+    v.anders.assign(std::size_t(v.breedte) * std::size_t(v.hoogte), false);
+    for (int r = 0; r < v.hoogte && r < y.height(); ++r)
+        for (int c = 0; c < v.breedte && c < y.width(); ++c)
+            if (x.pixel(c, r) != y.pixel(c, r)) {
+                v.anders[std::size_t(r) * std::size_t(v.breedte) + std::size_t(c)] = true;
+                v.omvang |= QRect(c, r, 1, 1);
+            }
+    return v;
+}
+
+// The pixels that `vak`'s text puts on the screen, measured on the box as it
+// draws itself, not by any formula of the box's room: the box is drawn as it
+// stands (its font, its frame, its scrolled place), once with its text in
+// its colours and once with its text in a colour that cannot be seen, and the
+// pixels that differ are its text. The cursor and a selection's ground are
+// left out (the box is drawn read-only, with the selection's ground that of
+// the box). The text's colour comes from the box's palette.
+inline Verschil Tekstpixels(const QLineEdit* vak)
+{
+    auto* box = const_cast<QLineEdit*>(vak);
+    const bool eigenPalet = box->testAttribute(Qt::WA_SetPalette);
+    const QPalette palet = box->palette();
+    const bool alleenLezen = box->isReadOnly();
+    box->setReadOnly(true);
+    QPalette zonderSelectie = palet;
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        zonderSelectie.setBrush(g, QPalette::Highlight, palet.brush(g, QPalette::Base));
+        zonderSelectie.setBrush(g, QPalette::HighlightedText, palet.brush(g, QPalette::Text));
+    }
+    box->setPalette(zonderSelectie);
+    const QImage met = box->grab().toImage();
+    QPalette onzichtbaar = zonderSelectie;
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        onzichtbaar.setColor(g, QPalette::Text, Qt::transparent);
+        onzichtbaar.setColor(g, QPalette::HighlightedText, Qt::transparent);
+    }
+    box->setPalette(onzichtbaar);
+    const QImage zonder = box->grab().toImage();
+    box->setPalette(eigenPalet ? palet : QPalette());
+    box->setReadOnly(alleenLezen);
+    return Verschil_Van(met, zonder);
+}
+
+// The pixels of `tekst` drawn whole, from its beginning, by a box like `vak`
+// (its font, frame and colours as it now draws them) wide and high enough
+// for all of it.
+inline Verschil Tekstpixels_Heel(const QLineEdit* vak, const QString& tekst)
+{
+    QLineEdit heel;
+    heel.setFont(vak->font());
+    heel.setFrame(vak->hasFrame());
+    const QPalette::ColorGroup groep = !vak->isEnabled()      ? QPalette::Disabled
+                                       : vak->isActiveWindow() ? QPalette::Active
+                                                               : QPalette::Inactive;
+    QPalette palet = vak->palette();
+    for (int rol = 0; rol < QPalette::NColorRoles; ++rol) {
+        if (rol == QPalette::NoRole) continue;
+        const auto r = QPalette::ColorRole(rol);
+        palet.setBrush(QPalette::All, r, vak->palette().brush(groep, r));
+    }
+    heel.setPalette(palet);
+    heel.setText(tekst);
+    heel.setCursorPosition(0);
+    const QFontMetrics fm(vak->font());
+    heel.resize(vak->width() + 2 * fm.horizontalAdvance(tekst) + 100, vak->height() + 3 * fm.height());
+    return Tekstpixels(&heel);
+}
+
+} // namespace tekstpassing
+
+// Every box of `vakken` that is not hidden and that does not draw the whole
+// of its text, as it shows it: the pixels of its text are measured on the
+// box as it draws itself, against those of the same text drawn whole by a
+// box wide enough (a value the user cannot scroll through is then shown in
+// part; one not shown at all is not cut). Meant for boxes that only show a
+// value. No formula of the box's room is used: a fault in how the program
+// works out that room shows here.
 inline QStringList Afgesneden_Vakken(const QWidget& venster, const QList<const QLineEdit*>& vakken)
 {
     QStringList uit;
     for (const QLineEdit* vak : vakken) {
         if (!vak->isVisibleTo(&venster) || vak->displayText().isEmpty()) continue;
-        QStyleOptionFrame opt;
-        opt.initFrom(vak);
-        opt.rect = vak->rect();
-        opt.lineWidth = vak->hasFrame() ? vak->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, vak) : 0;
-        opt.midLineWidth = 0;
-        opt.state |= QStyle::State_Sunken;
-        if (vak->isReadOnly()) opt.state |= QStyle::State_ReadOnly;
-        // The line edit keeps a margin of 2 px on either side of its text.
-        const QRect ruimte =
-            vak->style()->subElementRect(QStyle::SE_LineEditContents, &opt, vak).marginsRemoved(vak->textMargins());
-        const QSize heeft(ruimte.width() - 4, ruimte.height());
-        const QFontMetrics fm(vak->font());
-        const QSize nodig(fm.horizontalAdvance(vak->displayText()), fm.height());
-        if (nodig.width() > heeft.width() || nodig.height() > heeft.height())
-            uit << tekstpassing::Melding(vak, &venster, vak->displayText(), tekstpassing::Maat(nodig, heeft));
+        const QRect getoond = tekstpassing::Tekstpixels(vak).omvang;
+        const QRect heel = tekstpassing::Tekstpixels_Heel(vak, vak->displayText()).omvang;
+        if (getoond.width() < heel.width() || getoond.height() < heel.height())
+            uit << tekstpassing::Melding(vak, &venster, vak->displayText(),
+                                         QStringLiteral("draws %1 x %2 px of its text's %3 x %4")
+                                             .arg(getoond.width())
+                                             .arg(getoond.height())
+                                             .arg(heel.width())
+                                             .arg(heel.height()));
     }
     return uit;
+}
+
+// Whether `vak` draws the first character of what it shows whole and in
+// its place: the pixels of its text, from their left edge on for as wide as
+// that character draws, are those of the text drawn whole from its
+// beginning. A box whose text is scrolled so that its beginning is cut off
+// (even by a pixel) fails; one whose end is cut off passes.
+inline bool Begin_Getoond(const QLineEdit* vak)
+{
+    const QString tekst = vak->displayText();
+    if (tekst.isEmpty()) return false;
+    const tekstpassing::Verschil getoond = tekstpassing::Tekstpixels(vak);
+    const tekstpassing::Verschil heel = tekstpassing::Tekstpixels_Heel(vak, tekst);
+    const QRect eerste = tekstpassing::Tekstpixels_Heel(vak, tekst.left(1)).omvang;
+    if (getoond.omvang.isEmpty() || heel.omvang.isEmpty() || eerste.isEmpty()) return false;
+    // The two drawings lie at other places in their boxes: the text's top
+    // left pixel puts them over each other.
+    const int dx = getoond.omvang.left() - heel.omvang.left();
+    const int dy = getoond.omvang.top() - heel.omvang.top();
+    for (int x = heel.omvang.left(); x < heel.omvang.left() + eerste.width(); ++x)
+        for (int y = heel.omvang.top(); y <= heel.omvang.bottom(); ++y)
+            if (heel.Op(x, y) != getoond.Op(x + dx, y + dy)) return false;
+    return true;
 }
 
 } // namespace dv::test
