@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -14,6 +15,7 @@
 #include <QTabBar>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace dv::platform {
@@ -281,26 +283,93 @@ bool Heel_In_Vak(const QFont& letter, const QString& tekst, int ruimte)
 // Fits the box's number again whenever its text or its size changes.
 class Passend_Vak final : public QObject {
 public:
-    explicit Passend_Vak(QLineEdit* box) : QObject(box), box_(box)
+    Passend_Vak(QLineEdit* box, Te_Breed te_breed) : QObject(box), box_(box), te_breed_(te_breed)
     {
         box->installEventFilter(this);
-        connect(box, &QLineEdit::textChanged, this, [this] { Zet_Passend(box_); });
+        connect(box, &QLineEdit::textChanged, this, [this] { Zet_Passend(box_, te_breed_); });
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Resize) Zet_Passend(box_);
+        if (event->type() == QEvent::Resize) Zet_Passend(box_, te_breed_);
         return false;
     }
 
 private:
     QLineEdit* box_;
+    Te_Breed te_breed_;
+};
+
+// Moves the box's cursor to its first character where the user is not
+// typing in it: after a text the program put in, and when the focus leaves.
+// Tab into the box selects its text from the end, so that its beginning
+// shows.
+class Beginzicht final : public QObject {
+public:
+    explicit Beginzicht(QLineEdit* box) : QObject(box), box_(box)
+    {
+        box->installEventFilter(this);
+        // The box reports an edit of the user (textEdited) before its new
+        // text (textChanged) and the cursor the edit leaves
+        // (cursorPositionChanged, when it moved). The program's setText and
+        // clear report only the text; a setText of the text the box holds
+        // reports only the cursor it puts at the end.
+        connect(box, &QLineEdit::textEdited, this, [this] { bewerkt_ = true; });
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            if (!bewerkt_) Naar_Begin();
+        });
+        connect(box, &QLineEdit::cursorPositionChanged, this, [this] {
+            if (!std::exchange(bewerkt_, false)) Naar_Begin();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        // A box that is being destroyed (a plain widget by then) loses the
+        // focus as it goes.
+        auto* box = qobject_cast<QLineEdit*>(object);
+        if (!box) return false;
+        if (event->type() == QEvent::FocusOut) {
+            // Qt keeps the cursor (and the selection) when the focus goes to
+            // another window or to a menu over the box, and so does this.
+            bewerkt_ = false;
+            const Qt::FocusReason reden = static_cast<const QFocusEvent*>(event)->reason();
+            if (reden != Qt::ActiveWindowFocusReason && reden != Qt::PopupFocusReason) box->setCursorPosition(0);
+        } else if (event->type() == QEvent::FocusIn) {
+            // Qt selects the whole text of a box that Tab or a shortcut key
+            // brings the focus to, with the cursor at its end, which scrolls
+            // a long text's beginning away; selected from the end, the text
+            // is as wholly selected and shows its beginning.
+            bewerkt_ = false;
+            const Qt::FocusReason reden = static_cast<const QFocusEvent*>(event)->reason();
+            const bool alles = reden == Qt::TabFocusReason || reden == Qt::BacktabFocusReason ||
+                               reden == Qt::ShortcutFocusReason;
+            if (alles && !box->hasSelectedText() && box->inputMask().isEmpty())
+                box->setSelection(int(box->text().size()), -int(box->text().size()));
+        }
+        return false;
+    }
+
+private:
+    // Shows the beginning of the text of a box the user is not in; a
+    // selection the program made stays.
+    void Naar_Begin()
+    {
+        if (!box_->hasFocus() && !box_->hasSelectedText() && box_->cursorPosition() != 0)
+            box_->setCursorPosition(0);
+    }
+
+    QLineEdit* box_;
+    bool bewerkt_ = false; // the user's edit whose cursor is still to come
 };
 
 } // namespace
 
-void Zet_Passend(QLineEdit* box)
+void Zet_Beginzicht(QLineEdit* box) { new Beginzicht(box); }
+
+void Zet_Passend(QLineEdit* box, Te_Breed te_breed)
 {
     const QString tekst = box->text();
     const int eigen = Eigen_Grootte(box);
@@ -313,16 +382,19 @@ void Zet_Passend(QLineEdit* box)
         heel = Heel_In_Vak(letter, tekst, ruimte);
     }
     // Not whole even in the smallest size: nothing of it is shown, rather
-    // than its end or its beginning.
-    const QLineEdit::EchoMode weergave = heel ? QLineEdit::Normal : QLineEdit::NoEcho;
+    // than its end or its beginning; or, in a box the user types in, its
+    // beginning where he is not typing.
+    const bool verbergen = !heel && te_breed == Te_Breed::Niet_Tonen;
+    const QLineEdit::EchoMode weergave = verbergen ? QLineEdit::NoEcho : QLineEdit::Normal;
     if (box->echoMode() != weergave) box->setEchoMode(weergave);
+    if (!heel && te_breed == Te_Breed::Begin_Tonen && !box->hasFocus()) box->setCursorPosition(0);
     Zet_Tip(box, heel ? QString() : tekst);
 }
 
-void Houd_Passend(QLineEdit* box)
+void Houd_Passend(QLineEdit* box, Te_Breed te_breed)
 {
-    new Passend_Vak(box);
-    Zet_Passend(box);
+    new Passend_Vak(box, te_breed);
+    Zet_Passend(box, te_breed);
 }
 
 } // namespace dv::platform

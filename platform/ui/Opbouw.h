@@ -55,6 +55,18 @@ void Zet_Pijlkeuze(QRadioButton* optie);
 // Qt's rule stands.
 void Zet_Tabkeuze(QRadioButton* optie);
 
+// The text box `box` shows its text from its first character wherever the
+// user is not typing in it. A text the program puts in the box (setText,
+// clear) while the box does not have the focus, and the text of a box the
+// focus leaves, show their beginning: Qt keeps the cursor at the end and
+// scrolls the beginning of a long text out of sight, so that 10000000000 in
+// a narrow box would read "0000000000". Tab into the box selects its whole
+// text as Qt does, but from the end, so that the beginning shows. What the
+// user types, pastes or drops keeps its cursor; so does a box the focus
+// leaves for another window or a menu over it, to which the user comes back
+// where he was.
+void Zet_Beginzicht(QLineEdit* box);
+
 // A new control of type W on `ouder`, named by its control name. A label
 // shows its text as plain text: names, units, notes and server texts are
 // never read as markup (a QLabel would take "<b>" as bold). A push or tool
@@ -63,7 +75,8 @@ void Zet_Tabkeuze(QRadioButton* optie);
 // the default that a window sets with setDefault. A tool button opens its
 // drop-down menu on Alt+Down (`Zet_Menutoets`); an option button chooses
 // with the arrow keys (`Zet_Pijlkeuze`) and is reached by Tab as its group's
-// chosen option (`Zet_Tabkeuze`).
+// chosen option (`Zet_Tabkeuze`). A text box shows its text from the
+// beginning where the user is not typing in it (`Zet_Beginzicht`).
 template <class W>
 W* Maak(QWidget* ouder, const QString& naam)
 {
@@ -77,6 +90,7 @@ W* Maak(QWidget* ouder, const QString& naam)
         Zet_Pijlkeuze(w);
         Zet_Tabkeuze(w);
     }
+    if constexpr (std::is_base_of_v<QLineEdit, W>) Zet_Beginzicht(w);
     return w;
 }
 
@@ -135,20 +149,27 @@ inline void Zet_Passend(QLabel* label, const QString& tekst)
     label->setText(tekst);
 }
 
-// The smallest size a number box sets its number in: 5 points, where digits
-// can still be read.
+// The smallest size, in pixels, that a number box sets its number in: 7
+// pixels, where digits can still be read.
 inline constexpr int Kleinste_Getalletter = 7;
+
+// What a number box shows of a number that is not whole even in the smallest
+// size: nothing (a box that only shows a value), or its beginning in the
+// smallest size (a box the user types in, where he must see what he types).
+// Either way its tooltip holds the number.
+enum class Te_Breed { Niet_Tonen, Begin_Tonen };
 
 // Shows the number that the box `box` holds whole, never cut at either end
 // (a right-aligned box would show its end): in the box's own size, or where
 // that is too wide in the largest size down to `Kleinste_Getalletter` in
 // which it is whole, measured against the room the box gives its text. A
-// number that is not whole even there is not shown at all: the box stays
-// empty to the eye (its text is still its value) and its tooltip holds the
-// number. Call it again when the box's frame changes; `Houd_Passend` calls it
-// on every change of the text and of the box's size.
-void Zet_Passend(QLineEdit* box);
-void Houd_Passend(QLineEdit* box);
+// number that is not whole even there is shown as `te_breed` says: not at
+// all (the box stays empty to the eye; its text is still its value), or from
+// its first digit while the user is not typing in the box; its tooltip holds
+// the number. Call it again when the box's frame changes; `Houd_Passend`
+// calls it on every change of the text and of the box's size.
+void Zet_Passend(QLineEdit* box, Te_Breed te_breed = Te_Breed::Niet_Tonen);
+void Houd_Passend(QLineEdit* box, Te_Breed te_breed = Te_Breed::Niet_Tonen);
 
 // `tekst` for a caption that takes "&" as the mark of a shortcut key (a group
 // box's title, a button, a tab, a menu item): every "&" shows as itself.
