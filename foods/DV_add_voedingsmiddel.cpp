@@ -152,6 +152,14 @@ DV_add_voedingsmiddel::DV_add_voedingsmiddel()
 
     for (QLineEdit* box : {txt_dGram, txt_sGram, txt_dOz, txt_sOz}) box->installEventFilter(this);
     for (QLineEdit* box : txt_s) box->installEventFilter(this);
+    // A number too wide for its box is set smaller, as far as it can still be
+    // read; one that is not whole even then shows its first digits, and its
+    // tooltip names it. Where the user is not typing, a box shows its number
+    // from the first digit (`Maak`).
+    for (QLineEdit* box : {txt_dGram, txt_sGram, txt_dOz, txt_sOz})
+        platform::Houd_Passend(box, platform::Te_Breed::Begin_Tonen);
+    for (const auto& rij : {txt_d, txt_s})
+        for (QLineEdit* box : rij) platform::Houd_Passend(box, platform::Te_Breed::Begin_Tonen);
 
     Inet1 = new platform::HttpClient(this);
     Inet1->setObjectName(QStringLiteral("Inet1"));

@@ -12,12 +12,14 @@
 #include "foods/DV_add_voedingsmiddel.h"
 #include "foods/Registreer.h"
 #include "platform/Codec1252.h"
+#include "platform/ui/Opbouw.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/ScriptedMeldingen.h"
 #include "tests/support/Tekstpassing.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -105,6 +107,17 @@ protected:
             QKeyEvent los(QEvent::KeyRelease, toets, Qt::NoModifier, QString(c));
             QApplication::sendEvent(box, &los);
         }
+    }
+    // Pastes `tekst` over what the box holds, as the user does with Ctrl+A
+    // and Ctrl+V (a paste is not filtered).
+    static void Plak(QLineEdit* box, const QString& tekst)
+    {
+        QGuiApplication::clipboard()->setText(tekst);
+        box->selectAll();
+        QKeyEvent in(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        QApplication::sendEvent(box, &in);
+        QKeyEvent los(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        QApplication::sendEvent(box, &los);
     }
     // Empties a box as the user does (select all, Backspace) and types `tekst`.
     static void Vervang(QLineEdit* box, const QString& tekst)
@@ -255,6 +268,79 @@ TEST_F(AddTest, KeysThatChangeNoWeightKeepTheWeight)
     }));
 }
 
+// Every number box shows a long number from its first digit: whole where
+// it can be (set smaller), else its first digits in the smallest size, with
+// the number as its tooltip. The boxes the recalculation fills, and the
+// reference values and weights the user pastes a number into and leaves by
+// Tab, in grams and in ounces: 1e10 must never read "0000000000".
+TEST_F(AddTest, EveryNumberBoxShowsALongNumberFromItsFirstDigit)
+{
+    for (const char* eenheid : {"0", "1"}) {
+        for (const char* getal : {"10000000000", "-10000000000", "12345678901234567"}) {
+            SCOPED_TRACE(std::string(eenheid[0] == '0' ? "grams, " : "ounces, ") + getal);
+            Settings[SettingsLid::Gewichtseenheid] = QString::fromLatin1(eenheid);
+            const bool ons = eenheid[0] == '1';
+            const QString waarde = QString::fromLatin1(getal);
+            ASSERT_TRUE(test::Modaal(VensterId::Add_Voedingsmiddel, [&](QWidget& v) {
+                QApplication::setActiveWindow(&v);
+                // What a box shows of its number.
+                const auto kijk = [&](QLineEdit* box, const char* wat) {
+                    SCOPED_TRACE(box->objectName().toStdString() + ", " + wat);
+                    ASSERT_FALSE(box->text().isEmpty());
+                    EXPECT_TRUE(test::Begin_Getoond(box)) << box->text().toStdString();
+                    const QStringList cut = test::Afgesneden_Vakken(v, {box});
+                    if (!cut.isEmpty()) {
+                        EXPECT_EQ(box->font().pixelSize(), platform::Kleinste_Getalletter) << cut.join(u'\n').toStdString();
+                        EXPECT_EQ(platform::Tiptekst(box->toolTip()), box->text());
+                    }
+                };
+                const auto plak_en_verlaat = [&](QLineEdit* box) {
+                    box->setFocus(Qt::TabFocusReason);
+                    ASSERT_TRUE(box->hasFocus());
+                    Plak(box, waarde);
+                    ASSERT_EQ(box->text(), waarde);
+                    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+                    QApplication::sendEvent(box, &tab);
+                    ASSERT_FALSE(box->hasFocus());
+                };
+                for (int k = 0; k < 7; ++k) plak_en_verlaat(Box(v, "txt_s", k));
+                for (int k = 0; k < 7; ++k) {
+                    kijk(Box(v, "txt_s", k), "pasted and left");
+                    kijk(Box(v, "txt_d", k), "computed");
+                }
+                for (const char* naam : {"txt_dGram", "txt_sGram"}) {
+                    QLineEdit* box = K(v, ons ? naam == std::string("txt_dGram") ? "txt_dOz" : "txt_sOz" : naam);
+                    plak_en_verlaat(box);
+                    kijk(box, "pasted and left");
+                    for (int k = 0; k < 7; ++k) kijk(Box(v, "txt_d", k), "computed for that weight");
+                }
+            }));
+        }
+    }
+}
+
+// While the user types a long number, the box shows where he types; when he
+// leaves it, its first digit, and its tooltip the whole number.
+TEST_F(AddTest, ABoxTheUserLeavesShowsItsNumberFromTheStart)
+{
+    ASSERT_TRUE(test::Modaal(VensterId::Add_Voedingsmiddel, [&](QWidget& v) {
+        QApplication::setActiveWindow(&v);
+        QLineEdit* box = Box(v, "txt_s", 1);
+        box->setFocus(Qt::TabFocusReason);
+        Typ(box, QStringLiteral("123456789012345678"));
+        EXPECT_EQ(box->cursorPosition(), 18);
+        EXPECT_FALSE(test::Begin_Getoond(box));
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+        QApplication::sendEvent(box, &tab);
+        EXPECT_EQ(QApplication::focusWidget(), Box(v, "txt_s", 2));
+        EXPECT_EQ(box->cursorPosition(), 0);
+        EXPECT_TRUE(test::Begin_Getoond(box));
+        EXPECT_EQ(platform::Tiptekst(box->toolTip()), QStringLiteral("123456789012345678"));
+        // The computed box shows the value from its first digit too.
+        EXPECT_TRUE(test::Begin_Getoond(Box(v, "txt_d", 1)));
+    }));
+}
+
 TEST_F(AddTest, WithoutInternetSearchTheSubmissionIsOff)
 {
     Settings[SettingsLid::Internet_Zoeken] = QStringLiteral("0");
@@ -354,7 +440,7 @@ TEST_F(AddTest, AValueBeyondSinglePrecisionIsReportedNeverShownAsInfinity)
     ASSERT_TRUE(test::Modaal(VensterId::Add_Voedingsmiddel, [&](QWidget& v) {
         // 3E+38 per gram is more than single precision holds per 100 g.
         Vervang(K(v, "txt_sGram"), QStringLiteral("1"));
-        Box(v, "txt_s", 0)->setText(QStringLiteral("3e3")); // pasted
+        Plak(Box(v, "txt_s", 0), QStringLiteral("3e3"));
         Typ(Box(v, "txt_s", 0), QStringLiteral("8"));
         ASSERT_EQ(meldingen.boxen().size(), 1u);
         EXPECT_TRUE(meldingen.boxen()[0].tekst.contains(QStringLiteral("Tessvik CODE:#F1-1")))
