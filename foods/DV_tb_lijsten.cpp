@@ -57,10 +57,6 @@ using platform::Maak;
 using platform::naarPixels;
 using platform::naarTwips;
 using platform::Plaats;
-using lijsten::Breedte_Eenheid;
-using lijsten::Breedte_Gewicht;
-using lijsten::Breedte_Nutrient;
-using lijsten::Breedte_Rest;
 using lijsten::Regeleinde;
 using lijsten::T;
 
@@ -344,14 +340,8 @@ void DV_tb_lijsten::Interface_Draw()
 void DV_tb_lijsten::Set_Kolombreedtes()
 {
     Vang(QStringLiteral("#F11-3"), [this] {
-        for (int v : {Eigen, Favo, Zoeken, Internet}) {
-            QTreeWidget* view = views_[v];
-            if (view->columnCount() < 1) continue;
-            const int breedtes[] = {0, naarTwips(view->width()) - Breedte_Rest, Breedte_Eenheid, Breedte_Gewicht,
-                                    Breedte_Nutrient};
-            for (int k = 0; k < 5 && k < view->columnCount(); ++k)
-                view->setColumnWidth(k, naarPixels(std::max(0, breedtes[k])));
-        }
+        for (int v : {Eigen, Favo, Zoeken, Internet})
+            if (views_[v]->columnCount() >= 1) Zet_Kolombreedtes(views_[v]);
     });
 }
 

@@ -158,6 +158,10 @@ private:
     // and says whether it added them in the order of the view's sort.
     void Maak_Kolommen(QTreeWidget* view);
     bool Vul_Rijen(QTreeWidget* view, const QStringList& lijst);
+    // Gives a view's columns their widths: the design's, the weight and the
+    // nutrient column widened to the widest cell the last fill found (the
+    // name, then the unit, giving up that room), so that no number is cut.
+    void Zet_Kolombreedtes(QTreeWidget* view);
     void Vul_View(int weergave);
     void Rechts_Uitlijnen(QTreeWidget* view);
     void Zoek(const QString& tekst, bool begin);
@@ -205,6 +209,9 @@ private:
     // view's column captions (0 the "#" column).
     QHash<QLabel*, std::pair<QString, int>> taalteksten_;
     std::array<QList<int>, 5> kolomItems_{};
+    // Per view and column: the room of the widest cell of the last fill
+    // where it is wider than the column's design (0 where none is).
+    std::array<std::array<int, 5>, 5> celNodig_{};
     bool geladen_ = false;
     bool vult_combo_ = false;
     std::optional<int> wachtendeToets_; // a key release whose search is still to run

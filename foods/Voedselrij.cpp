@@ -10,6 +10,7 @@
 #include "core/Settings.h"
 #include "core/Variabelen.h"
 #include "platform/Systeem.h"
+#include "platform/ui/Lijstkolommen.h"
 #include "platform/ui/Opbouw.h"
 
 #include <QElapsedTimer>
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <string_view>
 #include <unordered_map>
@@ -174,9 +176,25 @@ void DV_tb_lijsten::Maak_Kolommen(QTreeWidget* view)
     view->setHeaderLabels(koppen);
     for (int k = 0; k < koppen.size(); ++k)
         view->headerItem()->setTextAlignment(k, Qt::AlignLeft | Qt::AlignVCenter);
-    const int breedtes[] = {0, naarTwips(view->width()) - Breedte_Rest, Breedte_Eenheid, Breedte_Gewicht,
-                            Breedte_Nutrient};
-    for (int k = 0; k < koppen.size(); ++k) view->setColumnWidth(k, naarPixels(std::max(0, breedtes[k])));
+    celNodig_[static_cast<std::size_t>(static_cast<Lijstweergave*>(view)->nummer())].fill(0);
+    Zet_Kolombreedtes(view);
+}
+
+void DV_tb_lijsten::Zet_Kolombreedtes(QTreeWidget* view)
+{
+    const auto& nodig = celNodig_[static_cast<std::size_t>(static_cast<Lijstweergave*>(view)->nummer())];
+    const int ontwerp[] = {0, naarTwips(view->width()) - Breedte_Rest, Breedte_Eenheid, Breedte_Gewicht,
+                           Breedte_Nutrient};
+    const int kolommen = std::min(view->columnCount(), 5);
+    QList<int> breedtes;
+    QList<std::pair<int, int>> getallen;
+    for (int k = 0; k < kolommen; ++k) {
+        breedtes << naarPixels(std::max(0, ontwerp[k]));
+        if (k >= 3 && nodig[static_cast<std::size_t>(k)] > 0) getallen.append({k, nodig[static_cast<std::size_t>(k)]});
+    }
+    // The "#" column keeps no width but stays shown.
+    breedtes = platform::Breedtes_Met_Getallen(view, breedtes, 1, getallen, 2);
+    for (int k = 0; k < kolommen; ++k) view->setColumnWidth(k, breedtes[k]);
 }
 
 void DV_tb_lijsten::Rechts_Uitlijnen(QTreeWidget* view)
@@ -212,24 +230,49 @@ bool DV_tb_lijsten::Vul_Rijen(QTreeWidget* view, const QStringList& lijst)
     if (gewicht) vulling->gewicht = vulling->kolommen++, vulling->ounces = *gewicht == 1;
     if (nutrient) vulling->nutrient = vulling->kolommen++;
 
+    // A number is never cut: the weight and the nutrient column are made as
+    // wide as their widest cell needs. The cells are judged here, as the
+    // lines are read, without making their texts where their characters
+    // show that they fit: a whole number of no more than `cijfers`
+    // characters always does, and a stored weight is measured only when its
+    // characters may be too wide.
+    const platform::Celmaat maat(view);
+    auto& nodig = celNodig_[static_cast<std::size_t>(static_cast<Lijstweergave*>(view)->nummer())];
+    nodig.fill(0);
+    const auto meet = [&](int kolom, QStringView tekst) {
+        int& breedst = nodig[static_cast<std::size_t>(kolom)];
+        const int ontwerp = naarPixels(kolom == vulling->gewicht ? Breedte_Gewicht : Breedte_Nutrient);
+        if (maat.Afgekapt(tekst, std::max(ontwerp, breedst))) breedst = maat(tekst.toString());
+    };
+    const int cijfers = maat.Passend_Aantal(u"0123456789-", naarPixels(Breedte_Nutrient));
+    const double boven = std::pow(10.0, cijfers) - 0.5;      // at most `cijfers` digits
+    const double onder = 0.5 - std::pow(10.0, cijfers - 1); // a sign and one digit fewer
+
     // What may fail is worked out for every line, in order, before any row
     // is made: a line that fails leaves the view without rows. Equal weights
     // share their text in ounces.
     std::vector<float> nutrienten(nutrient ? rijenTal : 0);
     std::vector<qint32> oz(vulling->ounces ? rijenTal : 0);
     std::unordered_map<std::u16string_view, qint32> gezien;
-    if (nutrient || vulling->ounces)
+    if (nutrient || gewicht)
         for (qint32 i = 0; i < aantal; ++i) {
             const auto velden = Eerste_Velden(lijst[i]);
+            const QStringView gram = velden[Veld::Gram];
             if (vulling->ounces) {
-                const QStringView gram = velden[Veld::Gram];
                 const std::u16string_view sleutel(gram.utf16(), std::size_t(gram.size()));
                 const auto [plek, nieuw] = gezien.try_emplace(sleutel, qint32(vulling->oz.size()));
                 if (nieuw) vulling->oz.append(Gram_Naar_Oz(gram.toString()));
                 oz[std::size_t(i)] = plek->second;
+            } else if (gewicht) {
+                meet(vulling->gewicht, gram);
             }
-            if (nutrient) nutrienten[std::size_t(i)] = Naar_Enkel(Lees_Getal(velden[std::size_t(nutrient->veld)]));
+            if (nutrient) {
+                const float waarde = Naar_Enkel(Lees_Getal(velden[std::size_t(nutrient->veld)]));
+                nutrienten[std::size_t(i)] = waarde;
+                if (!(waarde < boven && waarde > onder)) meet(vulling->nutrient, Formatteer(waarde, u"#####0"));
+            }
         }
+    for (const QString& ounces : std::as_const(vulling->oz)) meet(vulling->gewicht, ounces);
 
     // A view that keeps its rows sorted gets them in order, as its own sort
     // would leave them: by the text of its sort column, rows of equal text in
@@ -258,6 +301,7 @@ bool DV_tb_lijsten::Vul_Rijen(QTreeWidget* view, const QStringList& lijst)
                                     vulling->ounces ? oz[std::size_t(i)] : -1));
     }
     view->addTopLevelItems(rijen);
+    Zet_Kolombreedtes(view);
     ProgressBar->setValue(0);
     ProgressBar->hide();
     return geordend;

@@ -20,19 +20,18 @@ Celmaat::Celmaat(const QAbstractItemView* lijst)
     teken_.fill(-1);
 }
 
-double Celmaat::Hoogstens(const QString& tekst) const
+double Celmaat::Teken(char16_t u) const
+{
+    if (u >= teken_.size()) return breedsteTeken_;
+    float& breedte = teken_[u];
+    if (breedte < 0) breedte = static_cast<float>(maat_.horizontalAdvance(QChar(u)));
+    return breedte;
+}
+
+double Celmaat::Hoogstens(QStringView tekst) const
 {
     double som = 1;
-    for (const QChar c : tekst) {
-        const char16_t u = c.unicode();
-        if (u >= teken_.size()) {
-            som += breedsteTeken_;
-            continue;
-        }
-        float& breedte = teken_[u];
-        if (breedte < 0) breedte = static_cast<float>(maat_.horizontalAdvance(c));
-        som += breedte;
-    }
+    for (const QChar c : tekst) som += Teken(c.unicode());
     return som;
 }
 
@@ -44,11 +43,23 @@ int Celmaat::operator()(const QString& tekst) const
     return ruimte;
 }
 
-bool Celmaat::Afgekapt(const QString& tekst, int breedte) const
+bool Celmaat::Afgekapt(QStringView tekst, int breedte) const
 {
     if (std::ceil(static_cast<double>(tekst.size()) * breedsteTeken_) + marge_ <= breedte) return false;
     if (std::ceil(Hoogstens(tekst)) + marge_ <= breedte) return false;
-    return (*this)(tekst) > breedte;
+    return (*this)(tekst.toString()) > breedte;
+}
+
+int Celmaat::Passend_Aantal(QStringView tekens, int breedte) const
+{
+    double breedst = 0;
+    for (const QChar c : tekens) breedst = std::max(breedst, Teken(c.unicode()));
+    if (breedst <= 0) return 0;
+    // As Afgekapt's second look judges them: each character at the widest
+    // of them, and a pixel for the pairs.
+    int n = 0;
+    while (std::ceil(1 + (n + 1) * breedst) + marge_ <= breedte) ++n;
+    return n;
 }
 
 int Kolom_Nodig(QTreeWidget* lijst, const Celmaat& maat, int c, int vanaf)
@@ -63,21 +74,23 @@ int Kolom_Nodig(QTreeWidget* lijst, const Celmaat& maat, int c, int vanaf)
     return nodig;
 }
 
-void Zet_Lijstkolommen(QTreeWidget* lijst, const QList<int>& breedtes, int naam, const QList<int>& getallen, int ook)
+QList<int> Breedtes_Met_Getallen(QTreeWidget* lijst, QList<int> b, int naam, const QList<std::pair<int, int>>& nodig,
+                                 int ook)
 {
-    const int kolommen = std::min(lijst->columnCount(), static_cast<int>(breedtes.size()));
-    QList<int> b = breedtes.first(kolommen);
-    const Celmaat celbreedte(lijst);
+    const int kolommen = std::min(lijst->columnCount(), static_cast<int>(b.size()));
     // A hidden section's size hint is 0: a column is shown before it is measured.
     const auto kop = [&](int c) {
+        const bool verborgen = lijst->isColumnHidden(c);
         lijst->setColumnHidden(c, false);
-        return lijst->header()->sectionSizeHint(c);
+        const int hint = lijst->header()->sectionSizeHint(c);
+        lijst->setColumnHidden(c, verborgen);
+        return hint;
     };
     int extra = 0;
-    for (int c : getallen) {
+    for (const auto& [c, cel] : nodig) {
         if (c < 0 || c >= kolommen || b[c] == 0) continue;
-        const int nodig = Kolom_Nodig(lijst, celbreedte, c, b[c]);
-        if (nodig > b[c]) extra += nodig - std::exchange(b[c], nodig);
+        const int breed = std::max(cel, kop(c));
+        if (breed > b[c]) extra += breed - std::exchange(b[c], breed);
     }
     const auto geef = [&](int c) {
         if (c < 0 || c >= kolommen || extra <= 0 || b[c] == 0) return;
@@ -86,6 +99,17 @@ void Zet_Lijstkolommen(QTreeWidget* lijst, const QList<int>& breedtes, int naam,
     };
     geef(naam);
     geef(ook);
+    return b;
+}
+
+void Zet_Lijstkolommen(QTreeWidget* lijst, const QList<int>& breedtes, int naam, const QList<int>& getallen, int ook)
+{
+    const int kolommen = std::min(lijst->columnCount(), static_cast<int>(breedtes.size()));
+    const Celmaat celbreedte(lijst);
+    QList<std::pair<int, int>> nodig;
+    for (int c : getallen)
+        if (c >= 0 && c < kolommen && breedtes[c] != 0) nodig.append({c, Kolom_Nodig(lijst, celbreedte, c, breedtes[c])});
+    const QList<int> b = Breedtes_Met_Getallen(lijst, breedtes.first(kolommen), naam, nodig, ook);
     const bool heeftNaam = naam >= 0 && naam < kolommen;
     for (int c = 0; c < kolommen; ++c) {
         lijst->setColumnWidth(c, b[c]);

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <utility>
 
 class QAbstractItemView;
 class QTreeWidget;
@@ -27,13 +28,18 @@ public:
     // Whether `tekst` is cut in a column `breedte` pixels wide: measured only
     // when the advances of its characters, each taken alone, do not show that
     // it fits.
-    bool Afgekapt(const QString& tekst, int breedte) const;
+    bool Afgekapt(QStringView tekst, int breedte) const;
+    // The most characters, each one of `tekens` (Latin-1), in any order, that
+    // a column `breedte` pixels wide shows whole: a text of no more of them
+    // is never cut there, and needs no measuring.
+    int Passend_Aantal(QStringView tekens, int breedte) const;
 
 private:
     // The most `tekst` can take: the sum of its characters' advances (a
     // character past Latin-1 counts as the font's widest), and a pixel for
     // the pairs the font sets apart.
-    double Hoogstens(const QString& tekst) const;
+    double Hoogstens(QStringView tekst) const;
+    double Teken(char16_t u) const;
 
     QFontMetricsF maat_;
     int marge_;
@@ -46,6 +52,16 @@ private:
 // whole (as `Celmaat` measures them), or `vanaf` pixels where that is more;
 // a cell is measured only when it could be wider than that.
 int Kolom_Nodig(QTreeWidget* lijst, const Celmaat& maat, int c, int vanaf = 0);
+
+// The widths `breedtes` (pixels, one per column of `lijst`) where each
+// column of `nodig` (a column and the room its widest cell needs) is made as
+// wide as that cell or its header needs, where that is more (a column of no
+// width stays hidden), and the name column `naam` gives up that room (never
+// below what its own header needs, unless it was narrower to begin with);
+// what the name cannot give, the column `ook` gives in the same way (-1:
+// none). Past that the list scrolls: a number is never cut.
+QList<int> Breedtes_Met_Getallen(QTreeWidget* lijst, QList<int> breedtes, int naam,
+                                 const QList<std::pair<int, int>>& nodig, int ook = -1);
 
 // Gives column c of `lijst` `breedtes[c]` pixels (0 hides it; columns past the
 // list of widths are left alone), except that each shown column of `getallen`

@@ -11,6 +11,7 @@
 #include "foods/Registreer.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/ScriptedMeldingen.h"
+#include "tests/support/Lijstcellen.h"
 #include "tests/support/Tekstpassing.h"
 
 #include <QMdiArea>
@@ -75,6 +76,48 @@ TEST_P(LijstenTekstpassingTest, EachViewAtTheOpeningAndTheSmallestSize)
                 EXPECT_TRUE(cut.isEmpty()) << "service " << server << ", view " << weergave
                                            << (kleinst ? " at the smallest size" : "") << ": "
                                            << cut.join(u'\n').toStdString();
+            }
+        }
+        vensters().sluit(VensterId::Lijsten);
+    }
+}
+
+// The own list, the favourites and the internet list show the numbers of
+// items at the bound of a dropped value (1e10, -1e10) and of 17 digits
+// whole, in grams and in ounces, at the opening size and the smallest: the
+// weight and the nutrient column take the width their widest cell needs,
+// and the name gives up that room (its header still whole).
+TEST_P(LijstenTekstpassingTest, LongNumbersShowWholeInTheOwnFavouritesAndInternetViews)
+{
+    const QStringList grens = {
+        Regel({"Bound", "1 piece", "10000000000", "1", "10000000000", "0", "0", "0", "0", "0", "0", ""}),
+        Regel({"Below", "1 piece", "-10000000000", "1", "-10000000000", "0", "0", "0", "0", "0", "0", ""}),
+        Regel({"Seventeen", "1 piece", "12345678901234567", "1", "12345678901234567", "0", "0", "0", "0", "0", "0",
+               ""}),
+        Regel({"Thee", "1 cup", "200", "0", "0", "0", "0", "0", "0", "0", "0", ""}),
+    };
+    DV_data.Custom_list = grens;
+    DV_data.Favorites_list = grens;
+    for (const char* eenheid : {"0", "1"}) {
+        Settings[SettingsLid::Gewichtseenheid] = QString::fromLatin1(eenheid);
+        vensters().toon(VensterId::Lijsten);
+        auto* v = dynamic_cast<DV_tb_lijsten*>(vensters().lijsten());
+        ASSERT_NE(v, nullptr);
+        v->temp_internet = grens;
+        v->Populate_Food_List_Internet();
+        for (bool kleinst : {false, true}) {
+            if (kleinst) v->resize(1, 1); // the window keeps its smallest size
+            for (int weergave : {DV_tb_lijsten::Eigen, DV_tb_lijsten::Favo, DV_tb_lijsten::Internet}) {
+                SCOPED_TRACE(testing::Message() << (eenheid[0] == '0' ? "grams" : "ounces") << ", view " << weergave
+                                                << (kleinst ? " at the smallest size" : ""));
+                v->Toolbar_ButtonClick(weergave);
+                QCoreApplication::processEvents();
+                const QTreeWidget* view = v->View(weergave);
+                ASSERT_EQ(view->topLevelItemCount(), grens.size());
+                const QStringList cellen = test::Afgekapte_Cellen(view, {3, 4});
+                EXPECT_TRUE(cellen.isEmpty()) << cellen.join(u'\n').toStdString();
+                const QStringList cut = test::Afgesneden_Teksten(*v);
+                EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
             }
         }
         vensters().sluit(VensterId::Lijsten);

@@ -113,5 +113,27 @@ TEST(Lijstkolommen, ATextIsCutAtEveryWidthBelowItsRoomAndAtNoneFromIt)
         }
 }
 
+// A text of no more characters than `Passend_Aantal` gives, each one of
+// those it was asked for, shows whole in a column of that width whatever
+// their order: the food lists leave such numbers unmeasured.
+TEST(Lijstkolommen, NoMoreCharactersThanPassendAantalAlwaysShowWhole)
+{
+    Lijst lijst;
+    const Celmaat maat(&lijst);
+    const QString tekens = QStringLiteral("0123456789-");
+    for (int breedte = 10; breedte <= 140; ++breedte) {
+        const int n = maat.Passend_Aantal(tekens, breedte);
+        if (n == 0) continue;
+        for (const QChar c : tekens) {
+            const QString tekst(n, c);
+            EXPECT_LE(test::Celbreedte(&lijst, tekst), breedte) << tekst.toStdString();
+            EXPECT_FALSE(maat.Afgekapt(tekst, breedte)) << tekst.toStdString();
+        }
+        const QString gemengd = (QStringLiteral("-") + QString(tekens).repeated(14)).left(n);
+        EXPECT_LE(test::Celbreedte(&lijst, gemengd), breedte) << gemengd.toStdString();
+    }
+    EXPECT_GE(maat.Passend_Aantal(tekens, 67), 9) << "the food lists' number columns";
+}
+
 } // namespace
 } // namespace dv::platform
