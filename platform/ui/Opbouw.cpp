@@ -301,10 +301,19 @@ private:
     Te_Breed te_breed_;
 };
 
+// Whether the box shows the whole of its text in its font: then where its
+// cursor stands changes nothing that is seen.
+bool Heel_Zichtbaar(const QLineEdit* box)
+{
+    return Heel_In_Vak(box->font(), box->displayText(), Tekstruimte(box));
+}
+
 // Moves the box's cursor to its first character where the user is not
-// typing in it: after a text the program put in, and when the focus leaves.
-// Tab into the box selects its text from the end, so that its beginning
-// shows.
+// typing in it and the box cannot show all its text (the cursor decides
+// what shows): after a text the program put in, when the box grows
+// narrower, and when the focus leaves. Tab into such a box selects its text
+// from the end, so that its beginning shows. A text that fits is left as
+// Qt leaves it.
 class Beginzicht final : public QObject {
 public:
     explicit Beginzicht(QLineEdit* box) : QObject(box), box_(box)
@@ -336,7 +345,10 @@ protected:
             // another window or to a menu over the box, and so does this.
             bewerkt_ = false;
             const Qt::FocusReason reden = static_cast<const QFocusEvent*>(event)->reason();
-            if (reden != Qt::ActiveWindowFocusReason && reden != Qt::PopupFocusReason) box->setCursorPosition(0);
+            if (reden != Qt::ActiveWindowFocusReason && reden != Qt::PopupFocusReason && !Heel_Zichtbaar(box))
+                box->setCursorPosition(0);
+        } else if (event->type() == QEvent::Resize) {
+            Naar_Begin();
         } else if (event->type() == QEvent::FocusIn) {
             // Qt selects the whole text of a box that Tab or a shortcut key
             // brings the focus to, with the cursor at its end, which scrolls
@@ -346,7 +358,7 @@ protected:
             const Qt::FocusReason reden = static_cast<const QFocusEvent*>(event)->reason();
             const bool alles = reden == Qt::TabFocusReason || reden == Qt::BacktabFocusReason ||
                                reden == Qt::ShortcutFocusReason;
-            if (alles && !box->hasSelectedText() && box->inputMask().isEmpty())
+            if (alles && !box->hasSelectedText() && box->inputMask().isEmpty() && !Heel_Zichtbaar(box))
                 box->setSelection(int(box->text().size()), -int(box->text().size()));
         }
         return false;
@@ -357,7 +369,7 @@ private:
     // selection the program made stays.
     void Naar_Begin()
     {
-        if (!box_->hasFocus() && !box_->hasSelectedText() && box_->cursorPosition() != 0)
+        if (!box_->hasFocus() && !box_->hasSelectedText() && box_->cursorPosition() != 0 && !Heel_Zichtbaar(box_))
             box_->setCursorPosition(0);
     }
 

@@ -56,15 +56,16 @@ void Zet_Pijlkeuze(QRadioButton* optie);
 void Zet_Tabkeuze(QRadioButton* optie);
 
 // The text box `box` shows its text from its first character wherever the
-// user is not typing in it. A text the program puts in the box (setText,
-// clear) while the box does not have the focus, and the text of a box the
-// focus leaves, show their beginning: Qt keeps the cursor at the end and
-// scrolls the beginning of a long text out of sight, so that 10000000000 in
-// a narrow box would read "0000000000". Tab into the box selects its whole
-// text as Qt does, but from the end, so that the beginning shows. What the
-// user types, pastes or drops keeps its cursor; so does a box the focus
-// leaves for another window or a menu over it, to which the user comes back
-// where he was.
+// user is not typing in it. A text too long for the box that the program
+// puts in it (setText) while the box does not have the focus, and the text
+// of a box the focus leaves, show their beginning: Qt keeps the cursor at
+// the end and scrolls the beginning of a long text out of sight, so that
+// 10000000000 in a narrow box would read "0000000000". Tab into such a box
+// selects its whole text as Qt does, but from the end, so that the
+// beginning shows. What the user types, pastes or drops keeps its cursor;
+// so does a box the focus leaves for another window or a menu over it, to
+// which the user comes back where he was. The cursor of a box that shows
+// all its text is left where Qt puts it.
 void Zet_Beginzicht(QLineEdit* box);
 
 // A new control of type W on `ouder`, named by its control name. A label
