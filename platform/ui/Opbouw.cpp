@@ -280,27 +280,6 @@ bool Heel_In_Vak(const QFont& letter, const QString& tekst, int ruimte)
     return qRound(QFontMetricsF(letter).horizontalAdvance(tekst)) + 1 <= ruimte;
 }
 
-// Fits the box's number again whenever its text or its size changes.
-class Passend_Vak final : public QObject {
-public:
-    Passend_Vak(QLineEdit* box, Te_Breed te_breed) : QObject(box), box_(box), te_breed_(te_breed)
-    {
-        box->installEventFilter(this);
-        connect(box, &QLineEdit::textChanged, this, [this] { Zet_Passend(box_, te_breed_); });
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize) Zet_Passend(box_, te_breed_);
-        return false;
-    }
-
-private:
-    QLineEdit* box_;
-    Te_Breed te_breed_;
-};
-
 // Whether the box shows the whole of its text in its font: then where its
 // cursor stands changes nothing that is seen.
 bool Heel_Zichtbaar(const QLineEdit* box)
@@ -326,7 +305,7 @@ public:
         // reports only the cursor it puts at the end.
         connect(box, &QLineEdit::textEdited, this, [this] { bewerkt_ = true; });
         connect(box, &QLineEdit::textChanged, this, [this] {
-            if (!bewerkt_) Naar_Begin();
+            if (!passend_) Na_Tekst();
         });
         connect(box, &QLineEdit::cursorPositionChanged, this, [this] {
             if (!std::exchange(bewerkt_, false)) Naar_Begin();
@@ -364,6 +343,15 @@ protected:
         return false;
     }
 
+public:
+    // A box whose number is fitted to it (Houd_Passend) is judged once the
+    // new text has its size: the fit calls Na_Tekst.
+    void Na_Passend() { passend_ = true; }
+    void Na_Tekst()
+    {
+        if (!bewerkt_) Naar_Begin();
+    }
+
 private:
     // Shows the beginning of the text of a box the user is not in; a
     // selection the program made stays.
@@ -375,6 +363,38 @@ private:
 
     QLineEdit* box_;
     bool bewerkt_ = false; // the user's edit whose cursor is still to come
+    bool passend_ = false;
+};
+
+
+// Fits the box's number again whenever its text or its size changes.
+class Passend_Vak final : public QObject {
+public:
+    Passend_Vak(QLineEdit* box, Te_Breed te_breed) : QObject(box), box_(box), te_breed_(te_breed)
+    {
+        box->installEventFilter(this);
+        // A box of the program shows a text too long for it from its
+        // beginning: judged in the size the text is set in.
+        for (QObject* kind : box->children())
+            if (auto* b = dynamic_cast<Beginzicht*>(kind)) beginzicht_ = b;
+        if (beginzicht_) beginzicht_->Na_Passend();
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            Zet_Passend(box_, te_breed_);
+            if (beginzicht_) beginzicht_->Na_Tekst();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) Zet_Passend(box_, te_breed_);
+        return false;
+    }
+
+private:
+    QLineEdit* box_;
+    Te_Breed te_breed_;
+    Beginzicht* beginzicht_ = nullptr;
 };
 
 } // namespace
