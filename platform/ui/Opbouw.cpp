@@ -312,6 +312,14 @@ public:
         });
     }
 
+    // A box whose number is fitted to it (Houd_Passend) is judged once the
+    // new text has its size: the fit calls Na_Tekst.
+    void Na_Passend() { passend_ = true; }
+    void Na_Tekst()
+    {
+        if (!bewerkt_) Naar_Begin();
+    }
+
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
@@ -343,15 +351,6 @@ protected:
         return false;
     }
 
-public:
-    // A box whose number is fitted to it (Houd_Passend) is judged once the
-    // new text has its size: the fit calls Na_Tekst.
-    void Na_Passend() { passend_ = true; }
-    void Na_Tekst()
-    {
-        if (!bewerkt_) Naar_Begin();
-    }
-
 private:
     // Shows the beginning of the text of a box the user is not in; a
     // selection the program made stays.
@@ -365,7 +364,6 @@ private:
     bool bewerkt_ = false; // the user's edit whose cursor is still to come
     bool passend_ = false;
 };
-
 
 // Fits the box's number again whenever its text or its size changes.
 class Passend_Vak final : public QObject {
