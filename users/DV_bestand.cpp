@@ -1,6 +1,7 @@
 #include "DV_bestand.h"
 
 #include "Gebruikers.h"
+#include "Gebruikerslijst.h"
 #include "Invoer.h"
 
 #include "core/DV_data.h"
@@ -20,15 +21,12 @@
 #include "platform/Meldingen.h"
 #include "platform/Systeem.h"
 #include "platform/Twips.h"
-#include "platform/ui/Focuslijst.h"
-#include "platform/ui/Keuzelijst.h"
 #include "platform/ui/Opbouw.h"
 #include "shell/Plaatjes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,7 +43,6 @@
 #include <QToolButton>
 
 #include <cmath>
-#include <functional>
 #include <limits>
 
 namespace dv {
@@ -98,30 +95,6 @@ QLabel* Kleurvak(QWidget* ouder, int index, const QColor& kleur, int left, int t
     Plaats(vak, left, top, 165, 165);
     return vak;
 }
-
-// The user list. Tab into it picks nobody: it keeps no current row until a
-// key chooses one (`Keuzelijst`), and the first Down, Up or Space picks the
-// first user. A key on the row it stands on (Down or Up that cannot move on,
-// Space, Return) hands that row to `Op_Rij`, as a click on it does, so that
-// after the new-user button the user still highlighted, also the only one,
-// can be picked again; `Op_Rij` says whether it picked.
-class Gebruikerslijst final : public platform::Keuzelijst<platform::Focuslijst<QListWidget>> {
-public:
-    using Keuzelijst::Keuzelijst;
-    std::function<bool()> Op_Rij;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        const int toets = event->key();
-        const bool opRij = (toets == Qt::Key_Down || toets == Qt::Key_Up || toets == Qt::Key_Space ||
-                            toets == Qt::Key_Return || toets == Qt::Key_Enter) &&
-                           (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        const QListWidgetItem* voor = currentItem();
-        Keuzelijst::keyPressEvent(event);
-        if (opRij && voor && currentItem() == voor && Op_Rij && Op_Rij()) event->accept();
-    }
-};
 
 QLineEdit* Tekstvak(QWidget* ouder, const char* naam, int limiet)
 {
@@ -202,7 +175,6 @@ DV_bestand::DV_bestand() : Dialoogvenster(VensterId::Bestand, &Open_Bestand, "DV
     Frame_0 = Maak<QGroupBox>(pagina, QStringLiteral("Frame_0"));
     Plaats(Frame_0, 0, 0, 2175, 4560);
     auto* gebruikers = Maak<Gebruikerslijst>(Frame_0, QStringLiteral("lst_users"));
-    gebruikers->Zonder_Huidige_Rij_Bij_Focus();
     gebruikers->Op_Rij = [this] {
         if (!pg_0->isEnabled()) return false;
         lst_users_Click();
