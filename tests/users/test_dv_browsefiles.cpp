@@ -1,8 +1,9 @@
 // The day browser driven through its widgets: users and switching, the
 // profile pane in the three unit systems, the day list's order and cells,
 // damaged day files left out and reported, the keys of the list, sorting by
-// a column, opening and deleting a day.
+// a column, opening and deleting a day, and each cell's text measured once.
 
+#include "Tekstmetingen.h"
 #include "UsersTest.h"
 
 #include "tests/support/Daglijsttoetsen.h"
@@ -25,6 +26,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTreeWidget>
 
 #include <functional>
@@ -135,6 +137,28 @@ TEST_F(DV_browsefilesTest, LargeTotalsAndWeightsShowWhole)
         // The columns of the design where the numbers fit.
         EXPECT_EQ(Dagen()->columnWidth(3), platform::naarPixels(1020));
         EXPECT_EQ(Dagen()->columnWidth(6), platform::naarPixels(900));
+    });
+}
+
+// The list measures each text of its cells once: a month of days with the
+// same total, too wide for its designed column, and the same weight costs one
+// measurement of each, as the columns are found and as they are laid out.
+TEST_F(DV_browsefilesTest, EachCellsTextIsMeasuredOnce)
+{
+    const QString breed = QStringLiteral("-1770001000000");
+    for (int d = 1; d <= 30; ++d)
+        Maak_Dag("Anna", QStringLiteral("juni%1.dvf").arg(d),
+                 Daggegevens_Voor("Anna", QStringLiteral("%1-06-07").arg(d, 2, 10, QChar(u'0')), "999999"), breed);
+    Open([&] {
+        test::Tekstmetingen metingen;
+        vensters().browsefiles()->Refresh_Files();
+        ASSERT_EQ(Dagen()->topLevelItemCount(), 34);
+        ASSERT_TRUE(Kolom(7).contains(breed));
+        EXPECT_EQ(metingen[breed], 1);
+        QSet<QString> cellen;
+        for (int k = 3; k < Dagen()->columnCount(); ++k)
+            for (const QString& cel : Kolom(k)) cellen.insert(cel);
+        for (const QString& cel : cellen) EXPECT_LE(metingen[cel], 1) << cel.toStdString();
     });
 }
 
