@@ -78,6 +78,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload() override;
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     void Herschik();
