@@ -7,6 +7,7 @@
 #include "core/DV_data.h"
 #include "core/Declarations_language_vars.h"
 #include "core/Gebruikersbestanden.h"
+#include "core/RecordBestand.h"
 #include "core/Schermindeling.h"
 #include "foods/DV_tb_lijsten.h"
 #include "foods/Registreer.h"
@@ -123,6 +124,13 @@ TEST_F(VragenTest, EveryQuestionThatThrowsWorkAwayHasNoAsItsDefault)
              EXPECT_FALSE(Laad_Dag(Dag_Map + QStringLiteral("a.dvf"), QStringLiteral("a.dvf")));
          },
          QStringLiteral("Open file")},
+        {"saving over a day another running copy saved",
+         [] {
+             Open_Dag();
+             Schrijf_Record(Dag_Map + QStringLiteral("open.dvf"), QStringList(Dag_Leden, QString()));
+             EXPECT_FALSE(Bewaar_Dag());
+         },
+         QStringLiteral("Save file")},
         {"repairing (overwriting) the language files", [] { hoofdmenu::mnu_reset_taal_Click(); },
          platform::Standaard_Titel()},
         {"another user over an open day",
