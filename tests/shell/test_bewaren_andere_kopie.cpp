@@ -13,12 +13,9 @@
 #include "platform/ui/QtMeldingen.h"
 #include "tests/support/Andere_Kopie.h"
 #include "tests/support/Bytes.h"
+#include "tests/support/Enter_Op_Box.h"
 #include "tests/support/ScriptedMeldingen.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 #include <QtTest/QTest>
 
 #include <functional>
@@ -79,25 +76,10 @@ TEST_F(BewarenAndereKopieTest, EnterOnTheRealSaveQuestionKeepsTheOtherCopysFile)
             Dag_Gewijzigd = 1;
             core.Zet_Knop_Ingeschakeld(4, true);
 
-            QString tekst;
-            bool nee = false;
-            bool gedrukt = false;
-            QTimer kijker;
-            QObject::connect(&kijker, &QTimer::timeout, [&] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                if (gedrukt || !box || !box->isVisible()) return;
-                gedrukt = true;
-                tekst = box->text();
-                nee = box->defaultButton() == box->button(QMessageBox::No);
-                QTest::keyClick(box, Qt::Key_Return);
-            });
-            kijker.start(5);
-            bewaar();
-            kijker.stop();
-
-            ASSERT_TRUE(gedrukt) << "the question came";
-            EXPECT_TRUE(nee) << "Enter is No";
-            EXPECT_TRUE(tekst.startsWith(Taal_Functies[68] + u'\n')) << tekst.toStdString();
+            const test::Enter_Op_Box_Antwoord antwoord = test::Enter_Op_Box(bewaar);
+            ASSERT_TRUE(antwoord.gedrukt) << "the question came";
+            EXPECT_TRUE(antwoord.nee) << "Enter is No";
+            EXPECT_TRUE(antwoord.tekst.startsWith(Taal_Functies[68] + u'\n')) << antwoord.tekst.toStdString();
             EXPECT_EQ(test::leesBytes(dagPad()), andere) << "the other copy's file stays";
             EXPECT_EQ(Dag_Gewijzigd, 1);
             EXPECT_TRUE(test::Knop(core, 4)->isEnabled()) << "Save stays enabled";

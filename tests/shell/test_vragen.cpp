@@ -13,6 +13,7 @@
 #include "foods/Registreer.h"
 #include "platform/ui/QtMeldingen.h"
 #include "shell/Hoofdopdrachten.h"
+#include "tests/support/Enter_Op_Box.h"
 #include "tests/support/ScriptedMeldingen.h"
 #include "tests/users/UsersTest.h"
 
@@ -20,9 +21,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QMdiArea>
-#include <QMessageBox>
 #include <QSessionManager>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest/QTest>
@@ -212,21 +211,9 @@ TEST_F(VragenTest, EnterOnTheRealExitQuestionKeepsTheDay)
     };
     for (const auto& [naam, sluit] : wegen) {
         SCOPED_TRACE(naam);
-        QString tekst;
-        bool gedrukt = false;
-        QTimer kijker;
-        QObject::connect(&kijker, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (gedrukt || !box || !box->isVisible()) return;
-            gedrukt = true;
-            tekst = box->text();
-            QTest::keyClick(box, Qt::Key_Return);
-        });
-        kijker.start(5);
-        sluit();
-        kijker.stop();
-        EXPECT_TRUE(gedrukt);
-        EXPECT_EQ(tekst, QStringLiteral("The current file has not been saved yet.\n"
+        const test::Enter_Op_Box_Antwoord antwoord = test::Enter_Op_Box(sluit);
+        EXPECT_TRUE(antwoord.gedrukt);
+        EXPECT_EQ(antwoord.tekst, QStringLiteral("The current file has not been saved yet.\n"
                                         "Are you sure that you want to exit Dorvane FOOD?"));
         EXPECT_TRUE(core.isVisible()) << "the program stays";
         EXPECT_EQ(Dag_Gewijzigd, 1);
