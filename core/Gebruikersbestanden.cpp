@@ -454,7 +454,11 @@ bool Bewaar_Dag()
         {
             Zandloper zandloper;
             Schrijf_Bestand(pad, bytes);
-            Stempel() = {pad, Stand_Van(pad), std::move(bytes)};
+            // A file of another size is already another copy's: it is then
+            // judged by its bytes at the next save.
+            Bestandsstand stand = Stand_Van(pad);
+            if (stand.grootte != bytes.size()) stand = {};
+            Stempel() = {pad, stand, std::move(bytes)};
             DV_data.DV_pad = pad;
             DV_data.txt_trenddata = totalen;
         }
