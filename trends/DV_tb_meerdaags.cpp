@@ -9,14 +9,12 @@
 #include "platform/Meldingen.h"
 #include "platform/Systeem.h"
 #include "platform/Twips.h"
-#include "platform/ui/Keuzelijst.h"
 #include "platform/ui/Opbouw.h"
 #include "platform/ui/Sorteer_Lijst.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -168,7 +166,6 @@ DV_tb_meerdaags::DV_tb_meerdaags()
     Pic_uittreksel = platform::Maak<QWidget>(inhoud, QStringLiteral("Pic_uittreksel"));
     LV_uittreksel =
         Nieuwe_Consumptielijst(Pic_uittreksel, [this](int kolom) { LV_uittreksel_ColumnClick(kolom); });
-    LV_uittreksel->installEventFilter(this);
 
     Pic_Behoefte->hide();
     Pic_top5->hide();
@@ -195,16 +192,6 @@ void DV_tb_meerdaags::Form_Load()
 }
 
 void DV_tb_meerdaags::Form_Unload() {}
-
-bool DV_tb_meerdaags::eventFilter(QObject* object, QEvent* event)
-{
-    // With lines and none selected, the list's first Down, Up or Space
-    // selects its first line (where Qt would go on to the second).
-    if (object == LV_uittreksel && event->type() == QEvent::KeyPress &&
-        platform::Kies_Eerste_Rij(LV_uittreksel, static_cast<QKeyEvent*>(event)))
-        return true;
-    return Toolvenster::eventFilter(object, event);
-}
 
 void DV_tb_meerdaags::Herschik()
 {

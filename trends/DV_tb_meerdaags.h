@@ -78,7 +78,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload() override;
-    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     void Herschik();
