@@ -11,6 +11,7 @@
 #include "core/DV_data.h"
 #include "core/Variabelen.h"
 #include "platform/ui/Focuslijst.h"
+#include "platform/ui/Keuzelijst.h"
 #include "platform/ui/Tekstdoel.h"
 
 #include <QDrag>
@@ -70,8 +71,11 @@ constexpr int Kolom_Eenheid = 3;
 } // namespace maaltijdvenster
 
 // The list of a meal window: it starts drags of its rows, takes drops and
-// keys, and hands them to the window.
-class Consumptielijst final : public platform::Tekstdoel<platform::Focuslijst<QTreeWidget>> {
+// keys, and hands them to the window. With rows and none selected, its first
+// Down, Up or Space (also with Shift or Ctrl) selects the row the focus
+// stands on, the first (`Keuzelijst`), so that Delete and the keypad's + and
+// - act on that row, also in a meal of one row.
+class Consumptielijst final : public platform::Tekstdoel<platform::Keuzelijst<platform::Focuslijst<QTreeWidget>>> {
 public:
     Consumptielijst(DV_tb_maaltijd* venster, QWidget* ouder) : Tekstdoel(ouder), venster_(venster)
     {
@@ -114,7 +118,7 @@ protected:
     {
         venster_->LV_consumpties_KeyDown(event->key(), event->modifiers());
         if (event->key() == Qt::Key_A && (event->modifiers() & Qt::ControlModifier)) venster_->LV_consumpties_KeyPress(1);
-        QTreeWidget::keyPressEvent(event);
+        Tekstdoel::keyPressEvent(event);
     }
 
     void mouseReleaseEvent(QMouseEvent* event) override
