@@ -1,9 +1,10 @@
 // The version check: the request and reply shared with the updater, the HTTP
 // client, and the check window against a local test server (newer, equal and
 // older versions, empty and malformed replies, error statuses, a server that
-// never answers, a refused connection), and the check's place in the program:
-// one check at a time, the main window usable and closable while it waits,
-// and the dialogs it closes.
+// never answers, a refused connection, a reply cut short or a tunnel refused
+// behind a proxy, with the real message box), and the check's place in the
+// program: one check at a time, the main window usable and closable while it
+// waits, and the dialogs it closes.
 
 #include "shell/DV_tb_internet_update.h"
 #include "shell/Dialogen.h"
@@ -16,6 +17,7 @@
 #include "platform/Versiecontrole.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/ScriptedMeldingen.h"
+#include "tests/support/Testproxy.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -540,6 +542,54 @@ INSTANTIATE_TEST_SUITE_P(
         CheckGeval{"no_network", {}, CheckGeval::Geen_Internet, Geen_Verbinding, 2, {Verbinden, Geen_Verbinding},
                    CheckGeval::Geen}),
     [](const testing::TestParamInfo<CheckGeval>& info) { return std::string(info.param.naam); });
+
+// A connection that ends before the whole reply, behind a proxy or not: the
+// real error box opens once (its wait runs whatever the connection still
+// had on its way), and the check ends as after any failure.
+class Afgebroken : public VersiecontroleTest, public testing::WithParamInterface<test::Verloop> {
+protected:
+    void Een_Foutbox(const Uitkomst& uit, const QStringList& boxen)
+    {
+        EXPECT_EQ(uit.status, Verbinden);
+        EXPECT_FALSE(uit.geregistreerd);
+        EXPECT_FALSE(uit.zichtbaar);
+        ASSERT_EQ(boxen.size(), 1);
+        EXPECT_TRUE(boxen[0].startsWith(Foutkop)) << boxen[0].toStdString();
+        EXPECT_GT(boxen[0].size(), Foutkop.size()) << "the client's description follows";
+    }
+};
+
+TEST_P(Afgebroken, ThroughAProxyEndsInTheErrorBox)
+{
+    test::Testproxy proxy;
+    proxy.verloop = GetParam();
+    proxy.Gebruik();
+    Zet_Versie_Adres(QStringLiteral("http://versie.example/dorvane/versie.php"));
+    test::Echte_Boxen boxen;
+    test::Boxsluiter sluiter;
+    Versiecontrole_Timeout() = 60000;
+    const Uitkomst uit = Controleer();
+    Een_Foutbox(uit, boxen.teksten);
+    EXPECT_EQ(proxy.tunnels, std::vector<QByteArray>{"CONNECT versie.example:80 HTTP/1.1"});
+}
+
+class Afgebroken_Direct : public Afgebroken {};
+
+TEST_P(Afgebroken_Direct, EndsInTheErrorBox)
+{
+    test::Testproxy server;
+    server.verloop = GetParam();
+    Zet_Versie_Adres(QStringLiteral("http://127.0.0.1:%1/dorvane/versie.php").arg(server.poort()));
+    test::Echte_Boxen boxen;
+    test::Boxsluiter sluiter;
+    Versiecontrole_Timeout() = 60000;
+    Een_Foutbox(Controleer(), boxen.teksten);
+    EXPECT_EQ(server.verzoeken.size(), 1u);
+}
+
+const auto Verloopnaam = [](const testing::TestParamInfo<test::Verloop>& info) { return std::string(info.param.naam); };
+INSTANTIATE_TEST_SUITE_P(Versiecontrole, Afgebroken, testing::ValuesIn(test::Alle_Verlopen()), Verloopnaam);
+INSTANTIATE_TEST_SUITE_P(Versiecontrole, Afgebroken_Direct, testing::ValuesIn(test::Afgebroken_Verlopen()), Verloopnaam);
 
 TEST_F(VersiecontroleTest, ALateAnswerIsIgnored)
 {
