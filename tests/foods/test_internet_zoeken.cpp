@@ -420,6 +420,11 @@ TEST_F(ZoekTest, ClosingTheWindowOrTheProgramDuringTheWaitStoresNothing)
     EXPECT_FALSE(v->Zoekt_Op_Internet());
     EXPECT_TRUE(v->temp_internet.isEmpty());
     EXPECT_EQ(Settings[SettingsLid::Opdrachten], QStringLiteral("41"));
+
+    // The program's end leaves every later wait of this test program ending
+    // at once; a main loop run to its end clears it for the tests after.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
 }
 
 } // namespace
