@@ -9,15 +9,24 @@
 #include "shell/DV_tb_internet_update.h"
 #include "shell/Dialogen.h"
 #include "shell/Kindvenster.h"
+#include "HoofdvensterTest.h"
 #include "ShellTest.h"
 
+#include "core/DV_data.h"
 #include "core/Declarations_language_vars.h"
+#include "core/Gebruikersbestanden.h"
+#include "core/Menustatus.h"
 #include "core/Serveradressen.h"
+#include "meals/Registreer.h"
+#include "summary/DV_tb_notities.h"
+#include "summary/Registreer.h"
 #include "platform/Http.h"
 #include "platform/Versiecontrole.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/ScriptedMeldingen.h"
 #include "tests/support/Testproxy.h"
+#include "tests/support/Toetsenbord.h"
+#include "tests/users/UsersTest.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -834,6 +843,105 @@ TEST_F(VersiecontroleTest, SaveOverTheWizardClosesBothDialogs)
     EXPECT_EQ(Open_Wizzard, 0);
     EXPECT_EQ(server.verzoeken.size(), 1u);
     EXPECT_EQ(meldingen.boxen().size(), 1u);
+}
+
+// ---- The focus after the check --------------------------------------------------
+
+// Update (Ctrl+U) from the diary of the running main window, with the
+// morning window open beside it: when the check has closed, after its box or
+// without one, the diary has the focus again and takes the next key.
+class Versiecontrole_Hoofdvenster : public test::HoofdvensterTest {
+protected:
+    void SetUp() override
+    {
+        HoofdvensterTest::SetUp();
+        test::Programma_Omgeving();
+        Zet_Omrekenfactoren();
+        Registreer_Shell_Dialogen();
+        Registreer_Users();
+        Registreer_Meals();
+        Registreer_Summary();
+        test::Maak_Gebruiker(QStringLiteral("Anna"), test::Standaardprofiel(QStringLiteral("Anna")));
+        test::Maak_Dag(QStringLiteral("Anna"), QStringLiteral("a.dvf"),
+                       test::Daggegevens_Voor(QStringLiteral("Anna"), QStringLiteral("15-03-24"), QStringLiteral("80")));
+        Gebruiker = QStringLiteral("Anna");
+        Dag_Map = Gebruikers_Map + QStringLiteral("Anna/Files/");
+        ASSERT_TRUE(Laad_Profiel(Gebruikers_Map + QStringLiteral("Anna/Profile/Profile.usr")));
+        ASSERT_TRUE(Laad_Dag(Dag_Map + QStringLiteral("a.dvf"), QStringLiteral("a.dvf")));
+        Max_Notities = 5000;
+        Dag_Gewijzigd = 0;
+        verbinding_ = platform::internetVerbinding();
+        platform::internetVerbinding() = [] { return true; };
+        platform::systeem().wacht = [](int) {};
+    }
+
+    void TearDown() override
+    {
+        platform::internetVerbinding() = verbinding_;
+        Serveradressen_Herstellen();
+        HoofdvensterTest::TearDown();
+    }
+
+private:
+    std::function<bool()> verbinding_;
+};
+
+TEST_F(Versiecontrole_Hoofdvenster, AfterTheCheckTheDiaryHasTheFocusAgain)
+{
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    struct Geval {
+        const char* naam;
+        QByteArray antwoord; // none: the connection is refused
+        bool box;
+    };
+    const Geval gevallen[] = {
+        {"the box of no connection", {}, true},
+        {"the box of a newer version", Http_Antwoord(200, "2.30\xBD"), true},
+        {"no box", Http_Antwoord(200, "2.24\xBD"), false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        TestServer server;
+        server.antwoord = g.antwoord;
+        Zet_Versie_Adres(g.antwoord.isEmpty() ? Geweigerd_Adres() : server.adres());
+        test::Echte_Boxen boxen;
+        DV_Core core;
+        core.show();
+        Bereken_Schermindeling();
+        Set_Menu_Status();
+        QApplication::setActiveWindow(&core);
+
+        Notitievak* dagboek = nullptr;
+        QString tekst;
+        bool klaar = false;
+        test::Toetsenbord toetsen;
+        toetsen.Tik(Qt::Key_F2)
+            .Tik(Qt::Key_F11)
+            .Dan([&] {
+                ASSERT_NE(test::Widget_Van(VensterId::Vochtend), nullptr);
+                dagboek = test::Kind<Notitievak>(VensterId::Notities, "txt_notities");
+                ASSERT_NE(dagboek, nullptr);
+                ASSERT_EQ(QApplication::focusWidget(), dagboek);
+                tekst = dagboek->toPlainText();
+            })
+            .Dan([&] {
+                test::Menu_Actie(core, "mnu_check_updates")->trigger();
+                klaar = true;
+            });
+        if (g.box) toetsen.Wacht_Tot([] { return test::Echte_Boxen::Open() != nullptr; }).Tik(Qt::Key_Return);
+        toetsen.Wacht_Tot([&] { return klaar; })
+            .Dan([&] {
+                ASSERT_NE(dagboek, nullptr);
+                const QWidget* focus = QApplication::focusWidget();
+                EXPECT_EQ(focus, dagboek) << (focus ? focus->objectName().toStdString() : "nothing");
+            })
+            .Tik(Qt::Key_A)
+            .Speel();
+        EXPECT_EQ(boxen.teksten.size(), g.box ? 1 : 0);
+        ASSERT_NE(dagboek, nullptr);
+        EXPECT_EQ(dagboek->toPlainText().size(), tekst.size() + 1) << "the next key went to the diary";
+        EXPECT_EQ(dagboek->toPlainText().count(u'a'), tekst.count(u'a') + 1);
+    }
 }
 
 } // namespace
