@@ -3,8 +3,8 @@
 // codes of the state-change notification, "still executing", cancel, the
 // description of the last error, response headers and the body read in pieces.
 // Plain http requests run over a socket of our own in this thread (headers of
-// at most 64 KiB, chunked bodies, up to ten redirections; a cancel closes the
-// connection at once); https requests go through QNetworkAccessManager.
+// at most 64 KiB, chunked bodies, up to ten redirections; a cancel stops the
+// exchange at once); https requests go through QNetworkAccessManager.
 //
 // A request ends in exactly one of three ways: the state Fout (11), the state
 // Antwoord_Compleet (12), or Cancel (which reports no state). `beeindigd` is
@@ -14,10 +14,9 @@
 // from inside a socket's or a network reply's signal, so that a handler may
 // open a message box (a wait of its own) whatever the peer or a proxy did.
 // The request counts as executing until its end is reported; a Cancel before
-// that ends it without a state. An HTTP status of
-// 400 and above is a failed request (Fout), not a reply, and so is a body
-// larger than the limit (64 KiB unless set otherwise): the body is never held
-// beyond it. A HEAD request has no body; its "Content-Length" may announce any
+// that ends it without a state. An HTTP status of 400 and above is a failed
+// request (Fout), not a reply, and so is a body larger than the limit (64 KiB
+// unless set otherwise): the body is never held beyond it. A HEAD request has no body; its "Content-Length" may announce any
 // size.
 //
 // Waits are a local QEventLoop that lets window events run; there is no busy
