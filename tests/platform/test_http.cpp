@@ -155,5 +155,25 @@ TEST(HttpEinde, ARefusedConnectionOrASilentPeerEndsInOneFailureAndItsBox)
     QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
 }
 
+// https goes through Qt's own engine: a connection the far end closes before
+// the secure handshake, directly and through the proxy's tunnel, or a tunnel
+// the proxy refuses, ends the same way.
+TEST(HttpEinde, AnHttpsRequestCutShortEndsInOneFailureAndItsBox)
+{
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    for (const test::Verloop& verloop : {test::Afgebroken_Verlopen()[3], test::Proxy_Weigeringen()[2]}) {
+        SCOPED_TRACE(verloop.naam);
+        test::Testproxy proxy;
+        proxy.verloop = verloop;
+        proxy.eersteBytes = true;
+        if (!verloop.vanProxy)
+            Een_Fout_Met_Box(Vraag(QUrl(QStringLiteral("https://127.0.0.1:%1/v.php").arg(proxy.poort()))));
+        proxy.Gebruik();
+        Een_Fout_Met_Box(Vraag(QUrl(QStringLiteral("https://versie.example/v.php"))));
+        EXPECT_EQ(proxy.tunnels.back(), "CONNECT versie.example:443 HTTP/1.1");
+    }
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+}
+
 } // namespace
 } // namespace dv

@@ -105,6 +105,9 @@ public:
     // When set, every tunnel goes on to this port of 127.0.0.1 and carries
     // what passes both ways; `verloop` is not played.
     quint16 doorgeven = 0;
+    // When set, the far server plays `verloop` at the first bytes it gets,
+    // whatever they are (a secure handshake), not at a request's head.
+    bool eersteBytes = false;
     std::vector<QByteArray> tunnels;   // the CONNECT lines
     std::vector<QByteArray> verzoeken; // the request lines to the far server
 
@@ -116,6 +119,10 @@ private:
         QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
         QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, binnen, getunneld] {
             *binnen += s->readAll();
+            if (eersteBytes && (*getunneld || !binnen->startsWith("CONNECT "))) {
+                verzoeken.push_back(binnen->left(16));
+                return Speel(s, verloop.antwoord, verloop.einde);
+            }
             const qsizetype kop = binnen->indexOf("\r\n\r\n");
             if (kop < 0) return;
             const QByteArray regel = binnen->left(binnen->indexOf("\r\n"));
