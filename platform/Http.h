@@ -16,8 +16,8 @@
 // The request counts as executing until its end is reported; a Cancel before
 // that ends it without a state. An HTTP status of 400 and above is a failed
 // request (Fout), not a reply, and so is a body larger than the limit (64 KiB
-// unless set otherwise): the body is never held beyond it. A HEAD request has no body; its "Content-Length" may announce any
-// size.
+// unless set otherwise): the body is never held beyond it. A HEAD request has
+// no body; its "Content-Length" may announce any size.
 //
 // Waits are a local QEventLoop that lets window events run; there is no busy
 // loop. Signals may be handled by code that destroys the client; the client

@@ -360,7 +360,8 @@ TEST_P(Afgebroken, ThroughAProxyShowsTheErrorBoxOnce)
     ASSERT_EQ(boxen.teksten.size(), 2);
     EXPECT_EQ(boxen.teksten[0], QStringLiteral("An error occured while searching the internet.\r\nPlease check your "
                                                "internet connection and try again."));
-    EXPECT_TRUE(boxen.teksten[1].startsWith(QStringLiteral("Dorvane FOOD did not find any results for your search 'soep'")));
+    EXPECT_TRUE(
+        boxen.teksten[1].startsWith(QStringLiteral("Dorvane FOOD did not find any results for your search 'soep'")));
     EXPECT_EQ(proxy.tunnels, std::vector<QByteArray>{"CONNECT zoek.example:80 HTTP/1.1"});
     EXPECT_TRUE(v->temp_internet.isEmpty());
     EXPECT_EQ(Settings[SettingsLid::Opdrachten], QStringLiteral("42"));
@@ -368,7 +369,7 @@ TEST_P(Afgebroken, ThroughAProxyShowsTheErrorBoxOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Zoeken, Afgebroken, testing::ValuesIn(test::Alle_Verlopen()),
-                         [](const testing::TestParamInfo<test::Verloop>& info) { return std::string(info.param.naam); });
+                         test::Verloopnaam);
 
 TEST_F(ZoekTest, EnterSearchesWhileTheBoxIsGreyAndTheWindowStaysUsable)
 {

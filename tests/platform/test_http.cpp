@@ -66,8 +66,8 @@ Uitkomst Vraag(const QUrl& adres, int timeoutMs = 60000)
         QObject::connect(&client, &HttpClient::staatGewijzigd, [&](HttpStaat staat) {
             uit.staten.push_back(staat);
             if (staat == HttpStaat::Fout)
-                platform::Melding(QStringLiteral("No connection:\r\n\r\n") + client.ResponseInfo(), platform::Knoppen::Ok,
-                                  platform::Icoon::Kritiek);
+                platform::Melding(QStringLiteral("No connection:\r\n\r\n") + client.ResponseInfo(),
+                                  platform::Knoppen::Ok, platform::Icoon::Kritiek);
         });
         QObject::connect(&client, &HttpClient::beeindigd, [&] { ++uit.einden; });
         // A bound far above any of the cases: a request that never ends
@@ -131,9 +131,8 @@ TEST_P(HttpAfgebroken, DirectlyEndsInOneFailureAndItsBox)
     EXPECT_EQ(server.verzoeken.size(), 1u);
 }
 
-const auto Naam = [](const testing::TestParamInfo<test::Verloop>& info) { return std::string(info.param.naam); };
-INSTANTIATE_TEST_SUITE_P(Http, HttpAfgebroken, testing::ValuesIn(test::Afgebroken_Verlopen()), Naam);
-INSTANTIATE_TEST_SUITE_P(Http, HttpProxyWeigert, testing::ValuesIn(test::Proxy_Weigeringen()), Naam);
+INSTANTIATE_TEST_SUITE_P(Http, HttpAfgebroken, testing::ValuesIn(test::Afgebroken_Verlopen()), test::Verloopnaam);
+INSTANTIATE_TEST_SUITE_P(Http, HttpProxyWeigert, testing::ValuesIn(test::Proxy_Weigeringen()), test::Verloopnaam);
 
 TEST(HttpEinde, ARefusedConnectionOrASilentPeerEndsInOneFailureAndItsBox)
 {

@@ -596,9 +596,9 @@ TEST_P(Afgebroken_Direct, EndsInTheErrorBox)
     EXPECT_EQ(server.verzoeken.size(), 1u);
 }
 
-const auto Verloopnaam = [](const testing::TestParamInfo<test::Verloop>& info) { return std::string(info.param.naam); };
-INSTANTIATE_TEST_SUITE_P(Versiecontrole, Afgebroken, testing::ValuesIn(test::Alle_Verlopen()), Verloopnaam);
-INSTANTIATE_TEST_SUITE_P(Versiecontrole, Afgebroken_Direct, testing::ValuesIn(test::Afgebroken_Verlopen()), Verloopnaam);
+INSTANTIATE_TEST_SUITE_P(Versiecontrole, Afgebroken, testing::ValuesIn(test::Alle_Verlopen()), test::Verloopnaam);
+INSTANTIATE_TEST_SUITE_P(Versiecontrole, Afgebroken_Direct, testing::ValuesIn(test::Afgebroken_Verlopen()),
+                         test::Verloopnaam);
 
 TEST_F(VersiecontroleTest, ALateAnswerIsIgnored)
 {
@@ -862,8 +862,9 @@ protected:
         Registreer_Meals();
         Registreer_Summary();
         test::Maak_Gebruiker(QStringLiteral("Anna"), test::Standaardprofiel(QStringLiteral("Anna")));
-        test::Maak_Dag(QStringLiteral("Anna"), QStringLiteral("a.dvf"),
-                       test::Daggegevens_Voor(QStringLiteral("Anna"), QStringLiteral("15-03-24"), QStringLiteral("80")));
+        const QString naam = QStringLiteral("Anna");
+        test::Maak_Dag(naam, QStringLiteral("a.dvf"),
+                       test::Daggegevens_Voor(naam, QStringLiteral("15-03-24"), QStringLiteral("80")));
         Gebruiker = QStringLiteral("Anna");
         Dag_Map = Gebruikers_Map + QStringLiteral("Anna/Files/");
         ASSERT_TRUE(Laad_Profiel(Gebruikers_Map + QStringLiteral("Anna/Profile/Profile.usr")));

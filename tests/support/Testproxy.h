@@ -18,9 +18,12 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
 #include <sys/socket.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace dv::test {
@@ -73,6 +76,9 @@ inline std::vector<Verloop> Proxy_Weigeringen()
     };
 }
 
+// A table's case by its name.
+inline std::string Verloopnaam(const testing::TestParamInfo<Verloop>& info) { return info.param.naam; }
+
 // Every way of both, for a caller's table through the proxy.
 inline std::vector<Verloop> Alle_Verlopen()
 {
@@ -98,7 +104,11 @@ public:
     // The sockets of this process go through the proxy from now on, as
     // Qt sends them when "http_proxy" names it; the proxy before comes back
     // with the end of this one.
-    void Gebruik() { QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), poort())); }
+    void Gebruik()
+    {
+        QNetworkProxy::setApplicationProxy(
+            QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), poort()));
+    }
 
     // How the next connections go.
     Verloop verloop;

@@ -408,7 +408,7 @@ TEST_P(Afgebroken, TheVersionRequestThroughAProxyEndsInNoConnection)
 }
 
 INSTANTIATE_TEST_SUITE_P(Update, Afgebroken, testing::ValuesIn(test::Alle_Verlopen()),
-                         [](const testing::TestParamInfo<test::Verloop>& info) { return std::string(info.param.naam); });
+                         test::Verloopnaam);
 
 // Behind a proxy, a download whose connection the server closes before the
 // announced length: the real box of the failed download opens once, and the
