@@ -58,25 +58,35 @@ void Tel_Op(float& totaal, const QStringList& velden, int positie)
     totaal = Naar_Enkel(static_cast<double>(totaal) + *waarde);
 }
 
+// Adds the fields of one meal line to the totals of its meal.
+void Tel_Regel(Totaal& t, const QStringList& velden)
+{
+    Tel_Op(t.kj, velden, Veld::Kj);
+    Tel_Op(t.kcal, velden, Veld::Kcal);
+    Tel_Op(t.fatU, velden, Veld::FatU);
+    Tel_Op(t.fatS, velden, Veld::FatS);
+    Tel_Op(t.gram, velden, Veld::Gram);
+    Tel_Op(t.protein, velden, Veld::Protein);
+    Tel_Op(t.carbs, velden, Veld::Carbs);
+    Tel_Op(t.sodium, velden, Veld::Sodium);
+}
+
+// A line stored where "," is the decimal separator reads the same.
+QString Met_Punt(QStringView regel)
+{
+    QString uit = regel.toString();
+    uit.replace(u',', u'.');
+    return uit;
+}
+
 Totaal Som(const QStringList& lijst)
 {
     Totaal t;
     const qsizetype aantal = lijst.size();
     for (qsizetype i = 0; i < aantal; ++i) {
         DV_data.temp_filter.clear();
-        // A line stored where "," is the decimal separator reads the same.
-        QString regel = lijst[i];
-        regel.replace(u',', u'.');
-        DV_data.temp_filter = Velden(regel);
-        const QStringList& velden = DV_data.temp_filter;
-        Tel_Op(t.kj, velden, Veld::Kj);
-        Tel_Op(t.kcal, velden, Veld::Kcal);
-        Tel_Op(t.fatU, velden, Veld::FatU);
-        Tel_Op(t.fatS, velden, Veld::FatS);
-        Tel_Op(t.gram, velden, Veld::Gram);
-        Tel_Op(t.protein, velden, Veld::Protein);
-        Tel_Op(t.carbs, velden, Veld::Carbs);
-        Tel_Op(t.sodium, velden, Veld::Sodium);
+        DV_data.temp_filter = Velden(Met_Punt(lijst[i]));
+        Tel_Regel(t, DV_data.temp_filter);
     }
     return t;
 }
@@ -91,12 +101,9 @@ struct Dagtotalen {
     Totaal ochtend, middag, avond, dag;
 };
 
-Dagtotalen Som_Dag()
+// The day's totals of its three meals' totals in `t`.
+void Tel_Dag(Dagtotalen& t)
 {
-    Dagtotalen t;
-    t.ochtend = Som(DV_data.L_ochtend);
-    t.middag = Som(DV_data.L_middag);
-    t.avond = Som(DV_data.L_avond);
     Totaal& dag = t.dag;
     dag.gram = Dagsom(t.ochtend.gram, t.middag.gram, t.avond.gram);
     dag.kj = Dagsom(t.ochtend.kj, t.middag.kj, t.avond.kj);
@@ -106,6 +113,15 @@ Dagtotalen Som_Dag()
     dag.protein = Dagsom(t.ochtend.protein, t.middag.protein, t.avond.protein);
     dag.carbs = Dagsom(t.ochtend.carbs, t.middag.carbs, t.avond.carbs);
     dag.sodium = Dagsom(t.ochtend.sodium, t.middag.sodium, t.avond.sodium);
+}
+
+Dagtotalen Som_Dag()
+{
+    Dagtotalen t;
+    t.ochtend = Som(DV_data.L_ochtend);
+    t.middag = Som(DV_data.L_middag);
+    t.avond = Som(DV_data.L_avond);
+    Tel_Dag(t);
     return t;
 }
 
@@ -221,6 +237,28 @@ bool Meld_Onsombare_Dag(const QString& code, const QString& naam)
 }
 
 void Vergeet_Onsombare_Dag() { Onsombaar_Gemeld = false; }
+
+QString Waarom_Onsombaar(QStringView ochtend, QStringView middag, QStringView avond)
+{
+    try {
+        Dagtotalen t;
+        const auto som = [](QStringView lijst) {
+            Totaal totaal;
+            Per_Stuk(lijst, Item_Einde[0], [&totaal](QStringView regel) {
+                Tel_Regel(totaal, Velden(Met_Punt(regel)));
+                return true;
+            });
+            return totaal;
+        };
+        t.ochtend = som(ochtend);
+        t.middag = som(middag);
+        t.avond = som(avond);
+        Tel_Dag(t);
+    } catch (const Fout& fout) {
+        return fout.omschrijving();
+    }
+    return {};
+}
 
 void Bereken_Totalen()
 {
