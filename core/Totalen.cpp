@@ -48,35 +48,29 @@ struct Totaal {
     float sodium = 0;
 };
 
-// Adds field `positie` (0 when the line has no such field) in double
-// precision and rounds the sum to single precision; a number the totals
-// cannot sum is an overflow.
-void Tel_Op(float& totaal, const QStringList& velden, int positie)
+// Adds a value field of a meal line (an empty one when the line has no such
+// field) in double precision and rounds the sum to single precision; a
+// number the totals cannot sum is an overflow.
+void Tel_Op(float& totaal, QStringView veld)
 {
-    const std::optional<double> waarde = positie < velden.size() ? Maaltijdwaarde(velden[positie]) : 0.0;
+    const std::optional<double> waarde = Maaltijdwaarde(veld);
     if (!waarde) throw Fout(Foutomschrijving::Overloop);
     totaal = Naar_Enkel(static_cast<double>(totaal) + *waarde);
 }
 
-// Adds the fields of one meal line to the totals of its meal.
-void Tel_Regel(Totaal& t, const QStringList& velden)
+// Adds the fields of one meal line to the totals of its meal; `veld(i)` is
+// field i of the line, empty when it has none.
+template <class F>
+void Tel_Regel(Totaal& t, const F& veld)
 {
-    Tel_Op(t.kj, velden, Veld::Kj);
-    Tel_Op(t.kcal, velden, Veld::Kcal);
-    Tel_Op(t.fatU, velden, Veld::FatU);
-    Tel_Op(t.fatS, velden, Veld::FatS);
-    Tel_Op(t.gram, velden, Veld::Gram);
-    Tel_Op(t.protein, velden, Veld::Protein);
-    Tel_Op(t.carbs, velden, Veld::Carbs);
-    Tel_Op(t.sodium, velden, Veld::Sodium);
-}
-
-// A line stored where "," is the decimal separator reads the same.
-QString Met_Punt(QStringView regel)
-{
-    QString uit = regel.toString();
-    uit.replace(u',', u'.');
-    return uit;
+    Tel_Op(t.kj, veld(Veld::Kj));
+    Tel_Op(t.kcal, veld(Veld::Kcal));
+    Tel_Op(t.fatU, veld(Veld::FatU));
+    Tel_Op(t.fatS, veld(Veld::FatS));
+    Tel_Op(t.gram, veld(Veld::Gram));
+    Tel_Op(t.protein, veld(Veld::Protein));
+    Tel_Op(t.carbs, veld(Veld::Carbs));
+    Tel_Op(t.sodium, veld(Veld::Sodium));
 }
 
 Totaal Som(const QStringList& lijst)
@@ -85,8 +79,12 @@ Totaal Som(const QStringList& lijst)
     const qsizetype aantal = lijst.size();
     for (qsizetype i = 0; i < aantal; ++i) {
         DV_data.temp_filter.clear();
-        DV_data.temp_filter = Velden(Met_Punt(lijst[i]));
-        Tel_Regel(t, DV_data.temp_filter);
+        // A line stored where "," is the decimal separator reads the same.
+        QString regel = lijst[i];
+        regel.replace(u',', u'.');
+        DV_data.temp_filter = Velden(regel);
+        const QStringList& velden = DV_data.temp_filter;
+        Tel_Regel(t, [&velden](int positie) { return positie < velden.size() ? QStringView(velden[positie]) : QStringView(); });
     }
     return t;
 }
@@ -244,8 +242,9 @@ QString Waarom_Onsombaar(QStringView ochtend, QStringView middag, QStringView av
         Dagtotalen t;
         const auto som = [](QStringView lijst) {
             Totaal totaal;
+            // The fields as they stand: a value reads "," as "." itself.
             Per_Stuk(lijst, Item_Einde[0], [&totaal](QStringView regel) {
-                Tel_Regel(totaal, Velden(Met_Punt(regel)));
+                Tel_Regel(totaal, [regel](int positie) { return Stuk_Van(regel, Veld_Einde[0], positie); });
                 return true;
             });
             return totaal;
