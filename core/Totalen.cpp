@@ -10,6 +10,7 @@
 #include "Vensters.h"
 #include "platform/Systeem.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -242,9 +243,16 @@ QString Waarom_Onsombaar(QStringView ochtend, QStringView middag, QStringView av
         Dagtotalen t;
         const auto som = [](QStringView lijst) {
             Totaal totaal;
-            // The fields as they stand: a value reads "," as "." itself.
+            // The fields as they stand (a value reads "," as "." itself), up
+            // to the last value field.
             Per_Stuk(lijst, Item_Einde[0], [&totaal](QStringView regel) {
-                Tel_Regel(totaal, [regel](int positie) { return Stuk_Van(regel, Veld_Einde[0], positie); });
+                std::array<QStringView, Veld::Sodium + 1> velden{};
+                std::size_t n = 0;
+                Per_Stuk(regel, Veld_Einde[0], [&](QStringView veld) {
+                    velden[n++] = veld;
+                    return n < velden.size();
+                });
+                Tel_Regel(totaal, [&velden](int positie) { return velden[static_cast<std::size_t>(positie)]; });
                 return true;
             });
             return totaal;
