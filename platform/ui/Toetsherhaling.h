@@ -1,17 +1,17 @@
 #pragma once
 // The keys of every window and message box of the program, judged once for
 // the whole application: a held key acts once until it is let go, no text box
-// types a key pressed with Alt or Meta, and a menu's shortcut runs from every
-// box that would take its key as a line-editing key of its own
-// (Toetsregels.h).
+// types a key pressed with Alt or Meta, a menu's shortcut runs from every box
+// that would take its key as a line-editing key of its own, and F10 opens the
+// menu bar (Toetsregels.h).
 
 namespace dv::platform {
 
 // Installs on the running application the one judgement of keys, once (a
 // second call does nothing). Return, the keypad's Enter, Space, Delete and
-// Escape act once until they are let go, whatever the modifiers: a press that the
-// keyboard repeats never reaches a widget, also not in a window or box that
-// opened while the key was held. A press is the keyboard's repeat when the
+// Escape act once until they are let go, whatever the modifiers: a press
+// that the keyboard repeats never reaches a widget, also not in a window or
+// box that opened while the key was held. A press is the keyboard's repeat when the
 // window system marks it so, or when it follows a release of the same key
 // with the same time stamp (X11 sends a held key as releases and presses,
 // and marks a pair only when its press is already queued); any other press

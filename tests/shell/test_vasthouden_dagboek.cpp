@@ -108,6 +108,15 @@ protected:
         HoofdvensterTest::TearDown();
     }
 
+    // Shows the main window as the program's start leaves it, with the keys.
+    static void Toon(DV_Core& core)
+    {
+        core.show();
+        Bereken_Schermindeling();
+        Set_Menu_Status();
+        QApplication::setActiveWindow(&core);
+    }
+
     platform::QtDialogen dialogen; // the real file dialog
     test::Echte_Boxen boxen;
 };
@@ -121,10 +130,7 @@ TEST_P(Dagboekvasthouden, AHeldEnterThatAnswersABoxOrDialogTypesNothingIntoTheDi
     const auto [geval, t, hoe] = GetParam();
     if (geval == Geval::Pdf_Opslaan) Settings[SettingsLid::Printer] = Pdf_Printer;
     DV_Core core;
-    core.show();
-    Bereken_Schermindeling();
-    Set_Menu_Status();
-    QApplication::setActiveWindow(&core);
+    Toon(core);
 
     Notitievak* dagboek = nullptr;
     Toetsenbord toetsen;
@@ -183,10 +189,7 @@ TEST_P(Toetsenbordverlies, TheNextPressAfterAReleaseAnotherProgramTookTypesInThe
 {
     const Entertoets t = GetParam();
     DV_Core core;
-    core.show();
-    Bereken_Schermindeling();
-    Set_Menu_Status();
-    QApplication::setActiveWindow(&core);
+    Toon(core);
     Notitievak* dagboek = nullptr;
     Toetsenbord()
         .Tik(Qt::Key_F11)
