@@ -22,7 +22,6 @@
 #include "tests/support/Kopklik.h"
 #include "tests/support/Lijstcellen.h"
 #include "tests/support/ScriptedMeldingen.h"
-#include "tests/support/Tab.h"
 #include "tests/support/Tipvraag.h"
 
 #include <QAction>
@@ -30,7 +29,6 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QStatusBar>
-#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -346,12 +344,7 @@ TEST_F(DaguittrekselTest, TheFirstKeyOnTheListSelectsItsFirstLine)
             venster->Toolbar_ButtonClick(3);
             auto* lijst = Kind<QTreeWidget>(QStringLiteral("LV_uittreksel"));
             ASSERT_EQ(lijst->topLevelItemCount(), een ? 1 : 3);
-            ASSERT_TRUE(test::Tab_Naar(lijst));
-            EXPECT_TRUE(test::Gekozen_Rijen(lijst).isEmpty());
-            QTest::keyClick(lijst, toets);
-            EXPECT_EQ(test::Gekozen_Rijen(lijst), QList<int>{0});
-            QTest::keyClick(lijst, Qt::Key_Down);
-            EXPECT_EQ(test::Gekozen_Rijen(lijst), QList<int>{een ? 0 : 1});
+            test::Eerste_Toets_Kiest_Eerste_Rij(lijst, toets);
             venster->close();
             venster = nullptr;
         }

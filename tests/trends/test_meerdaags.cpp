@@ -418,12 +418,7 @@ TEST_F(MeerdaagsTest, TheFirstKeyOnTheConsumptionListSelectsItsFirstLine)
             venster->Toolbar_ButtonClick(4);
             auto* lijst = Kind<QTreeWidget>(QStringLiteral("LV_uittreksel"));
             ASSERT_EQ(lijst->topLevelItemCount(), een ? 1 : 7);
-            ASSERT_TRUE(test::Tab_Naar(lijst));
-            EXPECT_TRUE(test::Gekozen_Rijen(lijst).isEmpty());
-            QTest::keyClick(lijst, toets);
-            EXPECT_EQ(test::Gekozen_Rijen(lijst), QList<int>{0});
-            QTest::keyClick(lijst, Qt::Key_Down);
-            EXPECT_EQ(test::Gekozen_Rijen(lijst), QList<int>{een ? 0 : 1});
+            test::Eerste_Toets_Kiest_Eerste_Rij(lijst, toets);
             venster->close();
             venster = nullptr;
         }
