@@ -16,7 +16,8 @@ QString Tekst(QByteArrayView lid) { return platform::van1252(QByteArray::fromRaw
 } // namespace
 
 std::vector<Dagkop> Lees_Dagkoppen(const QString& map, const QStringList& namen, bool totalen,
-                                   const std::function<double(QStringView)>& sleutel, int draden)
+                                   const std::function<double(QStringView)>& sleutel, int draden,
+                                   const Dagrecord_Bytes& record)
 {
     std::vector<Dagkop> koppen(static_cast<std::size_t>(namen.size()));
     Per_Item_Parallel(
@@ -38,6 +39,7 @@ std::vector<Dagkop> Lees_Dagkoppen(const QString& map, const QStringList& namen,
             }
             if (totalen) kop.totalen = Tekst(leden[Trenddata]);
             if (sleutel) kop.sleutel = sleutel(kop.gegevens);
+            if (record) record(i, leden);
         },
         draden);
     return koppen;

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace dv {
@@ -26,13 +27,20 @@ struct Dagkop {
     double sleutel = 0; // the date key, when shown and asked for
 };
 
+// The members of record 1 of day file i as read (Windows-1252, not decoded),
+// for a reader that judges more of a day than the lists show.
+using Dagrecord_Bytes = std::function<void(std::size_t i, std::span<const QByteArrayView> leden)>;
+
 // Record 1 of every day file `map` + `namen[i]`, into slot i; with `totalen`
 // the day totals too; with `sleutel` the date key that it works out of the
 // day details of a day the lists show, on the reading thread (so it may read
 // nothing but them). On `draden` threads (0: as many as suit the machine,
-// for the tests).
+// for the tests). With `record`, each day the lists show is handed to it
+// whole on its reading thread, while its bytes are there: it may change
+// nothing shared but what belongs to its own i.
 std::vector<Dagkop> Lees_Dagkoppen(const QString& map, const QStringList& namen, bool totalen,
-                                   const std::function<double(QStringView)>& sleutel = {}, int draden = 0);
+                                   const std::function<double(QStringView)>& sleutel = {}, int draden = 0,
+                                   const Dagrecord_Bytes& record = {});
 
 // Why the day lists leave a day file out; "" for a day they show.
 inline const QString& Leesfout(const Dagkop& kop) { return kop.reden; }

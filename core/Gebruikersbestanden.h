@@ -29,9 +29,22 @@ bool Is_Standaard_Database(const QString& naam);
 void Laad_Custom_List(const QString& pad);
 void Laad_Favo_List(const QString& pad);
 // The own list and the favourites to their files; false when the write
-// failed (and was reported).
+// failed (and was reported). Another running copy may have changed the file
+// since this copy read or wrote it: the file is read again, this copy's
+// change to the table since then is laid over it (Lijst_Samenvoegen), and
+// the result is written and becomes the table (the food lists window shows
+// it when it differs). A file that is missing or cannot be read whole gets
+// the table as it is.
 bool Bewaar_Favo_List(const QString& pad);
 bool Bewaar_Custom_List(const QString& pad);
+
+// This copy's change from `basis` (the list as last read or written) to
+// `tabel`, laid over `bestand` (the file's list now): items removed from
+// `basis` go from `bestand` where it still holds them; items added are
+// appended unless `bestand` holds them as often already; an item changed in
+// place replaces the same item (else the last one of its name; else it is
+// appended).
+QStringList Lijst_Samenvoegen(const QStringList& basis, const QStringList& tabel, QStringList bestand);
 
 // The profile file to and from `Profiel`. Laad_Profiel is true when the
 // profile was read; a missing file leaves `Profiel` as it was, silently.
@@ -52,6 +65,11 @@ bool Laad_Dag(const QString& pad, const QString& bestandsnaam);
 // written are made from the meal lines written (and become
 // DV_data.txt_trenddata); a day whose lines the totals cannot sum is not
 // saved, and the report names its file.
-void Bewaar_Dag();
+// When the file is no longer what this copy read or last wrote there (another
+// running copy saved it, or made a new day of that name), the user is asked
+// first; No (the default) leaves the file and the day unsaved. A file that
+// was deleted meanwhile is written anew without a question; one touched but
+// holding the same bytes counts as unchanged. True when the day was written.
+bool Bewaar_Dag();
 
 } // namespace dv

@@ -10,6 +10,7 @@
 #include "Vensters.h"
 #include "platform/Systeem.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -48,14 +49,29 @@ struct Totaal {
     float sodium = 0;
 };
 
-// Adds field `positie` (0 when the line has no such field) in double
-// precision and rounds the sum to single precision; a number the totals
-// cannot sum is an overflow.
-void Tel_Op(float& totaal, const QStringList& velden, int positie)
+// Adds a value field of a meal line (an empty one when the line has no such
+// field) in double precision and rounds the sum to single precision; a
+// number the totals cannot sum is an overflow.
+void Tel_Op(float& totaal, QStringView veld)
 {
-    const std::optional<double> waarde = positie < velden.size() ? Maaltijdwaarde(velden[positie]) : 0.0;
+    const std::optional<double> waarde = Maaltijdwaarde(veld);
     if (!waarde) throw Fout(Foutomschrijving::Overloop);
     totaal = Naar_Enkel(static_cast<double>(totaal) + *waarde);
+}
+
+// Adds the fields of one meal line to the totals of its meal; `veld(i)` is
+// field i of the line, empty when it has none.
+template <class F>
+void Tel_Regel(Totaal& t, const F& veld)
+{
+    Tel_Op(t.kj, veld(Veld::Kj));
+    Tel_Op(t.kcal, veld(Veld::Kcal));
+    Tel_Op(t.fatU, veld(Veld::FatU));
+    Tel_Op(t.fatS, veld(Veld::FatS));
+    Tel_Op(t.gram, veld(Veld::Gram));
+    Tel_Op(t.protein, veld(Veld::Protein));
+    Tel_Op(t.carbs, veld(Veld::Carbs));
+    Tel_Op(t.sodium, veld(Veld::Sodium));
 }
 
 Totaal Som(const QStringList& lijst)
@@ -69,14 +85,7 @@ Totaal Som(const QStringList& lijst)
         regel.replace(u',', u'.');
         DV_data.temp_filter = Velden(regel);
         const QStringList& velden = DV_data.temp_filter;
-        Tel_Op(t.kj, velden, Veld::Kj);
-        Tel_Op(t.kcal, velden, Veld::Kcal);
-        Tel_Op(t.fatU, velden, Veld::FatU);
-        Tel_Op(t.fatS, velden, Veld::FatS);
-        Tel_Op(t.gram, velden, Veld::Gram);
-        Tel_Op(t.protein, velden, Veld::Protein);
-        Tel_Op(t.carbs, velden, Veld::Carbs);
-        Tel_Op(t.sodium, velden, Veld::Sodium);
+        Tel_Regel(t, [&velden](int positie) { return positie < velden.size() ? QStringView(velden[positie]) : QStringView(); });
     }
     return t;
 }
@@ -91,12 +100,9 @@ struct Dagtotalen {
     Totaal ochtend, middag, avond, dag;
 };
 
-Dagtotalen Som_Dag()
+// The day's totals of its three meals' totals in `t`.
+void Tel_Dag(Dagtotalen& t)
 {
-    Dagtotalen t;
-    t.ochtend = Som(DV_data.L_ochtend);
-    t.middag = Som(DV_data.L_middag);
-    t.avond = Som(DV_data.L_avond);
     Totaal& dag = t.dag;
     dag.gram = Dagsom(t.ochtend.gram, t.middag.gram, t.avond.gram);
     dag.kj = Dagsom(t.ochtend.kj, t.middag.kj, t.avond.kj);
@@ -106,6 +112,15 @@ Dagtotalen Som_Dag()
     dag.protein = Dagsom(t.ochtend.protein, t.middag.protein, t.avond.protein);
     dag.carbs = Dagsom(t.ochtend.carbs, t.middag.carbs, t.avond.carbs);
     dag.sodium = Dagsom(t.ochtend.sodium, t.middag.sodium, t.avond.sodium);
+}
+
+Dagtotalen Som_Dag()
+{
+    Dagtotalen t;
+    t.ochtend = Som(DV_data.L_ochtend);
+    t.middag = Som(DV_data.L_middag);
+    t.avond = Som(DV_data.L_avond);
+    Tel_Dag(t);
     return t;
 }
 
@@ -221,6 +236,36 @@ bool Meld_Onsombare_Dag(const QString& code, const QString& naam)
 }
 
 void Vergeet_Onsombare_Dag() { Onsombaar_Gemeld = false; }
+
+QString Waarom_Onsombaar(QStringView ochtend, QStringView middag, QStringView avond)
+{
+    try {
+        Dagtotalen t;
+        const auto som = [](QStringView lijst) {
+            Totaal totaal;
+            // The fields as they stand (a value reads "," as "." itself), up
+            // to the last value field.
+            Per_Stuk(lijst, Item_Einde[0], [&totaal](QStringView regel) {
+                std::array<QStringView, Veld::Sodium + 1> velden{};
+                std::size_t n = 0;
+                Per_Stuk(regel, Veld_Einde[0], [&](QStringView veld) {
+                    velden[n++] = veld;
+                    return n < velden.size();
+                });
+                Tel_Regel(totaal, [&velden](int positie) { return velden[static_cast<std::size_t>(positie)]; });
+                return true;
+            });
+            return totaal;
+        };
+        t.ochtend = som(ochtend);
+        t.middag = som(middag);
+        t.avond = som(avond);
+        Tel_Dag(t);
+    } catch (const Fout& fout) {
+        return fout.omschrijving();
+    }
+    return {};
+}
 
 void Bereken_Totalen()
 {

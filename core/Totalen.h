@@ -45,6 +45,11 @@ QString Dagtotalen_Tekst();
 // Bereken_Totalen from showing a box for it while the lines cannot be
 // summed. True when it reported. From the main thread only.
 bool Meld_Onsombare_Dag(const QString& code, const QString& naam);
+// The same judgement for a day as its file holds it, not opened: why the
+// meal lines of the list texts `ochtend`, `middag` and `avond` cannot be
+// summed as Bereken_Totalen sums them ("Overflow"), "" when they can.
+// Touches no table and shows nothing, so it may run on any thread.
+QString Waarom_Onsombaar(QStringView ochtend, QStringView middag, QStringView avond);
 // Forgets a report of Meld_Onsombare_Dag: the open day is emptied, and a day
 // opened next is judged anew.
 void Vergeet_Onsombare_Dag();

@@ -307,30 +307,19 @@ void DV_export_html::cmd_export_Click()
         // The chosen days are read twice. First every day's totals and
         // details, on a few threads, in the order of the list: the summary
         // and the graphs of all days come before the first day page. A day
-        // file damaged since the list was filled is left out of the report
-        // and named in one report.
-        QStringList paden;
-        paden.reserve(gekozen.size());
-        for (QTreeWidgetItem* rij : gekozen) paden.append(rij->text(K_Pad));
-        std::vector<rapport::Rapportdag> dagen;
-        std::vector<rapport::Dagbestand> bestanden;
-        Beschadigde_Dagen beschadigd;
+        // file damaged since the list was filled, or one whose numbers the
+        // report cannot show, is left out of the report, and all such days
+        // are named in one report.
+        std::vector<rapport::Gekozen_Bestand> rijen;
+        rijen.reserve(static_cast<std::size_t>(gekozen.size()));
+        for (QTreeWidgetItem* rij : gekozen) rijen.push_back({rij->text(K_Pad), rij->text(K_Naam), rij->text(K_Datum)});
+        rapport::Eerste_Lezing lezing;
         {
             platform::Zandloper zandloper;
-            const std::vector<Dagkop> koppen = Lees_Dagkoppen(QString(), paden, true);
-            for (qsizetype i = 0; i < gekozen.size(); ++i) {
-                const Dagkop& kop = koppen[static_cast<std::size_t>(i)];
-                const QString naam = gekozen[i]->text(K_Naam);
-                if (const QString& reden = Leesfout(kop); !reden.isEmpty()) {
-                    beschadigd.push_back({naam, reden});
-                    continue;
-                }
-                dagen.push_back({kop.totalen, kop.gegevens, gekozen[i]->text(K_Datum)});
-                bestanden.push_back({paden[i], naam, kop.totalen, kop.gegevens});
-            }
+            lezing = rapport::Lees_Gekozen_Dagen(rijen);
         }
-        Meld_Beschadigde_Dagen(QStringLiteral("#F5-1"), beschadigd);
-        if (dagen.empty()) return;
+        Meld_Beschadigde_Dagen(QStringLiteral("#F5-1"), lezing.weggelaten);
+        if (lezing.dagen.empty()) return;
 
         // Then the report is written as it is made, each day's whole record
         // read again for its page, so that it holds one day's meals and
@@ -342,14 +331,9 @@ void DV_export_html::cmd_export_Click()
         QString pad;
         {
             platform::Zandloper zandloper;
-            const QString naam = rapport::Rapport_Naam(keuze, static_cast<int>(dagen.size()), dagen.front().datum,
-                                                       dagen.back().datum, Gebruiker);
-            pad = map + naam;
-            rapport::Rapportbestand bestand(pad);
-            rapport::Maak_Rapport(
-                keuze, dagen, [&bestanden](std::size_t i) { return rapport::Lees_Dag_Opnieuw(bestanden[i]); },
-                chk_notities->isChecked(), grafieken, Gebruiker, [&bestand](const QString& stuk) { bestand.Schrijf(stuk); });
-            bestand.Vastleggen();
+            pad = map + rapport::Rapport_Naam(keuze, static_cast<int>(lezing.dagen.size()), lezing.dagen.front().datum,
+                                              lezing.dagen.back().datum, Gebruiker);
+            rapport::Schrijf_Rapport(pad, keuze, lezing, chk_notities->isChecked(), grafieken, Gebruiker);
         }
 
         const float sluiten = chk_close->isChecked() ? 1 : 0;

@@ -10,8 +10,11 @@
 #include "core/Gebruikersbestanden.h"
 #include "core/Getallen.h"
 #include "core/RecordBestand.h"
+#include "core/Totalen.h"
 #include "core/Uitwisselvolgorde.h"
 #include "platform/Codec1252.h"
+
+#include <QHashFunctions>
 
 #include <algorithm>
 #include <array>
@@ -34,6 +37,13 @@ struct Paginabouwers {
     QString (*Maak_Dagpagina)(QString&, QString&, QString&, QString&, QString&, float);
     QString (*Maak_Voet)();
 };
+
+// A member of a record as read, decoded.
+QString Tekst(QByteArrayView lid) { return platform::van1252(QByteArray::fromRawData(lid.data(), lid.size())); }
+
+// The fields of the day totals that the summary rows and the bars show:
+// food weight, kJ, kcal, the two fats, carbohydrates, protein, sodium.
+constexpr int Getoonde_Totalen = 8;
 
 namespace H = Declarations_Export_HTML;
 namespace D = Declarations_Export_DTA;
@@ -151,6 +161,8 @@ void Rapportbestand::Schrijf_Blok()
     blok_.resize(0); // its room is kept for the next block
 }
 
+qint64 Rapportbestand::Geschreven() const { return bestand_->Geschreven(); }
+
 void Rapportbestand::Vastleggen()
 {
     Schrijf_Blok();
@@ -161,15 +173,84 @@ void Rapportbestand::Vastleggen()
     }
 }
 
+Recordafdruk Afdruk(std::span<const QByteArrayView> leden)
+{
+    Recordafdruk afdruk;
+    for (QByteArrayView lid : leden) {
+        afdruk.grootte += lid.size();
+        afdruk.hash = qHashMulti(afdruk.hash, lid.size(), qHashBits(lid.data(), std::size_t(lid.size())));
+    }
+    return afdruk;
+}
+
+QString Rapportweigering(std::span<const QByteArrayView> leden)
+{
+    bool getoond = true;
+    int veld = 0;
+    Per_Stuk(leden[Trenddata], static_cast<char>(0xBD), [&](QByteArrayView stuk) {
+        getoond = Maaltijdwaarde(Tekst(stuk)).has_value();
+        return getoond && ++veld < Getoonde_Totalen;
+    });
+    if (getoond) getoond = Maaltijdwaarde(Item_Van(Tekst(leden[Daggegevens]), Daggegevens::WeightKG)).has_value();
+    if (!getoond) return Foutomschrijving::Overloop;
+    return Waarom_Onsombaar(Tekst(leden[Ochtend]), Tekst(leden[Middag]), Tekst(leden[Avond]));
+}
+
+Eerste_Lezing Lees_Gekozen_Dagen(const std::vector<Gekozen_Bestand>& gekozen)
+{
+    QStringList paden;
+    paden.reserve(static_cast<qsizetype>(gekozen.size()));
+    for (const Gekozen_Bestand& g : gekozen) paden.append(g.pad);
+    // Of each whole record only its print and the judgement are kept.
+    struct Oordeel {
+        Recordafdruk afdruk;
+        QString weigering;
+    };
+    std::vector<Oordeel> oordelen(gekozen.size());
+    const std::vector<Dagkop> koppen =
+        Lees_Dagkoppen(QString(), paden, true, {}, 0, [&oordelen](std::size_t i, std::span<const QByteArrayView> leden) {
+            oordelen[i] = {Afdruk(leden), Rapportweigering(leden)};
+        });
+    Eerste_Lezing lezing;
+    for (std::size_t i = 0; i < gekozen.size(); ++i) {
+        const Gekozen_Bestand& g = gekozen[i];
+        const Dagkop& kop = koppen[i];
+        const QString& reden = Leesfout(kop).isEmpty() ? oordelen[i].weigering : Leesfout(kop);
+        if (!reden.isEmpty()) {
+            lezing.weggelaten.push_back({g.naam, reden});
+            continue;
+        }
+        lezing.dagen.push_back({kop.totalen, kop.gegevens, g.datum});
+        lezing.bestanden.push_back({g.pad, g.naam, oordelen[i].afdruk});
+    }
+    return lezing;
+}
+
 QStringList Lees_Dag_Opnieuw(const Dagbestand& bestand)
 {
-    RecordLezing lezing = Lees_Record(bestand.pad, Dag_Leden);
-    QString reden = Dagweigering(lezing);
-    if (reden.isEmpty()
-        && (lezing.leden.value(Trenddata) != bestand.trenddata || lezing.leden.value(Daggegevens) != bestand.daggegevens))
-        reden = QStringLiteral("Changed while the report was written");
+    QByteArray bytes;
+    QString fout;
+    LeesStatus status = Lees_Record_Bytes_Van(bestand.pad, Dag_Leden, bytes, fout);
+    std::array<QByteArrayView, Dag_Leden> leden;
+    bool heel = false;
+    if (status == LeesStatus::Ok) status = Record_Leden(bytes, Dag_Leden, leden.data(), heel);
+    QStringList dag;
+    if (status == LeesStatus::Ok && heel)
+        for (QByteArrayView lid : leden) dag.append(Tekst(lid));
+    QString reden = Dagweigering(status, heel, fout, Item_Van(dag.value(Daggegevens), Daggegevens::Date));
+    if (reden.isEmpty() && Afdruk(leden) != bestand.afdruk) reden = QStringLiteral("Changed while the report was written");
     if (!reden.isEmpty()) throw Fout(bestand.naam + QStringLiteral(": ") + reden);
-    return std::move(lezing.leden);
+    return dag;
+}
+
+void Schrijf_Rapport(const QString& pad, Soort soort, Eerste_Lezing& lezing, bool notities, bool grafieken,
+                     const QString& gebruiker)
+{
+    Rapportbestand bestand(pad);
+    Maak_Rapport(
+        soort, lezing.dagen, [&lezing](std::size_t i) { return Lees_Dag_Opnieuw(lezing.bestanden[i]); }, notities,
+        grafieken, gebruiker, [&bestand](const QString& stuk) { bestand.Schrijf(stuk); });
+    bestand.Vastleggen();
 }
 
 QString Rapport_Naam(Soort soort, int aantal, const QString& eerste, const QString& laatste, const QString& gebruiker)

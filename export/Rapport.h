@@ -3,6 +3,8 @@
 // report's kind, written to its file as they are made; and the report's file
 // name.
 
+#include "core/Dagkoppen.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -10,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace dv {
@@ -79,6 +82,9 @@ public:
 
     void Schrijf(QStringView stuk);
     void Vastleggen();
+    // The bytes that have gone to the file so far (whole blocks before
+    // Vastleggen).
+    qint64 Geschreven() const;
 
 private:
     void Schrijf_Blok();
@@ -89,20 +95,70 @@ private:
     QByteArray blok_;
 };
 
+// What is kept of a day's whole record to know it again without holding it:
+// the size of its members and a hash of their sizes and bytes.
+struct Recordafdruk {
+    qint64 grootte = 0;
+    std::size_t hash = 0;
+    bool operator==(const Recordafdruk&) const = default;
+};
+// The print of the members of a day record as read (Windows-1252).
+Recordafdruk Afdruk(std::span<const QByteArrayView> leden);
+
+// Why a report leaves out a day whose record is otherwise sound: "Overflow"
+// when a number its summary row, bars or page would show cannot be summed
+// (its stored day totals, its body weight, or its meal lines as opening the
+// day judges them, Waarom_Onsombaar), which would give a box at every bar
+// and cells hundreds of digits long; "" for a day the report shows. Shows
+// nothing: the export asks it on its reading threads.
+QString Rapportweigering(std::span<const QByteArrayView> leden);
+
+// A chosen row of the export's day list: the day file's path and name, and
+// the date as the list shows it.
+struct Gekozen_Bestand {
+    QString pad;
+    QString naam;
+    QString datum;
+};
+
 // A chosen day file as the export first read it: its path, its name and the
-// day totals and details that the summary and the graphs showed.
+// print of its whole record.
 struct Dagbestand {
     QString pad;
     QString naam;
-    QString trenddata;
-    QString daggegevens;
+    Recordafdruk afdruk;
 };
+
+// The chosen days as the export first reads them, in the order chosen: the
+// days the report shows, with their files, and those it leaves out, each
+// with why.
+struct Eerste_Lezing {
+    std::vector<Rapportdag> dagen;
+    std::vector<Dagbestand> bestanden; // one per day of `dagen`
+    Beschadigde_Dagen weggelaten;
+};
+
+// Reads every chosen day file once, on a few threads (Lees_Dagkoppen): its
+// totals and details, and the print of its whole record. A day file the
+// day lists would leave out (Dagweigering) or one the report cannot show
+// (Rapportweigering) is left out, never filled from another file. Shows
+// nothing: the caller names the days left out in one report.
+Eerste_Lezing Lees_Gekozen_Dagen(const std::vector<Gekozen_Bestand>& gekozen);
 
 // The record of a chosen day read again for its day page. Throws Fout
 // "name: reason" when the file is damaged now (as the day lists judge it) or
-// its day totals or details are no longer those the summary showed: a report
-// never pairs a summary row with another version of its day.
+// its record (totals, notes, details or meals) is no longer the one read
+// first: a report never pairs a summary row with another version of its
+// day.
 QStringList Lees_Dag_Opnieuw(const Dagbestand& bestand);
+
+// The report of the days of `lezing` written to `pad` as it is made
+// (Maak_Rapport into a Rapportbestand), each day's whole record read again
+// for its page (Lees_Dag_Opnieuw): what the export runs. Whole or not at
+// all: a failed write, or a day that cannot be read again, throws Fout and
+// leaves an earlier file at `pad` as it was.
+void Schrijf_Rapport(const QString& pad, Soort soort, Eerste_Lezing& lezing, bool notities, bool grafieken,
+                     const QString& gebruiker);
 
 // The report's file name: "user (N days from first till last).html",
 // "user (first till last).dta" or ".xml", with the texts of the language in

@@ -369,6 +369,11 @@ DV_foodpopup::DV_foodpopup() : Dialoogvenster(VensterId::Foodpopup, &Open_Foodpo
 
     connect(cmd_annuleer, &QPushButton::clicked, this, [this] { reject(); });
     connect(TabStrip, &QTabBar::currentChanged, this, [this] { TabStrip_Click(); });
+    // Ctrl+Tab and Ctrl+PageDown, Ctrl+Shift+Tab and Ctrl+PageUp turn the
+    // pages from wherever the focus stands, as a click on the tab does (not
+    // while editing, when the strip is disabled). No control of either page
+    // is a Tab stop, so the focus stays where it is.
+    platform::Zet_Bladertoetsen(TabStrip, {});
     connect(cmd_bewerk, &QPushButton::clicked, this, [this] {
         Vang(QStringLiteral("#F6-1"), [this] { cmd_bewerk_Click(); });
     });

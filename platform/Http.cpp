@@ -38,7 +38,13 @@ namespace {
 // the QNetworkReply interface. Qt's own HTTP engine runs in a thread of its
 // own and keeps reading a reply whose headers never end, without a limit and
 // without noticing an abort, so plain http requests go through here: the
-// headers have a limit, and abort() closes the connection at once.
+// headers have a limit, and abort() stops the exchange at once.
+//
+// The exchange may end inside one of the socket's own signals (the peer or a
+// proxy closed or reset the connection, a bad reply): the socket is then no
+// longer heard at once, and closed from the event loop once that signal has
+// returned, never inside it (through a proxy, the socket's engine would be
+// deleted inside its own call).
 class Eenvoudig_Antwoord final : public QNetworkReply {
 public:
     static constexpr qsizetype Max_Kop = 64 * 1024;
@@ -57,10 +63,8 @@ public:
             stilte_->setSingleShot(true);
             stilte_->setTimerType(Qt::PreciseTimer);
             stilte_->setInterval(ms);
-            connect(stilte_, &QTimer::timeout, this, [this] {
-                sluitVerbinding();
-                mislukt(TimeoutError, QStringLiteral("Operation timed out"));
-            });
+            connect(stilte_, &QTimer::timeout, this,
+                    [this] { mislukt(TimeoutError, QStringLiteral("Operation timed out")); });
             stilte_->start();
         }
         connect(socket_, &QTcpSocket::connected, this, [this] {
@@ -80,14 +84,16 @@ public:
         // Started from the event loop, so that every signal reaches the
         // caller's connections.
         QMetaObject::invokeMethod(
-            this, [this, host = adres.host(), poort = adres.port(80)] { socket_->connectToHost(host, quint16(poort)); },
+            this,
+            [this, host = adres.host(), poort = adres.port(80)] {
+                if (!klaar_) socket_->connectToHost(host, quint16(poort));
+            },
             Qt::QueuedConnection);
     }
 
     void abort() override
     {
         if (klaar_) return;
-        sluitVerbinding();
         mislukt(OperationCanceledError, QStringLiteral("Operation canceled"));
     }
     bool isSequential() const override { return true; }
@@ -106,12 +112,13 @@ protected:
 private:
     enum class Fase { Kop, Lichaam, Klaar };
 
-    // Closes the connection at once; its own signals are no longer heard.
+    // Ends the connection: its signals are no longer heard from now on, and
+    // it is closed from the event loop (this may run inside one of them).
     void sluitVerbinding()
     {
         if (stilte_) stilte_->stop();
         socket_->disconnect(this);
-        socket_->abort();
+        QMetaObject::invokeMethod(socket_, [s = socket_] { s->abort(); }, Qt::QueuedConnection);
     }
 
     void beweging()
@@ -150,15 +157,12 @@ private:
             const qsizetype lf = binnen_.indexOf("\n\n");
             if (lf >= 0 && (einde < 0 || lf < einde)) einde = lf, lengte = 2;
             if (einde < 0) {
-                if (binnen_.size() > Max_Kop) {
-                    sluitVerbinding();
+                if (binnen_.size() > Max_Kop)
                     mislukt(ProtocolFailure, QStringLiteral("The reply's headers are larger than ") +
                                                  QString::number(Max_Kop) + QStringLiteral(" bytes"));
-                }
                 return;
             }
             if (einde > Max_Kop) {
-                sluitVerbinding();
                 mislukt(ProtocolFailure, QStringLiteral("The reply's headers are larger than ") +
                                              QString::number(Max_Kop) + QStringLiteral(" bytes"));
                 return;
@@ -203,10 +207,7 @@ private:
             }
             const qsizetype regel = binnen_.indexOf('\n');
             if (regel < 0) {
-                if (binnen_.size() > 1024) {
-                    sluitVerbinding();
-                    mislukt(ProtocolFailure, QStringLiteral("Bad chunk in the reply"));
-                }
+                if (binnen_.size() > 1024) mislukt(ProtocolFailure, QStringLiteral("Bad chunk in the reply"));
                 return;
             }
             const QByteArray tekst = binnen_.left(regel).trimmed();
@@ -214,7 +215,6 @@ private:
             if (chunkRest_ == -2) {
                 chunkRest_ = 0;
                 if (!tekst.isEmpty()) {
-                    sluitVerbinding();
                     mislukt(ProtocolFailure, QStringLiteral("Bad chunk in the reply"));
                     return;
                 }
@@ -230,7 +230,6 @@ private:
             bool ok = false;
             const qlonglong grootte = tekst.split(';').first().trimmed().toLongLong(&ok, 16);
             if (!ok || grootte < 0) {
-                sluitVerbinding();
                 mislukt(ProtocolFailure, QStringLiteral("Bad chunk in the reply"));
                 return;
             }
@@ -249,7 +248,6 @@ private:
         bool ok = false;
         const int status = delen.value(1).toInt(&ok);
         if (!statusregel.startsWith("HTTP/1.") || !ok || status < 100 || status > 999) {
-            sluitVerbinding();
             mislukt(ProtocolFailure, QStringLiteral("The server's reply is not HTTP"));
             return false;
         }
@@ -306,9 +304,7 @@ private:
         case QAbstractSocket::SocketTimeoutError: code = TimeoutError; break;
         default: break;
         }
-        const QString omschrijving = socket_->errorString();
-        sluitVerbinding();
-        mislukt(code, omschrijving);
+        mislukt(code, socket_->errorString());
     }
 
     void rond_af()
@@ -326,6 +322,7 @@ private:
         if (klaar_) return;
         klaar_ = true;
         fase_ = Fase::Klaar;
+        sluitVerbinding();
         setError(code, omschrijving);
         setFinished(true);
         QPointer<Eenvoudig_Antwoord> zelf(this);
@@ -365,6 +362,7 @@ HttpClient::~HttpClient()
 void HttpClient::Execute(const QUrl& adres, HttpMethode methode)
 {
     Cancel();
+    ++verzoek_;
     sprongen_ = 0;
     Begin(adres, methode);
 }
@@ -419,9 +417,39 @@ void HttpClient::losmaken()
 
 void HttpClient::Cancel()
 {
-    if (!reply_) return;
+    if (!StillExecuting()) return;
     losmaken();
+    teMelden_ = false;
+    ++verzoek_; // what is still to be reported of it is not
     emit beeindigd();
+}
+
+void HttpClient::eindig(HttpStaat staat)
+{
+    losmaken();
+    teMelden_ = true;
+    meldLater(staat);
+}
+
+void HttpClient::meldLater(HttpStaat staat)
+{
+    // From the event loop: the connection's signal that brought the news has
+    // returned by then, and the connection is closed, so a handler may open
+    // a box (a wait of its own) or end the client.
+    QMetaObject::invokeMethod(
+        this,
+        [this, nummer = verzoek_, staat] {
+            if (nummer != verzoek_) return; // cancelled, or another request since
+            const bool einde = staat == HttpStaat::Fout || staat == HttpStaat::Antwoord_Compleet;
+            if (einde) {
+                if (!teMelden_) return;
+                teMelden_ = false;
+            }
+            QPointer<HttpClient> zelf(this);
+            emit staatGewijzigd(staat);
+            if (einde && zelf) emit beeindigd();
+        },
+        Qt::QueuedConnection);
 }
 
 QString HttpClient::GetHeader(const QByteArray& naam) const
@@ -457,7 +485,7 @@ void HttpClient::ontvang()
     if (!neem(reply_->readAll())) return;
     if (!ontvangenGemeld_) {
         ontvangenGemeld_ = true;
-        emit staatGewijzigd(HttpStaat::Antwoord_Ontvangen);
+        meldLater(HttpStaat::Antwoord_Ontvangen);
     }
 }
 
@@ -519,23 +547,14 @@ void HttpClient::klaar()
         return;
     }
     if (!neem(reply_->readAll())) return;
-    QNetworkReply* reply = reply_;
-    reply_ = nullptr;
-    reply->disconnect(this);
-    reply->deleteLater();
-
-    QPointer<HttpClient> zelf(this);
-    emit staatGewijzigd(HttpStaat::Antwoord_Compleet);
-    if (zelf) emit beeindigd();
+    eindig(HttpStaat::Antwoord_Compleet);
 }
 
 void HttpClient::mislukt(const QString& omschrijving)
 {
+    if (!reply_) return;
     fout_ = omschrijving.isEmpty() ? QStringLiteral("Unknown error") : omschrijving;
-    losmaken();
-    QPointer<HttpClient> zelf(this);
-    emit staatGewijzigd(HttpStaat::Fout);
-    if (zelf) emit beeindigd();
+    eindig(HttpStaat::Fout);
 }
 
 bool HttpClient::Wacht()

@@ -3,20 +3,27 @@
 // codes of the state-change notification, "still executing", cancel, the
 // description of the last error, response headers and the body read in pieces.
 // Plain http requests run over a socket of our own in this thread (headers of
-// at most 64 KiB, chunked bodies, up to ten redirections; a cancel closes the
-// connection at once); https requests go through QNetworkAccessManager.
+// at most 64 KiB, chunked bodies, up to ten redirections; a cancel stops the
+// exchange at once); https requests go through QNetworkAccessManager.
 //
 // A request ends in exactly one of three ways: the state Fout (11), the state
 // Antwoord_Compleet (12), or Cancel (which reports no state). `beeindigd` is
-// emitted after each of them, so that a wait can end on it. An HTTP status of
-// 400 and above is a failed request (Fout), not a reply, and so is a body
-// larger than the limit (64 KiB unless set otherwise): the body is never held
-// beyond it. A HEAD request has no body; its "Content-Length" may announce any
-// size.
+// emitted after each of them, so that a wait can end on it. Every state is
+// reported from the event loop, after the connection's own signal that
+// brought it has returned, and an end once the connection is closed: never
+// from inside a socket's or a network reply's signal, so that a handler may
+// open a message box (a wait of its own) whatever the peer or a proxy did.
+// The request counts as executing until its end is reported; a Cancel before
+// that ends it without a state. An HTTP status of 400 and above is a failed
+// request (Fout), not a reply, and so is a body larger than the limit (64 KiB
+// unless set otherwise): the body is never held beyond it. A HEAD request has
+// no body; its "Content-Length" may announce any size.
 //
 // Waits are a local QEventLoop that lets window events run; there is no busy
 // loop. Signals may be handled by code that destroys the client; the client
-// touches nothing of itself after such an emit.
+// touches nothing of itself after such an emit. Only a receiver set with
+// `zetOntvanger` runs inside the connection's signals: it stores, it never
+// opens a box or waits.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -62,8 +69,9 @@ public:
     // Starts a request and returns at once; a request that still runs is
     // cancelled first. The end is reported through `staatGewijzigd`.
     void Execute(const QUrl& adres, HttpMethode methode = HttpMethode::Get);
-    // True from Execute until the request has ended (failed, completed or cancelled).
-    bool StillExecuting() const { return reply_ != nullptr; }
+    // True from Execute until the request's end has been reported (failed or
+    // completed) or it was cancelled.
+    bool StillExecuting() const { return reply_ != nullptr || teMelden_; }
     // Ends a running request without a state; nothing happens when none runs.
     // What was received stays readable.
     void Cancel();
@@ -120,6 +128,11 @@ private:
     void klaar();
     // Ends the running request as failed with `omschrijving`.
     void mislukt(const QString& omschrijving);
+    // Lets go of the connection and reports `staat` (11 or 12) from the event loop.
+    void eindig(HttpStaat staat);
+    // Reports `staat` of the running request from the event loop, unless
+    // the request is cancelled or another has begun by then.
+    void meldLater(HttpStaat staat);
     void losmaken();
 
     QNetworkAccessManager* net_ = nullptr;
@@ -138,6 +151,8 @@ private:
     std::function<bool(const QUrl&)> omleidingToets_;
     std::function<bool(QByteArrayView)> ontvanger_;
     int sprongen_ = 0;
+    quint64 verzoek_ = 0;   // counts the requests and cancels
+    bool teMelden_ = false; // ended, its end not reported yet
 };
 
 // Whether the computer has a network connection at all (the check before a

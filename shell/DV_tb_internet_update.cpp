@@ -17,7 +17,9 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFont>
+#include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
 #include <QPointer>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -106,6 +108,8 @@ void DV_tb_internet_update::Laad()
     // the wizard behind it, as this window opens.
     if (Open_Properties == 1) vensters().sluit(VensterId::Properties);
     if (Open_Wizzard == 1) vensters().sluit(VensterId::Wizzard);
+    if (QMdiArea* gebied = mdiArea()) vorigVenster_ = gebied->activeSubWindow();
+    vorigeFocus_ = QApplication::focusWidget();
     Versiecontrole_Gedaan = 1;
     Timeout_timer->stop();
     Antwoord_Ontvangen = 0;
@@ -286,7 +290,25 @@ void DV_tb_internet_update::Sluit()
     geladen_ = false;
     QPointer<DV_tb_internet_update> zelf(this);
     emit gesloten();
-    if (zelf) hide();
+    if (!zelf) return;
+    // Shown, this window became the work area's active window; hidden or
+    // deleted, the area would activate the window made first (the morning
+    // window) rather than the one that was active. Unless the user has
+    // gone to another window meanwhile, the activation and the focus go
+    // back to where they were.
+    const bool actief = mdiArea() && mdiArea()->activeSubWindow() == this;
+    hide();
+    if (actief) Geef_Focus_Terug();
+}
+
+void DV_tb_internet_update::Geef_Focus_Terug()
+{
+    QMdiArea* gebied = mdiArea();
+    if (!gebied || !vorigVenster_ || !vorigVenster_->isVisible()) return;
+    gebied->setActiveSubWindow(vorigVenster_);
+    if (vorigeFocus_ && vorigVenster_->isAncestorOf(vorigeFocus_) && vorigeFocus_->isVisible() &&
+        vorigeFocus_->isEnabled())
+        vorigeFocus_->setFocus(Qt::OtherFocusReason);
 }
 
 void DV_tb_internet_update::closeEvent(QCloseEvent* event)

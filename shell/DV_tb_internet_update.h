@@ -12,6 +12,7 @@
 #include "core/Vensters.h"
 
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QStringList>
 
 #include <cstdint>
@@ -35,7 +36,9 @@ public:
     ~DV_tb_internet_update() override;
 
     // The window's load: closes the settings dialog and the wizard, records
-    // that the check has run, applies its texts and takes its place.
+    // that the check has run, applies its texts and takes its place. It also
+    // notes the window and the control that have the focus, which get it
+    // back when the check closes.
     void Laad();
     // Runs one check from start to end; the window has closed itself when it
     // returns, except after a trapped error.
@@ -64,6 +67,8 @@ private:
     void Status(int item, const QString& achter = {});
     void Voortgang(int waarde);
     void Sluit();
+    // Gives the activation and the focus back to where they were at the load.
+    void Geef_Focus_Terug();
 
     std::int16_t Antwoord_Ontvangen = 0;
     QString txt_data;           // the whole reply
@@ -80,6 +85,8 @@ private:
     platform::HttpClient* Inet1;
     QTimer* Timeout_timer;
 
+    QPointer<QMdiSubWindow> vorigVenster_; // the work area's active window at the load
+    QPointer<QWidget> vorigeFocus_;        // the control with the focus at the load
     bool geladen_ = false;
     bool gesloten_ = false;
     bool bezig_ = false; // Connect runs

@@ -2,6 +2,8 @@
 
 #include "core/Fout.h"
 #include "platform/Twips.h"
+#include "platform/ui/Focuslijst.h"
+#include "platform/ui/Keuzelijst.h"
 #include "platform/ui/Opbouw.h"
 #include "platform/ui/Sorteer_Lijst.h"
 
@@ -356,8 +358,12 @@ void Top5paneel::Teken(const Top5& top, const QString& foutcode)
 
 QTreeWidget* Nieuwe_Consumptielijst(QWidget* ouder, const std::function<void(int)>& kolomklik)
 {
-    auto* lijst = platform::Maak<QTreeWidget>(ouder, QStringLiteral("LV_uittreksel"));
+    // With lines and none selected, the first Down, Up or Space selects the
+    // first line, as in every list of the program.
+    auto* lijst = platform::Maak<platform::Keuzelijst<platform::Focuslijst<QTreeWidget>>>(
+        ouder, QStringLiteral("LV_uittreksel"));
     lijst->setRootIsDecorated(false);
+    lijst->setAllColumnsShowFocus(true);
     lijst->setFrameShape(QFrame::NoFrame);
     lijst->setColumnCount(0);
     lijst->header()->setSortIndicatorShown(false);

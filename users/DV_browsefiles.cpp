@@ -2,6 +2,7 @@
 
 #include "Daglijst.h"
 #include "Gebruikers.h"
+#include "Gebruikerslijst.h"
 
 #include "core/DV_data.h"
 #include "core/Dagkoppen.h"
@@ -106,7 +107,7 @@ DV_browsefiles::DV_browsefiles()
 
     Frame_0 = Maak<QGroupBox>(this, QStringLiteral("Frame_0"));
     Plaats(Frame_0, 60, 960, 2535, 4260);
-    lst_users = Maak<QListWidget>(Frame_0, QStringLiteral("lst_users"));
+    lst_users = Maak<Gebruikerslijst>(Frame_0, QStringLiteral("lst_users"));
     Plaats(lst_users, 60, 240, 2415, 3960);
 
     Frame_1 = Maak<QGroupBox>(this, QStringLiteral("Frame_1"));

@@ -93,6 +93,13 @@ void Focusstijl::drawControl(ControlElement element, const QStyleOption* optie, 
                              const QWidget* widget) const
 {
     QProxyStyle::drawControl(element, optie, p, widget);
+    if (element == CE_MenuBarItem && widget && widget->hasFocus() && (optie->state & State_Selected) &&
+        !(optie->state & State_Sunken)) {
+        // The menu bar in keyboard mode (Alt): Fusion marks an item only while
+        // its menu is open.
+        Teken_Streep(p, optie->rect.adjusted(1, 1, -1, -1), optie->palette.color(QPalette::Window));
+        return;
+    }
     if (!(optie->state & State_HasFocus)) return;
     if (element == CE_PushButton) {
         // Fusion shows a push button's focus by the colour of its frame only,
@@ -141,6 +148,13 @@ void Focusstijl::drawComplexControl(ComplexControl control, const QStyleOptionCo
     const int rand = std::min(knop->rect.width(), knop->rect.height()) >= Ruime_Knop ? 2 : 0;
     mark.rect = knop->rect.adjusted(rand, rand, -rand, -rand);
     proxy()->drawPrimitive(PE_FrameFocusRect, &mark, p, widget);
+}
+
+int Focusstijl::styleHint(StyleHint hint, const QStyleOption* optie, const QWidget* widget,
+                          QStyleHintReturn* terug) const
+{
+    if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+    return QProxyStyle::styleHint(hint, optie, widget, terug);
 }
 
 } // namespace dv::platform

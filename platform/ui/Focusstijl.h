@@ -17,6 +17,10 @@
 //   without rows or without a current row.
 // - Any other framed control that takes the focus (a picture box) shows the
 //   mark just inside its edge.
+// - Alt pressed and let go alone puts the menu bar in keyboard mode, as on
+//   the desktop (Fusion leaves the menu bar to the mouse), and the item the
+//   keyboard stands on has the mark round its text (Fusion marks an item only
+//   while its menu is open).
 
 #include <QProxyStyle>
 
@@ -41,6 +45,8 @@ public:
                      const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* optie, QPainter* p,
                             const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* optie = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* terug = nullptr) const override;
 };
 
 } // namespace dv::platform

@@ -6,8 +6,13 @@
 // (the first row when there is none) where Qt would move past it: the first
 // Down chose the second row, and in a list of one row Down and Up did
 // nothing. Space selects that row too. The keys that act on the selection
-// (Delete, Enter) then act on it. With a row selected, or with Shift, Ctrl or
-// Alt held, every key does what it does in any list.
+// (Delete, Enter) then act on it. Shift or Ctrl with that first key choose
+// the row too: Qt would select the first two rows (Shift+Down) or move on to
+// the second unchosen (Ctrl+Down), where there is as yet no selection to
+// extend or keep. The next key does what it does in any list (Shift+Down
+// extends the selection from the chosen row, Ctrl+Down moves on without
+// choosing). With a row selected, or with Alt or Meta held, every key does
+// what it does in any list.
 //
 // A list may also keep no current row when it gets the focus without one
 // (`Zonder_Huidige_Rij_Bij_Focus`): Qt would make the first row current,
@@ -33,7 +38,8 @@ inline bool Kies_Eerste_Rij(QAbstractItemView* lijst, const QKeyEvent* event)
 {
     const int toets = event->key();
     if (toets != Qt::Key_Down && toets != Qt::Key_Up && toets != Qt::Key_Space) return false;
-    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    const Qt::KeyboardModifiers keuzetoetsen = Qt::ShiftModifier | Qt::ControlModifier | Qt::KeypadModifier;
+    if ((event->modifiers() & ~keuzetoetsen) != Qt::NoModifier) return false;
     QItemSelectionModel* keuze = lijst->selectionModel();
     const QAbstractItemModel* model = lijst->model();
     if (!keuze || !model || lijst->selectionMode() == QAbstractItemView::NoSelection || keuze->hasSelection())

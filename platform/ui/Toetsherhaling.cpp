@@ -1,5 +1,7 @@
 #include "Toetsherhaling.h"
 
+#include "Toetsregels.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -17,20 +19,18 @@ namespace dv::platform {
 
 namespace {
 
-constexpr std::array<int, 4> Bewaakte_Toetsen = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Delete};
+constexpr std::array<int, 5> Bewaakte_Toetsen = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Delete,
+                                                  Qt::Key_Escape};
 
 // Whether `w` types the key `toets`, so that its repeats go on typing: Enter
 // a line in an editable multi-line box, Space and Delete in any editable box.
+// Escape types nowhere.
 bool Typt(const QWidget* w, int toets)
 {
-    if (const auto* vak = qobject_cast<const QPlainTextEdit*>(w)) return !vak->isReadOnly();
-    if (const auto* vak = qobject_cast<const QTextEdit*>(w)) return !vak->isReadOnly();
-    if (toets == Qt::Key_Return || toets == Qt::Key_Enter) return false;
-    if (const auto* vak = qobject_cast<const QLineEdit*>(w)) return !vak->isReadOnly();
-    if (const auto* vak = qobject_cast<const QAbstractSpinBox*>(w)) return !vak->isReadOnly();
-    if (const auto* box = qobject_cast<const QComboBox*>(w))
-        return box->isEditable() && box->lineEdit() && !box->lineEdit()->isReadOnly();
-    return false;
+    if (toets == Qt::Key_Escape || !Is_Typvak(w)) return false;
+    if (toets == Qt::Key_Return || toets == Qt::Key_Enter)
+        return qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
+    return true;
 }
 
 // The box that `w` is part of: an editable drop-down and a spin box type
@@ -66,26 +66,66 @@ protected:
     bool eventFilter(QObject* doel, QEvent* event) override
     {
         const QEvent::Type soort = event->type();
+        if (soort == QEvent::ApplicationStateChange) {
+            if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive)
+                Toetsenbord_Kwijt();
+            return false;
+        }
         if (soort != QEvent::KeyPress && soort != QEvent::KeyRelease && soort != QEvent::ShortcutOverride)
             return false;
         auto* toets = static_cast<QKeyEvent*>(event);
-        Staat* staat = Staat_Van(toets->key());
-        if (!staat) return false;
         const auto* widget = qobject_cast<const QWidget*>(doel);
-        if (!Herhaald(*staat, toets)) {
-            if (soort == QEvent::KeyPress && widget) Begin(*staat, widget, toets->timestamp());
-            return false;
+        if (Vastgehouden(widget, toets)) {
+            // Taken: no shortcut runs on a repeat, and the press that
+            // follows is dropped here too.
+            if (soort == QEvent::ShortcutOverride) event->accept();
+            return true;
         }
         // The window hands the key to its focused widget, where it is judged.
         if (!widget) return false;
-        if (staat->begin && Vak(widget) == Vak(staat->begin) && Typt(widget, toets->key())) return false;
-        // Taken: no shortcut runs on a repeat, and the press that follows
-        // is dropped here too.
-        if (soort == QEvent::ShortcutOverride) event->accept();
-        return true;
+        if (Getypt_Met_Alt(widget, toets) || Opent_Menubalk(widget, toets)) {
+            event->accept();
+            return true;
+        }
+        if (soort == QEvent::ShortcutOverride && Menu_Wint(widget, toets)) {
+            // Not the box's: the shortcut runs.
+            event->ignore();
+            return true;
+        }
+        return false;
     }
 
 private:
+    // Whether `toets`, on its way to `widget` (or to a window, when it is no
+    // widget), is a repeat of a held key that does nothing there.
+    bool Vastgehouden(const QWidget* widget, const QKeyEvent* toets)
+    {
+        Staat* staat = Staat_Van(toets->key());
+        if (!staat) return false;
+        if (!Herhaald(*staat, toets)) {
+            if (toets->type() == QEvent::KeyPress && widget) Begin(*staat, widget, toets->timestamp());
+            return false;
+        }
+        if (!widget) return false;
+        return !(staat->begin && Vak(widget) == Vak(staat->begin) && Typt(widget, toets->key()));
+    }
+
+    // The program lost the keyboard (another program's window became
+    // active): a key held now is let go where the program cannot see it.
+    // Every hold ends; the next press of each key is a new one, also when Qt
+    // marks it as a repeat: X11's marks are worked out from the releases that
+    // reach the program, and the last one it saw of a held key may have been
+    // a repeat's.
+    void Toetsenbord_Kwijt()
+    {
+        for (Staat& s : staten_) {
+            s.druk.reset();
+            s.los.reset();
+            s.losPaart = false;
+            s.kwijt = true;
+        }
+    }
+
     struct Staat {
         std::optional<ulong> druk; // the time of the last press, while it is not let go
         bool drukHerhaald = false; // and whether it was the keyboard's repeat
@@ -94,6 +134,9 @@ private:
         // The widget that took the hold's first press, once one took it.
         QPointer<const QWidget> begin;
         bool beginGezocht = false; // the hold's first press has not reached a widget yet
+        // The program lost the keyboard since this key's last release or
+        // press: a mark of a repeat on the next press is not to be trusted.
+        bool kwijt = false;
     };
 
     Staat* Staat_Van(int toets)
@@ -129,10 +172,13 @@ private:
                 s.los = tijd;
                 s.druk.reset();
             }
+            s.kwijt = false;
             return toets->isAutoRepeat();
         }
         if (tijd != 0 && s.druk == tijd) return s.drukHerhaald; // this press seen again
-        const bool herhaald = toets->isAutoRepeat() || (tijd != 0 && s.los == tijd && s.losPaart);
+        const bool paar = tijd != 0 && s.los == tijd && s.losPaart;
+        const bool herhaald = paar || (toets->isAutoRepeat() && (tijd == 0 || !s.kwijt));
+        if (tijd != 0) s.kwijt = false;
         s.druk = tijd;
         s.drukHerhaald = herhaald;
         s.los.reset();

@@ -1,6 +1,6 @@
-// The HTML report of a year: 365 days of 18 meal entries each (some eaten
-// twice), with notes and the six bar graphs, built as the export dialog
-// builds it and turned into the bytes of the file. The export dialog's day
+// The HTML report of a year: 365 day files of 18 meal entries each (some
+// eaten twice), with notes and the six bar graphs, read and written to its
+// file as the export dialog has it made. The export dialog's day
 // list for ten and for a hundred years of day files: read, ordered newest
 // first and listed, again and again in one process and the first time in a
 // fresh one. And the memory of an export of ten years of full days (every
@@ -11,6 +11,7 @@
 #include "tests/bench/Eerste_Opening.h"
 #include "tests/bench/Omgeving.h"
 #include "core/DV_data.h"
+#include "core/Fout.h"
 #include "core/Declarations_language_creation.h"
 #include "core/Getallen.h"
 #include "core/RecordBestand.h"
@@ -20,7 +21,6 @@
 #include "platform/Dialogen.h"
 #include "platform/Openen.h"
 #include "export/Rapport.h"
-#include "platform/Codec1252.h"
 #include "platform/Systeem.h"
 #include "platform/ui/Lettertypen.h"
 
@@ -52,39 +52,61 @@ QString Voedsel(int i)
            + (i % 2 ? QStringLiteral("Fruit.dat\u00BD") : QString());
 }
 
-std::vector<dv::rapport::Gekozen_Dag> Jaar()
+// A year of day files, the newest first, as the export's day list gives
+// them chosen. Made once and kept.
+std::vector<dv::rapport::Gekozen_Bestand> Jaar()
 {
-    std::vector<dv::rapport::Gekozen_Dag> dagen;
     const QDate eind(2026, 12, 31);
-    for (int d = 0; d < 365; ++d) {
-        const QDate datum = eind.addDays(-d);
-        QStringList details(dv::Daggegevens::Aantal);
-        details[dv::Daggegevens::WeightKG] = QStringLiteral("75,5");
-        details[dv::Daggegevens::Date] = datum.toString(QStringLiteral("dd-MM-yy"));
-        details[dv::Daggegevens::Weekdag] = QStringLiteral("Monday");
-        QStringList maaltijd[3];
-        for (int i = 0; i < 18; ++i) maaltijd[i % 3].append(Voedsel((i * 7 + d) % 12));
-        dagen.push_back({{QStringLiteral("1200\u00BD8400\u00BD2000\u00BD60\u00BD20\u00BD250\u00BD80\u00BD2.4\u00BD75,5\u00BD"),
-                          QStringLiteral("Ran 5 km.\r\nFelt good & strong."), dv::Lijst_Tekst(details),
-                          dv::Lijst_Tekst(maaltijd[0]), dv::Lijst_Tekst(maaltijd[1]), dv::Lijst_Tekst(maaltijd[2])},
-                         datum.toString(QStringLiteral("dd-MM-yy"))});
-    }
-    return dagen;
+    const auto naam = [&eind](int d) { return eind.addDays(-d).toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("0800.dvf"); };
+    const QString map = dv::bench::Vaste_Dagenmap(QStringLiteral("export-jaar-365"), [&](const QString& map) {
+        for (int d = 0; d < 365; ++d) {
+            const QDate datum = eind.addDays(-d);
+            QStringList details(dv::Daggegevens::Aantal);
+            details[dv::Daggegevens::WeightKG] = QStringLiteral("75,5");
+            details[dv::Daggegevens::Date] = datum.toString(QStringLiteral("dd-MM-yy"));
+            details[dv::Daggegevens::Weekdag] = QStringLiteral("Monday");
+            QStringList maaltijd[3];
+            for (int i = 0; i < 18; ++i) maaltijd[i % 3].append(Voedsel((i * 7 + d) % 12));
+            dv::Schrijf_Record(map + naam(d),
+                               {QStringLiteral("1200\u00BD8400\u00BD2000\u00BD60\u00BD20\u00BD250\u00BD80\u00BD2.4\u00BD75,5\u00BD"),
+                                QStringLiteral("Ran 5 km.\r\nFelt good & strong."), dv::Lijst_Tekst(details),
+                                dv::Lijst_Tekst(maaltijd[0]), dv::Lijst_Tekst(maaltijd[1]), dv::Lijst_Tekst(maaltijd[2])});
+        }
+    });
+    std::vector<dv::rapport::Gekozen_Bestand> gekozen;
+    for (int d = 0; d < 365; ++d)
+        gekozen.push_back({map + naam(d), naam(d), eind.addDays(-d).toString(QStringLiteral("dd-MM-yy"))});
+    return gekozen;
 }
 
+// What Export runs once the days are chosen: each day file read for its
+// totals and details, then the report written to its file as it is made,
+// each day read again for its page.
 void BM_Html_Rapport_365_Dagen(benchmark::State& state)
 {
     dv::Settings[dv::SettingsLid::Maatsysteem] = QStringLiteral("0");
     dv::Settings[dv::SettingsLid::Gewichtseenheid] = QStringLiteral("0");
-    const std::vector<dv::rapport::Gekozen_Dag> jaar = Jaar();
-    qsizetype bytes = 0;
+    const std::vector<dv::rapport::Gekozen_Bestand> jaar = Jaar();
+    const QString map = QDir::homePath() + QStringLiteral("/My Reports/");
+    QDir().mkpath(map);
+    const QString pad = map + dv::rapport::Rapport_Naam(dv::rapport::Soort::Html, 365, jaar.front().datum,
+                                                        jaar.back().datum, QStringLiteral("Runner"));
     for (auto _ : state) {
-        std::vector<dv::rapport::Gekozen_Dag> dagen = jaar;
-        const QString tekst = dv::rapport::Maak_Rapport(dv::rapport::Soort::Html, dagen, true, true, QStringLiteral("Runner"));
-        bytes = dv::platform::naar1252(tekst).size();
-        benchmark::DoNotOptimize(bytes);
+        dv::rapport::Eerste_Lezing lezing = dv::rapport::Lees_Gekozen_Dagen(jaar);
+        if (lezing.dagen.size() != jaar.size()) {
+            state.SkipWithError("a day was left out");
+            return;
+        }
+        try {
+            dv::rapport::Schrijf_Rapport(pad, dv::rapport::Soort::Html, lezing, true, true, QStringLiteral("Runner"));
+        } catch (const dv::Fout& fout) {
+            std::fprintf(stderr, "%s\n", qPrintable(fout.omschrijving()));
+            state.SkipWithError("the report was not written");
+            return;
+        }
     }
-    state.counters["bytes"] = double(bytes);
+    if (dv::bench::Getoonde_Boxen != 0) state.SkipWithError("a message box was shown during the report");
+    state.counters["bytes"] = double(QFileInfo(pad).size());
 }
 BENCHMARK(BM_Html_Rapport_365_Dagen)->Unit(benchmark::kMillisecond);
 

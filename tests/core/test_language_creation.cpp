@@ -68,7 +68,7 @@ TEST_F(LanguageCreation, BothFillsAssignTheSameEntries)
     const Texts english = AssignedBy(Vul_Engelse_Teksten);
     const Texts dutch = AssignedBy(Vul_Nederlandse_Teksten);
 
-    EXPECT_EQ(english.size(), 1195u);
+    EXPECT_EQ(english.size(), 1200u);
     ASSERT_EQ(english.size(), dutch.size());
     for (const auto& [key, text] : english)
         EXPECT_TRUE(dutch.count(key)) << "only English assigns " << Name(key).toStdString();

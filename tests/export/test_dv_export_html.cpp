@@ -334,6 +334,57 @@ TEST_F(Exportdialoog, TheFixtureExportsByteForByte)
     }
 }
 
+// Days whose numbers a report cannot show, among the fixture's two: stored
+// totals and a meal line of 1e300 (as an earlier build left them), a total
+// written "inf", a meal line written "nan", a body weight of 1e300. Each is
+// judged once, as it is first read: all are named in one report, and each
+// kind of report is the fixture's report of the two good days, byte for
+// byte (their summary rows, bars and pages only); no builder shows a box.
+TEST_F(Exportdialoog, DaysWhoseNumbersCannotBeShownAreNamedInOneReportAndLeftOut)
+{
+    const auto dag = [](const char* naam, const char* datum, const std::function<void(test::Dagrecord&)>& maak) {
+        test::Dagrecord d = test::Dag_Een();
+        d[2] = test::Details(QStringLiteral("75,5"), QLatin1String(datum), QStringLiteral("Tuesday"));
+        maak(d);
+        Schrijf_Dag(QLatin1String(naam), d);
+    };
+    const QString vreemd = test::Voedsel("Odd", "piece", "10", "1e300", "1", "1", "1", "1", "1", "0.2");
+    dag("c.dvf", "13-03-07", [&](test::Dagrecord& d) {
+        d[0] = QStringLiteral("1e300\u00BD").repeated(8) + QStringLiteral("75,5\u00BD");
+        d[3] = test::Lijst({test::Appel(), vreemd});
+    });
+    dag("d.dvf", "11-03-07", [](test::Dagrecord& d) { d[0].replace(QStringLiteral("561"), QStringLiteral("inf")); });
+    dag("e.dvf", "10-03-07", [](test::Dagrecord& d) {
+        d[4] = test::Lijst({test::Voedsel("Odd", "piece", "10", "1", "nan", "1", "1", "1", "1", "0.2")});
+    });
+    dag("f.dvf", "09-03-07", [](test::Dagrecord& d) {
+        d[2] = test::Details(QStringLiteral("1e300"), QStringLiteral("09-03-07"), QStringLiteral("Friday"));
+    });
+    const QString webmap = QDir::homePath() + QStringLiteral("/Web Site");
+    ASSERT_TRUE(Maak_Map(webmap));
+    for (const Rapportsoort& g : Rapportsoorten(webmap)) {
+        SCOPED_TRACE(g.golden);
+        const bool dta = QLatin1String(g.optie) == QLatin1String("opt_soort(1)");
+        test::ScriptedDialogen dialogen;
+        test::ScriptedMeldingen meldingen;
+        meldingen.verwacht();
+        if (dta) {
+            dialogen.verwacht(webmap);
+            meldingen.verwacht();
+        }
+        Open([&] {
+            EXPECT_EQ(Kolom(2), (QStringList{"b.dvf", "c.dvf", "a.dvf", "d.dvf", "e.dvf", "f.dvf"}));
+            EXPECT_EQ(Gekozen(), 6);
+            Klik(g.optie);
+            Klik("cmd_export");
+        });
+        ASSERT_EQ(meldingen.boxen().size(), dta ? 2u : 1u);
+        EXPECT_EQ(meldingen.boxen()[0].tekst.section(QStringLiteral("\r\n"), 2),
+                  u"c.dvf: Overflow\r\nd.dvf: Overflow\r\ne.dvf: Overflow\r\nf.dvf: Overflow\r\nTessvik CODE:#F5-1");
+        EXPECT_EQ(test::leesBytes(g.pad), test::leesBytes(Golden(g.golden)));
+    }
+}
+
 TEST_F(Exportdialoog, CancellingTheDtaFolderWritesNothing)
 {
     test::ScriptedDialogen dialogen;

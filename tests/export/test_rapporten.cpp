@@ -20,6 +20,7 @@
 #include "tests/support/Bytes.h"
 #include "tests/support/ScriptedMeldingen.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -519,52 +521,176 @@ TEST_F(Rapporten, AReportFileIsWholeOrTheEarlierFileStays)
     }
 }
 
-// A day read again for its page is the day the summary showed: one damaged
-// or changed since the first reading ends the report with its name and why.
-TEST_F(Rapporten, ADayReadAgainForItsPageIsTheDayTheSummaryShowed)
+// A report of many days reaches its file in blocks while it is made: the
+// first block has gone to the file before the last day's page is made, and
+// each is a block and less than one more piece, so what the report holds
+// does not grow with the days and the file takes a few large writes.
+TEST_F(Rapporten, AReportOfManyDaysReachesItsFileInBlocksWhileItIsMade)
+{
+    const QString pad = QDir::homePath() + QStringLiteral("/Runner.report");
+    std::vector<test::Dagrecord> dagen;
+    for (int i = 0; i < 60; ++i)
+        dagen.push_back(test::Volle_Dag(QDate(2007, 3, 1).addDays(-i).toString(QStringLiteral("dd-MM-yy"))));
+    for (const rapport::Soort soort : {rapport::Soort::Html, rapport::Soort::Dta, rapport::Soort::Xml}) {
+        SCOPED_TRACE(static_cast<int>(soort));
+        std::vector<rapport::Rapportdag> koppen = Koppen(dagen);
+        rapport::Rapportbestand bestand(pad);
+        QList<qint64> blokken;      // the size of each write, in order
+        qint64 gezien = 0;          // the bytes in the file after the last piece
+        qsizetype grootste = 0;     // the largest piece handed on
+        qsizetype voor_laatste = -1; // the writes before the last day was read
+        rapport::Maak_Rapport(
+            soort, koppen,
+            [&](std::size_t i) {
+                if (i + 1 == dagen.size()) voor_laatste = blokken.size();
+                return QStringList(dagen[i].begin(), dagen[i].end());
+            },
+            true, true, QStringLiteral("Runner"),
+            [&](const QString& stuk) {
+                bestand.Schrijf(stuk);
+                grootste = std::max(grootste, stuk.size());
+                if (bestand.Geschreven() != gezien) blokken.append(bestand.Geschreven() - gezien);
+                gezien = bestand.Geschreven();
+            });
+        bestand.Vastleggen();
+        const qint64 lengte = QFileInfo(pad).size();
+        EXPECT_GE(voor_laatste, 1);
+        EXPECT_GE(blokken.size(), 2);
+        for (qint64 blok : blokken) {
+            EXPECT_GE(blok, rapport::Rapportbestand::Blok);
+            EXPECT_LT(blok, rapport::Rapportbestand::Blok + grootste);
+        }
+        // The rest, less than a block, goes when the report is complete.
+        EXPECT_GT(lengte - gezien, 0);
+        EXPECT_LT(lengte - gezien, rapport::Rapportbestand::Blok);
+    }
+}
+
+// A day read again for its page is the day the report read first: one
+// damaged or changed since (in any member of its record: totals, details,
+// a meal line, the notes) ends the report with its name and why. Written
+// again as it was, it is the same day.
+TEST_F(Rapporten, ADayReadAgainForItsPageIsTheDayReadFirst)
 {
     const QString pad = QDir::homePath() + QStringLiteral("/a.dvf");
     const test::Dagrecord dag = test::Dag_Een();
     const QStringList leden(dag.begin(), dag.end());
-    const rapport::Dagbestand bestand{pad, QStringLiteral("a.dvf"), dag[0], dag[2]};
+    const auto anders = [&](int lid, const QString& tekst) {
+        return [&, lid, tekst] {
+            QStringList nieuw = leden;
+            nieuw[lid] = tekst;
+            Schrijf_Record(pad, nieuw);
+        };
+    };
+    QString totalen = dag[0];
+    totalen.replace(u'2', u'3');
+    const QString veranderd = QStringLiteral("Changed while the report was written");
     struct Geval {
         const char* naam;
         std::function<void()> doe;
-        const char* reden; // "" when the day is given
+        QString reden; // "" when the day is given
     };
     const Geval gevallen[] = {
-        {"as it was", [] {}, ""},
-        {"other notes", [&] {
-             QStringList anders = leden;
-             anders[1] = QStringLiteral("Other notes.");
-             Schrijf_Record(pad, anders);
-         }, ""},
-        {"other totals", [&] {
-             QStringList anders = leden;
-             anders[0].replace(u'2', u'3');
-             Schrijf_Record(pad, anders);
-         }, "Changed while the report was written"},
-        {"other details", [&] {
-             QStringList anders = leden;
-             anders[2] = test::Details(QStringLiteral("75,5"), QStringLiteral("15-03-07"), QStringLiteral("Thursday"));
-             Schrijf_Record(pad, anders);
-         }, "Changed while the report was written"},
-        {"cut short", [&] { ASSERT_TRUE(QFile::resize(pad, QFileInfo(pad).size() - 3)); }, "Input past end of file"},
-        {"gone", [&] { QFile::remove(pad); }, "File not found"},
+        {"as it was", [] {}, {}},
+        {"written again as it was", [&] { Schrijf_Record(pad, leden); }, {}},
+        {"other totals", anders(0, totalen), veranderd},
+        {"other details",
+         anders(2, test::Details(QStringLiteral("75,5"), QStringLiteral("15-03-07"), QStringLiteral("Thursday"))),
+         veranderd},
+        {"other notes", anders(1, QStringLiteral("Ran 5 km.\r\nFelt tired.")), veranderd},
+        {"a meal line other", anders(3, test::Lijst({test::Appel(), test::Brood(), test::Brood()})), veranderd},
+        {"a meal line more", anders(5, test::Lijst({test::Appel(), test::Soep()})), veranderd},
+        {"a meal line moved to another meal", [&] {
+             QStringList nieuw = leden;
+             nieuw[4] = test::Lijst({test::Soep(), test::Appel()});
+             nieuw[5] = QString();
+             Schrijf_Record(pad, nieuw);
+         }, veranderd},
+        {"cut short", [&] { ASSERT_TRUE(QFile::resize(pad, QFileInfo(pad).size() - 3)); },
+         QStringLiteral("Input past end of file")},
+        {"gone", [&] { QFile::remove(pad); }, QStringLiteral("File not found")},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
         Schrijf_Record(pad, leden);
+        const rapport::Eerste_Lezing lezing = rapport::Lees_Gekozen_Dagen({{pad, QStringLiteral("a.dvf"), "14-03-07"}});
+        ASSERT_EQ(lezing.bestanden.size(), 1u);
         g.doe();
-        if (!*g.reden) {
-            EXPECT_EQ(rapport::Lees_Dag_Opnieuw(bestand), Lees_Record(pad, Dag_Leden).leden);
+        if (g.reden.isEmpty()) {
+            EXPECT_EQ(rapport::Lees_Dag_Opnieuw(lezing.bestanden[0]), Lees_Record(pad, Dag_Leden).leden);
             continue;
         }
         try {
-            rapport::Lees_Dag_Opnieuw(bestand);
+            rapport::Lees_Dag_Opnieuw(lezing.bestanden[0]);
             ADD_FAILURE() << "the day was given";
         } catch (const Fout& fout) {
-            EXPECT_EQ(fout.omschrijving(), QStringLiteral("a.dvf: ") + QLatin1String(g.reden));
+            EXPECT_EQ(fout.omschrijving(), QStringLiteral("a.dvf: ") + g.reden);
+        }
+    }
+}
+
+// A day is judged once, as it is first read: one whose stored totals or
+// body weight, or whose meal lines (as opening the day sums them), hold a
+// number the totals cannot sum is left out and named with why, and nothing
+// is shown; a day at the bound of a drop, or with text where a number
+// belongs (read as 0), is given with its totals and details.
+TEST_F(Rapporten, ADayWhoseNumbersCannotBeShownIsLeftOutAtItsFirstReading)
+{
+    const QString pad = QDir::homePath() + QStringLiteral("/x.dvf");
+    const auto totalen = [](const QString& kcal, const QString& gewicht = QStringLiteral("75,5")) {
+        return QStringLiteral("775\u00BD2340\u00BD") + kcal + QStringLiteral("\u00BD40,5\u00BD8\u00BD95\u00BD30\u00BD1,25\u00BD")
+               + gewicht + QStringLiteral("\u00BD");
+    };
+    const auto regel = [](const QString& kj, const QString& natrium = QStringLiteral("0.2")) {
+        return test::Voedsel("Odd", "piece", "10", kj, "1", "1", "1", "1", "1", natrium);
+    };
+    struct Geval {
+        const char* naam;
+        std::function<void(test::Dagrecord&)> maak;
+        bool getoond;
+    };
+    const Geval gevallen[] = {
+        {"as saved", [](test::Dagrecord&) {}, true},
+        {"totals and a line of 1e300, as an earlier build left them", [&](test::Dagrecord& d) {
+             d[0] = QStringLiteral("1e300\u00BD").repeated(8) + QStringLiteral("75,5\u00BD");
+             d[3] = test::Lijst({regel(QStringLiteral("1e300"))});
+         }, false},
+        {"a total written inf", [&](test::Dagrecord& d) { d[0] = totalen(QStringLiteral("inf")); }, false},
+        {"a total past single precision", [&](test::Dagrecord& d) { d[0] = totalen(QStringLiteral("-1e39")); }, false},
+        {"a total within single precision", [&](test::Dagrecord& d) { d[0] = totalen(QStringLiteral("3e38")); }, true},
+        {"the totals' copy of the weight, which no report shows",
+         [&](test::Dagrecord& d) { d[0] = totalen(QStringLiteral("561"), QStringLiteral("1e300")); }, true},
+        {"a body weight of 1e300", [&](test::Dagrecord& d) {
+             d[2] = test::Details(QStringLiteral("1e300"), QStringLiteral("14-03-07"), QStringLiteral("Wednesday"));
+         }, false},
+        {"a meal line written nan", [&](test::Dagrecord& d) { d[4] = test::Lijst({test::Soep(), regel("nan")}); }, false},
+        {"a meal line's sodium of 1e300",
+         [&](test::Dagrecord& d) { d[5] = test::Lijst({regel("1", QStringLiteral("1e300"))}); }, false},
+        {"two meals that overflow together", [&](test::Dagrecord& d) {
+             d[3] = test::Lijst({regel(QStringLiteral("3e38"))});
+             d[5] = test::Lijst({regel(QStringLiteral("3e38"))});
+         }, false},
+        {"a meal line at the bound of a drop", [&](test::Dagrecord& d) { d[3] = test::Lijst({regel("1e10"), regel("-1e10")}); }, true},
+        {"text where a number belongs", [&](test::Dagrecord& d) { d[3] = test::Lijst({regel("abc")}); }, true},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        test::Dagrecord dag = test::Dag_Een();
+        g.maak(dag);
+        Schrijf_Record(pad, QStringList(dag.begin(), dag.end()));
+        const rapport::Eerste_Lezing lezing = rapport::Lees_Gekozen_Dagen({{pad, QStringLiteral("x.dvf"), "14-03-07"}});
+        if (g.getoond) {
+            EXPECT_TRUE(lezing.weggelaten.empty());
+            ASSERT_EQ(lezing.dagen.size(), 1u);
+            EXPECT_EQ(lezing.dagen[0].trenddata, dag[0]);
+            EXPECT_EQ(lezing.dagen[0].daggegevens, dag[2]);
+            EXPECT_EQ(lezing.dagen[0].datum, QStringLiteral("14-03-07"));
+            ASSERT_EQ(lezing.bestanden.size(), 1u);
+            EXPECT_EQ(lezing.bestanden[0].naam, QStringLiteral("x.dvf"));
+        } else {
+            EXPECT_EQ(lezing.weggelaten, (Beschadigde_Dagen{{QStringLiteral("x.dvf"), QStringLiteral("Overflow")}}));
+            EXPECT_TRUE(lezing.dagen.empty());
+            EXPECT_TRUE(lezing.bestanden.empty());
         }
     }
 }

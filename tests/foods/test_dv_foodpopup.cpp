@@ -624,6 +624,66 @@ TEST_F(FoodpopupTest, InTheEditStateTabReachesTheGroupListAndTheRemarks)
                                  "Fresh"})});
 }
 
+// Ctrl+Tab and Ctrl+PageDown show the next page, Ctrl+Shift+Tab and
+// Ctrl+PageUp the one before, round at the ends as a desktop tab widget
+// does, from every control, just as a click on the tab: the Edit button
+// follows the page. The focus stays where it was. While editing (the strip
+// disabled) the pages stay.
+TEST_F(FoodpopupTest, CtrlTabAndCtrlPageDownTurnThePagesBothWaysRoundTheEnds)
+{
+    EXPECT_TRUE(Toon(Appel, QStringLiteral("zoeken"), [&](QWidget& v) {
+        QApplication::setActiveWindow(&v);
+        auto* strip = K<QTabBar>(v, "TabStrip");
+        auto* per_eenheid = K<QGroupBox>(v, "Frame_a");
+        auto* per_100 = K<QGroupBox>(v, "Frame_b");
+        auto* bewerk = K<QPushButton>(v, "cmd_bewerk");
+        const auto pagina = [&] {
+            EXPECT_NE(per_eenheid->isVisible(), per_100->isVisible()) << "one page at a time";
+            EXPECT_EQ(bewerk->isEnabled(), per_100->isVisible());
+            EXPECT_EQ(strip->currentIndex(), per_100->isVisible() ? 1 : 0);
+            return strip->currentIndex();
+        };
+        const auto toets = [](Qt::Key k, Qt::KeyboardModifiers mod) {
+            QTest::keyClick(QApplication::focusWidget(), k, mod);
+        };
+        const struct {
+            Qt::Key toets;
+            Qt::KeyboardModifiers mod;
+            int pagina;
+        } stappen[] = {
+            {Qt::Key_Tab, Qt::ControlModifier, 1},
+            {Qt::Key_Tab, Qt::ControlModifier, 0}, // past the last page, the first
+            {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 1}, // before the first, the last
+            {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 0},
+            {Qt::Key_PageDown, Qt::ControlModifier, 1},
+            {Qt::Key_PageDown, Qt::ControlModifier, 0},
+            {Qt::Key_PageUp, Qt::ControlModifier, 1},
+            {Qt::Key_PageUp, Qt::ControlModifier, 0},
+        };
+        ASSERT_EQ(pagina(), 0);
+        for (const char* naam : {"bVar(0)", "txt_gram", "bVar(11)", "cmd_annuleer", "TabStrip"}) {
+            QWidget* w = K<QWidget>(v, QString::fromLatin1(naam));
+            w->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), w) << naam;
+            for (const auto& s : stappen) {
+                toets(s.toets, s.mod);
+                EXPECT_EQ(pagina(), s.pagina) << naam << " " << s.toets;
+                EXPECT_EQ(QApplication::focusWidget(), w) << naam;
+            }
+        }
+        EXPECT_EQ(B(v, 0), QStringLiteral("Apple")) << "the keys typed nothing";
+        EXPECT_EQ(B(v, 11), QStringLiteral("Fresh"));
+
+        toets(Qt::Key_Tab, Qt::ControlModifier);
+        Klik(v, "cmd_bewerk");
+        ASSERT_FALSE(strip->isEnabled());
+        K<QLineEdit>(v, "oVar(0)")->setFocus(Qt::TabFocusReason);
+        for (const auto& s : stappen) toets(s.toets, s.mod);
+        EXPECT_TRUE(per_100->isVisible());
+        EXPECT_EQ(strip->currentIndex(), 1);
+    }));
+}
+
 // Only a key that changes a weight box rescales: the release of the Tab that
 // brought the focus into the ounces box, or an arrow key there, keeps the
 // weight in grams (ounces read back as grams round: 4.2 oz is 119 g).

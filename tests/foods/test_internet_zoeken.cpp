@@ -1,7 +1,8 @@
 // The internet food search of the food lists window against a scripted HTTP
 // server on 127.0.0.1: the exact request, the records of the reply, the
-// messages of a failed or empty search, the search counter, and closing the
-// window or the program while the search waits.
+// messages of a failed or empty search (also a reply cut short or a tunnel
+// refused behind a proxy, with the real message boxes), the search counter,
+// and closing the window or the program while the search waits.
 
 #include "tests/shell/ShellTest.h"
 
@@ -15,6 +16,7 @@
 #include "platform/Codec1252.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/ScriptedMeldingen.h"
+#include "tests/support/Testproxy.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -340,6 +342,35 @@ TEST_F(ZoekTest, AFailedRequestShowsTheErrorThenNoResultsAndIsCounted)
     }
 }
 
+// Behind a proxy, a connection that ends before the whole reply, or a tunnel
+// the proxy refuses: the real error box opens once (its wait runs whatever
+// the connection still had on its way), then the box of no results, and the
+// window is as after any failed search.
+class Afgebroken : public ZoekTest, public testing::WithParamInterface<test::Verloop> {};
+
+TEST_P(Afgebroken, ThroughAProxyShowsTheErrorBoxOnce)
+{
+    test::Testproxy proxy;
+    proxy.verloop = GetParam();
+    proxy.Gebruik();
+    Zoek_URL = QStringLiteral("http://zoek.example/modules/dvzoek.php");
+    test::Echte_Boxen boxen;
+    test::Boxsluiter sluiter;
+    Zoek(QStringLiteral("soep"));
+    ASSERT_EQ(boxen.teksten.size(), 2);
+    EXPECT_EQ(boxen.teksten[0], QStringLiteral("An error occured while searching the internet.\r\nPlease check your "
+                                               "internet connection and try again."));
+    EXPECT_TRUE(
+        boxen.teksten[1].startsWith(QStringLiteral("Dorvane FOOD did not find any results for your search 'soep'")));
+    EXPECT_EQ(proxy.tunnels, std::vector<QByteArray>{"CONNECT zoek.example:80 HTTP/1.1"});
+    EXPECT_TRUE(v->temp_internet.isEmpty());
+    EXPECT_EQ(Settings[SettingsLid::Opdrachten], QStringLiteral("42"));
+    Zoekvak_Vrij();
+}
+
+INSTANTIATE_TEST_SUITE_P(Zoeken, Afgebroken, testing::ValuesIn(test::Alle_Verlopen()),
+                         test::Verloopnaam);
+
 TEST_F(ZoekTest, EnterSearchesWhileTheBoxIsGreyAndTheWindowStaysUsable)
 {
     bool bekeken = false;
@@ -390,6 +421,11 @@ TEST_F(ZoekTest, ClosingTheWindowOrTheProgramDuringTheWaitStoresNothing)
     EXPECT_FALSE(v->Zoekt_Op_Internet());
     EXPECT_TRUE(v->temp_internet.isEmpty());
     EXPECT_EQ(Settings[SettingsLid::Opdrachten], QStringLiteral("41"));
+
+    // The program's end leaves every later wait of this test program ending
+    // at once; a main loop run to its end clears it for the tests after.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
 }
 
 } // namespace

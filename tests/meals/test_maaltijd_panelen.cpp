@@ -110,7 +110,8 @@ TEST_F(MaaltijdTest, ThePanelsHaveFourStatesAndTheInfoFlagOutlivesTheWindow)
 // The list ends at the status bar's top, or at the panels shown under it,
 // which then end there: in each meal window, in each panel state, at the
 // smallest size, the arranged one and a large one. Nothing lies over the
-// status bar, and the last of twenty rows, scrolled to, shows whole above it.
+// status bar, the info panel shown alone keeps its gap under the list, and
+// the last of twenty rows, scrolled to, shows whole above the status bar.
 TEST_F(MaaltijdTest, TheListEndsAtTheStatusBarAndItsLastRowShowsWhole)
 {
     QStringList twintig;
@@ -157,6 +158,16 @@ TEST_F(MaaltijdTest, TheListEndsAtTheStatusBarAndItsLastRowShowsWhole)
                     if (paneel->isVisible()) {
                         EXPECT_LE(onder(lv), boven(paneel)) << paneel->objectName().toStdString();
                     }
+                }
+                // The info panel shown alone stands 120 twips under the list;
+                // the compose panel stands under the info panel's room, which
+                // follows the list at once.
+                if (t.info && !t.samen) {
+                    EXPECT_EQ(boven(info) - onder(lv), platform::naarPixels(120));
+                }
+                if (t.samen) {
+                    EXPECT_EQ(boven(info), onder(lv));
+                    EXPECT_EQ(boven(samen), onder(lv) + info->height());
                 }
                 EXPECT_LE(onder(lv->viewport()), statusTop);
                 EXPECT_GT(lv->viewport()->height(), 0);

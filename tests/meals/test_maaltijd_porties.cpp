@@ -1,9 +1,11 @@
 // A meal window's portions: plus and minus by button and keypad, the
-// selection extended by Shift and an arrow, Delete of the selected names, and
-// fifty lines as the limit of a portion more and of a drop.
+// selection extended by Shift and an arrow, the first key of a list without a
+// selection, Delete of the selected names, and fifty lines as the limit of a
+// portion more and of a drop.
 
 #include "MaaltijdTest.h"
 
+#include "../support/Daglijsttoetsen.h"
 #include "../support/FakeVensters.h"
 #include "../support/Lijstcellen.h"
 #include "../support/ScriptedMeldingen.h"
@@ -17,8 +19,11 @@
 #include "meals/DV_tb_maaltijd.h"
 #include "platform/Systeem.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QTreeWidget>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +84,83 @@ TEST_F(MaaltijdTest, ShiftAndAnArrowKeyExtendTheSelection)
     EXPECT_EQ(lv->currentItem(), lv->topLevelItem(2));
     EXPECT_EQ(lv->selectedItems(), (QList<QTreeWidgetItem*>{lv->topLevelItem(1), lv->topLevelItem(2)}));
     EXPECT_EQ(lv->columnWidth(0), 0);
+}
+
+// Tab into a meal list with lines and none selected: the first Down, Up or
+// Space, also with Shift or Ctrl, chooses line 1 (Qt went on to line 2, with
+// Shift chose lines 1 and 2, and in a meal of one line did nothing on Down or
+// Up), and the list's keys then act on it: Enter changes nothing, the keypad's
+// + and - add and take a portion of it, Delete removes it with no question;
+// in each window, with one line and with several.
+// The names of a meal's lines, in order.
+std::string Namen(const QStringList& regels)
+{
+    QStringList namen;
+    for (const QString& regel : regels) namen << regel.section(QChar(0x00BD), 0, 0);
+    return namen.join(u' ').toStdString();
+}
+
+TEST_F(MaaltijdTest, TheFirstKeyInAListWithoutASelectionChoosesLineOne)
+{
+    QMdiArea gebied;
+    gebied.resize(1000, 700);
+    Kindvenster::Zet_Werkgebied(&gebied);
+    gebied.show();
+    const struct {
+        Qt::Key toets;
+        Qt::KeyboardModifiers mod;
+        const char* naam;
+    } toetsen[] = {
+        {Qt::Key_Down, Qt::NoModifier, "Down"},
+        {Qt::Key_Up, Qt::NoModifier, "Up"},
+        {Qt::Key_Space, Qt::NoModifier, "Space"},
+        {Qt::Key_Down, Qt::ShiftModifier, "Shift+Down"},
+        {Qt::Key_Down, Qt::ControlModifier, "Ctrl+Down"},
+    };
+    const QStringList maaltijden[] = {{Koffie}, {Koffie, Brood, Boter, Brood}};
+    for (VensterId id : {VensterId::Vochtend, VensterId::Vmiddag, VensterId::Vavond})
+        for (const QStringList& maaltijd : maaltijden)
+            for (const auto& t : toetsen) {
+                DV_data.L_ochtend = DV_data.L_middag = DV_data.L_avond = maaltijd;
+                Selectie_Ochtend = Selectie_Middag = Selectie_Avond = QString();
+                QStringList& lijst = id == VensterId::Vochtend  ? DV_data.L_ochtend
+                                     : id == VensterId::Vmiddag ? DV_data.L_middag
+                                                                : DV_data.L_avond;
+                DV_tb_maaltijd* w = Open(id);
+                ASSERT_NE(w, nullptr);
+                SCOPED_TRACE(w->objectName().toStdString() + " " + t.naam + ", " + std::to_string(maaltijd.size()) +
+                             " lines");
+                QApplication::setActiveWindow(&gebied);
+                gebied.setActiveSubWindow(w);
+                QTreeWidget* lv = Lijst(w);
+                ASSERT_TRUE(test::Tab_Naar(lv));
+                ASSERT_TRUE(lv->selectedItems().isEmpty());
+                Dag_Gewijzigd = 0;
+
+                QTest::keyClick(lv, t.toets, t.mod);
+                EXPECT_EQ(test::Gekozen_Rijen(lv), QList<int>{0});
+                EXPECT_EQ(lv->currentItem(), lv->topLevelItem(0));
+                for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter})
+                    QTest::keyClick(lv, enter, enter == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+                EXPECT_EQ(Namen(lijst), Namen(maaltijd));
+                EXPECT_EQ(Dag_Gewijzigd, 0);
+                EXPECT_EQ(test::Gekozen_Rijen(lv), QList<int>{0});
+                EXPECT_EQ(QApplication::focusWidget(), lv);
+
+                QTest::keyClick(lv, Qt::Key_Plus, Qt::KeypadModifier);
+                EXPECT_EQ(Namen(lijst), Namen(QStringList(maaltijd) << Koffie));
+                EXPECT_EQ(test::Gekozen_Rijen(lv), QList<int>{0});
+                QTest::keyClick(lv, Qt::Key_Minus, Qt::KeypadModifier);
+                EXPECT_EQ(Namen(lijst), Namen(maaltijd));
+                EXPECT_EQ(Dag_Gewijzigd, 1);
+                QTest::keyClick(lv, Qt::Key_Delete);
+                EXPECT_EQ(Namen(lijst), Namen(maaltijd.mid(1)));
+                EXPECT_EQ(lv->topLevelItemCount(), maaltijd.size() == 1 ? 0 : 2);
+
+                vensters().sluit(id);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+    Kindvenster::Zet_Werkgebied(nullptr);
 }
 
 TEST_F(MaaltijdTest, DeleteRemovesEveryLineOfTheSelectedNamesAndAnEmptiedMealRefreshesTheSummary)

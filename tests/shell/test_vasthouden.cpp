@@ -5,8 +5,10 @@
 // press opens stays through the rest of the hold and goes at a new press;
 // nothing else acts; the text box that took the hold's first press (the
 // diary, a profile's notes, a line, an editable drop-down, a spin box) goes
-// on typing, and no other box takes the hold. The programs' start installs
-// the judgement. A hold that answers a box or dialog over the diary is
+// on typing, and no other box takes the hold. Escape held on a box over a
+// dialog closes the box alone. A hold ends when the program loses the
+// keyboard. No text box types a key pressed with Alt or Meta. The programs'
+// start installs the judgement. A hold that answers a box or dialog over the diary is
 // tested through the main window (test_vasthouden_dagboek); the held keys on
 // the export dialog, a meal window and the updater with those windows' other
 // buttons (test_knoppen, test_dv_update), on the food lists with their other
@@ -15,6 +17,7 @@
 #include "ShellTest.h"
 
 #include "core/Schermindeling.h"
+#include "foods/Registreer.h"
 #include "platform/ui/Opbouw.h"
 #include "platform/ui/QtMeldingen.h"
 #include "platform/ui/Toetsherhaling.h"
@@ -39,8 +42,10 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -61,8 +66,8 @@ std::string Herhalingnaam(const testing::TestParamInfo<Herhaling>& info) { retur
 // ---- The judgement, on a window of its own ----------------------------------------
 
 // A window as the program builds one: a button that opens a message box, a
-// tool button, and the kinds of text box: lines, a line, an editable
-// drop-down and a spin box.
+// tool button, and the kinds of text box: lines, formatted lines, a line, an
+// editable drop-down and a spin box.
 struct Proefvenster {
     Proefvenster()
     {
@@ -71,12 +76,13 @@ struct Proefvenster {
         knop->setText(QStringLiteral("Open"));
         gereedschap = platform::Maak<QToolButton>(&venster, QStringLiteral("gereedschap"));
         regels = platform::Maak<QPlainTextEdit>(&venster, QStringLiteral("regels"));
+        opgemaakt = platform::Maak<QTextEdit>(&venster, QStringLiteral("opgemaakt"));
         vak = platform::Maak<QLineEdit>(&venster, QStringLiteral("vak"));
         keuze = platform::Maak<QComboBox>(&venster, QStringLiteral("keuze"));
         keuze->setEditable(true);
         getal = platform::Maak<QSpinBox>(&venster, QStringLiteral("getal"));
         getal->setRange(0, 2'000'000'000);
-        for (QWidget* w : std::initializer_list<QWidget*>{knop, gereedschap, regels, vak, keuze, getal})
+        for (QWidget* w : std::initializer_list<QWidget*>{knop, gereedschap, regels, opgemaakt, vak, keuze, getal})
             lagen->addWidget(w);
         QObject::connect(knop, &QPushButton::clicked, [this] {
             ++knopKlikken;
@@ -90,6 +96,7 @@ struct Proefvenster {
     QPushButton* knop;
     QToolButton* gereedschap;
     QPlainTextEdit* regels;
+    QTextEdit* opgemaakt;
     QLineEdit* vak;
     QComboBox* keuze;
     QSpinBox* getal;
@@ -102,6 +109,7 @@ struct Proefvenster {
 QString Tekst(const QWidget* w)
 {
     if (const auto* v = qobject_cast<const QPlainTextEdit*>(w)) return v->toPlainText();
+    if (const auto* v = qobject_cast<const QTextEdit*>(w)) return v->toPlainText();
     if (const auto* v = qobject_cast<const QLineEdit*>(w)) return v->text();
     if (const auto* v = qobject_cast<const QComboBox*>(w)) return v->currentText();
     if (const auto* v = qobject_cast<const QAbstractSpinBox*>(w)) return v->text();
@@ -113,6 +121,11 @@ QString Tekst(const QWidget* w)
 void Vul(QWidget* w, const QString& tekst)
 {
     if (auto* v = qobject_cast<QPlainTextEdit*>(w)) {
+        v->setPlainText(tekst);
+        v->moveCursor(QTextCursor::Start);
+        return;
+    }
+    if (auto* v = qobject_cast<QTextEdit*>(w)) {
         v->setPlainText(tekst);
         v->moveCursor(QTextCursor::Start);
         return;
@@ -335,7 +348,165 @@ TEST_P(Vasthouden, AToolButtonIsPressedOnceAndEveryNewPressActs)
     EXPECT_EQ(p.gereedschapKlikken, 5);
 }
 
+// The program loses the keyboard while a key is held (another program's
+// window is activated before the key is let go, and takes the release): the
+// hold ends there. The next press is a new one, and types, though Qt marks it
+// as a repeat (X11's mark is worked out from the last release the program
+// saw, a repeat's). A hold that goes on in the program's window once the
+// keyboard is back (X11's pairs) is still the same hold.
+TEST_P(Vasthouden, AHoldEndsWhenTheProgramLosesTheKeyboard)
+{
+    Proefvenster p;
+    p.gereedschap->setFocus(Qt::TabFocusReason);
+    Toetsenbord()
+        .Druk(Qt::Key_Return)
+        .Herhaal(Qt::Key_Return, 10, GetParam())
+        .Weg_En_Terug()
+        .Dan([&] { p.regels->setFocus(Qt::OtherFocusReason); })
+        .Herhaal(Qt::Key_Return, 1, Herhaling::Alleen_Druk) // the next press, marked as Qt marks it
+        .Los(Qt::Key_Return)
+        .Speel();
+    EXPECT_EQ(p.gereedschapKlikken, 1);
+    EXPECT_EQ(p.regels->toPlainText(), QStringLiteral("\n")) << "the next press types";
+
+    if (GetParam() == Herhaling::Alleen_Druk) return; // presses alone come again only from a new press
+    p.gereedschap->setFocus(Qt::TabFocusReason);
+    Toetsenbord()
+        .Druk(Qt::Key_Return)
+        .Weg_En_Terug()
+        .Herhaal(Qt::Key_Return, 10, GetParam())
+        .Los(Qt::Key_Return)
+        .Speel();
+    EXPECT_EQ(p.gereedschapKlikken, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Herhaling, Vasthouden, Alle_Herhalingen, Herhalingnaam);
+
+// ---- Escape -------------------------------------------------------------------
+
+class Escapevasthouden : public testing::TestWithParam<Herhaling> {};
+
+// Escape held on a box over a dialog closes the box and nothing else: the new
+// food item dialog under it stays, with the name typed; a new press closes
+// the dialog.
+TEST_P(Escapevasthouden, AHeldEscapeClosesTheBoxAndNotTheDialogUnderIt)
+{
+    test::Programma_Omgeving();
+    Gebruiker = QStringLiteral("Anna");
+    QDir().mkpath(Gebruikers_Map + QStringLiteral("Anna/Databases"));
+    Registreer_Foods();
+    Echte_Boxen boxen;
+    QPointer<QWidget> dialoog;
+    const auto naam = [&] {
+        auto* vak = dialoog ? dialoog->findChild<QLineEdit*>(QStringLiteral("txt_dNaam")) : nullptr;
+        return vak ? vak->text() : QString();
+    };
+    Toetsenbord()
+        .Dan([] { vensters().toon(VensterId::Add_Voedingsmiddel, Toon::Modaal); })
+        .Dan([&] {
+            dialoog = QApplication::activeModalWidget();
+            ASSERT_NE(dialoog, nullptr);
+            ASSERT_EQ(dialoog, test::Widget_Van(VensterId::Add_Voedingsmiddel));
+            dialoog->findChild<QLineEdit*>(QStringLiteral("txt_dNaam"))->setText(QStringLiteral("Pear"));
+            EXPECT_TRUE(test::Tab_Naar(dialoog->findChild<QPushButton*>(QStringLiteral("cmd_opslaan"))));
+        })
+        .Tik(Qt::Key_Return) // Add, with the unit and the weight missing: the box that says so
+        .Dan([] { EXPECT_NE(Echte_Boxen::Open(), nullptr); })
+        .Houd(Qt::Key_Escape, Herhalingen, GetParam())
+        .Dan([&] {
+            EXPECT_EQ(Echte_Boxen::Open(), nullptr) << "the box went";
+            ASSERT_NE(dialoog, nullptr) << "the dialog stays";
+            EXPECT_EQ(QApplication::activeModalWidget(), dialoog);
+            EXPECT_EQ(naam(), QStringLiteral("Pear"));
+        })
+        .Tik(Qt::Key_Escape) // a new press closes the dialog
+        .Speel();
+    EXPECT_EQ(test::Widget_Van(VensterId::Add_Voedingsmiddel), nullptr);
+    EXPECT_EQ(boxen.teksten.size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Herhaling, Escapevasthouden, Alle_Herhalingen, Herhalingnaam);
+
+// ---- Alt and Meta ---------------------------------------------------------------
+
+// A key that types `tekst` (as AltGr types what its key has on its third
+// level), pressed and let go as Qt's test functions send it: its shortcut
+// first.
+void Typ_Als(QWidget* vak, Qt::Key toets, Qt::KeyboardModifiers mod, const QString& tekst)
+{
+    QTest::sendKeyEvent(QTest::Click, vak, toets, tekst, mod);
+}
+
+// No text box types a key pressed with Alt or Meta held (Qt's boxes would
+// type the F of Alt+F); AltGr, which reaches the program without Alt (X11
+// gives its level shift as no modifier, or as the group switch), still types.
+TEST(Alttoetsen, NoTextBoxTypesAKeyPressedWithAltOrMetaAndAltGrStillTypes)
+{
+    Proefvenster p;
+    const Qt::KeyboardModifiers metAlt[] = {Qt::AltModifier, Qt::MetaModifier, Qt::AltModifier | Qt::ShiftModifier,
+                                            Qt::ControlModifier | Qt::AltModifier, Qt::AltModifier | Qt::KeypadModifier};
+    for (QWidget* vak : std::initializer_list<QWidget*>{p.regels, p.opgemaakt, p.vak, p.keuze, p.getal}) {
+        SCOPED_TRACE(vak->objectName().toStdString());
+        vak->setFocus(Qt::TabFocusReason);
+        Vul(vak, QStringLiteral("12"));
+        for (const Qt::KeyboardModifiers mod : metAlt)
+            for (const Qt::Key toets : {Qt::Key_F, Qt::Key_5, Qt::Key_Space, Qt::Key_Return})
+                Toetsenbord().Tik(toets, mod).Speel();
+        EXPECT_EQ(Tekst(vak), QStringLiteral("12"));
+        if (vak == p.getal) continue; // a number box takes no "€"
+        Typ_Als(vak, Qt::Key_E, Qt::NoModifier, QStringLiteral("€"));
+        Typ_Als(vak, Qt::Key_Q, Qt::GroupSwitchModifier, QStringLiteral("@"));
+        EXPECT_EQ(Tekst(vak), QStringLiteral("€@12"));
+    }
+    EXPECT_EQ(p.knopKlikken + p.gereedschapKlikken, 0);
+}
+
+// ---- The diary and the profile's notes --------------------------------------------------
+
+// The diary open in a work area of its own, with the focus, its day not
+// changed.
+struct Open_Dagboek {
+    Open_Dagboek()
+    {
+        Vul_Engelse_Teksten();
+        Max_Notities = 5000;
+        Kindvenster::Zet_Werkgebied(&gebied);
+        Indeling(Scherm::Notities) = {7500, 6000, 300, 300};
+        Registreer_Summary();
+        vensters().toon(VensterId::Notities);
+        dagboek = test::Kind<Notitievak>(VensterId::Notities, "txt_notities");
+        gebied.show();
+        QApplication::setActiveWindow(&gebied);
+        if (dagboek) dagboek->setFocus(Qt::TabFocusReason);
+        Dag_Gewijzigd = 0;
+    }
+    ~Open_Dagboek()
+    {
+        vensters().sluit(VensterId::Notities);
+        Kindvenster::Zet_Werkgebied(nullptr);
+        Schermindeling_Herstellen();
+    }
+    Open_Dagboek(const Open_Dagboek&) = delete;
+    Open_Dagboek& operator=(const Open_Dagboek&) = delete;
+
+    QMdiArea gebied;
+    test::FakeCore core;
+    Notitievak* dagboek = nullptr;
+};
+
+// Alt or Meta with a letter types nothing into the diary and leaves the day
+// as it was; the letter alone types and changes the day.
+TEST(Alttoetsen, AltWithALetterTypesNothingInTheDiaryAndLeavesTheDayUnchanged)
+{
+    Open_Dagboek d;
+    ASSERT_NE(d.dagboek, nullptr);
+    Toetsenbord().Tik(Qt::Key_F, Qt::AltModifier).Tik(Qt::Key_S, Qt::MetaModifier).Tik(Qt::Key_Return, Qt::AltModifier).Speel();
+    EXPECT_EQ(d.dagboek->toPlainText(), QString());
+    EXPECT_EQ(Dag_Gewijzigd, 0);
+    Toetsenbord().Tik(Qt::Key_F).Speel();
+    EXPECT_EQ(d.dagboek->toPlainText(), QStringLiteral("f"));
+    EXPECT_EQ(Dag_Gewijzigd, 1);
+}
 
 // The programs' start (the widget platform's installation) installs the
 // judgement: without it every repeat of a held Enter presses the button.
@@ -374,24 +545,10 @@ class Notitievasthouden : public testing::TestWithParam<Herhaling> {};
 // Enter held in the diary types a line for every repeat.
 TEST_P(Notitievasthouden, AHeldEnterTypesLinesInTheDiary)
 {
-    Vul_Engelse_Teksten();
-    Max_Notities = 5000;
-    QMdiArea gebied;
-    Kindvenster::Zet_Werkgebied(&gebied);
-    Indeling(Scherm::Notities) = {7500, 6000, 300, 300};
-    Registreer_Summary();
-    test::FakeCore core;
-    vensters().toon(VensterId::Notities);
-    auto* dagboek = test::Kind<Notitievak>(VensterId::Notities, "txt_notities");
-    ASSERT_NE(dagboek, nullptr);
-    gebied.show();
-    QApplication::setActiveWindow(&gebied);
-    dagboek->setFocus(Qt::TabFocusReason);
+    Open_Dagboek d;
+    ASSERT_NE(d.dagboek, nullptr);
     Toetsenbord().Houd(Qt::Key_Return, 10, GetParam()).Speel();
-    EXPECT_EQ(dagboek->toPlainText(), QString(11, u'\n'));
-    vensters().sluit(VensterId::Notities);
-    Kindvenster::Zet_Werkgebied(nullptr);
-    Schermindeling_Herstellen();
+    EXPECT_EQ(d.dagboek->toPlainText(), QString(11, u'\n'));
 }
 
 INSTANTIATE_TEST_SUITE_P(Herhaling, Notitievasthouden, Alle_Herhalingen, Herhalingnaam);

@@ -1,7 +1,8 @@
 // A held Enter that answers a box or a dialog over the main window, with the
 // diary open and holding text: the box or dialog goes at the hold's first
 // press, and the rest of the hold types nothing into the diary, which then
-// has the focus; a new press after the release types there again. The real
+// has the focus; a new press after the release types there again, also when
+// another program took the release. The real
 // main window, its windows, the program's real boxes and file dialog, and
 // keys as the window systems send them.
 
@@ -72,7 +73,9 @@ using Param = std::tuple<Geval, Entertoets, Herhaling>;
 
 const QString Dagboektekst = QStringLiteral("Walked 5 km");
 
-class Dagboekvasthouden : public test::HoofdvensterTest, public testing::WithParamInterface<Param> {
+// A day open with its notes, the real file dialog and the program's real
+// boxes; no program on this computer opens a report.
+class Dagboekomgeving : public test::HoofdvensterTest {
 protected:
     void SetUp() override
     {
@@ -105,9 +108,20 @@ protected:
         HoofdvensterTest::TearDown();
     }
 
+    // Shows the main window as the program's start leaves it, with the keys.
+    static void Toon(DV_Core& core)
+    {
+        core.show();
+        Bereken_Schermindeling();
+        Set_Menu_Status();
+        QApplication::setActiveWindow(&core);
+    }
+
     platform::QtDialogen dialogen; // the real file dialog
     test::Echte_Boxen boxen;
 };
+
+class Dagboekvasthouden : public Dagboekomgeving, public testing::WithParamInterface<Param> {};
 
 // The box or dialog goes at the first press; the diary, which has the focus
 // then, takes none of the hold, and the day is not changed by it.
@@ -116,10 +130,7 @@ TEST_P(Dagboekvasthouden, AHeldEnterThatAnswersABoxOrDialogTypesNothingIntoTheDi
     const auto [geval, t, hoe] = GetParam();
     if (geval == Geval::Pdf_Opslaan) Settings[SettingsLid::Printer] = Pdf_Printer;
     DV_Core core;
-    core.show();
-    Bereken_Schermindeling();
-    Set_Menu_Status();
-    QApplication::setActiveWindow(&core);
+    Toon(core);
 
     Notitievak* dagboek = nullptr;
     Toetsenbord toetsen;
@@ -167,6 +178,48 @@ TEST_P(Dagboekvasthouden, AHeldEnterThatAnswersABoxOrDialogTypesNothingIntoTheDi
         EXPECT_EQ(QDir(Rapporten_Map).entryList({QStringLiteral("*.pdf")}).size(), 1);
     }
 }
+
+class Toetsenbordverlies : public Dagboekomgeving, public testing::WithParamInterface<Entertoets> {};
+
+// Enter held on the export's box answers it, and another program's window is
+// activated before the key is let go (the release goes there): the next
+// press in the diary types a line, though Qt marks it as a repeat (X11's
+// mark follows the last release the program saw, a repeat's).
+TEST_P(Toetsenbordverlies, TheNextPressAfterAReleaseAnotherProgramTookTypesInTheDiary)
+{
+    const Entertoets t = GetParam();
+    DV_Core core;
+    Toon(core);
+    Notitievak* dagboek = nullptr;
+    Toetsenbord()
+        .Tik(Qt::Key_F11)
+        .Dan([&] {
+            dagboek = test::Kind<Notitievak>(VensterId::Notities, "txt_notities");
+            ASSERT_NE(dagboek, nullptr);
+            dagboek->setFocus(Qt::OtherFocusReason);
+        })
+        .Dan([&] { test::Menu_Actie(core, "mnu_exporteer_html")->trigger(); })
+        .Dan([] { EXPECT_TRUE(test::Tab_Naar(test::Kind<QPushButton>(VensterId::Export_Html, "cmd_export"))); })
+        .Tik(t.toets, t.mod)
+        .Dan([] { EXPECT_NE(test::Echte_Boxen::Open(), nullptr) << "the box that names the report"; })
+        .Druk(t.toets, t.mod)
+        .Herhaal(t.toets, 10, Herhaling::Gemarkeerd, t.mod)
+        .Dan([&] {
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget(), dagboek);
+        })
+        .Weg_En_Terug()
+        .Herhaal(t.toets, 1, Herhaling::Alleen_Druk, t.mod) // the next press, marked as Qt marks it
+        .Los(t.toets, t.mod)
+        .Speel();
+    ASSERT_NE(dagboek, nullptr);
+    EXPECT_EQ(dagboek->toPlainText().count(u'\n'), 1);
+    EXPECT_EQ(Dag_Gewijzigd, 1);
+    EXPECT_EQ(boxen.teksten.size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Toetsen, Toetsenbordverlies, testing::ValuesIn(Entertoetsen),
+                         [](const testing::TestParamInfo<Entertoets>& info) { return std::string(info.param.naam); });
 
 INSTANTIATE_TEST_SUITE_P(Gevallen, Dagboekvasthouden,
                          testing::Combine(testing::ValuesIn(Gevallen), testing::ValuesIn(Entertoetsen),

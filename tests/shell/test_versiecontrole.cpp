@@ -1,21 +1,32 @@
 // The version check: the request and reply shared with the updater, the HTTP
 // client, and the check window against a local test server (newer, equal and
 // older versions, empty and malformed replies, error statuses, a server that
-// never answers, a refused connection), and the check's place in the program:
-// one check at a time, the main window usable and closable while it waits,
-// and the dialogs it closes.
+// never answers, a refused connection, a reply cut short or a tunnel refused
+// behind a proxy, with the real message box), and the check's place in the
+// program: one check at a time, the main window usable and closable while it
+// waits, and the dialogs it closes.
 
 #include "shell/DV_tb_internet_update.h"
 #include "shell/Dialogen.h"
 #include "shell/Kindvenster.h"
+#include "HoofdvensterTest.h"
 #include "ShellTest.h"
 
+#include "core/DV_data.h"
 #include "core/Declarations_language_vars.h"
+#include "core/Gebruikersbestanden.h"
+#include "core/Menustatus.h"
 #include "core/Serveradressen.h"
+#include "meals/Registreer.h"
+#include "summary/DV_tb_notities.h"
+#include "summary/Registreer.h"
 #include "platform/Http.h"
 #include "platform/Versiecontrole.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/ScriptedMeldingen.h"
+#include "tests/support/Testproxy.h"
+#include "tests/support/Toetsenbord.h"
+#include "tests/users/UsersTest.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -541,6 +552,54 @@ INSTANTIATE_TEST_SUITE_P(
                    CheckGeval::Geen}),
     [](const testing::TestParamInfo<CheckGeval>& info) { return std::string(info.param.naam); });
 
+// A connection that ends before the whole reply, behind a proxy or not: the
+// real error box opens once (its wait runs whatever the connection still
+// had on its way), and the check ends as after any failure.
+class Afgebroken : public VersiecontroleTest, public testing::WithParamInterface<test::Verloop> {
+protected:
+    void Een_Foutbox(const Uitkomst& uit, const QStringList& boxen)
+    {
+        EXPECT_EQ(uit.status, Verbinden);
+        EXPECT_FALSE(uit.geregistreerd);
+        EXPECT_FALSE(uit.zichtbaar);
+        ASSERT_EQ(boxen.size(), 1);
+        EXPECT_TRUE(boxen[0].startsWith(Foutkop)) << boxen[0].toStdString();
+        EXPECT_GT(boxen[0].size(), Foutkop.size()) << "the client's description follows";
+    }
+};
+
+TEST_P(Afgebroken, ThroughAProxyEndsInTheErrorBox)
+{
+    test::Testproxy proxy;
+    proxy.verloop = GetParam();
+    proxy.Gebruik();
+    Zet_Versie_Adres(QStringLiteral("http://versie.example/dorvane/versie.php"));
+    test::Echte_Boxen boxen;
+    test::Boxsluiter sluiter;
+    Versiecontrole_Timeout() = 60000;
+    const Uitkomst uit = Controleer();
+    Een_Foutbox(uit, boxen.teksten);
+    EXPECT_EQ(proxy.tunnels, std::vector<QByteArray>{"CONNECT versie.example:80 HTTP/1.1"});
+}
+
+class Afgebroken_Direct : public Afgebroken {};
+
+TEST_P(Afgebroken_Direct, EndsInTheErrorBox)
+{
+    test::Testproxy server;
+    server.verloop = GetParam();
+    Zet_Versie_Adres(QStringLiteral("http://127.0.0.1:%1/dorvane/versie.php").arg(server.poort()));
+    test::Echte_Boxen boxen;
+    test::Boxsluiter sluiter;
+    Versiecontrole_Timeout() = 60000;
+    Een_Foutbox(Controleer(), boxen.teksten);
+    EXPECT_EQ(server.verzoeken.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versiecontrole, Afgebroken, testing::ValuesIn(test::Alle_Verlopen()), test::Verloopnaam);
+INSTANTIATE_TEST_SUITE_P(Versiecontrole, Afgebroken_Direct, testing::ValuesIn(test::Afgebroken_Verlopen()),
+                         test::Verloopnaam);
+
 TEST_F(VersiecontroleTest, ALateAnswerIsIgnored)
 {
     server.antwoord = Http_Antwoord(200, "2.30\xBD");
@@ -784,6 +843,106 @@ TEST_F(VersiecontroleTest, SaveOverTheWizardClosesBothDialogs)
     EXPECT_EQ(Open_Wizzard, 0);
     EXPECT_EQ(server.verzoeken.size(), 1u);
     EXPECT_EQ(meldingen.boxen().size(), 1u);
+}
+
+// ---- The focus after the check --------------------------------------------------
+
+// Update (Ctrl+U) from the diary of the running main window, with the
+// morning window open beside it: when the check has closed, after its box or
+// without one, the diary has the focus again and takes the next key.
+class Versiecontrole_Hoofdvenster : public test::HoofdvensterTest {
+protected:
+    void SetUp() override
+    {
+        HoofdvensterTest::SetUp();
+        test::Programma_Omgeving();
+        Zet_Omrekenfactoren();
+        Registreer_Shell_Dialogen();
+        Registreer_Users();
+        Registreer_Meals();
+        Registreer_Summary();
+        test::Maak_Gebruiker(QStringLiteral("Anna"), test::Standaardprofiel(QStringLiteral("Anna")));
+        const QString naam = QStringLiteral("Anna");
+        test::Maak_Dag(naam, QStringLiteral("a.dvf"),
+                       test::Daggegevens_Voor(naam, QStringLiteral("15-03-24"), QStringLiteral("80")));
+        Gebruiker = QStringLiteral("Anna");
+        Dag_Map = Gebruikers_Map + QStringLiteral("Anna/Files/");
+        ASSERT_TRUE(Laad_Profiel(Gebruikers_Map + QStringLiteral("Anna/Profile/Profile.usr")));
+        ASSERT_TRUE(Laad_Dag(Dag_Map + QStringLiteral("a.dvf"), QStringLiteral("a.dvf")));
+        Max_Notities = 5000;
+        Dag_Gewijzigd = 0;
+        verbinding_ = platform::internetVerbinding();
+        platform::internetVerbinding() = [] { return true; };
+        platform::systeem().wacht = [](int) {};
+    }
+
+    void TearDown() override
+    {
+        platform::internetVerbinding() = verbinding_;
+        Serveradressen_Herstellen();
+        HoofdvensterTest::TearDown();
+    }
+
+private:
+    std::function<bool()> verbinding_;
+};
+
+TEST_F(Versiecontrole_Hoofdvenster, AfterTheCheckTheDiaryHasTheFocusAgain)
+{
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    struct Geval {
+        const char* naam;
+        QByteArray antwoord; // none: the connection is refused
+        bool box;
+    };
+    const Geval gevallen[] = {
+        {"the box of no connection", {}, true},
+        {"the box of a newer version", Http_Antwoord(200, "2.30\xBD"), true},
+        {"no box", Http_Antwoord(200, "2.24\xBD"), false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        TestServer server;
+        server.antwoord = g.antwoord;
+        Zet_Versie_Adres(g.antwoord.isEmpty() ? Geweigerd_Adres() : server.adres());
+        test::Echte_Boxen boxen;
+        DV_Core core;
+        core.show();
+        Bereken_Schermindeling();
+        Set_Menu_Status();
+        QApplication::setActiveWindow(&core);
+
+        Notitievak* dagboek = nullptr;
+        QString tekst;
+        bool klaar = false;
+        test::Toetsenbord toetsen;
+        toetsen.Tik(Qt::Key_F2)
+            .Tik(Qt::Key_F11)
+            .Dan([&] {
+                ASSERT_NE(test::Widget_Van(VensterId::Vochtend), nullptr);
+                dagboek = test::Kind<Notitievak>(VensterId::Notities, "txt_notities");
+                ASSERT_NE(dagboek, nullptr);
+                ASSERT_EQ(QApplication::focusWidget(), dagboek);
+                tekst = dagboek->toPlainText();
+            })
+            .Dan([&] {
+                test::Menu_Actie(core, "mnu_check_updates")->trigger();
+                klaar = true;
+            });
+        if (g.box) toetsen.Wacht_Tot([] { return test::Echte_Boxen::Open() != nullptr; }).Tik(Qt::Key_Return);
+        toetsen.Wacht_Tot([&] { return klaar; })
+            .Dan([&] {
+                ASSERT_NE(dagboek, nullptr);
+                const QWidget* focus = QApplication::focusWidget();
+                EXPECT_EQ(focus, dagboek) << (focus ? focus->objectName().toStdString() : "nothing");
+            })
+            .Tik(Qt::Key_A)
+            .Speel();
+        EXPECT_EQ(boxen.teksten.size(), g.box ? 1 : 0);
+        ASSERT_NE(dagboek, nullptr);
+        EXPECT_EQ(dagboek->toPlainText().size(), tekst.size() + 1) << "the next key went to the diary";
+        EXPECT_EQ(dagboek->toPlainText().count(u'a'), tekst.count(u'a') + 1);
+    }
 }
 
 } // namespace

@@ -7,11 +7,13 @@
 #include "core/DV_data.h"
 #include "core/Declarations_language_vars.h"
 #include "core/Gebruikersbestanden.h"
+#include "core/RecordBestand.h"
 #include "core/Schermindeling.h"
 #include "foods/DV_tb_lijsten.h"
 #include "foods/Registreer.h"
 #include "platform/ui/QtMeldingen.h"
 #include "shell/Hoofdopdrachten.h"
+#include "tests/support/Enter_Op_Box.h"
 #include "tests/support/ScriptedMeldingen.h"
 #include "tests/users/UsersTest.h"
 
@@ -19,9 +21,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QMdiArea>
-#include <QMessageBox>
 #include <QSessionManager>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest/QTest>
@@ -123,6 +123,13 @@ TEST_F(VragenTest, EveryQuestionThatThrowsWorkAwayHasNoAsItsDefault)
              EXPECT_FALSE(Laad_Dag(Dag_Map + QStringLiteral("a.dvf"), QStringLiteral("a.dvf")));
          },
          QStringLiteral("Open file")},
+        {"saving over a day another running copy saved",
+         [] {
+             Open_Dag();
+             Schrijf_Record(Dag_Map + QStringLiteral("open.dvf"), QStringList(Dag_Leden, QString()));
+             EXPECT_FALSE(Bewaar_Dag());
+         },
+         QStringLiteral("Save file")},
         {"repairing (overwriting) the language files", [] { hoofdmenu::mnu_reset_taal_Click(); },
          platform::Standaard_Titel()},
         {"another user over an open day",
@@ -204,21 +211,9 @@ TEST_F(VragenTest, EnterOnTheRealExitQuestionKeepsTheDay)
     };
     for (const auto& [naam, sluit] : wegen) {
         SCOPED_TRACE(naam);
-        QString tekst;
-        bool gedrukt = false;
-        QTimer kijker;
-        QObject::connect(&kijker, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (gedrukt || !box || !box->isVisible()) return;
-            gedrukt = true;
-            tekst = box->text();
-            QTest::keyClick(box, Qt::Key_Return);
-        });
-        kijker.start(5);
-        sluit();
-        kijker.stop();
-        EXPECT_TRUE(gedrukt);
-        EXPECT_EQ(tekst, QStringLiteral("The current file has not been saved yet.\n"
+        const test::Enter_Op_Box_Antwoord antwoord = test::Enter_Op_Box(sluit);
+        EXPECT_TRUE(antwoord.gedrukt);
+        EXPECT_EQ(antwoord.tekst, QStringLiteral("The current file has not been saved yet.\n"
                                         "Are you sure that you want to exit Dorvane FOOD?"));
         EXPECT_TRUE(core.isVisible()) << "the program stays";
         EXPECT_EQ(Dag_Gewijzigd, 1);

@@ -18,6 +18,7 @@
 #include "platform/ui/Opbouw.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/Schermteksten.h"
+#include "tests/support/Daglijsttoetsen.h"
 #include "tests/support/Kopklik.h"
 #include "tests/support/Lijstcellen.h"
 #include "tests/support/ScriptedMeldingen.h"
@@ -326,6 +327,29 @@ TEST_F(DaguittrekselTest, LijstSorteertOpTekstEnGetal)
     DV_data.L_avond = {Portie("Banana", "50")};
     venster->Refresh_Daguittreksel();
     EXPECT_EQ(Namen(), (QStringList{"Apple", "Banana", "Bread", "Cheese"}));
+}
+
+// With lines and none selected, the merged list's first Down, Up or Space
+// selects its first line, also when it is the only one; the next Down goes on.
+TEST_F(DaguittrekselTest, TheFirstKeyOnTheListSelectsItsFirstLine)
+{
+    test::ScriptedMeldingen meldingen;
+    for (const bool een : {false, true}) {
+        DV_data.L_ochtend = een ? QStringList{Portie("Bread", "300")}
+                                : QStringList{Portie("Bread", "300"), Portie("Apple", "900"), Portie("Cheese", "100")};
+        for (const Qt::Key toets : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Space}) {
+            SCOPED_TRACE(std::string(een ? "one line, " : "three lines, ") +
+                         (toets == Qt::Key_Down ? "Down" : toets == Qt::Key_Up ? "Up" : "Space"));
+            Open();
+            venster->Toolbar_ButtonClick(3);
+            auto* lijst = Kind<QTreeWidget>(QStringLiteral("LV_uittreksel"));
+            ASSERT_EQ(lijst->topLevelItemCount(), een ? 1 : 3);
+            test::Eerste_Toets_Kiest_Eerste_Rij(lijst, toets);
+            venster->close();
+            venster = nullptr;
+        }
+    }
+    EXPECT_TRUE(meldingen.boxen().empty());
 }
 
 // The same sorts through mouse clicks on the header: the header keeps taking

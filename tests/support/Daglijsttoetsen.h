@@ -11,6 +11,8 @@
 #include <QTreeWidget>
 #include <QtTest/QTest>
 
+#include <gtest/gtest.h>
+
 namespace dv::test {
 
 // The rows of `lijst` that are selected, by their place.
@@ -34,6 +36,19 @@ inline bool Focus_Zichtbaar(QTreeWidget* lijst)
     const QImage zonder = lijst->viewport()->grab(plek).toImage();
     lijst->setCurrentItem(rij, 0, QItemSelectionModel::NoUpdate);
     return met != zonder;
+}
+
+// Tab into `lijst`, which holds lines and none selected: `toets` as the
+// first key selects the first line, and the next Down goes on to the second
+// (stays on the first when it is the only one).
+inline void Eerste_Toets_Kiest_Eerste_Rij(QTreeWidget* lijst, Qt::Key toets)
+{
+    ASSERT_TRUE(Tab_Naar(lijst));
+    EXPECT_TRUE(Gekozen_Rijen(lijst).isEmpty());
+    QTest::keyClick(lijst, toets);
+    EXPECT_EQ(Gekozen_Rijen(lijst), QList<int>{0});
+    QTest::keyClick(lijst, Qt::Key_Down);
+    EXPECT_EQ(Gekozen_Rijen(lijst), QList<int>{lijst->topLevelItemCount() == 1 ? 0 : 1});
 }
 
 } // namespace dv::test

@@ -91,6 +91,19 @@ public:
         stappen_.push_back({std::move(stap), {}});
         return *this;
     }
+    // Another program's window is activated, and then one of the program's
+    // own again, as the window system tells it: the program loses the
+    // keyboard and gets it back, and sees nothing of the keys between (a
+    // release that went to the other program).
+    Toetsenbord& Weg_En_Terug()
+    {
+        for (const Qt::ApplicationState staat : {Qt::ApplicationInactive, Qt::ApplicationActive})
+            Dan([staat] {
+                QApplicationStateChangeEvent wissel(staat);
+                QCoreApplication::sendEvent(QCoreApplication::instance(), &wissel);
+            });
+        return *this;
+    }
     // The keys after this wait until `klaar` holds.
     Toetsenbord& Wacht_Tot(std::function<bool()> klaar)
     {

@@ -19,6 +19,7 @@
 #include "tests/support/Schermteksten.h"
 #include "tests/support/Kopklik.h"
 #include "tests/trends/Meerdaags_Omgeving.h"
+#include "tests/support/Daglijsttoetsen.h"
 #include "tests/support/Lijstcellen.h"
 #include "tests/support/ScriptedMeldingen.h"
 #include "tests/support/Tipvraag.h"
@@ -26,6 +27,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QHeaderView>
 #include <QEvent>
 #include <QFile>
@@ -389,6 +391,38 @@ TEST_F(MeerdaagsTest, HeaderClicksSortTheListEveryTime)
     EXPECT_EQ(Namen(), az);
     test::Klik_Kop(lijst, 1);
     EXPECT_EQ(Namen(), za);
+    EXPECT_TRUE(meldingen.boxen().empty());
+}
+
+// With lines and none selected, the list answers its first key: Down, Up or
+// Space selects the first line, also the only one, and the next Down goes on
+// to the second.
+TEST_F(MeerdaagsTest, TheFirstKeyOnTheConsumptionListSelectsItsFirstLine)
+{
+    test::FakeCore core;
+    test::ScriptedMeldingen meldingen;
+    for (const bool een : {false, true}) {
+        if (een) {
+            QDir dagen(map.path());
+            for (const QString& naam : dagen.entryList(QDir::Files)) ASSERT_TRUE(dagen.remove(naam));
+            for (const char* dag : {"01", "02", "03"})
+                Dag(QString::fromLatin1(dag) + ".dvf", QString::fromLatin1(dag) + "-01-07", "9000",
+                    {Portie("Kaas", "500")});
+        } else {
+            Vijf_Dagen();
+        }
+        for (const Qt::Key toets : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Space}) {
+            SCOPED_TRACE(std::string(een ? "one line, " : "seven lines, ") +
+                         (toets == Qt::Key_Down ? "Down" : toets == Qt::Key_Up ? "Up" : "Space"));
+            Open();
+            venster->Toolbar_ButtonClick(4);
+            auto* lijst = Kind<QTreeWidget>(QStringLiteral("LV_uittreksel"));
+            ASSERT_EQ(lijst->topLevelItemCount(), een ? 1 : 7);
+            test::Eerste_Toets_Kiest_Eerste_Rij(lijst, toets);
+            venster->close();
+            venster = nullptr;
+        }
+    }
     EXPECT_TRUE(meldingen.boxen().empty());
 }
 

@@ -1,7 +1,7 @@
 // Every refused, failed or cancelled download leaves the old program byte
 // for byte, with its report; equal, older or missing versions fetch nothing;
-// no server or a silent one ends in no connection; a held Enter on Update
-// asks once.
+// no server or a silent one ends in no connection, and so does a reply cut
+// short or a tunnel refused behind a proxy; a held Enter on Update asks once.
 
 #include "UpdateTest.h"
 
@@ -9,6 +9,7 @@
 #include "tests/support/Echte_Boxen.h"
 #include "tests/support/Schermteksten.h"
 #include "tests/support/ScriptedMeldingen.h"
+#include "tests/support/Testproxy.h"
 #include "tests/support/Toetsenbord.h"
 #include "updater/Vervangen.h"
 
@@ -376,6 +377,64 @@ TEST_F(UpdateTest, NoServerOrASilentOneEndsInNoConnection)
         EXPECT_EQ(Tekst(venster, "lbl_info"), QStringLiteral(" - No connection."));
         EXPECT_TRUE(Knop(venster)->isEnabled());
     }
+    Oud_Programma_Onaangeroerd();
+}
+
+// Behind a proxy, a version request whose connection ends before the whole
+// reply, or whose tunnel the proxy refuses: the real box of no connection
+// opens once (its wait runs whatever the connection still had on its way),
+// and the user may try again.
+class Afgebroken : public UpdateTest, public testing::WithParamInterface<test::Verloop> {};
+
+TEST_P(Afgebroken, TheVersionRequestThroughAProxyEndsInNoConnection)
+{
+    test::Testproxy proxy;
+    proxy.verloop = GetParam();
+    proxy.Gebruik();
+    Zet_Versie_Adres(QStringLiteral("http://update.example/dorvane/versie.php"));
+    test::Echte_Boxen boxen;
+    test::Boxsluiter sluiter;
+    DV_update venster;
+    venster.Form_Load();
+    venster.show();
+    Update(venster);
+    ASSERT_EQ(boxen.teksten.size(), 1);
+    EXPECT_TRUE(boxen.teksten[0].startsWith(QStringLiteral("DorvUpdate can't connect to the Tessvik server.")))
+        << boxen.teksten[0].toStdString();
+    EXPECT_EQ(Tekst(venster, "lbl_info"), QStringLiteral(" - No connection."));
+    EXPECT_TRUE(Knop(venster)->isEnabled());
+    EXPECT_EQ(proxy.tunnels.size(), 1u);
+    Oud_Programma_Onaangeroerd();
+}
+
+INSTANTIATE_TEST_SUITE_P(Update, Afgebroken, testing::ValuesIn(test::Alle_Verlopen()),
+                         test::Verloopnaam);
+
+// Behind a proxy, a download whose connection the server closes before the
+// announced length: the real box of the failed download opens once, and the
+// program stays as it was.
+TEST_F(UpdateTest, ADownloadCutShortThroughAProxyEndsInItsBox)
+{
+    test::Testproxy proxy;
+    proxy.doorgeven = server.poort();
+    proxy.Gebruik();
+    const QString host = QStringLiteral("http://update.example:%1").arg(server.poort());
+    Zet_Versie_Adres(host + QStringLiteral("/dorvane/versie.php"));
+    Antwoord_Van_Server({QStringLiteral("2.30"), host + QStringLiteral("/df"), Handtekening(nieuw)});
+    server.routes["/df"] = test::Inhoud(nieuw);
+    server.routes["/df"].afbreken = 100;
+    test::Echte_Boxen boxen;
+    test::Boxsluiter sluiter;
+    DV_update venster;
+    venster.Form_Load();
+    venster.show();
+    Update(venster);
+    ASSERT_EQ(boxen.teksten.size(), 1);
+    EXPECT_TRUE(boxen.teksten[0].startsWith(QStringLiteral("The download failed: "))) << boxen.teksten[0].toStdString();
+    EXPECT_EQ(Tekst(venster, "lbl_info"), QStringLiteral(" - Error during download, try again."));
+    EXPECT_EQ(server.aantal("GET /df"), 1) << "the download went through the proxy";
+    EXPECT_EQ(proxy.tunnels.size(), 3u) << "the version, the size and the download";
+    EXPECT_TRUE(Knop(venster)->isEnabled());
     Oud_Programma_Onaangeroerd();
 }
 

@@ -856,15 +856,18 @@ TEST_F(DV_bestandTest, TheCurrentUserIsShownAndAClickChoosesAnother)
 }
 
 // The keyboard picks a user as a click does. Tab into the list picks nobody;
-// the first Down, Up or Space picks the first user, also the only one. After
-// the new-user button the list keeps that user highlighted, and a key on it
-// (Down, Up, Space, Return) picks it again; Return starts nothing. While the
-// user is shown, a key on it changes nothing (the fields keep what was typed).
+// the first Down, Up, Space, Return or keypad Enter picks the first user,
+// also the only one. After the new-user button the list keeps that user
+// highlighted, and a key on it (Down, Up, Space, Return, keypad Enter) picks
+// it again; Return and Enter start nothing. While the user is shown, a key on
+// it changes nothing (the fields keep what was typed).
 TEST_F(DV_bestandTest, TheKeyboardPicksTheOnlyUserAsAClickDoes)
 {
     Maak_Gebruiker(QStringLiteral("Anna"), Standaardprofiel(QStringLiteral("Anna")));
-    const auto naam = [](Qt::Key toets) {
-        return toets == Qt::Key_Down ? "Down" : toets == Qt::Key_Up ? "Up" : toets == Qt::Key_Space ? "Space" : "Return";
+    struct Toets {
+        const char* naam;
+        Qt::Key toets;
+        Qt::KeyboardModifiers met = Qt::NoModifier;
     };
     const auto gekozen = [] {
         EXPECT_EQ(Gebruiker, u"Anna");
@@ -873,8 +876,9 @@ TEST_F(DV_bestandTest, TheKeyboardPicksTheOnlyUserAsAClickDoes)
         EXPECT_TRUE(Ctl<QToolButton>("Toolbar_control_3")->isEnabled());
         EXPECT_EQ(Tekst("pg_9_a"), u"15"); // today's date
     };
-    for (Qt::Key toets : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Space, Qt::Key_Return}) {
-        SCOPED_TRACE(naam(toets));
+    for (const Toets& t : {Toets{"Down", Qt::Key_Down}, Toets{"Up", Qt::Key_Up}, Toets{"Space", Qt::Key_Space},
+                           Toets{"Return", Qt::Key_Return}, Toets{"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}}) {
+        SCOPED_TRACE(t.naam);
         Gebruiker.clear();
         Open(0, [&] {
             auto* lijst = Ctl<QListWidget>("lst_users");
@@ -882,18 +886,18 @@ TEST_F(DV_bestandTest, TheKeyboardPicksTheOnlyUserAsAClickDoes)
             EXPECT_TRUE(Gebruiker.isEmpty());
             EXPECT_TRUE(Tekst("pg_0").isEmpty());
             EXPECT_EQ(lijst->currentItem(), nullptr);
-            QTest::keyClick(lijst, toets == Qt::Key_Return ? Qt::Key_Down : toets);
+            QTest::keyClick(lijst, t.toets, t.met);
             gekozen();
             EXPECT_EQ(lijst->selectedItems(), QList<QListWidgetItem*>{lijst->item(0)});
             Ctl("pg_9_a")->setText(QStringLiteral("01"));
-            QTest::keyClick(lijst, toets);
+            QTest::keyClick(lijst, t.toets, t.met);
             EXPECT_EQ(Tekst("pg_9_a"), u"01");
 
             Ctl<QToolButton>("Toolbar_control_2")->click();
             EXPECT_TRUE(Tekst("pg_0").isEmpty());
             EXPECT_EQ(lijst->currentRow(), 0);
             ASSERT_TRUE(test::Tab_Naar(lijst));
-            QTest::keyClick(lijst, toets);
+            QTest::keyClick(lijst, t.toets, t.met);
             gekozen();
             EXPECT_TRUE(Ctl<QWidget>("pg_0")->window()->isVisible());
         });

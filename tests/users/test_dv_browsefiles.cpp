@@ -1,8 +1,9 @@
 // The day browser driven through its widgets: users and switching, the
 // profile pane in the three unit systems, the day list's order and cells,
 // damaged day files left out and reported, the keys of the list, sorting by
-// a column, opening and deleting a day.
+// a column, opening and deleting a day, and each cell's text measured once.
 
+#include "Tekstmetingen.h"
 #include "UsersTest.h"
 
 #include "tests/support/Daglijsttoetsen.h"
@@ -11,10 +12,13 @@
 
 #include "core/Declarations_language_vars.h"
 #include "platform/ui/Lijstkolommen.h"
+#include "users/Gebruikers.h"
 #include "tests/support/Schermteksten.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -22,6 +26,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTreeWidget>
 
 #include <functional>
@@ -132,6 +137,28 @@ TEST_F(DV_browsefilesTest, LargeTotalsAndWeightsShowWhole)
         // The columns of the design where the numbers fit.
         EXPECT_EQ(Dagen()->columnWidth(3), platform::naarPixels(1020));
         EXPECT_EQ(Dagen()->columnWidth(6), platform::naarPixels(900));
+    });
+}
+
+// The list measures each text of its cells once: a month of days with the
+// same total, too wide for its designed column, and the same weight costs one
+// measurement of each, as the columns are found and as they are laid out.
+TEST_F(DV_browsefilesTest, EachCellsTextIsMeasuredOnce)
+{
+    const QString breed = QStringLiteral("-1770001000000");
+    for (int d = 1; d <= 30; ++d)
+        Maak_Dag("Anna", QStringLiteral("juni%1.dvf").arg(d),
+                 Daggegevens_Voor("Anna", QStringLiteral("%1-06-07").arg(d, 2, 10, QChar(u'0')), "999999"), breed);
+    Open([&] {
+        test::Tekstmetingen metingen;
+        vensters().browsefiles()->Refresh_Files();
+        ASSERT_EQ(Dagen()->topLevelItemCount(), 34);
+        ASSERT_TRUE(Kolom(7).contains(breed));
+        EXPECT_EQ(metingen[breed], 1);
+        QSet<QString> cellen;
+        for (int k = 3; k < Dagen()->columnCount(); ++k)
+            for (const QString& cel : Kolom(k)) cellen.insert(cel);
+        for (const QString& cel : cellen) EXPECT_LE(metingen[cel], 1) << cel.toStdString();
     });
 }
 
@@ -297,6 +324,80 @@ TEST_F(DV_browsefilesTest, WithoutAUserNothingIsChosenOrListed)
         EXPECT_EQ(Ctl<QGroupBox>("Frame_1")->title(), u"Profile:");
         EXPECT_EQ(Ctl<QGroupBox>("Frame_2")->title(), u"Files:");
     });
+}
+
+// Opened without a current user, with several users and with one: the list
+// takes the focus as the dialog opens, and Tab goes round and back into it,
+// and none of this picks a user (no profile, no days). A click, or the first
+// Down, Up, Space, Return or keypad Enter, picks the first user and lists
+// their days; the next Down picks the next user.
+TEST_F(DV_browsefilesTest, WithoutAUserOnlyAClickOrAKeyPicksOne)
+{
+    struct Keuze {
+        const char* naam;
+        std::function<void(QListWidget*)> doe;
+    };
+    const auto toets = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        return [k, m](QListWidget* lijst) { QTest::keyClick(lijst, k, m); };
+    };
+    const Keuze keuzes[] = {
+        {"click",
+         [](QListWidget* lijst) {
+             QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {}, lijst->visualItemRect(lijst->item(0)).center());
+         }},
+        {"Down", toets(Qt::Key_Down)},
+        {"Up", toets(Qt::Key_Up)},
+        {"Space", toets(Qt::Key_Space)},
+        {"Return", toets(Qt::Key_Return)},
+        {"keypad Enter", toets(Qt::Key_Enter, Qt::KeypadModifier)},
+    };
+    const auto niemand = [] {
+        EXPECT_TRUE(Gebruiker.isEmpty());
+        EXPECT_TRUE(Dag_Map.isEmpty());
+        EXPECT_EQ(Ctl<QListWidget>("lst_users")->currentItem(), nullptr);
+        EXPECT_TRUE(Ctl<QListWidget>("lst_users")->selectedItems().isEmpty());
+        EXPECT_EQ(Dagen()->topLevelItemCount(), 0);
+        EXPECT_EQ(Label("lbl_pr_0"), u":-");
+        EXPECT_EQ(Ctl<QGroupBox>("Frame_1")->title(), u"Profile:");
+    };
+    for (const int gebruikers : {2, 1}) {
+        if (gebruikers == 1) {
+            ASSERT_TRUE(QDir(Gebruikers_Map + "Bert").removeRecursively());
+        }
+        for (const Keuze& keuze : keuzes) {
+            SCOPED_TRACE(std::to_string(gebruikers) + " users, " + keuze.naam);
+            Vergeet_Gebruiker();
+            Open([&] {
+                auto* lijst = Ctl<QListWidget>("lst_users");
+                ASSERT_EQ(lijst->count(), gebruikers);
+                // Opening: the dialog becomes active and its first control, the list, takes the focus.
+                QApplication::setActiveWindow(lijst->window());
+                QDeadlineTimer grens(30'000);
+                while (QApplication::focusWidget() != lijst && !grens.hasExpired())
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+                ASSERT_EQ(QApplication::focusWidget(), lijst);
+                niemand();
+                int stops = 0;
+                test::Tab_Rond(lijst->window(), [&](QWidget*) {
+                    ++stops;
+                    niemand();
+                });
+                EXPECT_GT(stops, 1);
+                ASSERT_TRUE(test::Tab_Naar(lijst));
+                EXPECT_TRUE(test::Focus_Getoond(lijst)); // without a current row
+                niemand();
+
+                keuze.doe(lijst);
+                EXPECT_EQ(Gebruiker, u"Anna");
+                EXPECT_EQ(lijst->selectedItems(), QList<QListWidgetItem*>{lijst->item(0)});
+                EXPECT_EQ(Kolom(2), QStringList({"c.dvf", "a.dvf", "d.dvf", "b.dvf"}));
+                EXPECT_EQ(Label("lbl_pr_0"), u": R-1");
+                EXPECT_EQ(Ctl<QGroupBox>("Frame_1")->title(), u"Profile of Anna:");
+                QTest::keyClick(lijst, Qt::Key_Down);
+                EXPECT_EQ(Gebruiker, gebruikers == 1 ? u"Anna" : u"Bert");
+            });
+        }
+    }
 }
 
 struct Systeemgeval {

@@ -1,0 +1,178 @@
+// The HTTP client when a peer or a proxy ends the connection before a whole
+// reply: through a local proxy's CONNECT tunnel and directly, each way ends
+// in one failure, whose handler opens the program's real message box (its
+// wait runs the events that are still on their way), and the process runs
+// on.
+
+#include "platform/Http.h"
+#include "platform/Meldingen.h"
+#include "tests/support/Echte_Boxen.h"
+#include "tests/support/Testproxy.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QNetworkProxy>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <string>
+
+namespace dv {
+namespace {
+
+using platform::HttpClient;
+using platform::HttpStaat;
+
+// An address where nobody listens.
+quint16 Vrije_Poort()
+{
+    QTcpServer leeg;
+    leeg.listen(QHostAddress::LocalHost, 0);
+    return leeg.serverPort();
+}
+
+// Lets the events that are still on their way run.
+void Laat_Lopen()
+{
+    QElapsedTimer klok;
+    klok.start();
+    while (klok.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+struct Uitkomst {
+    std::vector<HttpStaat> staten;
+    int einden = 0;
+    QStringList boxen;
+    QString fout;
+};
+
+// One request to `adres`; a failure shows its box as the program's callers
+// do, from the handler of the state.
+Uitkomst Vraag(const QUrl& adres, int timeoutMs = 60000)
+{
+    test::Echte_Boxen boxen;
+    test::Boxsluiter sluiter;
+    Uitkomst uit;
+    {
+        HttpClient client;
+        client.zetTimeout(timeoutMs);
+        QObject::connect(&client, &HttpClient::staatGewijzigd, [&](HttpStaat staat) {
+            uit.staten.push_back(staat);
+            if (staat == HttpStaat::Fout)
+                platform::Melding(QStringLiteral("No connection:\r\n\r\n") + client.ResponseInfo(),
+                                  platform::Knoppen::Ok, platform::Icoon::Kritiek);
+        });
+        QObject::connect(&client, &HttpClient::beeindigd, [&] { ++uit.einden; });
+        // A bound far above any of the cases: a request that never ends
+        // fails the test rather than hanging it.
+        QTimer grens;
+        grens.setSingleShot(true);
+        QObject::connect(&grens, &QTimer::timeout, &client, [&] {
+            ADD_FAILURE() << "the request did not end";
+            client.Cancel();
+        });
+        grens.start(60000);
+        client.Execute(adres);
+        EXPECT_TRUE(client.Wacht());
+        EXPECT_FALSE(client.StillExecuting());
+        uit.fout = client.ResponseInfo();
+        Laat_Lopen();
+    }
+    Laat_Lopen();
+    uit.boxen = boxen.teksten;
+    return uit;
+}
+
+void Een_Fout_Met_Box(const Uitkomst& uit)
+{
+    EXPECT_EQ(std::count(uit.staten.begin(), uit.staten.end(), HttpStaat::Fout), 1);
+    EXPECT_EQ(std::count(uit.staten.begin(), uit.staten.end(), HttpStaat::Antwoord_Compleet), 0);
+    EXPECT_EQ(uit.einden, 1);
+    ASSERT_EQ(uit.boxen.size(), 1);
+    EXPECT_TRUE(uit.boxen[0].startsWith(QStringLiteral("No connection:"))) << uit.boxen[0].toStdString();
+    EXPECT_FALSE(uit.fout.isEmpty());
+    if (qEnvironmentVariableIsSet("DV_TOON_FOUTEN")) std::cout << "    " << uit.fout.toStdString() << "\n";
+}
+
+class HttpVerloop : public testing::TestWithParam<test::Verloop> {
+protected:
+    void SetUp() override { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); }
+    void TearDown() override { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); }
+
+    void Door_De_Proxy()
+    {
+        test::Testproxy proxy;
+        proxy.verloop = GetParam();
+        proxy.Gebruik();
+        Een_Fout_Met_Box(Vraag(QUrl(QStringLiteral("http://versie.example:8080/dorvane/versie.php?appver=2.24"))));
+        ASSERT_EQ(proxy.tunnels.size(), 1u);
+        EXPECT_EQ(proxy.tunnels[0], "CONNECT versie.example:8080 HTTP/1.1");
+    }
+};
+
+class HttpAfgebroken : public HttpVerloop {};
+class HttpProxyWeigert : public HttpVerloop {};
+
+TEST_P(HttpAfgebroken, ThroughAProxyEndsInOneFailureAndItsBox) { Door_De_Proxy(); }
+TEST_P(HttpProxyWeigert, EndsInOneFailureAndItsBox) { Door_De_Proxy(); }
+
+TEST_P(HttpAfgebroken, DirectlyEndsInOneFailureAndItsBox)
+{
+    test::Testproxy server; // answers a plain request itself
+    server.verloop = GetParam();
+    Een_Fout_Met_Box(Vraag(QUrl(QStringLiteral("http://127.0.0.1:%1/dorvane/versie.php").arg(server.poort()))));
+    EXPECT_EQ(server.verzoeken.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Http, HttpAfgebroken, testing::ValuesIn(test::Afgebroken_Verlopen()), test::Verloopnaam);
+INSTANTIATE_TEST_SUITE_P(Http, HttpProxyWeigert, testing::ValuesIn(test::Proxy_Weigeringen()), test::Verloopnaam);
+
+TEST(HttpEinde, ARefusedConnectionOrASilentPeerEndsInOneFailureAndItsBox)
+{
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    // Refused: by the far server, and by a proxy that is not there.
+    Een_Fout_Met_Box(Vraag(QUrl(QStringLiteral("http://127.0.0.1:%1/v.php").arg(Vrije_Poort()))));
+    QNetworkProxy::setApplicationProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), Vrije_Poort()));
+    Een_Fout_Met_Box(Vraag(QUrl(QStringLiteral("http://versie.example/v.php"))));
+    // Timed out: a tunnel whose far end never answers, and a proxy that
+    // never answers the CONNECT.
+    {
+        test::Testproxy proxy;
+        proxy.verloop = {"silent", {}, test::Einde::Open};
+        proxy.Gebruik();
+        Een_Fout_Met_Box(Vraag(QUrl(QStringLiteral("http://versie.example/v.php")), 300));
+        EXPECT_EQ(proxy.tunnels.size(), 1u);
+    }
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+}
+
+// https goes through Qt's own engine: a connection the far end closes before
+// the secure handshake, directly and through the proxy's tunnel, or a tunnel
+// the proxy refuses, ends the same way.
+TEST(HttpEinde, AnHttpsRequestCutShortEndsInOneFailureAndItsBox)
+{
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    for (const test::Verloop& verloop : {test::Afgebroken_Verlopen()[3], test::Proxy_Weigeringen()[2]}) {
+        SCOPED_TRACE(verloop.naam);
+        test::Testproxy proxy;
+        proxy.verloop = verloop;
+        proxy.eersteBytes = true;
+        if (!verloop.vanProxy)
+            Een_Fout_Met_Box(Vraag(QUrl(QStringLiteral("https://127.0.0.1:%1/v.php").arg(proxy.poort()))));
+        proxy.Gebruik();
+        Een_Fout_Met_Box(Vraag(QUrl(QStringLiteral("https://versie.example/v.php"))));
+        EXPECT_EQ(proxy.tunnels.back(), "CONNECT versie.example:443 HTTP/1.1");
+    }
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+}
+
+} // namespace
+} // namespace dv

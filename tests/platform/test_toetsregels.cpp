@@ -1,0 +1,228 @@
+// A menu item's shortcut against a box's own keys, on a main window of its
+// own with the kinds of text box: an item that carries a key the box takes
+// as a line-editing key of its own (End, Ctrl+Backspace, Ctrl+Left: keys
+// every desktop's boxes take; X11's take Ctrl+E and Ctrl+U too) runs from the
+// box, and the box's text and cursor stay; the standard editing keys stay the
+// box's; an item that cannot run (disabled, or in a disabled menu) leaves the
+// key to the box. Keys as the window system sends them, through the one
+// judgement of keys that the test main installs as the programs' start does.
+
+#include "tests/support/Toetsenbord.h"
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+
+namespace dv::platform {
+namespace {
+
+using test::Toetsenbord;
+
+struct Menuvenster {
+    Menuvenster()
+    {
+        auto* midden = new QWidget;
+        auto* lagen = new QVBoxLayout(midden);
+        regel = new QLineEdit(midden);
+        regels = new QPlainTextEdit(midden);
+        opgemaakt = new QTextEdit(midden);
+        keuze = new QComboBox(midden);
+        keuze->setEditable(true);
+        getal = new QSpinBox(midden);
+        getal->setRange(0, 9999);
+        knop = new QPushButton(QStringLiteral("Button"), midden);
+        for (QWidget* w : std::initializer_list<QWidget*>{regel, regels, opgemaakt, keuze, getal, knop})
+            lagen->addWidget(w);
+        venster.setCentralWidget(midden);
+
+        QMenu* ga = venster.menuBar()->addMenu(QStringLiteral("Go"));
+        // As the program's main window does, the item also stands on the
+        // window; the others are reached through the menu bar alone.
+        venster.addAction(Item(ga, "end", QKeySequence(Qt::Key_End)));
+        Item(ga, "word", QKeySequence(Qt::CTRL | Qt::Key_Backspace));
+        Item(ga, "left", QKeySequence(Qt::CTRL | Qt::Key_Left));
+        Item(ga, "home", QKeySequence(Qt::Key_Home))->setEnabled(false);
+        QMenu* uit = ga->addMenu(QStringLiteral("Off"));
+        uit->menuAction()->setEnabled(false);
+        venster.addAction(Item(uit, "right", QKeySequence(Qt::CTRL | Qt::Key_Right)));
+        QMenu* bewerk = venster.menuBar()->addMenu(QStringLiteral("Edit"));
+        for (const auto& [naam, toets] : {std::pair{"cut", Qt::Key_X}, {"copy", Qt::Key_C}, {"paste", Qt::Key_V},
+                                          {"undo", Qt::Key_Z}, {"redo", Qt::Key_Y}, {"all", Qt::Key_A}})
+            venster.addAction(Item(bewerk, naam, QKeySequence(Qt::CTRL | toets)));
+        venster.show();
+        QApplication::setActiveWindow(&venster);
+        // The window system's activation comes first (it would end a held
+        // Alt as a focus change does).
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&venster, 30000));
+    }
+
+    QAction* Item(QMenu* menu, const char* naam, const QKeySequence& toets)
+    {
+        QAction* actie = menu->addAction(QString::fromLatin1(naam));
+        actie->setShortcut(toets);
+        QObject::connect(actie, &QAction::triggered, [this, naam] { ++gelopen[naam]; });
+        return actie;
+    }
+
+    int Samen() const
+    {
+        int samen = 0;
+        for (const auto& [naam, keer] : gelopen) samen += keer;
+        return samen;
+    }
+
+    QMainWindow venster;
+    QLineEdit* regel;
+    QPlainTextEdit* regels;
+    QTextEdit* opgemaakt;
+    QComboBox* keuze;
+    QSpinBox* getal;
+    QPushButton* knop;
+    std::map<std::string, int> gelopen;
+};
+
+// The text of a box and where its cursor stands.
+std::pair<QString, int> Stand(QWidget* vak)
+{
+    if (auto* v = qobject_cast<QPlainTextEdit*>(vak)) return {v->toPlainText(), v->textCursor().position()};
+    if (auto* v = qobject_cast<QTextEdit*>(vak)) return {v->toPlainText(), v->textCursor().position()};
+    auto* regel = qobject_cast<QLineEdit*>(vak);
+    if (!regel) regel = vak->findChild<QLineEdit*>();
+    return {regel->text(), regel->cursorPosition()};
+}
+
+// Gives `vak` the focus and "1234" with the cursor in the middle.
+void Vul(QWidget* vak)
+{
+    vak->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), vak);
+    if (auto* v = qobject_cast<QPlainTextEdit*>(vak)) {
+        v->setPlainText(QStringLiteral("1234"));
+        QTextCursor c = v->textCursor();
+        c.setPosition(2);
+        v->setTextCursor(c);
+    } else if (auto* v = qobject_cast<QTextEdit*>(vak)) {
+        v->setPlainText(QStringLiteral("1234"));
+        QTextCursor c = v->textCursor();
+        c.setPosition(2);
+        v->setTextCursor(c);
+    } else {
+        auto* regel = qobject_cast<QLineEdit*>(vak);
+        if (!regel) regel = vak->findChild<QLineEdit*>();
+        regel->setText(QStringLiteral("1234"));
+        regel->setCursorPosition(2);
+    }
+    ASSERT_EQ(Stand(vak), std::make_pair(QStringLiteral("1234"), 2));
+}
+
+TEST(Toetsregels, AMenuItemRunsFromEveryTextBoxThatWouldTakeItsKey)
+{
+    Menuvenster m;
+    const std::pair<const char*, QKeyCombination> items[] = {{"end", QKeyCombination(Qt::Key_End)},
+                                                             {"word", Qt::CTRL | Qt::Key_Backspace},
+                                                             {"left", Qt::CTRL | Qt::Key_Left}};
+    for (QWidget* vak : std::initializer_list<QWidget*>{m.regel, m.regels, m.opgemaakt, m.keuze, m.getal}) {
+        SCOPED_TRACE(vak->metaObject()->className());
+        for (const auto& [naam, toets] : items) {
+            SCOPED_TRACE(naam);
+            Vul(vak);
+            const int voor = m.gelopen[naam];
+            Toetsenbord().Tik(toets.key(), toets.keyboardModifiers()).Speel();
+            EXPECT_EQ(m.gelopen[naam], voor + 1) << "the item ran";
+            EXPECT_EQ(Stand(vak), std::make_pair(QStringLiteral("1234"), 2)) << "the box took the key";
+        }
+    }
+    EXPECT_EQ(m.Samen(), 15);
+}
+
+// The standard editing keys stay the text box's, where an item carries them
+// too; elsewhere the item runs. An item that cannot run leaves its key to the
+// box: one disabled, one in a disabled menu.
+TEST(Toetsregels, ATextBoxKeepsItsEditingKeysAndTheKeysOfItemsThatCannotRun)
+{
+    Menuvenster m;
+    for (QWidget* vak : std::initializer_list<QWidget*>{m.regel, m.regels, m.opgemaakt, m.keuze, m.getal}) {
+        SCOPED_TRACE(vak->metaObject()->className());
+        Vul(vak);
+        for (const Qt::Key toets : {Qt::Key_A, Qt::Key_C, Qt::Key_X, Qt::Key_V, Qt::Key_Z, Qt::Key_Y})
+            Toetsenbord().Tik(toets, Qt::ControlModifier).Speel();
+        EXPECT_EQ(m.Samen(), 0);
+        Vul(vak);
+        Toetsenbord().Tik(Qt::Key_Home).Speel();
+        EXPECT_EQ(Stand(vak).second, 0);
+        Toetsenbord().Tik(Qt::Key_Right, Qt::ControlModifier).Speel();
+        EXPECT_GT(Stand(vak).second, 0);
+        EXPECT_EQ(m.Samen(), 0);
+    }
+    m.knop->setFocus(Qt::TabFocusReason);
+    for (const Qt::Key toets : {Qt::Key_A, Qt::Key_C, Qt::Key_X, Qt::Key_V, Qt::Key_Z, Qt::Key_Y})
+        Toetsenbord().Tik(toets, Qt::ControlModifier).Speel();
+    for (const char* naam : {"all", "copy", "cut", "paste", "undo", "redo"}) EXPECT_EQ(m.gelopen[naam], 1) << naam;
+}
+
+// The menus carry no access keys: Alt pressed and let go alone puts the menu
+// bar in keyboard mode on its first menu, which shows it, and F10 opens that
+// menu, from a text box; Escape gives the focus back to the box. Alt with a
+// key does neither (and types nothing).
+TEST(Toetsregels, AltAloneAndF10ReachTheMenuBar)
+{
+    Menuvenster m;
+    QMenuBar* balk = m.venster.menuBar();
+    QAction* eerste = balk->actions().value(0);
+    ASSERT_NE(eerste, nullptr);
+    Vul(m.regel);
+    const QImage zonder = balk->grab().toImage();
+    Toetsenbord()
+        .Tik(Qt::Key_Alt, Qt::AltModifier)
+        .Dan([&] {
+            EXPECT_EQ(balk->activeAction(), eerste);
+            EXPECT_EQ(QApplication::focusWidget(), balk);
+            EXPECT_NE(balk->grab().toImage(), zonder) << "the menu bar shows where the keyboard stands";
+        })
+        .Tik(Qt::Key_Escape)
+        .Dan([&] {
+            EXPECT_EQ(balk->activeAction(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget(), m.regel);
+        })
+        .Druk(Qt::Key_Alt, Qt::AltModifier)
+        .Tik(Qt::Key_G, Qt::AltModifier)
+        .Los(Qt::Key_Alt, Qt::AltModifier)
+        .Dan([&] {
+            EXPECT_EQ(balk->activeAction(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget(), m.regel);
+        })
+        .Tik(Qt::Key_F10)
+        .Dan([&] {
+            EXPECT_EQ(QApplication::activePopupWidget(), eerste->menu());
+            EXPECT_EQ(balk->activeAction(), eerste);
+        })
+        .Tik(Qt::Key_Escape)
+        .Tik(Qt::Key_Escape)
+        .Dan([&] {
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget(), m.regel);
+        })
+        .Speel();
+    EXPECT_EQ(Stand(m.regel), std::make_pair(QStringLiteral("1234"), 2));
+    EXPECT_EQ(m.Samen(), 0);
+}
+
+} // namespace
+} // namespace dv::platform
