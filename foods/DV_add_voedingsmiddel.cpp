@@ -286,7 +286,11 @@ void DV_add_voedingsmiddel::Bereken_Waarden()
 bool DV_add_voedingsmiddel::eventFilter(QObject* object, QEvent* event)
 {
     auto* box = qobject_cast<QLineEdit*>(object);
-    if (box && event->type() == QEvent::FocusOut) voorToets_.remove(box); // a press that moved the focus away
+    if (box && event->type() == QEvent::FocusOut) {
+        // A press that moved the focus away, or a box opened over the dialog.
+        voorToets_.remove(box);
+        gedrukt_.remove(box);
+    }
     if (!box || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
         return Dialoogvenster::eventFilter(object, event);
     auto* toets = static_cast<QKeyEvent*>(event);
@@ -294,7 +298,12 @@ bool DV_add_voedingsmiddel::eventFilter(QObject* object, QEvent* event)
     if (event->type() == QEvent::KeyRelease) {
         if (toets->isAutoRepeat()) return false;
         if (s != txt_s.end()) {
-            txt_s_KeyUp(int(s - txt_s.begin()));
+            // A reference box acts on the release of a key pressed in it
+            // since it has the focus: the release of the Enter that closed
+            // a message box over the dialog (the report of a value beyond
+            // single precision) would recompute and report again, box after
+            // box.
+            if (gedrukt_.contains(box)) txt_s_KeyUp(int(s - txt_s.begin()));
         } else {
             // A weight box acts on a key that changed its text: a key
             // released there without a press (the Tab that brought the focus
@@ -306,6 +315,7 @@ bool DV_add_voedingsmiddel::eventFilter(QObject* object, QEvent* event)
         return false;
     }
     if (s == txt_s.end() && !voorToets_.contains(box)) voorToets_.insert(box, box->text());
+    if (s != txt_s.end()) gedrukt_.insert(box);
     // The key filters. Keys without a character (arrows, Delete) and
     // shortcuts pass, so pasting is not filtered; so do Tab, Shift+Tab and
     // Escape, which move the focus or close the dialog from every box.

@@ -15,6 +15,7 @@
 #include "shell/Kindvenster.h"
 
 #include <QHash>
+#include <QSet>
 #include <QUrl>
 
 #include <array>
@@ -110,6 +111,8 @@ private:
     // The text of a weight box when a key was pressed in it, until the key's
     // release.
     QHash<const QLineEdit*, QString> voorToets_;
+    // The reference boxes in which a key was pressed since they got the focus.
+    QSet<const QLineEdit*> gedrukt_;
 };
 
 } // namespace dv

@@ -13,9 +13,11 @@
 #include "foods/Registreer.h"
 #include "platform/Codec1252.h"
 #include "platform/ui/Opbouw.h"
+#include "tests/support/Echte_Boxen.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/ScriptedMeldingen.h"
 #include "tests/support/Tekstpassing.h"
+#include "tests/support/Toetsenbord.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -458,6 +461,41 @@ TEST_F(AddTest, AValueBeyondSinglePrecisionIsReportedNeverShownAsInfinity)
         EXPECT_TRUE(meldingen.boxen()[1].tekst.contains(QStringLiteral("Tessvik CODE:#F1-2")));
     }));
     EXPECT_EQ(DV_data.Custom_list.size(), 1);
+}
+
+// A value beyond single precision typed in a reference box is reported
+// once, with the real box and keys as a window system gives them: Enter
+// closes the report, and the release of that Enter, which the box under it
+// gets, reports nothing again (each Enter brought the next report, and only
+// the mouse got out).
+TEST_F(AddTest, EnterClosesTheReportOfAValueTooLargeForGood)
+{
+    test::Echte_Boxen boxen;
+    QPointer<QWidget> dialoog;
+    test::Toetsenbord()
+        .Dan([] { vensters().toon(VensterId::Add_Voedingsmiddel, Toon::Modaal); })
+        .Dan([&] {
+            dialoog = QApplication::activeModalWidget();
+            ASSERT_NE(dialoog, nullptr);
+            QApplication::setActiveWindow(dialoog);
+            Vervang(K(*dialoog, "txt_sGram"), QStringLiteral("1"));
+            QLineEdit* kj = Box(*dialoog, "txt_s", 0);
+            kj->setFocus(Qt::TabFocusReason);
+            kj->setText(QStringLiteral("3e3"));
+            kj->end(false);
+        })
+        .Tik(Qt::Key_8) // 3E+38 per gram: more than single precision holds per 100 g
+        .Dan([] { EXPECT_NE(test::Echte_Boxen::Open(), nullptr); })
+        .Tik(Qt::Key_Return)
+        .Dan([&] {
+            EXPECT_EQ(test::Echte_Boxen::Open(), nullptr) << "the report went";
+            EXPECT_EQ(QApplication::activeModalWidget(), dialoog);
+        })
+        .Tik(Qt::Key_Escape)
+        .Speel();
+    EXPECT_EQ(test::Widget_Van(VensterId::Add_Voedingsmiddel), nullptr);
+    ASSERT_EQ(boxen.teksten.size(), 1);
+    EXPECT_TRUE(boxen.teksten[0].contains(QStringLiteral("Tessvik CODE:#F1-1")));
 }
 
 TEST_F(AddTest, StoresTheItemInTheOwnListAndReturnsToTheOpeningState)
