@@ -71,6 +71,9 @@ QLineEdit* Getalvak(QWidget* ouder, const char* naam, int limiet, Toetsen soort)
 {
     QLineEdit* vak = Tekstvak(ouder, naam, limiet);
     Zet_Toetsfilter(vak, soort);
+    // A number read from a profile or a day is never cut: it is set smaller,
+    // or shown from its first digit with the whole number as its tooltip.
+    platform::Houd_Passend(vak, platform::Te_Breed::Begin_Tonen);
     return vak;
 }
 
