@@ -91,6 +91,9 @@ DV_add_voedingsmiddel::DV_add_voedingsmiddel()
     combo_dEenheid = Maak<QComboBox>(Frame_2, QStringLiteral("combo_dEenheid"));
     combo_dEenheid->setEditable(true);
     combo_dEenheid->setInsertPolicy(QComboBox::NoInsert);
+    // What the user types stays as typed: Qt would complete it from the
+    // list, and Tab would then keep the longer entry.
+    combo_dEenheid->setCompleter(nullptr);
     platform::Zet_Typlimiet(combo_dEenheid->lineEdit());
     Plaats(combo_dEenheid, 2760, 480, 2040, 315);
     lbl_3 = Maak<QLabel>(Frame_2, QStringLiteral("lbl_3"));

@@ -151,6 +151,9 @@ DV_properties::DV_properties(QWidget* eigenaar)
     combo_printer = Maak<QComboBox>(Frame_1, QStringLiteral("combo_printer"));
     combo_printer->setEditable(true);
     combo_printer->setInsertPolicy(QComboBox::NoInsert);
+    // What the user types stays as typed: Qt would complete it from the
+    // list, and Tab would then keep the longer entry.
+    combo_printer->setCompleter(nullptr);
     combo_printer->setValidator(new Printernaam_Validator(combo_printer));
     Plaats(combo_printer, 2280, 690, 2415, 315);
 

@@ -201,6 +201,27 @@ TEST_F(AddTest, OpensWithItsInitialTextsInGramsOrOunces)
     }
 }
 
+// A unit typed by key stays as typed when the user leaves the box, also
+// where it begins an entry of the list ("1 slice" of "1 slice, for"), and
+// the entry typed whole stays whole.
+TEST_F(AddTest, ATypedUnitStaysAsTyped)
+{
+    for (const char* getypt : {"1 slice", "1 p", "1 slice, for"}) {
+        SCOPED_TRACE(getypt);
+        ASSERT_TRUE(test::Modaal(VensterId::Add_Voedingsmiddel, [&](QWidget& v) {
+            QApplication::setActiveWindow(&v);
+            auto* combo = K<QComboBox>(v, "combo_dEenheid");
+            combo->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(combo->lineEdit()->hasFocus());
+            Typ(combo->lineEdit(), QString::fromLatin1(getypt));
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+            QApplication::sendEvent(combo->lineEdit(), &tab);
+            EXPECT_FALSE(combo->lineEdit()->hasFocus());
+            EXPECT_EQ(combo->currentText(), QString::fromLatin1(getypt));
+        }));
+    }
+}
+
 TEST_F(AddTest, EveryTextFitsInEnglishAndDutchInGramsAndOunces)
 {
     for (const bool nederlands : {false, true}) {

@@ -331,6 +331,11 @@ TEST_F(DV_propertiesTest, ListsTheLanguageFilesAndTheInstalledPrinters)
         QStringList printers;
         for (int i = 0; i < printer->count(); ++i) printers << printer->itemText(i);
         EXPECT_EQ(printers, (QStringList{"", "HP LaserJet", "PDF", "PDF file"}));
+        // Typed by key, the beginning of a listed name stays as typed.
+        QApplication::setActiveWindow(printer->window());
+        printer->lineEdit()->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(printer->lineEdit(), QStringLiteral("HP"));
+        EXPECT_EQ(printer->currentText(), QStringLiteral("HP"));
         printer->setEditText(QStringLiteral("Kantoor 2"));
         Klik("cmd_opslaan");
     });
