@@ -54,15 +54,8 @@ protected:
         Registreer_Summary();
         Zet_Omrekenfactoren();
         Max_Notities = 5000;
-        const QString naam = QStringLiteral("Anna");
-        test::Maak_Gebruiker(naam, test::Standaardprofiel(naam));
-        test::Maak_Dag(naam, QStringLiteral("a.dvf"),
-                       test::Daggegevens_Voor(naam, QStringLiteral("03-05-07"), QStringLiteral("80")));
-        Gebruiker = naam;
-        Dag_Map = Gebruikers_Map + QStringLiteral("Anna/Files/");
-        ASSERT_TRUE(Laad_Profiel(Gebruikers_Map + QStringLiteral("Anna/Profile/Profile.usr")));
-        ASSERT_TRUE(Laad_Dag(Dag_Map + QStringLiteral("a.dvf"), QStringLiteral("a.dvf")));
-        Dag_Gewijzigd = 0;
+        test::Open_Dag_Van_Anna(QStringLiteral("03-05-07"));
+        ASSERT_FALSE(HasFatalFailure());
         core = std::make_unique<DV_Core>();
         core->show();
         Bereken_Schermindeling();

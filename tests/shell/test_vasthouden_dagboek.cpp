@@ -85,14 +85,8 @@ protected:
         Registreer_Summary();
         Registreer_Export();
         Registreer_Users();
-        test::Maak_Gebruiker(QStringLiteral("Anna"), test::Standaardprofiel(QStringLiteral("Anna")));
-        const QString naam = QStringLiteral("Anna");
-        test::Maak_Dag(naam, QStringLiteral("a.dvf"),
-                       test::Daggegevens_Voor(naam, QStringLiteral("15-03-24"), QStringLiteral("80")));
-        Gebruiker = QStringLiteral("Anna");
-        Dag_Map = Gebruikers_Map + QStringLiteral("Anna/Files/");
-        ASSERT_TRUE(Laad_Profiel(Gebruikers_Map + QStringLiteral("Anna/Profile/Profile.usr")));
-        ASSERT_TRUE(Laad_Dag(Dag_Map + QStringLiteral("a.dvf"), QStringLiteral("a.dvf")));
+        test::Open_Dag_Van_Anna(QStringLiteral("15-03-24"));
+        ASSERT_FALSE(HasFatalFailure());
         Max_Notities = 5000;
         DV_data.txt_notities = Dagboektekst;
         Dag_Gewijzigd = 0;

@@ -861,16 +861,9 @@ protected:
         Registreer_Users();
         Registreer_Meals();
         Registreer_Summary();
-        test::Maak_Gebruiker(QStringLiteral("Anna"), test::Standaardprofiel(QStringLiteral("Anna")));
-        const QString naam = QStringLiteral("Anna");
-        test::Maak_Dag(naam, QStringLiteral("a.dvf"),
-                       test::Daggegevens_Voor(naam, QStringLiteral("15-03-24"), QStringLiteral("80")));
-        Gebruiker = QStringLiteral("Anna");
-        Dag_Map = Gebruikers_Map + QStringLiteral("Anna/Files/");
-        ASSERT_TRUE(Laad_Profiel(Gebruikers_Map + QStringLiteral("Anna/Profile/Profile.usr")));
-        ASSERT_TRUE(Laad_Dag(Dag_Map + QStringLiteral("a.dvf"), QStringLiteral("a.dvf")));
+        test::Open_Dag_Van_Anna(QStringLiteral("15-03-24"));
+        ASSERT_FALSE(HasFatalFailure());
         Max_Notities = 5000;
-        Dag_Gewijzigd = 0;
         verbinding_ = platform::internetVerbinding();
         platform::internetVerbinding() = [] { return true; };
         platform::systeem().wacht = [](int) {};

@@ -89,6 +89,20 @@ inline void Maak_Dag(const QString& naam, const QString& bestand, const QStringL
                    {totalen, QStringLiteral("notes"), Lijst_Tekst(gegevens), ochtend, QString(), QString()});
 }
 
+// User Anna, chosen, with her day "a.dvf" of `datum` open and unchanged, as
+// the day browser leaves them.
+inline void Open_Dag_Van_Anna(const QString& datum)
+{
+    const QString naam = QStringLiteral("Anna");
+    Maak_Gebruiker(naam, Standaardprofiel(naam));
+    Maak_Dag(naam, QStringLiteral("a.dvf"), Daggegevens_Voor(naam, datum, QStringLiteral("80")));
+    Gebruiker = naam;
+    Dag_Map = Gebruikers_Map + QStringLiteral("Anna/Files/");
+    ASSERT_TRUE(Laad_Profiel(Gebruikers_Map + QStringLiteral("Anna/Profile/Profile.usr")));
+    ASSERT_TRUE(Laad_Dag(Dag_Map + QStringLiteral("a.dvf"), QStringLiteral("a.dvf")));
+    Dag_Gewijzigd = 0;
+}
+
 // The fixture: the program's folders, English texts and default settings,
 // the users' openers, the main window as a fake, and the clock at Friday
 // 15 March 2024, 09:05:07.
