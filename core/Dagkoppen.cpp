@@ -11,8 +11,6 @@ namespace dv {
 namespace {
 // The members of a day record that the lists show.
 enum : int { Trenddata = 0, Daggegevens_Lid = 2 };
-
-QString Tekst(QByteArrayView lid) { return platform::van1252(QByteArray::fromRawData(lid.data(), lid.size())); }
 } // namespace
 
 std::vector<Dagkop> Lees_Dagkoppen(const QString& map, const QStringList& namen, bool totalen,
@@ -31,13 +29,13 @@ std::vector<Dagkop> Lees_Dagkoppen(const QString& map, const QStringList& namen,
             std::array<QByteArrayView, Dag_Leden> leden;
             bool heel = false;
             if (status == LeesStatus::Ok) status = Record_Leden(bytes, Dag_Leden, leden.data(), heel);
-            if (status == LeesStatus::Ok && heel) kop.gegevens = Tekst(leden[Daggegevens_Lid]);
+            if (status == LeesStatus::Ok && heel) kop.gegevens = platform::van1252(leden[Daggegevens_Lid]);
             kop.reden = Dagweigering(status, heel, fout, Item_Van(kop.gegevens, Daggegevens::Date));
             if (!kop.reden.isEmpty()) {
                 kop.gegevens.clear();
                 return;
             }
-            if (totalen) kop.totalen = Tekst(leden[Trenddata]);
+            if (totalen) kop.totalen = platform::van1252(leden[Trenddata]);
             if (sleutel) kop.sleutel = sleutel(kop.gegevens);
             if (record) record(i, leden);
         },

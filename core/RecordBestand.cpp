@@ -72,7 +72,7 @@ RecordLezing Lees_Record_Bytes(const QByteArray& bytes, int aantalLeden)
     }
     lezing.leden.reserve(aantalLeden);
     for (const QByteArrayView lid : leden)
-        lezing.leden.append(platform::van1252(QByteArray::fromRawData(lid.data(), lid.size())));
+        lezing.leden.append(platform::van1252(lid));
     return lezing;
 }
 

@@ -21,6 +21,8 @@
 
 namespace dv::rapport {
 
+using platform::van1252;
+
 namespace {
 
 // The members of a day record.
@@ -37,9 +39,6 @@ struct Paginabouwers {
     QString (*Maak_Dagpagina)(QString&, QString&, QString&, QString&, QString&, float);
     QString (*Maak_Voet)();
 };
-
-// A member of a record as read, decoded.
-QString Tekst(QByteArrayView lid) { return platform::van1252(QByteArray::fromRawData(lid.data(), lid.size())); }
 
 // The fields of the day totals that the summary rows and the bars show:
 // food weight, kJ, kcal, the two fats, carbohydrates, protein, sodium.
@@ -188,12 +187,12 @@ QString Rapportweigering(std::span<const QByteArrayView> leden)
     bool getoond = true;
     int veld = 0;
     Per_Stuk(leden[Trenddata], static_cast<char>(0xBD), [&](QByteArrayView stuk) {
-        getoond = Maaltijdwaarde(Tekst(stuk)).has_value();
+        getoond = Maaltijdwaarde(van1252(stuk)).has_value();
         return getoond && ++veld < Getoonde_Totalen;
     });
-    if (getoond) getoond = Maaltijdwaarde(Item_Van(Tekst(leden[Daggegevens]), Daggegevens::WeightKG)).has_value();
+    if (getoond) getoond = Maaltijdwaarde(Item_Van(van1252(leden[Daggegevens]), Daggegevens::WeightKG)).has_value();
     if (!getoond) return Foutomschrijving::Overloop;
-    return Waarom_Onsombaar(Tekst(leden[Ochtend]), Tekst(leden[Middag]), Tekst(leden[Avond]));
+    return Waarom_Onsombaar(van1252(leden[Ochtend]), van1252(leden[Middag]), van1252(leden[Avond]));
 }
 
 Eerste_Lezing Lees_Gekozen_Dagen(const std::vector<Gekozen_Bestand>& gekozen)
@@ -236,7 +235,7 @@ QStringList Lees_Dag_Opnieuw(const Dagbestand& bestand)
     if (status == LeesStatus::Ok) status = Record_Leden(bytes, Dag_Leden, leden.data(), heel);
     QStringList dag;
     if (status == LeesStatus::Ok && heel)
-        for (QByteArrayView lid : leden) dag.append(Tekst(lid));
+        for (QByteArrayView lid : leden) dag.append(van1252(lid));
     QString reden = Dagweigering(status, heel, fout, Item_Van(dag.value(Daggegevens), Daggegevens::Date));
     if (reden.isEmpty() && Afdruk(leden) != bestand.afdruk) reden = QStringLiteral("Changed while the report was written");
     if (!reden.isEmpty()) throw Fout(bestand.naam + QStringLiteral(": ") + reden);

@@ -52,6 +52,10 @@ public:
     Lijstweergave(DV_tb_lijsten* venster, int nummer, QWidget* ouder);
     int nummer() const { return nummer_; }
 
+    // Per column: the room of the widest cell of the last fill where it is
+    // wider than the column's design (0 where none is).
+    std::array<int, 5> celNodig{};
+
 protected:
     void startDrag(Qt::DropActions acties) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -209,9 +213,6 @@ private:
     // view's column captions (0 the "#" column).
     QHash<QLabel*, std::pair<QString, int>> taalteksten_;
     std::array<QList<int>, 5> kolomItems_{};
-    // Per view and column: the room of the widest cell of the last fill
-    // where it is wider than the column's design (0 where none is).
-    std::array<std::array<int, 5>, 5> celNodig_{};
     bool geladen_ = false;
     bool vult_combo_ = false;
     std::optional<int> wachtendeToets_; // a key release whose search is still to run

@@ -176,13 +176,13 @@ void DV_tb_lijsten::Maak_Kolommen(QTreeWidget* view)
     view->setHeaderLabels(koppen);
     for (int k = 0; k < koppen.size(); ++k)
         view->headerItem()->setTextAlignment(k, Qt::AlignLeft | Qt::AlignVCenter);
-    celNodig_[static_cast<std::size_t>(static_cast<Lijstweergave*>(view)->nummer())].fill(0);
+    static_cast<Lijstweergave*>(view)->celNodig.fill(0);
     Zet_Kolombreedtes(view);
 }
 
 void DV_tb_lijsten::Zet_Kolombreedtes(QTreeWidget* view)
 {
-    const auto& nodig = celNodig_[static_cast<std::size_t>(static_cast<Lijstweergave*>(view)->nummer())];
+    const auto& nodig = static_cast<Lijstweergave*>(view)->celNodig;
     const int ontwerp[] = {0, naarTwips(view->width()) - Breedte_Rest, Breedte_Eenheid, Breedte_Gewicht,
                            Breedte_Nutrient};
     const int kolommen = std::min(view->columnCount(), 5);
@@ -237,7 +237,7 @@ bool DV_tb_lijsten::Vul_Rijen(QTreeWidget* view, const QStringList& lijst)
     // characters always does, and a stored weight is measured only when its
     // characters may be too wide.
     const platform::Celmaat maat(view);
-    auto& nodig = celNodig_[static_cast<std::size_t>(static_cast<Lijstweergave*>(view)->nummer())];
+    auto& nodig = static_cast<Lijstweergave*>(view)->celNodig;
     nodig.fill(0);
     const auto meet = [&](int kolom, QStringView tekst) {
         int& breedst = nodig[static_cast<std::size_t>(kolom)];

@@ -22,7 +22,7 @@ int naarByte(char16_t c)
 }
 } // namespace
 
-QString van1252(const QByteArray& bytes)
+QString van1252(QByteArrayView bytes)
 {
     QString tekst;
     tekst.resize(bytes.size());

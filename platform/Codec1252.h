@@ -4,12 +4,13 @@
 // 0x90, 0x9D) map to the control characters of the same number.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace dv::platform {
 
 // Bytes to text.
-QString van1252(const QByteArray& bytes);
+QString van1252(QByteArrayView bytes);
 // Text to bytes; a character outside the code page becomes "?". When
 // `allesGeldig` is given it tells whether every character could be written.
 QByteArray naar1252(QStringView tekst, bool* allesGeldig = nullptr);

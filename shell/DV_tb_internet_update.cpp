@@ -14,10 +14,10 @@
 #include "shell/Kindvenster.h"
 #include "shell/Plaatjes.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFont>
-#include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QPointer>

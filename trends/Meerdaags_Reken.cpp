@@ -89,7 +89,7 @@ struct Dag {
 // Decodes a piece of a member, "," replaced by ".".
 QString Decodeer_Met_Punt(QByteArrayView stuk)
 {
-    QString tekst = platform::van1252(QByteArray::fromRawData(stuk.data(), stuk.size()));
+    QString tekst = platform::van1252(stuk);
     tekst.replace(u',', u'.');
     return tekst;
 }
@@ -115,7 +115,7 @@ Dag Lees_Dag(const QString& pad, Leesronde& ronde)
         int regel = 0;
         Per_Stuk(leden[Daggegevens_Lid], Item_Byte, [&](QByteArrayView stuk) {
             if (regel++ < Daggegevens::Date) return true;
-            datum = platform::van1252(QByteArray::fromRawData(stuk.data(), stuk.size()));
+            datum = platform::van1252(stuk);
             return false;
         });
     }
@@ -203,7 +203,7 @@ QStringList Maaltijdregels::Teksten() const
     QStringList teksten;
     teksten.reserve(size());
     Voor_Elke([&](QByteArrayView regel) {
-        teksten.append(platform::van1252(QByteArray::fromRawData(regel.data(), regel.size())));
+        teksten.append(platform::van1252(regel));
     });
     return teksten;
 }
@@ -461,7 +461,7 @@ std::vector<QStringList> Consumptielijst(const Maaltijdregels& lst_totaal, bool 
     std::vector<QStringList> rijen;
     rijen.reserve(kept.size());
     for (std::size_t k = 0; k < kept.size(); ++k) {
-        const QStringList velden = Velden(platform::van1252(QByteArray::fromRawData(kept[k].data(), kept[k].size())));
+        const QStringList velden = Velden(platform::van1252(kept[k]));
         const auto n = static_cast<double>(aantal[k]);
         const double gram = n * Lees_Getal(velden.value(2));
         QString gewicht = ounces ? Gram_Naar_Oz(Met_Punt(Algemeen(gram))) : Formatteer(gram, u"#####");
