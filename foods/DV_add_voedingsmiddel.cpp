@@ -153,8 +153,27 @@ DV_add_voedingsmiddel::DV_add_voedingsmiddel()
         txt_i[k]->hide();
     }
 
-    for (QLineEdit* box : {txt_dGram, txt_sGram, txt_dOz, txt_sOz}) box->installEventFilter(this);
-    for (QLineEdit* box : txt_s) box->installEventFilter(this);
+    // What the number boxes accept, by every route: whole grams, and decimal
+    // ounces and reference values.
+    for (QLineEdit* box : {txt_dGram, txt_sGram}) platform::Zet_Invoer(box, platform::Invoersoort::Cijfers);
+    for (QLineEdit* box : {txt_dOz, txt_sOz}) platform::Zet_Invoer(box, platform::Invoersoort::Decimaal);
+    for (QLineEdit* box : txt_s) platform::Zet_Invoer(box, platform::Invoersoort::Decimaal);
+    // They act on the release of a key that changed them, and on a change
+    // that comes without a key (a paste by the mouse, a drop, an input
+    // method's text) at once.
+    for (QLineEdit* box : {txt_dGram, txt_sGram, txt_dOz, txt_sOz}) {
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textEdited, this, [this, box] {
+            if (!voorToets_.contains(box)) Gewicht_KeyUp(box);
+        });
+    }
+    for (int k = 0; k < 7; ++k) {
+        QLineEdit* box = txt_s[k];
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textEdited, this, [this, box, k] {
+            if (!voorToets_.contains(box)) txt_s_KeyUp(k);
+        });
+    }
     // A number too wide for its box is set smaller, as far as it can still be
     // read; one that is not whole even then shows its first digits, and its
     // tooltip names it. Where the user is not typing, a box shows its number
@@ -300,6 +319,8 @@ bool DV_add_voedingsmiddel::eventFilter(QObject* object, QEvent* event)
     const auto s = std::find(txt_s.begin(), txt_s.end(), box);
     if (event->type() == QEvent::KeyRelease) {
         if (toets->isAutoRepeat()) return false;
+        const bool gedrukt = voorToets_.contains(box);
+        const QString voor = voorToets_.take(box);
         if (s != txt_s.end()) {
             // A reference box acts on the release of a key pressed in it
             // since it has the focus: the release of the Enter that closed
@@ -307,34 +328,18 @@ bool DV_add_voedingsmiddel::eventFilter(QObject* object, QEvent* event)
             // single precision) would recompute and report again, box after
             // box.
             if (gedrukt_.contains(box)) txt_s_KeyUp(int(s - txt_s.begin()));
-        } else {
+        } else if (gedrukt && voor != box->text()) {
             // A weight box acts on a key that changed its text: a key
             // released there without a press (the Tab that brought the focus
             // in) or an arrow key leaves the weight as it is, instead of
             // turning ounces into grams and back, which rounds.
-            const bool gedrukt = voorToets_.contains(box);
-            if (gedrukt && voorToets_.take(box) != box->text()) Gewicht_KeyUp(box);
+            Gewicht_KeyUp(box);
         }
         return false;
     }
-    if (s == txt_s.end() && !voorToets_.contains(box)) voorToets_.insert(box, box->text());
+    if (!voorToets_.contains(box)) voorToets_.insert(box, box->text());
     if (s != txt_s.end()) gedrukt_.insert(box);
-    // The key filters. Keys without a character (arrows, Delete) and
-    // shortcuts pass, so pasting is not filtered; so do Tab, Shift+Tab and
-    // Escape, which move the focus or close the dialog from every box.
-    const QString tekst = toets->text();
-    if (tekst.isEmpty() || (toets->modifiers() & Qt::ControlModifier)) return false;
-    if (toets->key() == Qt::Key_Tab || toets->key() == Qt::Key_Backtab || toets->key() == Qt::Key_Escape)
-        return false;
-    if (tekst.size() != 1) return true;
-    const QChar c = tekst[0];
-    if (c == u'\b' || (c >= u'0' && c <= u'9')) return false;
-    const bool geheel = box == txt_dGram || box == txt_sGram;
-    if (!geheel && (c == u'.' || c == u',')) {
-        const QString teken = Get_Decimaal_Teken();
-        if (teken == u"," || teken == u".") box->insert(teken);
-    }
-    return true;
+    return false;
 }
 
 void DV_add_voedingsmiddel::Gewicht_KeyUp(QLineEdit* box)

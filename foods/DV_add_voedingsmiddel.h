@@ -108,7 +108,7 @@ private:
 
     float Invoer_Goed = 0;
     bool verzendt_ = false; // a submission waits for its reply
-    // The text of a weight box when a key was pressed in it, until the key's
+    // The text of a number box when a key was pressed in it, until the key's
     // release.
     QHash<const QLineEdit*, QString> voorToets_;
     // The reference boxes in which a key was pressed since they got the focus.

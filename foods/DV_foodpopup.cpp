@@ -85,80 +85,20 @@ constexpr int Topbar_Top = 1650;
 // single it throws "Overflow".
 float Getal(const QString& tekst) { return Naar_Enkel(Lees_Getal(tekst)); }
 
-// Tab, Shift+Tab and Escape carry a character but type none: they move the
-// focus or close the window from every box, filtered or not.
-bool Is_Bedieningstoets(const QKeyEvent& toets)
-{
-    return toets.key() == Qt::Key_Tab || toets.key() == Qt::Key_Backtab || toets.key() == Qt::Key_Escape;
-}
-
-// Whole numbers: digits and Backspace. Decimal numbers: also "." and ",",
-// both entered as the locale's separator. Keys without a character and
-// shortcuts pass. A box that takes no typing (the group list) drops every
-// character.
-enum class Filter { Cijfers, Decimaal, Geen };
-
-class Toetsfilter final : public QObject {
-public:
-    Toetsfilter(QWidget* box, Filter soort) : QObject(box), soort_(soort) { box->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress) return false;
-        auto* toets = static_cast<QKeyEvent*>(event);
-        const QString tekst = toets->text();
-        if (tekst.isEmpty() || (toets->modifiers() & Qt::ControlModifier) || Is_Bedieningstoets(*toets)) return false;
-        if (soort_ == Filter::Geen || tekst.size() != 1) return true;
-        const QChar c = tekst[0];
-        if (c == u'\b' || (c >= u'0' && c <= u'9')) return false;
-        if (soort_ == Filter::Decimaal && (c == u'.' || c == u',')) {
-            const QString teken = Get_Decimaal_Teken();
-            if (auto* box = qobject_cast<QLineEdit*>(object); box && (teken == u"," || teken == u"."))
-                box->insert(teken);
-        }
-        return true;
-    }
-
-private:
-    Filter soort_;
-};
-
-// The remarks box keeps to its typed limit the same way.
-class Opmerkingfilter final : public QObject {
-public:
-    Opmerkingfilter(QPlainTextEdit* box, int limiet) : QObject(box), box_(box), limiet_(limiet)
-    {
-        box->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress) return false;
-        auto* toets = static_cast<QKeyEvent*>(event);
-        const QString tekst = toets->text();
-        if (tekst.isEmpty() || (toets->modifiers() & Qt::ControlModifier) || tekst == u"\b" ||
-            Is_Bedieningstoets(*toets))
-            return false;
-        if (!platform::isIn1252(QStringView(tekst))) return true;
-        return box_->toPlainText().size() >= limiet_ && !box_->textCursor().hasSelection();
-    }
-
-private:
-    QPlainTextEdit* box_;
-    int limiet_;
-};
-
 // Runs `actie` after a key release in the weight box `box` when the key
 // changed the box's text. A release without a press there (the Tab that
 // brought the focus in) or an arrow key leaves the weight as it is, instead
-// of turning ounces into grams and back, which rounds.
+// of turning ounces into grams and back, which rounds. A change that comes
+// without a key (a paste by the mouse, a drop, an input method's text) runs
+// it at once.
 class Toetslos final : public QObject {
 public:
     Toetslos(QLineEdit* box, std::function<void()> actie) : QObject(box), box_(box), actie_(std::move(actie))
     {
         box->installEventFilter(this);
+        connect(box, &QLineEdit::textEdited, this, [this] {
+            if (!gedrukt_) actie_();
+        });
     }
 
 protected:
@@ -276,10 +216,8 @@ DV_foodpopup::DV_foodpopup() : Dialoogvenster(VensterId::Foodpopup, &Open_Foodpo
     for (QLineEdit* b : {txt_gram, txt_oz}) b->setAlignment(Qt::AlignRight);
     platform::Zet_Typlimiet(bVar[0], 45);
     platform::Zet_Typlimiet(bVar[1], 14);
-    platform::Zet_Typlimiet(txt_gram, 4);
-    platform::Zet_Typlimiet(txt_oz, 4);
-    new Toetsfilter(txt_gram, Filter::Cijfers);
-    new Toetsfilter(txt_oz, Filter::Decimaal);
+    platform::Zet_Invoer(txt_gram, platform::Invoersoort::Cijfers, 4);
+    platform::Zet_Invoer(txt_oz, platform::Invoersoort::Decimaal, 4);
     new Toetslos(txt_gram, [this] { Vang(QStringLiteral("#F6-5"), [this] { txt_gram_KeyUp(); }); });
     new Toetslos(txt_oz, [this] { Vang(QStringLiteral("#F6-6"), [this] { txt_oz_KeyUp(); }); });
 
@@ -316,12 +254,11 @@ DV_foodpopup::DV_foodpopup() : Dialoogvenster(VensterId::Foodpopup, &Open_Foodpo
                 waarde = bVar[static_cast<std::size_t>(rij.bvar)] = box(kader, QStringLiteral("bVar(%1)").arg(rij.bvar));
             } else if (rij.ovar >= 0) {
                 auto* o = box(kader, QStringLiteral("oVar(%1)").arg(rij.ovar));
-                platform::Zet_Typlimiet(o, 6);
-                new Toetsfilter(o, Filter::Decimaal);
+                platform::Zet_Invoer(o, platform::Invoersoort::Decimaal, 6);
                 waarde = oVar[static_cast<std::size_t>(rij.ovar)] = o;
             } else {
                 oVar_groep = Maak<QComboBox>(kader, QStringLiteral("oVar_groep"));
-                new Toetsfilter(oVar_groep, Filter::Geen);
+                platform::Zet_Geen_Typen(oVar_groep);
                 waarde = oVar_groep;
             }
             Plaats(waarde, links + 1650, top, 900, 300);
@@ -340,13 +277,14 @@ DV_foodpopup::DV_foodpopup() : Dialoogvenster(VensterId::Foodpopup, &Open_Foodpo
     // Remarks.
     Frame_2 = Maak<QGroupBox>(this, QStringLiteral("Frame_2"));
     Plaats(Frame_2, 120, 4750, 3500, 1900);
-    bVar11 = Maak<QPlainTextEdit>(Frame_2, QStringLiteral("bVar(11)"));
+    auto* opmerking = Maak<platform::Tekstvlak>(Frame_2, QStringLiteral("bVar(11)"));
+    opmerking->Zet_Limiet(150);
+    bVar11 = opmerking;
     Plaats(bVar11, 120, 300, 3260, 1480);
     bVar11->setFrameShape(QFrame::NoFrame);
     bVar11->setTabChangesFocus(true);
     bVar11->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     bVar11->setFocusPolicy(Qt::ClickFocus);
-    new Opmerkingfilter(bVar11, 150);
 
     // Composition.
     Frame_3 = Maak<QGroupBox>(this, QStringLiteral("Frame_3"));

@@ -3,7 +3,7 @@
 
 #include "Gebruikers.h"
 #include "Gebruikerslijst.h"
-#include "Invoer.h"
+#include "platform/ui/Typlimiet.h"
 
 #include "core/DV_data.h"
 #include "core/Declarations_language_vars.h"
@@ -60,17 +60,17 @@ QLabel* Kleurvak(QWidget* ouder, int index, const QColor& kleur, int left, int t
     return vak;
 }
 
-QLineEdit* Tekstvak(QWidget* ouder, const char* naam, int limiet)
+QLineEdit* Tekstvak(QWidget* ouder, const char* naam, int limiet,
+                    platform::Invoersoort soort = platform::Invoersoort::Tekst)
 {
     auto* vak = Maak<QLineEdit>(ouder, QString::fromLatin1(naam));
-    Zet_Typlimiet(vak, limiet);
+    platform::Zet_Invoer(vak, soort, limiet);
     return vak;
 }
 
-QLineEdit* Getalvak(QWidget* ouder, const char* naam, int limiet, Toetsen soort)
+QLineEdit* Getalvak(QWidget* ouder, const char* naam, int limiet, platform::Invoersoort soort)
 {
-    QLineEdit* vak = Tekstvak(ouder, naam, limiet);
-    Zet_Toetsfilter(vak, soort);
+    QLineEdit* vak = Tekstvak(ouder, naam, limiet, soort);
     // A number read from a profile or a day is never cut: it is set smaller,
     // or shown from its first digit with the whole number as its tooltip.
     platform::Houd_Passend(vak, platform::Te_Breed::Begin_Tonen);
@@ -146,20 +146,20 @@ DV_bestand::DV_bestand() : Dialoogvenster(VensterId::Bestand, &Open_Bestand, "DV
     pg_7->lineEdit()->setReadOnly(true); // the gender is only picked from the list
     Plaats(pg_7, veld, 700, 1440, 330);
     Label(Frame_1, 3, 180, 1170, 1350);
-    pg_8 = Getalvak(Frame_1, "pg_8", 2, Toetsen::Cijfers);
+    pg_8 = Getalvak(Frame_1, "pg_8", 2, platform::Invoersoort::Cijfers);
     Plaats(pg_8, veld, 1140, 420, 300);
     Label(Frame_1, 4, 180, 1590, 1350);
-    txt_lengte_m = Getalvak(Frame_1, "txt_lengte_m", 4, Toetsen::Decimaal);
+    txt_lengte_m = Getalvak(Frame_1, "txt_lengte_m", 4, platform::Invoersoort::Decimaal);
     Plaats(txt_lengte_m, veld, 1560, 780, 300);
-    txt_lengte_i1 = Getalvak(Frame_1, "txt_lengte_i1", 1, Toetsen::Cijfers);
-    txt_lengte_i2 = Getalvak(Frame_1, "txt_lengte_i2", 2, Toetsen::Cijfers);
+    txt_lengte_i1 = Getalvak(Frame_1, "txt_lengte_i1", 1, platform::Invoersoort::Cijfers);
+    txt_lengte_i2 = Getalvak(Frame_1, "txt_lengte_i2", 2, platform::Invoersoort::Cijfers);
     Plaats(txt_lengte_i1, veld, 1560, 300, 300);
     Plaats(txt_lengte_i2, veld + 320, 1560, 340, 300);
     Label(Frame_1, 5, eenheid, 1590, 960);
     lbl_lengteinfo = Maak<QLabel>(Frame_1, QStringLiteral("lbl_lengteinfo"));
     Plaats(lbl_lengteinfo, hint, 1590, hintBreedte, 255);
     Label(Frame_1, 6, 180, 2010, 1350);
-    txt_streefgewicht = Getalvak(Frame_1, "txt_streefgewicht", 6, Toetsen::Decimaal);
+    txt_streefgewicht = Getalvak(Frame_1, "txt_streefgewicht", 6, platform::Invoersoort::Decimaal);
     Plaats(txt_streefgewicht, veld, 1980, 780, 300);
     Label(Frame_1, 7, eenheid, 2010, 960);
     lbl_streefgewichtinfo = Maak<QLabel>(Frame_1, QStringLiteral("lbl_streefgewichtinfo"));
@@ -173,9 +173,9 @@ DV_bestand::DV_bestand() : Dialoogvenster(VensterId::Bestand, &Open_Bestand, "DV
     Frame_2 = Maak<QGroupBox>(pagina, QStringLiteral("Frame_2"));
     Plaats(Frame_2, 2280, 2580, 6180, 1980);
     Label(Frame_2, 8, 180, 630, 1260);
-    pg_9_a = Getalvak(Frame_2, "pg_9_a", 2, Toetsen::Cijfers);
-    pg_9_b = Getalvak(Frame_2, "pg_9_b", 2, Toetsen::Cijfers);
-    pg_9_c = Getalvak(Frame_2, "pg_9_c", 2, Toetsen::Cijfers);
+    pg_9_a = Getalvak(Frame_2, "pg_9_a", 2, platform::Invoersoort::Cijfers);
+    pg_9_b = Getalvak(Frame_2, "pg_9_b", 2, platform::Invoersoort::Cijfers);
+    pg_9_c = Getalvak(Frame_2, "pg_9_c", 2, platform::Invoersoort::Cijfers);
     for (QLineEdit* datum : {pg_9_a, pg_9_b, pg_9_c}) datum->setAlignment(Qt::AlignCenter);
     Plaats(pg_9_c, 2520, 600, 420, 300);
     // The words above the date boxes, each centred over its box.
@@ -188,7 +188,7 @@ DV_bestand::DV_bestand() : Dialoogvenster(VensterId::Bestand, &Open_Bestand, "DV
     pg_11 = Tekstvak(Frame_2, "pg_11", 9);
     Plaats(pg_11, 1440, 1020, 1380, 300);
     Label(Frame_2, 13, 180, 1470, 1260);
-    txt_gewicht = Getalvak(Frame_2, "txt_gewicht", 6, Toetsen::Decimaal);
+    txt_gewicht = Getalvak(Frame_2, "txt_gewicht", 6, platform::Invoersoort::Decimaal);
     Plaats(txt_gewicht, 1440, 1440, 780, 300);
     Label(Frame_2, 14, 2340, 1470, 720);
     lbl_gewichtinfo = Maak<QLabel>(Frame_2, QStringLiteral("lbl_gewichtinfo"));
@@ -216,10 +216,11 @@ DV_bestand::DV_bestand() : Dialoogvenster(VensterId::Bestand, &Open_Bestand, "DV
     }
     Frame_4 = Maak<QGroupBox>(pagina, QStringLiteral("Frame_4"));
     Plaats(Frame_4, 0, 3060, 8460, 1500);
-    pg_14 = Maak<QPlainTextEdit>(Frame_4, QStringLiteral("pg_14"));
+    auto* notities = Maak<platform::Tekstvlak>(Frame_4, QStringLiteral("pg_14"));
+    notities->Zet_Limiet(500);
+    pg_14 = notities;
     pg_14->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     pg_14->setTabChangesFocus(true); // Tab goes on to the next box, as from every box of the form
-    Zet_Typlimiet(pg_14, 500);
     Plaats(pg_14, 120, 300, 8220, 1080);
 
     // Page 2: nutrition.

@@ -6,6 +6,7 @@
 #include "tests/shell/ShellTest.h"
 
 #include "core/DV_data.h"
+#include "core/Eenheden.h"
 #include "core/Declarations_language_vars.h"
 #include "core/Gebruikersbestanden.h"
 #include "core/RecordBestand.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Opbouw.h"
 #include "tests/support/Echte_Boxen.h"
 #include "tests/support/FakeVensters.h"
+#include "tests/support/Invoerroutes.h"
 #include "tests/support/ScriptedMeldingen.h"
 #include "tests/support/Tekstpassing.h"
 #include "tests/support/Toetsenbord.h"
@@ -112,7 +114,7 @@ protected:
         }
     }
     // Pastes `tekst` over what the box holds, as the user does with Ctrl+A
-    // and Ctrl+V (a paste is not filtered).
+    // and Ctrl+V.
     static void Plak(QLineEdit* box, const QString& tekst)
     {
         QGuiApplication::clipboard()->setText(tekst);
@@ -322,7 +324,8 @@ TEST_F(AddTest, EveryNumberBoxShowsALongNumberFromItsFirstDigit)
                     box->setFocus(Qt::TabFocusReason);
                     ASSERT_TRUE(box->hasFocus());
                     Plak(box, waarde);
-                    ASSERT_EQ(box->text(), waarde);
+                    // A paste keeps what typing keeps: the digits.
+                    ASSERT_EQ(box->text(), QString(waarde).remove(u'-'));
                     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
                     QApplication::sendEvent(box, &tab);
                     ASSERT_FALSE(box->hasFocus());
@@ -457,6 +460,36 @@ TEST_F(AddTest, KeyFiltersLetThroughDigitsAndTheLocaleSeparator)
     }));
 }
 
+// A box keeps only what its keys let through, whatever route the text takes:
+// "per 12é3 g" with a dead key is 123 g, never 12. A weight that comes in
+// without a key (a drop, an input method, the box's menu) is the weight the
+// values are computed for, as a typed one is.
+TEST_F(AddTest, EveryBoxKeepsWhatItsKeysLetThroughByEveryRoute)
+{
+    using test::Vaksoort;
+    platform::systeem().decimaalTeken = [] { return QStringLiteral(","); };
+    for (const char* eenheid : {"0", "1"}) {
+        SCOPED_TRACE(eenheid[0] == '0' ? "grams" : "ounces");
+        Settings[SettingsLid::Gewichtseenheid] = QString::fromLatin1(eenheid);
+        const bool ons = eenheid[0] == '1';
+        ASSERT_TRUE(test::Modaal(VensterId::Add_Voedingsmiddel, [&](QWidget& v) {
+            std::vector<test::Invoervak> vakken = {{"txt_s(3)", Vaksoort::Decimaal}, {"txt_dNaam", Vaksoort::Vrij}};
+            if (ons) vakken.insert(vakken.end(), {{"txt_dOz", Vaksoort::Decimaal}, {"txt_sOz", Vaksoort::Decimaal}});
+            else vakken.insert(vakken.end(), {{"txt_dGram", Vaksoort::Cijfers}, {"txt_sGram", Vaksoort::Cijfers}});
+            test::Elke_Route(
+                vakken, [&](const char* naam) { return K<QWidget>(v, naam); },
+                [](QWidget* box) { qobject_cast<QLineEdit*>(box)->clear(); },
+                [&](const char* naam, QWidget* box) {
+                    const std::string n = naam;
+                    if (n == "txt_s(3)" || n == "txt_dNaam") return;
+                    const QString tekst = test::Inhoud(box);
+                    const QString gewicht = ons ? Oz_Naar_Gram(tekst) : tekst;
+                    EXPECT_EQ(K(v, n[4] == 'd' ? "txt_dGewicht" : "txt_sGewicht")->text(), gewicht);
+                });
+        }));
+    }
+}
+
 TEST_F(AddTest, AValueBeyondSinglePrecisionIsReportedNeverShownAsInfinity)
 {
     test::ScriptedMeldingen meldingen;
@@ -464,8 +497,9 @@ TEST_F(AddTest, AValueBeyondSinglePrecisionIsReportedNeverShownAsInfinity)
     ASSERT_TRUE(test::Modaal(VensterId::Add_Voedingsmiddel, [&](QWidget& v) {
         // 3E+38 per gram is more than single precision holds per 100 g.
         Vervang(K(v, "txt_sGram"), QStringLiteral("1"));
-        Plak(Box(v, "txt_s", 0), QStringLiteral("3e3"));
-        Typ(Box(v, "txt_s", 0), QStringLiteral("8"));
+        Plak(Box(v, "txt_s", 0), QStringLiteral("3") + QString(36, u'0'));
+        Box(v, "txt_s", 0)->end(false);
+        Typ(Box(v, "txt_s", 0), QStringLiteral("0"));
         ASSERT_EQ(meldingen.boxen().size(), 1u);
         EXPECT_TRUE(meldingen.boxen()[0].tekst.contains(QStringLiteral("Tessvik CODE:#F1-1")))
             << meldingen.boxen()[0].tekst.toStdString();

@@ -6,6 +6,7 @@
 #include "tests/shell/ShellTest.h"
 
 #include "core/DV_data.h"
+#include "core/Eenheden.h"
 #include "core/Declarations_language_creation.h"
 #include "core/Declarations_language_vars.h"
 #include "core/Settings.h"
@@ -14,6 +15,7 @@
 #include "foods/Registreer.h"
 #include "platform/ui/Opbouw.h"
 #include "tests/support/FakeVensters.h"
+#include "tests/support/Invoerroutes.h"
 #include "tests/support/Schermteksten.h"
 #include "tests/support/ScriptedMeldingen.h"
 #include "tests/support/Tekstpassing.h"
@@ -301,6 +303,39 @@ TEST_F(FoodpopupTest, AnEmptiedWeightOrIllegalCharactersStopTheSave)
     EXPECT_TRUE(DV_data.Custom_list.isEmpty());
     EXPECT_FALSE(QFile::exists(Eigen_Pad()));
     EXPECT_FALSE(QFile::exists(Favo_Pad()));
+}
+
+// A box keeps only what its keys let through, whatever route the text takes:
+// the weight boxes, the values per 100 grams and the texts of an item being
+// edited. A weight that comes in without a key rescales the item as a typed
+// one does.
+TEST_F(FoodpopupTest, EveryBoxKeepsWhatItsKeysLetThroughByEveryRoute)
+{
+    using test::Vaksoort;
+    platform::systeem().decimaalTeken = [] { return QStringLiteral(","); };
+    Decimaal_Teken_Start = QStringLiteral(",");
+    DV_data.Custom_list = {Appel};
+    EXPECT_TRUE(Toon(Appel, QStringLiteral("custom"), [&](QWidget& v) {
+        K<QTabBar>(v, "TabStrip")->setCurrentIndex(1);
+        Klik(v, "cmd_bewerk");
+        ASSERT_EQ(K<QPushButton>(v, "cmd_bewerk")->text(), "(Save)");
+        test::Elke_Route(
+            {{"txt_gram", Vaksoort::Cijfers},
+             {"txt_oz", Vaksoort::Decimaal},
+             {"oVar(2)", Vaksoort::Decimaal},
+             {"bVar(0)", Vaksoort::Vrij},
+             {"bVar(11)", Vaksoort::Vrij}},
+            [&](const char* naam) { return K<QWidget>(v, naam); },
+            [](QWidget* box) {
+                if (auto* regel = qobject_cast<QLineEdit*>(box)) regel->clear();
+                else qobject_cast<QPlainTextEdit*>(box)->clear();
+            },
+            [&](const char* naam, QWidget* box) {
+                if (std::string(naam) != "txt_gram") return;
+                const QString gram = test::Inhoud(box);
+                EXPECT_EQ(K<QLineEdit>(v, "txt_oz")->text(), Gram_Naar_Oz(gram));
+            });
+    }));
 }
 
 TEST_F(FoodpopupTest, EditingPer100GramsChecksRecomputesAsksForHighSodiumAndSaves)

@@ -8,8 +8,9 @@
 #include "core/Declarations_language_creation.h"
 #include "core/Declarations_language_vars.h"
 #include "core/Eenheden.h"
-#include "tests/support/Tab.h"
 #include "platform/Twips.h"
+#include "tests/support/Invoerroutes.h"
+#include "tests/support/Tab.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -30,6 +31,7 @@
 #include <QtTest/QTest>
 
 #include <functional>
+#include <map>
 #include <ostream>
 
 namespace dv {
@@ -498,6 +500,37 @@ TEST_F(DV_bestandTest, KeyFiltersOfTheBoxes)
         Ctl("txt_gewicht")->clear();
         Ctl("txt_gewicht")->paste();
         EXPECT_EQ(Tekst("pg_6"), u"176");
+    });
+}
+
+// A box keeps only what its keys let through, whatever route the text takes:
+// a dead key's letter, a paste or a drop bring no letter into a number box
+// and no character the files cannot hold into a text box, and what is kept
+// reaches the hidden fields the profile and the day are written from.
+TEST_F(DV_bestandTest, EveryBoxKeepsWhatItsKeysLetThroughByEveryRoute)
+{
+    using test::Vaksoort;
+    platform::systeem().decimaalTeken = [] { return QStringLiteral(","); };
+    const std::map<std::string, const char*> verborgen = {
+        {"txt_gewicht", "pg_6"}, {"txt_streefgewicht", "pg_10"}, {"txt_lengte_m", "pg_5"}};
+    Open(0, [&] {
+        test::Elke_Route(
+            {{"txt_gewicht", Vaksoort::Decimaal},
+             {"txt_streefgewicht", Vaksoort::Decimaal},
+             {"txt_lengte_m", Vaksoort::Decimaal},
+             {"pg_8", Vaksoort::Cijfers, ""},
+             {"pg_9_a", Vaksoort::Cijfers, ""},
+             {"pg_0", Vaksoort::Vrij},
+             {"pg_14", Vaksoort::Vrij}},
+            [](const char* naam) { return test::Kind<QWidget>(VensterId::Bestand, naam); },
+            [](QWidget* box) {
+                if (auto* regel = qobject_cast<QLineEdit*>(box)) regel->clear();
+                else qobject_cast<QPlainTextEdit*>(box)->clear();
+            },
+            [&](const char* naam, QWidget* box) {
+                if (const auto v = verborgen.find(naam); v != verborgen.end())
+                    EXPECT_EQ(Tekst(v->second), test::Inhoud(box));
+            });
     });
 }
 
