@@ -13,6 +13,7 @@
 #include "core/Totalen.h"
 #include "core/Variabelen.h"
 #include "platform/ui/Opbouw.h"
+#include "platform/ui/Typlimiet.h"
 #include "platform/Codec1252.h"
 #include "platform/Dialogen.h"
 #include "platform/Meldingen.h"
@@ -46,19 +47,6 @@ using namespace SettingsLid;
 
 using platform::Maak;
 using platform::Plaats;
-
-// A typed printer name is stored in the settings file: a character that the
-// file's code page cannot hold, or one of its separators, is refused as typed.
-class Printernaam_Validator final : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& tekst, int&) const override
-    {
-        for (QChar c : tekst)
-            if (!platform::isIn1252(c) || c == QChar(0x00BD) || c == QChar(0x00BE)) return Invalid;
-        return Acceptable;
-    }
-};
 
 // The setting read as a number for a comparison with 0 and 1; nothing when
 // the text is no number, which then matches no case.
@@ -154,7 +142,8 @@ DV_properties::DV_properties(QWidget* eigenaar)
     // What the user types stays as typed: Qt would complete it from the
     // list, and Tab would then keep the longer entry.
     combo_printer->setCompleter(nullptr);
-    combo_printer->setValidator(new Printernaam_Validator(combo_printer));
+    // A typed printer name is stored in the settings file.
+    platform::Zet_Invoer(combo_printer->lineEdit(), platform::Invoersoort::Veld);
     Plaats(combo_printer, 2280, 690, 2415, 315);
 
     Frame_2 = Maak<QGroupBox>(ChoiceFrame[0], QStringLiteral("Frame_2"));

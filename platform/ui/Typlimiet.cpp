@@ -22,6 +22,9 @@ QString Toegelaten(QStringView tekst, Invoersoort soort)
         case Invoersoort::Tekst:
             if (isIn1252(c)) uit += c;
             break;
+        case Invoersoort::Veld:
+            if (isIn1252(c) && c != QChar(0x00BD) && c != QChar(0x00BE)) uit += c;
+            break;
         case Invoersoort::Cijfers:
             if (c >= u'0' && c <= u'9') uit += c;
             break;

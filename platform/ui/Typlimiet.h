@@ -17,6 +17,7 @@ namespace dv::platform {
 
 enum class Invoersoort {
     Tekst,    // stored text: every character Windows-1252 holds
+    Veld,     // a field of the settings file: the same but for its separators "½" and "¾"
     Cijfers,  // whole numbers: the digits
     Decimaal, // decimal numbers: the digits, and "." and "," as the locale's separator
 };

@@ -11,6 +11,7 @@
 #include "core/RecordBestand.h"
 #include "platform/Dialogen.h"
 #include "tests/support/FakeVensters.h"
+#include "tests/support/Invoerroutes.h"
 #include "tests/support/ScriptedDialogen.h"
 #include "tests/support/ScriptedMeldingen.h"
 
@@ -340,6 +341,19 @@ TEST_F(DV_propertiesTest, ListsTheLanguageFilesAndTheInstalledPrinters)
         Klik("cmd_opslaan");
     });
     EXPECT_EQ(Settings[Printer], QStringLiteral("Kantoor 2")) << "a typed printer name is taken as it is";
+}
+
+// The printer box keeps what its keys let through by every route: no
+// character the settings file cannot hold, and none of its separators.
+TEST_F(DV_propertiesTest, ThePrinterBoxKeepsWhatItsKeysLetThroughByEveryRoute)
+{
+    test::FakeCore core;
+    test::Modaal(VensterId::Properties, [&](QWidget&) {
+        QLineEdit* box = Ctl<QComboBox>("combo_printer")->lineEdit();
+        test::Elke_Route(
+            {{"combo_printer", test::Vaksoort::Veld}}, [&](const char*) -> QWidget* { return box; },
+            [](QWidget* b) { qobject_cast<QLineEdit*>(b)->clear(); }, [](const char*, QWidget*) {});
+    });
 }
 
 // The PDF file printer is always offered, named in the language in use, and

@@ -121,23 +121,25 @@ struct Invoergeval {
     const char16_t* cijfers;  // a box of whole numbers
     const char16_t* decimaal; // a box of decimal numbers
     const char16_t* vrij;     // a box of stored text
+    const char16_t* veld;     // a box of a field of the settings file
 };
 
 inline const std::vector<Invoergeval>& Invoergevallen()
 {
     static const std::vector<Invoergeval> gevallen = {
-        {u"7", u"7", u"7", u"7"},
-        {u".", u"", u",", u"."},
-        {u",", u"", u",", u","},
-        {u"a", u"", u"", u"a"},
-        {u"\u00e9", u"", u"", u"\u00e9"},      // é, from a dead key
-        {u"\u0151", u"", u"", u""},            // ő, outside Windows-1252
-        {u"7x.5\u00e9", u"75", u"7,5", u"7x.5\u00e9"},
+        {u"7", u"7", u"7", u"7", u"7"},
+        {u".", u"", u",", u".", u"."},
+        {u",", u"", u",", u",", u","},
+        {u"a", u"", u"", u"a", u"a"},
+        {u"\u00e9", u"", u"", u"\u00e9", u"\u00e9"}, // é, from a dead key
+        {u"\u0151", u"", u"", u"", u""},             // ő, outside Windows-1252
+        {u"7x.5\u00e9", u"75", u"7,5", u"7x.5\u00e9", u"7x.5\u00e9"},
+        {u"a\u00bd\u00be", u"", u"", u"a\u00bd\u00be", u"a"}, // the settings file's separators
     };
     return gevallen;
 }
 
-enum class Vaksoort { Cijfers, Decimaal, Vrij };
+enum class Vaksoort { Cijfers, Decimaal, Vrij, Veld };
 
 inline QString Verwacht(const Invoergeval& geval, Vaksoort soort)
 {
@@ -145,6 +147,7 @@ inline QString Verwacht(const Invoergeval& geval, Vaksoort soort)
     case Vaksoort::Cijfers: return QString::fromUtf16(geval.cijfers);
     case Vaksoort::Decimaal: return QString::fromUtf16(geval.decimaal);
     case Vaksoort::Vrij: return QString::fromUtf16(geval.vrij);
+    case Vaksoort::Veld: return QString::fromUtf16(geval.veld);
     }
     return {};
 }
