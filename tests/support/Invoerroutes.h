@@ -63,7 +63,10 @@ inline void Breng(QWidget* box, Route route, const QString& tekst)
     ASSERT_TRUE(regel || vlak) << box->objectName().toStdString();
     switch (route) {
     case Route::Toetsen:
-        for (QChar c : tekst) Toets(box, int(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+        for (QChar c : tekst) {
+            const int toets = c == u'\r' ? int(Qt::Key_Return) : c == u'\b' ? int(Qt::Key_Backspace) : int(c.toUpper().unicode());
+            Toets(box, toets, Qt::NoModifier, QString(c));
+        }
         break;
     case Route::Invoermethode: {
         QInputMethodEvent commit;
