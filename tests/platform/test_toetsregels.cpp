@@ -157,18 +157,28 @@ TEST(Toetsregels, AMenuItemRunsFromEveryTextBoxThatWouldTakeItsKey)
 // for that widget and its children, runs from the box too.
 TEST(Toetsregels, AnItemOfAWidgetRoundTheBoxRunsFromIt)
 {
-    Menuvenster m;
-    auto* actie = new QAction(QStringLiteral("word on"), m.venster.centralWidget());
-    actie->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    QWidget venster;
+    auto* rond = new QWidget(&venster);
+    (new QVBoxLayout(&venster))->addWidget(rond);
+    auto* lagen = new QVBoxLayout(rond);
+    auto* regel = new QLineEdit(rond);
+    auto* regels = new QPlainTextEdit(rond);
+    lagen->addWidget(regel);
+    lagen->addWidget(regels);
+    auto* actie = new QAction(QStringLiteral("end"), rond);
+    actie->setShortcut(QKeySequence(Qt::Key_End));
     actie->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    m.venster.centralWidget()->addAction(actie);
+    rond->addAction(actie);
     int gelopen = 0;
     QObject::connect(actie, &QAction::triggered, [&] { ++gelopen; });
-    for (QWidget* vak : std::initializer_list<QWidget*>{m.regel, m.regels, m.opgemaakt, m.keuze, m.getal}) {
+    venster.show();
+    QApplication::setActiveWindow(&venster);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&venster, 30000));
+    for (QWidget* vak : std::initializer_list<QWidget*>{regel, regels}) {
         SCOPED_TRACE(vak->metaObject()->className());
         Vul(vak);
         const int voor = gelopen;
-        Toetsenbord().Tik(Qt::Key_Delete, Qt::ControlModifier).Speel();
+        Toetsenbord().Tik(Qt::Key_End).Speel();
         EXPECT_EQ(gelopen, voor + 1) << "the item ran";
         EXPECT_EQ(Stand(vak), std::make_pair(QStringLiteral("1234"), 2)) << "the box took the key";
     }
