@@ -156,6 +156,7 @@ TEST_F(Menusneltoetsen, EveryMenuShortcutRunsFromEveryTextBoxAndLeavesItsTextAsI
             if (toets == Sluiten) continue; // the boxes' Cut: below
             SCOPED_TRACE(vak->objectName().toStdString() + " " + toets.toString().toStdString());
             Vul(vak, QStringLiteral("ap"), 1, 1);
+            Dag_Gewijzigd = 0; // filling the diary changed the day
             const int voor = gelopen[item->objectName()];
             Toetsenbord().Tik(toets[0].key(), toets[0].keyboardModifiers()).Speel();
             EXPECT_EQ(gelopen[item->objectName()], voor + 1) << "the item ran";
