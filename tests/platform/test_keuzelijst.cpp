@@ -142,7 +142,7 @@ TEST(KeuzelijstTest, AltOrMetaWithTheFirstKeyDoWhatTheyDoInAnyList)
 {
     for (const Qt::KeyboardModifier mod : {Qt::AltModifier, Qt::MetaModifier})
         for (const Qt::Key toets : {Qt::Key_Down, Qt::Key_Up}) {
-            SCOPED_TRACE(QTest::toString(QKeySequence(mod | toets).toString()));
+            SCOPED_TRACE(QKeySequence(mod | toets).toString().toStdString());
             const auto lijst = Boom(3, false);
             QTreeWidget gewoon;
             gewoon.setSelectionMode(QAbstractItemView::ExtendedSelection);
