@@ -176,17 +176,20 @@ QString Voet_Inch_Naar_Meter(QString& voet, QString& inch)
     return uit;
 }
 
-QString Bereken_BMI(QString& lengte, QString& gewicht)
+QString Reken_BMI(QString& lengte, QString& gewicht)
 {
     if (lengte.isEmpty() || gewicht.isEmpty()) return {};
+    const float kg = Naar_Enkel(Lees_Vervangen(gewicht));
+    const float meter = Naar_Enkel(Lees_Vervangen(lengte));
+    const double kwadraat = static_cast<double>(meter) * meter;
+    const float index = Naar_Enkel(Deel(kg, kwadraat));
+    return Formatteer(index, u"##.00");
+}
+
+QString Bereken_BMI(QString& lengte, QString& gewicht)
+{
     QString uit;
-    Vang(QStringLiteral("#FF11-7"), [&] {
-        const float kg = Naar_Enkel(Lees_Vervangen(gewicht));
-        const float meter = Naar_Enkel(Lees_Vervangen(lengte));
-        const double kwadraat = static_cast<double>(meter) * meter;
-        const float index = Naar_Enkel(Deel(kg, kwadraat));
-        uit = Formatteer(index, u"##.00");
-    });
+    Vang(QStringLiteral("#FF11-7"), [&] { uit = Reken_BMI(lengte, gewicht); });
     return uit;
 }
 

@@ -49,6 +49,9 @@ QString Voet_Inch_Naar_Meter(QString& voet, QString& inch);
 // The body-mass index, "##.00" ("#FF11-7"). Empty when either is empty; a
 // height of 0 is a division by zero.
 QString Bereken_BMI(QString& lengte, QString& gewicht);
+// The same, reporting nothing: a height or weight that cannot be used (a
+// height of 0, a value beyond a single) throws its Fout.
+QString Reken_BMI(QString& lengte, QString& gewicht);
 // A stored date "dd-mm-yy" as the unit system shows it ("#FF11-8"): "dd-mm-yy"
 // in systems 0 and 2, "mm-dd-yy" in system 1, empty in any other. The
 // variable receives the date rebuilt without leading zeros in the order of

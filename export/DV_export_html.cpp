@@ -16,6 +16,7 @@
 #include "core/Variabelen.h"
 #include "platform/Dialogen.h"
 #include "platform/Meldingen.h"
+#include "platform/SpecialeMappen.h"
 #include "platform/Systeem.h"
 #include "platform/Twips.h"
 #include "platform/ui/Opbouw.h"
@@ -97,8 +98,9 @@ DV_export_html::DV_export_html()
     // Shown top to bottom: HTML, XML, DTA.
     Frame_3 = Maak<QGroupBox>(this, QStringLiteral("Frame_3"));
     Plaats(Frame_3, 120, 3240, 4200, 1260);
+    // Made in the order shown, so that the arrow keys and Tab walk them so.
     constexpr int soortTop[] = {300, 900, 600};
-    for (int i = 0; i < 3; ++i) {
+    for (const int i : {0, 2, 1}) {
         opt_soort[i] = Maak<QRadioButton>(Frame_3, QStringLiteral("opt_soort(%1)").arg(i));
         Plaats(opt_soort[i], 240, soortTop[i], 3840, 255);
     }
@@ -281,7 +283,7 @@ void DV_export_html::cmd_export_Click()
 
         QString map = Rapporten_Map;
         if (soort == 2) {
-            map = platform::dialogen().kiesMap(this, Taal_Export_Html[26], QString());
+            map = platform::dialogen().kiesMap(this, Taal_Export_Html[26], platform::specialeMap(platform::Map_Bureaublad));
             if (map.isEmpty()) return;
             if (!map.endsWith(u'/')) map += u'/';
         }

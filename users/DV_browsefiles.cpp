@@ -405,7 +405,14 @@ void DV_browsefiles::Refresh_Files()
                 case 2: cellen[2] = Formatteer(Lees_Getal(Met_Punt(Kg_Naar_Stone(kg))), u"#0.0"); break;
                 default: break;
                 }
-                cellen[3] = Bereken_BMI(regel(Daggegevens::HeightMeter), kg);
+                // A weight or height the index cannot be worked out from
+                // leaves the day without one, named with the damaged days.
+                try {
+                    QString lengte = regel(Daggegevens::HeightMeter), gewicht = kg;
+                    cellen[3] = Reken_BMI(lengte, gewicht);
+                } catch (const Fout& f) {
+                    beschadigd.push_back({*r.naam, f.omschrijving()});
+                }
                 if (prioriteit >= 0) {
                     const Voedingsstofkolom& v = Voedingsstoffen[prioriteit];
                     cellen[4] = Formatteer(Lees_Getal(Met_Punt(Veld_Van(r.kop->totalen, v.item))), v.formaat);

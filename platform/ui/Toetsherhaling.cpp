@@ -6,13 +6,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace dv::platform {
@@ -71,10 +74,15 @@ protected:
                 Toetsenbord_Kwijt();
             return false;
         }
+        if (soort == QEvent::FocusOut) {
+            Focus_Weg(qobject_cast<QWidget*>(doel), static_cast<QFocusEvent*>(event)->reason());
+            return false;
+        }
         if (soort != QEvent::KeyPress && soort != QEvent::KeyRelease && soort != QEvent::ShortcutOverride)
             return false;
         auto* toets = static_cast<QKeyEvent*>(event);
         const auto* widget = qobject_cast<const QWidget*>(doel);
+        if (Verlaat_Menubalk(widget, toets) && Naar_Vak(toets)) return true;
         if (Vastgehouden(widget, toets)) {
             // Taken: no shortcut runs on a repeat, and the press that
             // follows is dropped here too.
@@ -96,6 +104,34 @@ protected:
     }
 
 private:
+    // The box that gave the focus to the menu bar as Alt alone marked it;
+    // forgotten when the menu bar loses the focus.
+    void Focus_Weg(QWidget* widget, Qt::FocusReason reden)
+    {
+        if (!widget) return;
+        if (qobject_cast<QMenuBar*>(widget)) voorMenubalk_.clear();
+        else if (reden == Qt::MenuBarFocusReason) voorMenubalk_ = widget;
+    }
+
+    // A key that is not the menu bar's, pressed while Alt alone has marked
+    // it: the focus goes back to the box that had it, which ends the menu
+    // bar's keyboard mode, and the key goes to that box as if the bar had
+    // not been marked (the box's shortcut override first, then the press,
+    // which the window hands to the box now that it has the focus; a press
+    // that came without its override is handed on here).
+    bool Naar_Vak(QKeyEvent* toets)
+    {
+        QWidget* vak = voorMenubalk_;
+        if (!vak || !vak->isVisible() || !vak->isEnabled()) return false;
+        vak->setFocus(Qt::MenuBarFocusReason);
+        QWidget* nu = QApplication::focusWidget();
+        if (!nu) return false;
+        const std::unique_ptr<QKeyEvent> doorgegeven(toets->clone());
+        QCoreApplication::sendEvent(nu, doorgegeven.get());
+        toets->setAccepted(doorgegeven->isAccepted());
+        return true;
+    }
+
     // Whether `toets`, on its way to `widget` (or to a window, when it is no
     // widget), is a repeat of a held key that does nothing there.
     bool Vastgehouden(const QWidget* widget, const QKeyEvent* toets)
@@ -191,6 +227,7 @@ private:
     }
 
     std::array<Staat, Bewaakte_Toetsen.size()> staten_{};
+    QPointer<QWidget> voorMenubalk_;
 };
 
 } // namespace

@@ -2,8 +2,9 @@
 // The keys of every window and message box of the program, judged once for
 // the whole application: a held key acts once until it is let go, no text box
 // types a key pressed with Alt or Meta, a menu's shortcut runs from every box
-// that would take its key as a line-editing key of its own, and F10 opens the
-// menu bar (Toetsregels.h).
+// that would take its key as a line-editing key of its own, F10 opens the
+// menu bar from every box, and a key typed after Alt alone marked the menu bar
+// goes to the box that had the focus (Toetsregels.h).
 
 namespace dv::platform {
 

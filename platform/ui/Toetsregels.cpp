@@ -101,9 +101,10 @@ bool Menu_Wint(const QWidget* w, const QKeyEvent* toets)
 bool Opent_Menubalk(const QWidget* w, const QKeyEvent* toets)
 {
     if (toets->type() != QEvent::KeyPress || toets->key() != Qt::Key_F10 ||
-        (toets->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !w || !w->isWindow())
+        (toets->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !w)
         return false;
-    for (QMenuBar* balk : w->findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly)) {
+    const QWidget* venster = w->window();
+    for (QMenuBar* balk : venster->findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly)) {
         if (!balk->isVisible() || !balk->isEnabled()) continue;
         for (QAction* actie : balk->actions()) {
             if (actie->isVisible() && actie->isEnabled() && actie->menu()) {
@@ -113,6 +114,36 @@ bool Opent_Menubalk(const QWidget* w, const QKeyEvent* toets)
         }
     }
     return false;
+}
+
+bool Verlaat_Menubalk(const QWidget* w, const QKeyEvent* toets)
+{
+    if (toets->type() != QEvent::KeyPress && toets->type() != QEvent::ShortcutOverride) return false;
+    if (!qobject_cast<const QMenuBar*>(w) || !w->hasFocus() || QApplication::activePopupWidget()) return false;
+    switch (toets->key()) {
+    case 0:
+    case Qt::Key_unknown:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_F10:
+        return false;
+    default:
+        return true;
+    }
 }
 
 } // namespace dv::platform

@@ -2,8 +2,8 @@
 // Rules for keys that Qt's own widgets would otherwise take or leave,
 // judged once for the whole application by the key judgement
 // (Zet_Toetsherhaling), not box by box: text typed with Alt or Meta held, a
-// menu's shortcut that a box claims as one of its own line-editing keys, and
-// F10 to the menu bar.
+// menu's shortcut that a box claims as one of its own line-editing keys, F10
+// to the menu bar, and a key typed after Alt alone marked the menu bar.
 
 class QKeyEvent;
 class QWidget;
@@ -31,10 +31,20 @@ bool Getypt_Met_Alt(const QWidget* w, const QKeyEvent* toets);
 // judges their shortcut's context.
 bool Menu_Wint(const QWidget* w, const QKeyEvent* toets);
 
-// Whether `toets` is F10 pressed alone and taken by no widget on its way to
-// its window `w`: it opens the first menu of the window's menu bar, as F10
-// does on the desktop (the menus carry no access keys; Alt alone marks the
-// menu bar too, by the program's style).
+// Whether `toets` is F10 pressed alone on its way to `w`: it opens the first
+// menu of the menu bar of `w`'s window, as F10 does on the desktop (the menus
+// carry no access keys; Alt alone marks the menu bar too, by the program's
+// style). It is judged where the key first arrives, so no box's own key
+// handling (the diary takes every key) can take it. A window without a menu
+// bar (a dialog) leaves it to its box.
 bool Opent_Menubalk(const QWidget* w, const QKeyEvent* toets);
+
+// Whether `toets`, on its way to `w`, is a key that ends the keyboard mode of
+// the menu bar `w` (marked by Alt pressed and let go alone, no menu open): a
+// key that is not the menu bar's own (Left, Right, Up, Down, Return, Enter,
+// Escape, and the modifier keys alone). As the menus have no access keys, Qt
+// would drop such a key (a letter, a digit, Space, Backspace, Delete, Tab); it
+// goes to the box that had the focus instead, as if the bar were not marked.
+bool Verlaat_Menubalk(const QWidget* w, const QKeyEvent* toets);
 
 } // namespace dv::platform

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -36,6 +37,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -385,16 +387,44 @@ TEST_F(Exportdialoog, DaysWhoseNumbersCannotBeShownAreNamedInOneReportAndLeftOut
     }
 }
 
-TEST_F(Exportdialoog, CancellingTheDtaFolderWritesNothing)
+// The DTA folder is chosen from the desktop, or from home where there is no
+// desktop folder; cancelled, nothing is written.
+TEST_F(Exportdialoog, TheDtaFolderIsChosenFromTheDesktopAndCancellingWritesNothing)
 {
-    test::ScriptedDialogen dialogen;
-    dialogen.verwacht(QString());
+    const QString bureaublad = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    ASSERT_NE(QDir::cleanPath(bureaublad), QDir::cleanPath(QDir::homePath()));
+    for (const bool bestaat : {false, true}) {
+        SCOPED_TRACE(bestaat ? "a desktop folder" : "no desktop folder");
+        if (bestaat) ASSERT_TRUE(QDir().mkpath(bureaublad));
+        test::ScriptedDialogen dialogen;
+        dialogen.verwacht(QString());
+        Open([] {
+            Klik("opt_soort(1)");
+            Klik("cmd_export");
+            EXPECT_NE(test::Widget_Van(VensterId::Export_Html), nullptr);
+        });
+        ASSERT_EQ(dialogen.vragen().size(), 1u);
+        EXPECT_EQ(QDir::cleanPath(dialogen.vragen()[0].begin), QDir::cleanPath(bestaat ? bureaublad : QDir::homePath()));
+        EXPECT_TRUE(geopend.isEmpty());
+    }
+}
+
+// The arrow keys walk the kinds in the order shown: HTML, XML, DTA.
+TEST_F(Exportdialoog, TheArrowKeysWalkTheKindsInTheOrderShown)
+{
     Open([] {
-        Klik("opt_soort(1)");
-        Klik("cmd_export");
-        EXPECT_NE(test::Widget_Van(VensterId::Export_Html), nullptr);
+        const char* op = "opt_soort(0)";
+        const struct {
+            Qt::Key toets;
+            const char* gekozen;
+        } stappen[] = {{Qt::Key_Down, "opt_soort(2)"}, {Qt::Key_Down, "opt_soort(1)"}, {Qt::Key_Up, "opt_soort(2)"},
+                       {Qt::Key_Up, "opt_soort(0)"}};
+        for (const auto& s : stappen) {
+            QTest::keyClick(Ctl<QRadioButton>(op), s.toets);
+            EXPECT_TRUE(Ctl<QRadioButton>(s.gekozen)->isChecked()) << s.gekozen;
+            op = s.gekozen;
+        }
     });
-    EXPECT_TRUE(geopend.isEmpty());
 }
 
 // ---- Refusals and questions -------------------------------------------

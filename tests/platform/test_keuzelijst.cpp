@@ -137,5 +137,26 @@ TEST(KeuzelijstTest, TheNextKeyGoesOnFromTheChosenRow)
     EXPECT_EQ(Gekozen(ander.get()), (QList<int>{0, 2}));
 }
 
+// With Alt or Meta held, the first Down or Up does what it does in any list.
+TEST(KeuzelijstTest, AltOrMetaWithTheFirstKeyDoWhatTheyDoInAnyList)
+{
+    for (const Qt::KeyboardModifier mod : {Qt::AltModifier, Qt::MetaModifier})
+        for (const Qt::Key toets : {Qt::Key_Down, Qt::Key_Up}) {
+            SCOPED_TRACE(QKeySequence(mod | toets).toString().toStdString());
+            const auto lijst = Boom(3, false);
+            QTreeWidget gewoon;
+            gewoon.setSelectionMode(QAbstractItemView::ExtendedSelection);
+            gewoon.setSelectionBehavior(QAbstractItemView::SelectRows);
+            for (int r = 0; r < 3; ++r) gewoon.addTopLevelItem(new QTreeWidgetItem({QStringLiteral("Item")}));
+            gewoon.show();
+            QApplication::setActiveWindow(&gewoon);
+            gewoon.setFocus(Qt::TabFocusReason);
+            QTest::keyClick(lijst.get(), toets, mod);
+            QTest::keyClick(&gewoon, toets, mod);
+            EXPECT_EQ(Gekozen(lijst.get()), Gekozen(&gewoon));
+            EXPECT_EQ(lijst->indexOfTopLevelItem(lijst->currentItem()), gewoon.indexOfTopLevelItem(gewoon.currentItem()));
+        }
+}
+
 } // namespace
 } // namespace dv::platform

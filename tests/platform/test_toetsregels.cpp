@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -152,6 +153,37 @@ TEST(Toetsregels, AMenuItemRunsFromEveryTextBoxThatWouldTakeItsKey)
     EXPECT_EQ(m.Samen(), 15);
 }
 
+// An item carried by a widget round the box (not the window, not in a menu),
+// for that widget and its children, runs from the box too.
+TEST(Toetsregels, AnItemOfAWidgetRoundTheBoxRunsFromIt)
+{
+    QWidget venster;
+    auto* rond = new QWidget(&venster);
+    (new QVBoxLayout(&venster))->addWidget(rond);
+    auto* lagen = new QVBoxLayout(rond);
+    auto* regel = new QLineEdit(rond);
+    auto* regels = new QPlainTextEdit(rond);
+    lagen->addWidget(regel);
+    lagen->addWidget(regels);
+    auto* actie = new QAction(QStringLiteral("end"), rond);
+    actie->setShortcut(QKeySequence(Qt::Key_End));
+    actie->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    rond->addAction(actie);
+    int gelopen = 0;
+    QObject::connect(actie, &QAction::triggered, [&] { ++gelopen; });
+    venster.show();
+    QApplication::setActiveWindow(&venster);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&venster, 30000));
+    for (QWidget* vak : std::initializer_list<QWidget*>{regel, regels}) {
+        SCOPED_TRACE(vak->metaObject()->className());
+        Vul(vak);
+        const int voor = gelopen;
+        Toetsenbord().Tik(Qt::Key_End).Speel();
+        EXPECT_EQ(gelopen, voor + 1) << "the item ran";
+        EXPECT_EQ(Stand(vak), std::make_pair(QStringLiteral("1234"), 2)) << "the box took the key";
+    }
+}
+
 // The standard editing keys stay the text box's, where an item carries them
 // too; elsewhere the item runs. An item that cannot run leaves its key to the
 // box: one disabled, one in a disabled menu.
@@ -222,6 +254,122 @@ TEST(Toetsregels, AltAloneAndF10ReachTheMenuBar)
         .Speel();
     EXPECT_EQ(Stand(m.regel), std::make_pair(QStringLiteral("1234"), 2));
     EXPECT_EQ(m.Samen(), 0);
+}
+
+// A box whose own key handling takes every key, as the diary's does.
+class Allesvak : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        QPlainTextEdit::keyPressEvent(e);
+        e->accept();
+    }
+};
+
+// Taps `tekst` (small letters, digits and blanks) key by key.
+Toetsenbord& Typ(Toetsenbord& t, const char* tekst)
+{
+    for (const char* c = tekst; *c; ++c) {
+        const char k = *c;
+        const auto toets = static_cast<Qt::Key>(k == ' ' ? Qt::Key_Space : k >= 'a' ? Qt::Key_A + (k - 'a') : int(k));
+        t.Tik(toets);
+    }
+    return t;
+}
+
+// No key typed after Alt alone is lost: Alt marks the menu bar, and the next
+// key that is not the menu bar's (a letter, a digit, Space, Backspace) ends
+// that and goes to the box that had the focus, as if the bar were not marked;
+// the menu bar's own keys keep their meaning (Down opens the marked menu).
+TEST(Toetsregels, NoKeyTypedAfterAltAloneIsLost)
+{
+    Menuvenster m;
+    auto* alles = new Allesvak(m.venster.centralWidget());
+    m.venster.centralWidget()->layout()->addWidget(alles);
+    alles->show();
+    QMenuBar* balk = m.venster.menuBar();
+    QAction* eerste = balk->actions().value(0);
+    const struct {
+        QWidget* vak;
+        const char* getypt;
+        QString tekst; // from "1234" with the cursor after "12": the keys, Alt, Backspace
+    } gevallen[] = {
+        {m.regel, "apple 7", QStringLiteral("12apple 34")},
+        {m.regels, "apple", QStringLiteral("12appl34")},
+        {m.opgemaakt, "apple", QStringLiteral("12appl34")},
+        {m.keuze, "apple", QStringLiteral("12appl34")},
+        {m.getal, "", QStringLiteral("134")},
+        {alles, "apple", QStringLiteral("12appl34")},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.vak->metaObject()->className());
+        Vul(g.vak);
+        Toetsenbord t;
+        t.Tik(Qt::Key_Alt, Qt::AltModifier).Dan([&] {
+            EXPECT_EQ(balk->activeAction(), eerste);
+            EXPECT_EQ(QApplication::focusWidget(), balk);
+        });
+        const auto ongemarkeerd = [&] {
+            EXPECT_EQ(balk->activeAction(), nullptr) << "the menu bar is no longer marked";
+            EXPECT_EQ(QApplication::focusWidget(), g.vak);
+        };
+        if (*g.getypt) Typ(t, g.getypt).Dan(ongemarkeerd).Tik(Qt::Key_Alt, Qt::AltModifier);
+        t.Tik(Qt::Key_Backspace).Dan(ongemarkeerd).Speel();
+        EXPECT_EQ(Stand(g.vak).first, g.tekst);
+    }
+    // The menu bar's own keys.
+    Vul(m.regel);
+    Toetsenbord()
+        .Tik(Qt::Key_Alt, Qt::AltModifier)
+        .Tik(Qt::Key_Right)
+        .Dan([&] { EXPECT_EQ(balk->activeAction(), balk->actions().value(1)); })
+        .Tik(Qt::Key_Left)
+        .Tik(Qt::Key_Down)
+        .Dan([&] { EXPECT_EQ(QApplication::activePopupWidget(), eerste->menu()); })
+        .Tik(Qt::Key_Escape)
+        .Tik(Qt::Key_Escape)
+        .Dan([&] { EXPECT_EQ(QApplication::focusWidget(), m.regel); })
+        .Speel();
+    EXPECT_EQ(Stand(m.regel), std::make_pair(QStringLiteral("1234"), 2));
+    EXPECT_EQ(m.Samen(), 0);
+}
+
+// F10 opens the menu bar also from a box that takes every key itself; in a
+// dialog, which has no menu bar, F10 and Alt alone leave the box's keys to it.
+TEST(Toetsregels, F10ReachesTheMenuBarFromEveryBoxAndADialogKeepsItsKeys)
+{
+    Menuvenster m;
+    auto* alles = new Allesvak(m.venster.centralWidget());
+    m.venster.centralWidget()->layout()->addWidget(alles);
+    alles->show();
+    QAction* eerste = m.venster.menuBar()->actions().value(0);
+    Vul(alles);
+    Toetsenbord()
+        .Tik(Qt::Key_F10)
+        .Dan([&] { EXPECT_EQ(QApplication::activePopupWidget(), eerste->menu()); })
+        .Tik(Qt::Key_Escape)
+        .Tik(Qt::Key_Escape)
+        .Dan([&] { EXPECT_EQ(QApplication::focusWidget(), alles); })
+        .Speel();
+    EXPECT_EQ(Stand(alles), std::make_pair(QStringLiteral("1234"), 2));
+
+    QDialog dialoog(&m.venster);
+    auto* vak = new QLineEdit(&dialoog);
+    (new QVBoxLayout(&dialoog))->addWidget(vak);
+    dialoog.setModal(true);
+    dialoog.show();
+    QApplication::setActiveWindow(&dialoog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialoog, 30000));
+    Vul(vak);
+    Toetsenbord t;
+    t.Tik(Qt::Key_F10).Tik(Qt::Key_Alt, Qt::AltModifier);
+    Typ(t, "ab").Speel();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(m.venster.menuBar()->activeAction(), nullptr);
+    EXPECT_EQ(Stand(vak), std::make_pair(QStringLiteral("12ab34"), 4));
 }
 
 } // namespace

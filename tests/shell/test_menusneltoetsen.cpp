@@ -10,9 +10,11 @@
 #include "HoofdvensterTest.h"
 
 #include "core/DV_data.h"
+#include "core/Declarations_language_creation.h"
 #include "core/Gebruikersbestanden.h"
 #include "core/Menustatus.h"
 #include "core/OpenDag.h"
+#include "core/Variabelen.h"
 #include "foods/Registreer.h"
 #include "meals/Registreer.h"
 #include "summary/DV_tb_notities.h"
@@ -26,6 +28,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -153,7 +156,7 @@ TEST_F(Menusneltoetsen, EveryMenuShortcutRunsFromEveryTextBoxAndLeavesItsTextAsI
             if (toets == Sluiten) continue; // the boxes' Cut: below
             SCOPED_TRACE(vak->objectName().toStdString() + " " + toets.toString().toStdString());
             Vul(vak, QStringLiteral("ap"), 1, 1);
-            Dag_Gewijzigd = 0;
+            Dag_Gewijzigd = 0; // filling the diary changed the day
             const int voor = gelopen[item->objectName()];
             Toetsenbord().Tik(toets[0].key(), toets[0].keyboardModifiers()).Speel();
             EXPECT_EQ(gelopen[item->objectName()], voor + 1) << "the item ran";
@@ -219,29 +222,69 @@ TEST_F(Menusneltoetsen, CtrlEOpensTheDaySettingsFromTheSearchBoxAndTheSearchStay
     EXPECT_EQ(Stand(zoekvak), std::make_pair(QStringLiteral("ap"), 2));
 }
 
-// The menus carry no access keys: from the search box, Alt pressed and let
-// go alone marks the menu bar's first menu, and F10 opens it; Escape gives
-// the focus back to the box.
-TEST_F(Menusneltoetsen, AltAloneAndF10ReachTheMenuBarFromTheSearchBox)
+// The menus carry no access keys: from the search box, the diary and a meal
+// window's box, in English and in Dutch, Alt pressed and let go alone marks
+// the menu bar's first menu, and the word typed next goes to the box whole
+// (the bar unmarked again); F10 opens the first menu, Up and Return from
+// there run an item of it and type nothing; Escape gives the focus back to
+// the box.
+TEST_F(Menusneltoetsen, AltAloneAndF10ReachTheMenuBarFromEveryBoxAndNoLetterIsLost)
 {
-    QWidget* zoekvak = vakken[0];
-    Vul(zoekvak, QStringLiteral("ap"), 2, 2);
     ASSERT_TRUE(QTest::qWaitForWindowActive(core.get(), 30000));
     QMenuBar* balk = core->menuBar();
-    QAction* bestand = balk->actions().value(0);
+    const std::pair<const char*, void (*)()> talen[] = {{"English", Vul_Engelse_Teksten},
+                                                        {"Dutch", Vul_Nederlandse_Teksten}};
+    for (const auto& [taal, vul] : talen) {
+        vul();
+        core->Set_Taal();
+        QAction* bestand = balk->actions().value(0);
+        ASSERT_NE(bestand, nullptr);
+        for (QWidget* vak : vakken) {
+            SCOPED_TRACE(std::string(taal) + ", " + vak->objectName().toStdString());
+            Vul(vak, QStringLiteral("ap"), 2, 2);
+            Toetsenbord()
+                .Tik(Qt::Key_Alt, Qt::AltModifier)
+                .Dan([&] { EXPECT_EQ(balk->activeAction(), bestand); })
+                .Tik(Qt::Key_P)
+                .Tik(Qt::Key_L)
+                .Tik(Qt::Key_E)
+                .Dan([&] {
+                    EXPECT_EQ(balk->activeAction(), nullptr);
+                    EXPECT_EQ(QApplication::focusWidget(), vak);
+                })
+                .Tik(Qt::Key_Alt, Qt::AltModifier)
+                .Tik(Qt::Key_Escape)
+                .Dan([&] { EXPECT_EQ(QApplication::focusWidget(), vak); })
+                .Tik(Qt::Key_F10)
+                .Dan([&] { EXPECT_EQ(QApplication::activePopupWidget(), bestand->menu()); })
+                .Tik(Qt::Key_Escape)
+                .Tik(Qt::Key_Escape)
+                .Dan([&] { EXPECT_EQ(QApplication::focusWidget(), vak); })
+                .Speel();
+            EXPECT_EQ(Stand(vak), std::make_pair(QStringLiteral("apple"), 5));
+        }
+    }
+}
+
+// F10 in the diary then Up and Return reach the File menu's last item and
+// type no line break into the diary.
+TEST_F(Menusneltoetsen, F10UpAndReturnFromTheDiaryRunTheFileMenusLastItem)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(core.get(), 30000));
+    QWidget* dagboek = vakken[1];
+    Vul(dagboek, QStringLiteral("ap"), 2, 2);
+    QMenu* bestand = core->menuBar()->actions().value(0)->menu();
     ASSERT_NE(bestand, nullptr);
-    Toetsenbord()
-        .Tik(Qt::Key_Alt, Qt::AltModifier)
-        .Dan([&] { EXPECT_EQ(balk->activeAction(), bestand); })
-        .Tik(Qt::Key_Escape)
-        .Dan([&] { EXPECT_EQ(QApplication::focusWidget(), zoekvak); })
-        .Tik(Qt::Key_F10)
-        .Dan([&] { EXPECT_EQ(QApplication::activePopupWidget(), bestand->menu()); })
-        .Tik(Qt::Key_Escape)
-        .Tik(Qt::Key_Escape)
-        .Dan([&] { EXPECT_EQ(QApplication::focusWidget(), zoekvak); })
-        .Speel();
-    EXPECT_EQ(Stand(zoekvak), std::make_pair(QStringLiteral("ap"), 2));
+    QAction* laatste = nullptr;
+    for (QAction* actie : bestand->actions())
+        if (!actie->isSeparator() && actie->isVisible() && actie->isEnabled()) laatste = actie;
+    ASSERT_NE(laatste, nullptr);
+    QObject::disconnect(laatste, &QAction::triggered, nullptr, nullptr);
+    int gelopen = 0;
+    QObject::connect(laatste, &QAction::triggered, core.get(), [&] { ++gelopen; });
+    Toetsenbord().Tik(Qt::Key_F10).Tik(Qt::Key_Up).Tik(Qt::Key_Return).Speel();
+    EXPECT_EQ(gelopen, 1);
+    EXPECT_EQ(Stand(dagboek).first, QStringLiteral("ap"));
 }
 
 } // namespace

@@ -263,6 +263,28 @@ TEST_F(DV_browsefilesTest, DamagedDayFilesAreLeftOutAndNamedInOneReport)
               u"i.dvf: Type mismatch\r\nTessvik CODE:#F3-5");
 }
 
+// A day whose weight the index cannot be worked out from (typed by hand far
+// beyond any weight) is listed without an index, and named once with the
+// days that cannot be read: no box of its own.
+TEST_F(DV_browsefilesTest, ADayWhoseWeightCannotBeUsedHasNoIndexAndIsNamedWithTheDamagedDays)
+{
+    const QString map = Gebruikers_Map + "Anna/Files/";
+    Maak_Dag("Anna", "w.dvf", Daggegevens_Voor("Anna", "04-05-07", "1e300"));
+    Schrijf_Bestand(map + "g.dvf", QByteArray("\x00\x00\x00\x00", 4));
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht();
+    Open([] {
+        const QStringList namen = Kolom(2);
+        const qsizetype rij = namen.indexOf(u"w.dvf");
+        ASSERT_GE(rij, 0);
+        EXPECT_EQ(Kolom(6).value(rij), QString());
+        EXPECT_NE(Kolom(6).value(namen.indexOf(u"a.dvf")), QString()) << "the other days keep their index";
+    });
+    ASSERT_EQ(meldingen.boxen().size(), 1u);
+    EXPECT_EQ(meldingen.boxen()[0].tekst.section(QStringLiteral("\r\n"), 2),
+              u"g.dvf: Bad record number\r\nw.dvf: Overflow\r\nTessvik CODE:#F3-5");
+}
+
 // What a group box shows of its title: "&&" shows "&", a single "&" marks
 // the shortcut key and does not show.
 QString Getoonde_Titel(QString titel)
