@@ -79,7 +79,7 @@ QString Getypt(const QKeyEvent* e)
 
 // ---- The text box --------------------------------------------------------------
 
-Notitievak::Notitievak(QWidget* ouder) : QPlainTextEdit(ouder) {}
+Notitievak::Notitievak(QWidget* ouder) : Tekstvlak(ouder) {}
 
 int Notitievak::Lengte(QStringView tekst)
 {
@@ -95,11 +95,12 @@ QString Notitievak::Tekst() const
 
 int Notitievak::Ruimte() const
 {
-    return limiet_ - (Lengte(toPlainText()) - Lengte(textCursor().selectedText()));
+    return Limiet() - (Lengte(toPlainText()) - Lengte(textCursor().selectedText()));
 }
 
-QString Notitievak::Passend(QString tekst, bool halfDriekwartToegestaan) const
+QString Notitievak::Passend(QStringView ingebracht, bool geplakt) const
 {
+    QString tekst = ingebracht.toString();
     tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QString uit;
     int ruimte = Ruimte();
@@ -107,7 +108,7 @@ QString Notitievak::Passend(QString tekst, bool halfDriekwartToegestaan) const
         if (c == u'\r' || Is_Regeleinde(c)) c = u'\n';
         if (!platform::isIn1252(c)) continue;
         if (c < u' ' && c != u'\n' && c != u'\t') continue;
-        if (!halfDriekwartToegestaan && (c == Half || c == Driekwart)) continue;
+        if (!geplakt && (c == Half || c == Driekwart)) continue;
         const int lengte = c == u'\n' ? 2 : 1;
         if (lengte > ruimte) break;
         ruimte -= lengte;
@@ -141,26 +142,9 @@ void Notitievak::keyPressEvent(QKeyEvent* e)
 
 void Notitievak::inputMethodEvent(QInputMethodEvent* e)
 {
-    if (e->commitString().isEmpty()) {
-        QPlainTextEdit::inputMethodEvent(e);
-        return;
-    }
-    QInputMethodEvent gefilterd(e->preeditString(), e->attributes());
-    gefilterd.setCommitString(Passend(e->commitString(), false), e->replacementStart(), e->replacementLength());
-    QPlainTextEdit::inputMethodEvent(&gefilterd);
-    emit Toetsdruk();
-}
-
-bool Notitievak::canInsertFromMimeData(const QMimeData* bron) const { return bron->hasText(); }
-
-// Pasted and dropped text: what fits of it, "½" and "¾" included (Save
-// diary refuses them).
-void Notitievak::insertFromMimeData(const QMimeData* bron)
-{
-    if (!bron->hasText()) return;
-    const QString passend = Passend(bron->text(), true);
-    if (!passend.isEmpty()) textCursor().insertText(passend);
-    ensureCursorVisible();
+    const bool tekst = !e->commitString().isEmpty();
+    Tekstvlak::inputMethodEvent(e);
+    if (tekst) emit Toetsdruk();
 }
 
 // ---- The window ----------------------------------------------------------------

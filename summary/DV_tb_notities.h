@@ -16,7 +16,7 @@
 
 #include "shell/Kindvenster.h"
 
-#include <QPlainTextEdit>
+#include "platform/ui/Typlimiet.h"
 
 class QLabel;
 class QStatusBar;
@@ -26,14 +26,10 @@ class QToolButton;
 namespace dv {
 
 // The notes' text box: keeps its text within the limit and the code page.
-class Notitievak final : public QPlainTextEdit {
+class Notitievak final : public platform::Tekstvlak {
     Q_OBJECT
 public:
     explicit Notitievak(QWidget* ouder);
-
-    // The most characters the box takes from the user.
-    void Zet_Limiet(int limiet) { limiet_ = limiet; }
-    int Limiet() const { return limiet_; }
 
     // The length of a text as the limit counts it: a line break is two.
     static int Lengte(QStringView tekst);
@@ -49,17 +45,14 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
-    bool canInsertFromMimeData(const QMimeData* bron) const override;
-    void insertFromMimeData(const QMimeData* bron) override;
+    // `tekst` with LF line breaks, without what the box never takes ("½" and
+    // "¾" are taken only pasted or dropped, and Save diary refuses them), cut
+    // to what fits in place of the selection.
+    QString Passend(QStringView tekst, bool geplakt) const override;
 
 private:
     // How much the box can still take in place of its selection.
     int Ruimte() const;
-    // `tekst` with LF line breaks, without what the box never takes, cut to
-    // what fits in place of the selection.
-    QString Passend(QString tekst, bool halfDriekwartToegestaan) const;
-
-    int limiet_ = 0;
 };
 
 class DV_tb_notities final : public Toolvenster<NotitiesVenster> {

@@ -123,7 +123,7 @@ void Zet_Typlimiet(QLineEdit* box, int limiet) { Zet_Invoer(box, Invoersoort::Te
 
 void Zet_Geen_Typen(QWidget* box) { box->installEventFilter(new Geen_Typen(box)); }
 
-QString Tekstvlak::Passend(QStringView tekst) const
+QString Tekstvlak::Passend(QStringView tekst, bool) const
 {
     QString passend = Toegelaten(tekst, Invoersoort::Tekst);
     if (limiet_ > 0) {
@@ -148,7 +148,7 @@ void Tekstvlak::keyPressEvent(QKeyEvent* e)
     }
     // Enter types a line break.
     const QString getypt = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter ? QStringLiteral("\n") : tekst;
-    const QString passend = Passend(getypt);
+    const QString passend = Passend(getypt, false);
     if (passend == getypt) QPlainTextEdit::keyPressEvent(e);
     else e->accept(); // a character refused when typed, or one past the limit
 }
@@ -160,7 +160,7 @@ void Tekstvlak::inputMethodEvent(QInputMethodEvent* e)
         return;
     }
     QInputMethodEvent gefilterd(e->preeditString(), e->attributes());
-    gefilterd.setCommitString(Passend(e->commitString()), e->replacementStart(), e->replacementLength());
+    gefilterd.setCommitString(Passend(e->commitString(), false), e->replacementStart(), e->replacementLength());
     QPlainTextEdit::inputMethodEvent(&gefilterd);
 }
 
@@ -169,7 +169,7 @@ bool Tekstvlak::canInsertFromMimeData(const QMimeData* bron) const { return bron
 void Tekstvlak::insertFromMimeData(const QMimeData* bron)
 {
     if (!bron->hasText()) return;
-    const QString passend = Passend(bron->text());
+    const QString passend = Passend(bron->text(), true);
     if (!passend.isEmpty()) textCursor().insertText(passend);
     ensureCursorVisible();
 }

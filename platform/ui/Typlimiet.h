@@ -41,10 +41,12 @@ void Zet_Geen_Typen(QWidget* box);
 // outside Windows-1252 and at most `Zet_Limiet` characters, by every route.
 // Enter types a line break, which counts; Tab moves on where the box is set
 // so.
+// A box with a rule of its own (the diary) gives its own `Passend`.
 class Tekstvlak : public QPlainTextEdit {
 public:
     explicit Tekstvlak(QWidget* ouder = nullptr) : QPlainTextEdit(ouder) {}
     void Zet_Limiet(int limiet) { limiet_ = limiet; }
+    int Limiet() const { return limiet_; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -52,9 +54,11 @@ protected:
     bool canInsertFromMimeData(const QMimeData* bron) const override;
     void insertFromMimeData(const QMimeData* bron) override;
 
+    // What the box keeps of `tekst`, cut to what fits in place of the
+    // selection; `geplakt`: a paste or a drop, not typed.
+    virtual QString Passend(QStringView tekst, bool geplakt) const;
+
 private:
-    // What fits of `tekst` in place of the selection.
-    QString Passend(QStringView tekst) const;
     int limiet_ = 0;
 };
 
