@@ -8,6 +8,7 @@
 #include "platform/Http.h"
 #include "platform/Meldingen.h"
 #include "tests/support/Echte_Boxen.h"
+#include "tests/support/Httpsserver.h"
 #include "tests/support/Testproxy.h"
 
 #include <QCoreApplication>
@@ -136,6 +137,16 @@ TEST_P(HttpProxyWeigert, EndsInOneFailureAndItsBox) { Door_De_Proxy(); }
 TEST_P(HttpAfgebroken, DirectlyEndsInOneFailureAndItsBox) { Direct(); }
 TEST_P(HttpOmleiding, ThroughAProxyEndsInOneFailureAndItsBox) { Door_De_Proxy(); }
 TEST_P(HttpOmleiding, DirectlyEndsInOneFailureAndItsBox) { Direct(); }
+
+// Over https, Qt's engine follows the redirections; what it does not follow
+// ends the same way. The requests counted show that each got through.
+TEST_P(HttpOmleiding, OverHttpsEndsInOneFailureAndItsBox)
+{
+    test::Httpsserver server;
+    server.antwoord = GetParam().antwoord;
+    Een_Fout_Met_Box(Vraag(QUrl(QStringLiteral("https://127.0.0.1:%1/dorvane/versie.php").arg(server.poort()))));
+    EXPECT_EQ(server.verzoeken.size(), size_t(GetParam().verzoeken));
+}
 
 INSTANTIATE_TEST_SUITE_P(Http, HttpAfgebroken, testing::ValuesIn(test::Afgebroken_Verlopen()), test::Verloopnaam);
 INSTANTIATE_TEST_SUITE_P(Http, HttpOmleiding, testing::ValuesIn(test::Omleidingen_Niet_Gevolgd()),
