@@ -25,6 +25,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace dv {
 namespace {
@@ -47,6 +48,22 @@ void Laat_Lopen()
     klok.start();
     while (klok.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Runs a request to `adres` and waits for its end, within a bound far above
+// any of the cases: a request that never ends fails the test rather than
+// hanging it.
+void Voer_Uit(HttpClient& client, const QUrl& adres)
+{
+    QTimer grens;
+    grens.setSingleShot(true);
+    QObject::connect(&grens, &QTimer::timeout, &client, [&] {
+        ADD_FAILURE() << "the request did not end";
+        client.Cancel();
+    });
+    grens.start(60000);
+    client.Execute(adres);
+    EXPECT_TRUE(client.Wacht());
 }
 
 struct Uitkomst {
@@ -73,17 +90,7 @@ Uitkomst Vraag(const QUrl& adres, int timeoutMs = 60000)
                                   platform::Knoppen::Ok, platform::Icoon::Kritiek);
         });
         QObject::connect(&client, &HttpClient::beeindigd, [&] { ++uit.einden; });
-        // A bound far above any of the cases: a request that never ends
-        // fails the test rather than hanging it.
-        QTimer grens;
-        grens.setSingleShot(true);
-        QObject::connect(&grens, &QTimer::timeout, &client, [&] {
-            ADD_FAILURE() << "the request did not end";
-            client.Cancel();
-        });
-        grens.start(60000);
-        client.Execute(adres);
-        EXPECT_TRUE(client.Wacht());
+        Voer_Uit(client, adres);
         EXPECT_FALSE(client.StillExecuting());
         uit.fout = client.ResponseInfo();
         Laat_Lopen();
@@ -209,6 +216,7 @@ TEST(HttpEinde, ACancelBeforeTheEndIsReportedEndsWithoutAState)
                                   : QStringLiteral("http://127.0.0.1:%1/v.php").arg(server.poort()));
         std::vector<HttpStaat> staten;
         int einden = 0;
+        bool gevraagd = false;
         std::optional<size_t> statenBijCancel;
         {
             HttpClient client;
@@ -218,7 +226,7 @@ TEST(HttpEinde, ACancelBeforeTheEndIsReportedEndsWithoutAState)
             // arrives: the Cancel it asks for comes before anything the
             // reply brought is reported.
             client.zetOntvanger([&](QByteArrayView) {
-                if (!statenBijCancel)
+                if (!std::exchange(gevraagd, true))
                     QMetaObject::invokeMethod(
                         &client,
                         [&] {
@@ -229,15 +237,7 @@ TEST(HttpEinde, ACancelBeforeTheEndIsReportedEndsWithoutAState)
                         Qt::QueuedConnection);
                 return true;
             });
-            QTimer grens;
-            grens.setSingleShot(true);
-            QObject::connect(&grens, &QTimer::timeout, &client, [&] {
-                ADD_FAILURE() << "the request did not end";
-                client.Cancel();
-            });
-            grens.start(60000);
-            client.Execute(adres);
-            EXPECT_TRUE(client.Wacht());
+            Voer_Uit(client, adres);
             Laat_Lopen();
             EXPECT_FALSE(client.StillExecuting());
             EXPECT_TRUE(client.ResponseInfo().isEmpty());
