@@ -2,8 +2,8 @@
 // A local https server on 127.0.0.1 with a certificate made for these tests
 // (valid from 2000 to 2119), which the process trusts while the server
 // lives. The first request of each connection gets the same scripted reply
-// with "Connection: close", and then the connection is closed; the request
-// lines are recorded.
+// with "Connection: close", and the client closes the connection; the
+// request lines are recorded.
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -49,15 +49,15 @@ protected:
             const qsizetype kop = binnen->indexOf("\r\n\r\n");
             if (kop < 0) return;
             verzoeken.push_back(binnen->left(binnen->indexOf("\r\n")));
-            // One request a connection, and the reply says so: the client
-            // sends no second one on a connection that is closing (it
-            // would send it again on a new one, and it would count twice).
+            // One request a connection, and the reply says so; the client
+            // closes it. (Closed by the server, a connection may end before
+            // the client has read the reply, and the client sends the
+            // request again on a new one, where it would count twice.)
             QObject::disconnect(s, &QSslSocket::readyRead, nullptr, nullptr);
             QObject::connect(s, &QSslSocket::readyRead, s, [s] { s->readAll(); });
             QByteArray a = antwoord;
             a.insert(a.indexOf("\r\n") + 2, "Connection: close\r\n");
             s->write(a);
-            s->disconnectFromHost();
         });
         s->setLocalCertificate(certificaat());
         s->setPrivateKey(QSslKey(QByteArrayLiteral("-----BEGIN PRIVATE KEY-----\n"
