@@ -390,6 +390,9 @@ void HttpClient::Begin(const QUrl& adres, HttpMethode methode)
     } else {
         if (omleidingToets_)
             verzoek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+        // Qt's engine follows the redirections left of our own limit; past
+        // them the request fails.
+        verzoek.setMaximumRedirectsAllowed(Max_Sprongen - sprongen_);
         reply_ = methode == HttpMethode::Head ? net_->head(verzoek) : net_->get(verzoek);
     }
     reply_->setReadBufferSize(0);
@@ -522,32 +525,59 @@ void HttpClient::klaar()
         mislukt(reply_->errorString());
         return;
     }
-    // A plain http request follows a redirection itself (to http or https),
-    // as Qt's engine does for the others.
-    if ((status_ == 301 || status_ == 302 || status_ == 303 || status_ == 307 || status_ == 308) &&
-        sprongen_ < Max_Sprongen) {
-        const QByteArray locatie = reply_->rawHeader("Location");
-        const QUrl volgende = reply_->url().resolved(QUrl::fromEncoded(locatie.trimmed()));
-        const QString schema = volgende.scheme().toLower();
-        if (!locatie.isEmpty() && volgende.isValid() && (schema == u"http" || schema == u"https") &&
-            !volgende.host().isEmpty()) {
-            if (omleidingToets_ && !omleidingToets_(volgende)) {
-                mislukt(QStringLiteral("Redirection refused: ") + volgende.toDisplayString());
-                return;
-            }
-            losmaken();
-            ++sprongen_;
-            Begin(volgende, status_ == 303 ? HttpMethode::Get : methode_);
-            return;
-        }
+    // A redirection that is not followed, and any other 3xx, is a failure,
+    // never a reply.
+    if (status_ >= 300 && status_ <= 399) {
+        volgOmleiding();
+        return;
     }
     if (status_ >= 400) {
-        const QString reden = reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        mislukt(QStringLiteral("HTTP ") + geheel(status_) + (reden.isEmpty() ? QString() : u' ' + reden));
+        mislukt(statusTekst());
         return;
     }
     if (!neem(reply_->readAll())) return;
     eindig(HttpStaat::Antwoord_Compleet);
+}
+
+void HttpClient::volgOmleiding()
+{
+    if (status_ != 301 && status_ != 302 && status_ != 303 && status_ != 307 && status_ != 308) {
+        mislukt(statusTekst());
+        return;
+    }
+    const QByteArray locatie = reply_->rawHeader("Location").trimmed();
+    if (locatie.isEmpty()) {
+        mislukt(QStringLiteral("Redirection without an address (") + statusTekst() + u')');
+        return;
+    }
+    const QUrl volgende = reply_->url().resolved(QUrl::fromEncoded(locatie));
+    const QString schema = volgende.scheme().toLower();
+    // Qt's engine has followed every redirection it follows by the time
+    // its reply ends; a plain http request follows one itself (to http or
+    // https).
+    if (!dynamic_cast<Eenvoudig_Antwoord*>(reply_) || !volgende.isValid() ||
+        (schema != u"http" && schema != u"https") || volgende.host().isEmpty()) {
+        mislukt(QStringLiteral("Redirection not followed: ") + volgende.toDisplayString());
+        return;
+    }
+    if (sprongen_ >= Max_Sprongen) {
+        mislukt(QStringLiteral("Too many redirections"));
+        return;
+    }
+    if (omleidingToets_ && !omleidingToets_(volgende)) {
+        mislukt(QStringLiteral("Redirection refused: ") + volgende.toDisplayString());
+        return;
+    }
+    const HttpMethode methode = status_ == 303 ? HttpMethode::Get : methode_;
+    losmaken();
+    ++sprongen_;
+    Begin(volgende, methode);
+}
+
+QString HttpClient::statusTekst() const
+{
+    const QString reden = reply_ ? reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString() : QString();
+    return QStringLiteral("HTTP ") + geheel(status_) + (reden.isEmpty() ? QString() : u' ' + reden);
 }
 
 void HttpClient::mislukt(const QString& omschrijving)

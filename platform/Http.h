@@ -16,7 +16,9 @@
 // The request counts as executing until its end is reported; a Cancel before
 // that ends it without a state. An HTTP status of 400 and above is a failed
 // request (Fout), not a reply, and so is a body larger than the limit (64 KiB
-// unless set otherwise): the body is never held beyond it. A HEAD request has
+// unless set otherwise): the body is never held beyond it. So is a
+// redirection that is not followed (past the tenth, to a scheme other than
+// http or https, without an address, refused) and any other 3xx status. A HEAD request has
 // no body; its "Content-Length" may announce any size.
 //
 // Waits are a local QEventLoop that lets window events run; there is no busy
@@ -126,6 +128,11 @@ private:
     bool neem(const QByteArray& bytes);
     void koppenBinnen();
     void klaar();
+    // Follows the redirection of the reply that ended, or fails the request
+    // when it is not followed.
+    void volgOmleiding();
+    // "HTTP", the reply's status and its reason.
+    QString statusTekst() const;
     // Ends the running request as failed with `omschrijving`.
     void mislukt(const QString& omschrijving);
     // Lets go of the connection and reports `staat` (11 or 12) from the event loop.

@@ -318,6 +318,9 @@ TEST_F(ZoekTest, AFailedRequestShowsTheErrorThenNoResultsAndIsCounted)
             s.disconnectFromHost();
         },
         [](QTcpSocket& s) { s.write("HTTP/1.1 200 OK\r\nContent-Length: 5000000\r\n\r\n\xBC"); }, // announced too large
+        [](QTcpSocket& s) { // a redirection to itself, every time
+            s.write("HTTP/1.1 301 Moved Permanently\r\nLocation: /modules/dvzoek.php\r\nContent-Length: 0\r\n\r\n");
+        },
     };
     Zoek_Timeout_Ms = 500;
     Settings[SettingsLid::Opdrachten].clear();

@@ -1,12 +1,14 @@
 // The HTTP client when a peer or a proxy ends the connection before a whole
-// reply: through a local proxy's CONNECT tunnel and directly, each way ends
-// in one failure, whose handler opens the program's real message box (its
-// wait runs the events that are still on their way), and the process runs
-// on.
+// reply, or answers with a redirection the client does not follow: through a
+// local proxy's CONNECT tunnel and directly, each way ends in one failure,
+// whose handler opens the program's real message box (its wait runs the
+// events that are still on their way), and the process runs on. A Cancel
+// before the end is reported ends the request without a state.
 
 #include "platform/Http.h"
 #include "platform/Meldingen.h"
 #include "tests/support/Echte_Boxen.h"
+#include "tests/support/Httpsserver.h"
 #include "tests/support/Testproxy.h"
 
 #include <QCoreApplication>
@@ -21,7 +23,9 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace dv {
 namespace {
@@ -44,6 +48,22 @@ void Laat_Lopen()
     klok.start();
     while (klok.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Runs a request to `adres` and waits for its end, within a bound far above
+// any of the cases: a request that never ends fails the test rather than
+// hanging it.
+void Voer_Uit(HttpClient& client, const QUrl& adres)
+{
+    QTimer grens;
+    grens.setSingleShot(true);
+    QObject::connect(&grens, &QTimer::timeout, &client, [&] {
+        ADD_FAILURE() << "the request did not end";
+        client.Cancel();
+    });
+    grens.start(60000);
+    client.Execute(adres);
+    EXPECT_TRUE(client.Wacht());
 }
 
 struct Uitkomst {
@@ -70,17 +90,7 @@ Uitkomst Vraag(const QUrl& adres, int timeoutMs = 60000)
                                   platform::Knoppen::Ok, platform::Icoon::Kritiek);
         });
         QObject::connect(&client, &HttpClient::beeindigd, [&] { ++uit.einden; });
-        // A bound far above any of the cases: a request that never ends
-        // fails the test rather than hanging it.
-        QTimer grens;
-        grens.setSingleShot(true);
-        QObject::connect(&grens, &QTimer::timeout, &client, [&] {
-            ADD_FAILURE() << "the request did not end";
-            client.Cancel();
-        });
-        grens.start(60000);
-        client.Execute(adres);
-        EXPECT_TRUE(client.Wacht());
+        Voer_Uit(client, adres);
         EXPECT_FALSE(client.StillExecuting());
         uit.fout = client.ResponseInfo();
         Laat_Lopen();
@@ -112,26 +122,42 @@ protected:
         proxy.verloop = GetParam();
         proxy.Gebruik();
         Een_Fout_Met_Box(Vraag(QUrl(QStringLiteral("http://versie.example:8080/dorvane/versie.php?appver=2.24"))));
-        ASSERT_EQ(proxy.tunnels.size(), 1u);
-        EXPECT_EQ(proxy.tunnels[0], "CONNECT versie.example:8080 HTTP/1.1");
+        ASSERT_EQ(proxy.tunnels.size(), size_t(GetParam().verzoeken));
+        for (const QByteArray& tunnel : proxy.tunnels) EXPECT_EQ(tunnel, "CONNECT versie.example:8080 HTTP/1.1");
+    }
+
+    void Direct()
+    {
+        test::Testproxy server; // answers a plain request itself
+        server.verloop = GetParam();
+        Een_Fout_Met_Box(Vraag(QUrl(QStringLiteral("http://127.0.0.1:%1/dorvane/versie.php").arg(server.poort()))));
+        EXPECT_EQ(server.verzoeken.size(), size_t(GetParam().verzoeken));
     }
 };
 
 class HttpAfgebroken : public HttpVerloop {};
 class HttpProxyWeigert : public HttpVerloop {};
+class HttpOmleiding : public HttpVerloop {};
 
 TEST_P(HttpAfgebroken, ThroughAProxyEndsInOneFailureAndItsBox) { Door_De_Proxy(); }
 TEST_P(HttpProxyWeigert, EndsInOneFailureAndItsBox) { Door_De_Proxy(); }
+TEST_P(HttpAfgebroken, DirectlyEndsInOneFailureAndItsBox) { Direct(); }
+TEST_P(HttpOmleiding, ThroughAProxyEndsInOneFailureAndItsBox) { Door_De_Proxy(); }
+TEST_P(HttpOmleiding, DirectlyEndsInOneFailureAndItsBox) { Direct(); }
 
-TEST_P(HttpAfgebroken, DirectlyEndsInOneFailureAndItsBox)
+// Over https, Qt's engine follows the redirections; what it does not follow
+// ends the same way. The requests counted show that each got through.
+TEST_P(HttpOmleiding, OverHttpsEndsInOneFailureAndItsBox)
 {
-    test::Testproxy server; // answers a plain request itself
-    server.verloop = GetParam();
-    Een_Fout_Met_Box(Vraag(QUrl(QStringLiteral("http://127.0.0.1:%1/dorvane/versie.php").arg(server.poort()))));
-    EXPECT_EQ(server.verzoeken.size(), 1u);
+    test::Httpsserver server;
+    server.antwoord = GetParam().antwoord;
+    Een_Fout_Met_Box(Vraag(QUrl(QStringLiteral("https://127.0.0.1:%1/dorvane/versie.php").arg(server.poort()))));
+    EXPECT_EQ(server.verzoeken.size(), size_t(GetParam().verzoeken));
 }
 
 INSTANTIATE_TEST_SUITE_P(Http, HttpAfgebroken, testing::ValuesIn(test::Afgebroken_Verlopen()), test::Verloopnaam);
+INSTANTIATE_TEST_SUITE_P(Http, HttpOmleiding, testing::ValuesIn(test::Omleidingen_Niet_Gevolgd()),
+                         test::Verloopnaam);
 INSTANTIATE_TEST_SUITE_P(Http, HttpProxyWeigert, testing::ValuesIn(test::Proxy_Weigeringen()), test::Verloopnaam);
 
 TEST(HttpEinde, ARefusedConnectionOrASilentPeerEndsInOneFailureAndItsBox)
@@ -172,6 +198,57 @@ TEST(HttpEinde, AnHttpsRequestCutShortEndsInOneFailureAndItsBox)
         EXPECT_EQ(proxy.tunnels.back(), "CONNECT versie.example:443 HTTP/1.1");
     }
     QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+}
+
+// The whole reply in one packet, then the close, and a Cancel from the event
+// loop before the end is reported (directly and through the proxy): the
+// Cancel is the one end, no state comes after it, and the client no longer
+// executes.
+TEST(HttpEinde, ACancelBeforeTheEndIsReportedEndsWithoutAState)
+{
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    for (const bool viaProxy : {false, true}) {
+        SCOPED_TRACE(viaProxy ? "through the proxy" : "directly");
+        test::Testproxy server;
+        server.verloop = {"whole_reply", "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\n2.30"};
+        if (viaProxy) server.Gebruik();
+        const QUrl adres(viaProxy ? QStringLiteral("http://versie.example/v.php")
+                                  : QStringLiteral("http://127.0.0.1:%1/v.php").arg(server.poort()));
+        std::vector<HttpStaat> staten;
+        int einden = 0;
+        bool gevraagd = false;
+        std::optional<size_t> statenBijCancel;
+        {
+            HttpClient client;
+            QObject::connect(&client, &HttpClient::staatGewijzigd, [&](HttpStaat staat) { staten.push_back(staat); });
+            QObject::connect(&client, &HttpClient::beeindigd, [&] { ++einden; });
+            // The receiver runs inside the connection's signal, as the body
+            // arrives: the Cancel it asks for comes before anything the
+            // reply brought is reported.
+            client.zetOntvanger([&](QByteArrayView) {
+                if (!std::exchange(gevraagd, true))
+                    QMetaObject::invokeMethod(
+                        &client,
+                        [&] {
+                            statenBijCancel = staten.size();
+                            client.Cancel();
+                            EXPECT_FALSE(client.StillExecuting());
+                        },
+                        Qt::QueuedConnection);
+                return true;
+            });
+            Voer_Uit(client, adres);
+            Laat_Lopen();
+            EXPECT_FALSE(client.StillExecuting());
+            EXPECT_TRUE(client.ResponseInfo().isEmpty());
+        }
+        Laat_Lopen();
+        ASSERT_TRUE(statenBijCancel);
+        EXPECT_EQ(staten.size(), *statenBijCancel) << "a state after the Cancel";
+        EXPECT_EQ(std::count(staten.begin(), staten.end(), HttpStaat::Antwoord_Compleet), 0);
+        EXPECT_EQ(einden, 1);
+        EXPECT_EQ(server.verzoeken.size(), 1u);
+    }
 }
 
 } // namespace

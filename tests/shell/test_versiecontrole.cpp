@@ -296,7 +296,7 @@ TEST_F(HttpTest, ChunkedBodiesAndRedirectionsAreRead)
     server.antwoord = "HTTP/1.1 302 Found\r\nLocation: " + server.adres().toLatin1() +
                       "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
     const std::size_t voor = server.verzoeken.size();
-    EXPECT_EQ(Vraag(client, server.adres()).back(), HttpStaat::Antwoord_Compleet);
+    EXPECT_EQ(Vraag(client, server.adres()).back(), HttpStaat::Fout);
     EXPECT_EQ(client.HttpStatus(), 302);
     EXPECT_EQ(server.verzoeken.size() - voor, 11u) << "the request and ten redirections";
 }
@@ -546,6 +546,10 @@ INSTANTIATE_TEST_SUITE_P(
                    CheckGeval::Antwoordt, Op_Server, 5, {Verbinden, Ontvangen, Analyseren}, CheckGeval::Geen},
         CheckGeval{"error_status", Http_Antwoord(404, "2.30\xBD"), CheckGeval::Antwoordt, Verbinden, 2,
                    {Verbinden}, CheckGeval::Fout},
+        CheckGeval{"redirect_to_file",
+                   "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n"
+                   "Connection: close\r\n\r\n",
+                   CheckGeval::Antwoordt, Verbinden, 2, {Verbinden}, CheckGeval::Fout},
         CheckGeval{"no_answer", {}, CheckGeval::Stil, Geen_Verbinding, 5, {Verbinden}, CheckGeval::Geen},
         CheckGeval{"refused_connection", {}, CheckGeval::Weigert, Verbinden, 2, {Verbinden}, CheckGeval::Fout},
         CheckGeval{"no_network", {}, CheckGeval::Geen_Internet, Geen_Verbinding, 2, {Verbinden, Geen_Verbinding},

@@ -23,6 +23,7 @@
 #include <sys/socket.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ struct Verloop {
     QByteArray antwoord;   // the far server's reply, or with `vanProxy` the proxy's answer to CONNECT
     Einde einde = Einde::Sluiten;
     bool vanProxy = false; // the proxy answers the CONNECT itself and makes no tunnel
+    int verzoeken = 1;     // the requests the client makes, redirections followed included
 };
 
 // The ways the far server ends a connection before a whole reply.
@@ -76,7 +78,22 @@ inline std::vector<Verloop> Proxy_Weigeringen()
     };
 }
 
+// Redirections the client does not follow, each answered to every request:
+// one to the same address again (followed ten times, then no more), one to
+// another scheme, one without an address, and a status that is not followed.
+inline std::vector<Verloop> Omleidingen_Niet_Gevolgd()
+{
+    return {
+        {"redirect_loop", "HTTP/1.1 301 Moved Permanently\r\nLocation: /dorvane/versie.php\r\nContent-Length: 0\r\n\r\n",
+         Einde::Sluiten, false, 11},
+        {"redirect_to_file", "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n"},
+        {"redirect_without_location", "HTTP/1.1 302 Found\r\nContent-Length: 0\r\n\r\n"},
+        {"status_300", "HTTP/1.1 300 Multiple Choices\r\nLocation: /dorvane/versie.php\r\nContent-Length: 0\r\n\r\n"},
+    };
+}
+
 // A table's case by its name.
+inline void PrintTo(const Verloop& verloop, std::ostream* uit) { *uit << verloop.naam; }
 inline std::string Verloopnaam(const testing::TestParamInfo<Verloop>& info) { return info.param.naam; }
 
 // Every way of both, for a caller's table through the proxy.

@@ -359,11 +359,15 @@ TEST_F(UpdateTest, AReplyThatIsNoDataIsAnErrorAndInstallsNothing)
     Oud_Programma_Onaangeroerd();
 }
 
-TEST_F(UpdateTest, NoServerOrASilentOneEndsInNoConnection)
+TEST_F(UpdateTest, NoServerASilentOneOrARedirectionNotFollowedEndsInNoConnection)
 {
     Netwerk_Timeout_Ms() = 300;
     server.routes["/dorvane/versie.php"] = test::Stil();
-    for (const QString& adres : {test::Geweigerd_Adres(), server.basis() + QStringLiteral("/dorvane/versie.php")}) {
+    server.routes["/elders"].status = 302;
+    server.routes["/elders"].extra = "Location: file:///etc/passwd\r\n";
+    for (const QString& adres : {test::Geweigerd_Adres(), server.basis() + QStringLiteral("/dorvane/versie.php"),
+                                 server.basis() + QStringLiteral("/elders")}) {
+        SCOPED_TRACE(adres.toStdString());
         Zet_Versie_Adres(adres);
         test::ScriptedMeldingen meldingen;
         meldingen.verwacht();
