@@ -146,13 +146,17 @@ TEST_P(HttpOmleiding, ThroughAProxyEndsInOneFailureAndItsBox) { Door_De_Proxy();
 TEST_P(HttpOmleiding, DirectlyEndsInOneFailureAndItsBox) { Direct(); }
 
 // Over https, Qt's engine follows the redirections; what it does not follow
-// ends the same way. The requests counted show that each got through.
+// ends the same way. The requests counted show that each got through, and
+// that a loop stops at the tenth redirection (Qt's own limit is 50). Qt's
+// engine sends a request again, once, when its connection closes as it
+// starts, so a count may be higher, never more than twice as high.
 TEST_P(HttpOmleiding, OverHttpsEndsInOneFailureAndItsBox)
 {
     test::Httpsserver server;
     server.antwoord = GetParam().antwoord;
     Een_Fout_Met_Box(Vraag(QUrl(QStringLiteral("https://127.0.0.1:%1/dorvane/versie.php").arg(server.poort()))));
-    EXPECT_EQ(server.verzoeken.size(), size_t(GetParam().verzoeken));
+    EXPECT_GE(server.verzoeken.size(), size_t(GetParam().verzoeken));
+    EXPECT_LE(server.verzoeken.size(), 2 * size_t(GetParam().verzoeken));
 }
 
 INSTANTIATE_TEST_SUITE_P(Http, HttpAfgebroken, testing::ValuesIn(test::Afgebroken_Verlopen()), test::Verloopnaam);
