@@ -76,6 +76,9 @@ public:
             const qsizetype ruimte = std::max<qsizetype>(limiet_, oud) - voor - achter;
             if (nieuw.size() > ruimte) nieuw.truncate(std::max<qsizetype>(ruimte, 0));
         }
+        // What keeps nothing of what it brings changes nothing, a selection
+        // it was typed or pasted over included.
+        if (nieuw.isEmpty() && n - voor - achter > 0) return Invalid;
         QString uitkomst = tekst.left(voor) + nieuw + tekst.right(achter);
         if (uitkomst == tekst) return Acceptable;
         if (uitkomst == vorige_) return Invalid;

@@ -88,6 +88,13 @@ TEST_F(InvoerTest, ATextThatKeepsNothingLeavesTheBoxAndItsUndoAsTheyWere)
     test::Breng(&box, test::Route::Ctrl_V, QStringLiteral("34"));
     for (test::Route route : test::Alle_Routes) test::Breng(&box, route, QStringLiteral("x\u00e9"));
     EXPECT_EQ(box.text(), u"1234");
+    // Over a selection too: the selected digits stay.
+    for (test::Route route : test::Alle_Routes) {
+        if (route == test::Route::Slepen) continue; // a drop lands where it is let go
+        box.setSelection(2, 2);
+        test::Breng(&box, route, QStringLiteral("x"));
+        EXPECT_EQ(box.text(), u"1234") << test::Naam(route);
+    }
     box.undo();
     EXPECT_EQ(box.text(), u"12");
     box.redo();
