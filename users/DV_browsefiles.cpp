@@ -437,6 +437,9 @@ void DV_browsefiles::Refresh_Files()
         Set_Kolommen(maat, breedst);
         Refresh_Profiel();
     }
+    // In the order of the names, days whose index failed among the others.
+    std::stable_sort(beschadigd.begin(), beschadigd.end(),
+                     [](const Beschadigde_Dag& a, const Beschadigde_Dag& b) { return a.naam < b.naam; });
     Meld_Beschadigde_Dagen(QStringLiteral("#F3-5"), beschadigd);
 }
 
