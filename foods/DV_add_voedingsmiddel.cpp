@@ -7,7 +7,6 @@
 #include "core/Fout.h"
 #include "core/Gebruikersbestanden.h"
 #include "core/Getallen.h"
-#include "core/Omgeving.h"
 #include "core/Settings.h"
 #include "core/Variabelen.h"
 #include "platform/Http.h"
@@ -42,6 +41,9 @@ constexpr std::array<const char16_t*, 7> Formaten = {u"######0", u"#####0", u"##
 const QString CRLF = QStringLiteral("\r\n");
 
 // The design, in twips.
+// The characters a weight box and a value box take, as in the details window.
+constexpr int Gewicht_Limiet = 4;
+constexpr int Waarde_Limiet = 6;
 constexpr int Frame_Breedte = 7800;
 constexpr int Kolom_Stap = 1080;
 constexpr int Box_Breedte = 1000;
@@ -83,7 +85,7 @@ DV_add_voedingsmiddel::DV_add_voedingsmiddel()
     Plaats(Frame_2, 120, Frame2_Top, Frame_Breedte, Frame2_Hoogte);
     lbl_1 = Maak<QLabel>(Frame_2, QStringLiteral("lbl_1"));
     Plaats(lbl_1, 120, 270, 2520, 195);
-    txt_dNaam = Maak<QLineEdit>(Frame_2, QStringLiteral("txt_dNaam"));
+    txt_dNaam = Maak<platform::Invoerregel>(Frame_2, QStringLiteral("txt_dNaam"));
     Plaats(txt_dNaam, 120, 480, 2520, 300);
     platform::Zet_Typlimiet(txt_dNaam);
     lbl_2 = Maak<QLabel>(Frame_2, QStringLiteral("lbl_2"));
@@ -91,22 +93,22 @@ DV_add_voedingsmiddel::DV_add_voedingsmiddel()
     combo_dEenheid = Maak<QComboBox>(Frame_2, QStringLiteral("combo_dEenheid"));
     combo_dEenheid->setEditable(true);
     combo_dEenheid->setInsertPolicy(QComboBox::NoInsert);
+    platform::Zet_Invoer(combo_dEenheid, platform::Invoersoort::Tekst);
     // What the user types stays as typed: Qt would complete it from the
     // list, and Tab would then keep the longer entry.
     combo_dEenheid->setCompleter(nullptr);
-    platform::Zet_Typlimiet(combo_dEenheid->lineEdit());
     Plaats(combo_dEenheid, 2760, 480, 2040, 315);
     lbl_3 = Maak<QLabel>(Frame_2, QStringLiteral("lbl_3"));
     Plaats(lbl_3, 4896, 270, 800, 195);
-    txt_dGram = Maak<QLineEdit>(Frame_2, QStringLiteral("txt_dGram"));
-    txt_dOz = Maak<QLineEdit>(Frame_2, QStringLiteral("txt_dOz"));
+    txt_dGram = Maak<platform::Invoerregel>(Frame_2, QStringLiteral("txt_dGram"));
+    txt_dOz = Maak<platform::Invoerregel>(Frame_2, QStringLiteral("txt_dOz"));
     lbl_21 = Maak<QLabel>(Frame_2, QStringLiteral("lbl_21"));
     lbl_21->setWordWrap(true);
     Plaats(lbl_21, 5820, 420, Frame_Breedte - 5820 - 60, 420);
     for (int k = 0; k < 7; ++k) {
         lbl_d[k] = Maak<QLabel>(Frame_2, QStringLiteral("lbl_%1").arg(4 + k));
         Plaats(lbl_d[k], 120 + k * Kolom_Stap, 1020, Kolom_Stap - 20, 195);
-        txt_d[k] = Maak<QLineEdit>(Frame_2, QStringLiteral("txt_d(%1)").arg(k));
+        txt_d[k] = Maak<platform::Invoerregel>(Frame_2, QStringLiteral("txt_d(%1)").arg(k));
         Plaats(txt_d[k], 120 + k * Kolom_Stap, 1230, Box_Breedte, 300);
         QPalette grijs = txt_d[k]->palette();
         grijs.setColor(QPalette::Base, grijs.color(QPalette::Button));
@@ -120,14 +122,14 @@ DV_add_voedingsmiddel::DV_add_voedingsmiddel()
     Plaats(Frame_1, 120, Frame1_Top, Frame_Breedte, Frame1_Hoogte);
     lbl_12 = Maak<QLabel>(Frame_1, QStringLiteral("lbl_12"));
     Plaats(lbl_12, 120, 405, 1900, 195);
-    txt_sGram = Maak<QLineEdit>(Frame_1, QStringLiteral("txt_sGram"));
-    txt_sOz = Maak<QLineEdit>(Frame_1, QStringLiteral("txt_sOz"));
+    txt_sGram = Maak<platform::Invoerregel>(Frame_1, QStringLiteral("txt_sGram"));
+    txt_sOz = Maak<platform::Invoerregel>(Frame_1, QStringLiteral("txt_sOz"));
     lbl_13 = Maak<QLabel>(Frame_1, QStringLiteral("lbl_13"));
     Plaats(lbl_13, 2940, 405, 1200, 195);
     for (int k = 0; k < 7; ++k) {
         lbl_s[k] = Maak<QLabel>(Frame_1, QStringLiteral("lbl_%1").arg(14 + k));
         Plaats(lbl_s[k], 120 + k * Kolom_Stap, 840, Kolom_Stap - 20, 195);
-        txt_s[k] = Maak<QLineEdit>(Frame_1, QStringLiteral("txt_s(%1)").arg(k));
+        txt_s[k] = Maak<platform::Invoerregel>(Frame_1, QStringLiteral("txt_s(%1)").arg(k));
         Plaats(txt_s[k], 120 + k * Kolom_Stap, 1050, Box_Breedte, 300);
     }
     chk_kj = Maak<QCheckBox>(Frame_1, QStringLiteral("chk_kj"));
@@ -154,10 +156,15 @@ DV_add_voedingsmiddel::DV_add_voedingsmiddel()
     }
 
     // What the number boxes accept, by every route: whole grams, and decimal
-    // ounces and reference values.
-    for (QLineEdit* box : {txt_dGram, txt_sGram}) platform::Zet_Invoer(box, platform::Invoersoort::Cijfers);
-    for (QLineEdit* box : {txt_dOz, txt_sOz}) platform::Zet_Invoer(box, platform::Invoersoort::Decimaal);
-    for (QLineEdit* box : txt_s) platform::Zet_Invoer(box, platform::Invoersoort::Decimaal);
+    // ounces and values, as many characters as the details window takes. The
+    // new item's values are stored as they stand, so they take no more than
+    // a number either.
+    for (platform::Invoerregel* box : {txt_dGram, txt_sGram})
+        platform::Zet_Invoer(box, platform::Invoersoort::Cijfers, Gewicht_Limiet);
+    for (platform::Invoerregel* box : {txt_dOz, txt_sOz})
+        platform::Zet_Invoer(box, platform::Invoersoort::Decimaal, Gewicht_Limiet);
+    for (const auto& rij : {txt_s, txt_d})
+        for (platform::Invoerregel* box : rij) platform::Zet_Invoer(box, platform::Invoersoort::Decimaal, Waarde_Limiet);
     // They act on the release of a key that changed them, and on a change
     // that comes without a key (a paste by the mouse, a drop, an input
     // method's text) at once.

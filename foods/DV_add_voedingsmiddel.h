@@ -27,6 +27,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace dv::platform {
+class Invoerregel;
+}
+
 namespace dv {
 
 namespace platform {
@@ -89,16 +93,16 @@ private:
     QLabel* lbl_nat = nullptr;
     std::array<QLabel*, 7> lbl_d{};  // lbl_4 .. lbl_10
     std::array<QLabel*, 7> lbl_s{};  // lbl_14 .. lbl_20
-    QLineEdit* txt_dNaam = nullptr;
+    platform::Invoerregel* txt_dNaam = nullptr;
     QComboBox* combo_dEenheid = nullptr;
-    QLineEdit* txt_dGram = nullptr;
-    QLineEdit* txt_dOz = nullptr;
-    QLineEdit* txt_sGram = nullptr;
-    QLineEdit* txt_sOz = nullptr;
+    platform::Invoerregel* txt_dGram = nullptr;
+    platform::Invoerregel* txt_dOz = nullptr;
+    platform::Invoerregel* txt_sGram = nullptr;
+    platform::Invoerregel* txt_sOz = nullptr;
     QLineEdit* txt_sGewicht = nullptr;
     QLineEdit* txt_dGewicht = nullptr;
-    std::array<QLineEdit*, 7> txt_d{};
-    std::array<QLineEdit*, 7> txt_s{};
+    std::array<platform::Invoerregel*, 7> txt_d{};
+    std::array<platform::Invoerregel*, 7> txt_s{};
     std::array<QLineEdit*, 7> txt_i{};
     QCheckBox* chk_kj = nullptr;
     QCheckBox* chk_inet = nullptr;

@@ -9,7 +9,6 @@
 #include "core/Omgeving.h"
 #include "core/Settings.h"
 #include "core/Variabelen.h"
-#include "platform/Codec1252.h"
 #include "platform/Meldingen.h"
 #include "platform/ui/Opbouw.h"
 #include "platform/ui/Typlimiet.h"
@@ -184,7 +183,7 @@ DV_foodpopup::DV_foodpopup() : Dialoogvenster(VensterId::Foodpopup, &Open_Foodpo
         return txt[static_cast<std::size_t>(n)];
     };
     auto box = [](QWidget* ouder, const QString& naam) {
-        auto* b = Maak<QLineEdit>(ouder, naam);
+        auto* b = Maak<platform::Invoerregel>(ouder, naam);
         return b;
     };
     QFont vet = font();

@@ -29,6 +29,10 @@ class QPushButton;
 class QTabBar;
 class QWidget;
 
+namespace dv::platform {
+class Invoerregel;
+}
+
 namespace dv {
 
 // The item the next details window shows: one food record line (every field
@@ -88,13 +92,13 @@ private:
     QGroupBox* Frame_3 = nullptr;
     QGroupBox* Frame_a = nullptr;
     QGroupBox* Frame_b = nullptr;
-    std::array<QLineEdit*, 11> bVar{};
+    std::array<platform::Invoerregel*, 11> bVar{};
     QPlainTextEdit* bVar11 = nullptr;
-    std::array<QLineEdit*, 7> oVar{};
+    std::array<platform::Invoerregel*, 7> oVar{};
     QComboBox* oVar_groep = nullptr;
-    QLineEdit* txt_gram = nullptr;
-    QLineEdit* txt_oz = nullptr;
-    QLineEdit* txt_item = nullptr;
+    platform::Invoerregel* txt_gram = nullptr;
+    platform::Invoerregel* txt_oz = nullptr;
+    platform::Invoerregel* txt_item = nullptr;
     QCheckBox* chk_favo = nullptr;
     QLabel* Favo = nullptr;
     QTabBar* TabStrip = nullptr;

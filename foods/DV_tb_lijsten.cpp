@@ -23,6 +23,7 @@
 #include "platform/ui/Opbouw.h"
 #include "platform/ui/Sorteer_Lijst.h"
 #include "platform/ui/Tekstdoel.h"
+#include "platform/ui/Typlimiet.h"
 #include "shell/DV_Core.h"
 #include "shell/Plaatjes.h"
 
@@ -65,6 +66,8 @@ namespace {
 // The smallest outer size of the window.
 constexpr int Min_Breedte = 7400;
 constexpr int Min_Hoogte = 1500;
+// The characters the internet search box takes.
+constexpr int Zoektekst_Limiet = 50;
 
 } // namespace
 
@@ -143,7 +146,11 @@ DV_tb_lijsten::DV_tb_lijsten()
 
     Pic_internet = Maak<QWidget>(vlak_, QStringLiteral("Pic_internet"));
     txt_internetzoektext = Maak<QLabel>(Pic_internet, QStringLiteral("txt_internetzoektext"));
-    txt_internet = Maak<QLineEdit>(Pic_internet, QStringLiteral("txt_internet"));
+    auto* zoektekst = Maak<platform::Invoerregel>(Pic_internet, QStringLiteral("txt_internet"));
+    // A search text is a food's name or part of it; the service takes it in
+    // the code page.
+    platform::Zet_Typlimiet(zoektekst, Zoektekst_Limiet);
+    txt_internet = zoektekst;
     txt_server = Maak<QLabel>(Pic_internet, QStringLiteral("txt_server"));
     txt_server->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txt_internet->installEventFilter(this);

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -58,6 +59,23 @@ QStringList Zoek_Records(QStringView antwoord)
     }
     return records;
 }
+
+namespace {
+
+// The search text as the box without results quotes it: whole, or its
+// longest beginning that fits the box's line with "..." after it.
+QString Als_Aanhaling(const QString& tekst)
+{
+    constexpr int Breedte = 400; // pixels
+    const QFontMetrics maat(QApplication::font());
+    if (maat.horizontalAdvance(tekst) <= Breedte) return tekst;
+    const QString stippen = QStringLiteral("...");
+    QString kort = tekst;
+    while (!kort.isEmpty() && maat.horizontalAdvance(kort + stippen) > Breedte) kort.chop(1);
+    return kort + stippen;
+}
+
+} // namespace
 
 void DV_tb_lijsten::txt_internet_KeyPress(int teken)
 {
@@ -129,7 +147,8 @@ void DV_tb_lijsten::Zoek_Op_Internet()
             txt_internet->clear();
             Zet_Taaltekst(panelen_[2], 55, Geheel(temp_internet.size()) + u' ');
         } else {
-            platform::Melding(T(57) + QStringLiteral(" '") + zoektekst + QStringLiteral("'") + Regeleinde + T(58),
+            platform::Melding(T(57) + QStringLiteral(" '") + Als_Aanhaling(zoektekst) + QStringLiteral("'") +
+                                  Regeleinde + T(58),
                               platform::Knoppen::Ok, platform::Icoon::Informatie);
             if (!zelf || !geladen_) return;
             txt_internet->clear();

@@ -173,20 +173,22 @@ DV_tb_maaltijd::DV_tb_maaltijd(Maaltijd maaltijd) : Toolvenster(Kindgegevens(maa
     Pic_SP = Maak<QFrame>(inhoud_, QStringLiteral("Pic_SP"));
     txt[7] = Maak<QLabel>(Pic_SP, QStringLiteral("txt_7"));
     Plaats(txt[7], 360, 15, 780, 255);
-    txt_nfo_7 = Maak<QLineEdit>(Pic_SP, QStringLiteral("txt_nfo_7"));
+    auto* eenheid = Maak<platform::Invoerregel>(Pic_SP, QStringLiteral("txt_nfo_7"));
+    platform::Zet_Typlimiet(eenheid); // stored in the own list's file
+    txt_nfo_7 = eenheid;
     Plaats(txt_nfo_7, 1140, 0, 1455, 300);
     txt_nfo_7->setMaxLength(14);
-    platform::Zet_Typlimiet(txt_nfo_7); // stored in the own list's file
     txt[9] = Maak<QLabel>(Pic_SP, QStringLiteral("txt_9"));
     Plaats(txt[9], 3000, 15, 1080, 255);
     lbl_nfo[7] = Maak<QLabel>(Pic_SP, QStringLiteral("lbl_nfo_7"));
     Plaats(lbl_nfo[7], 4080, 15, 1080, 255);
     txt[8] = Maak<QLabel>(Pic_SP, QStringLiteral("txt_8"));
     Plaats(txt[8], 360, 375, 780, 255);
-    txt_nfo_8 = Maak<QLineEdit>(Pic_SP, QStringLiteral("txt_nfo_8"));
+    auto* naam = Maak<platform::Invoerregel>(Pic_SP, QStringLiteral("txt_nfo_8"));
+    platform::Zet_Typlimiet(naam);
+    txt_nfo_8 = naam;
     Plaats(txt_nfo_8, 1140, 360, 2775, 300);
     txt_nfo_8->setMaxLength(35);
-    platform::Zet_Typlimiet(txt_nfo_8);
     cmd_opslaan = Maak<QPushButton>(Pic_SP, QStringLiteral("cmd_opslaan"));
     Plaats(cmd_opslaan, 4080, 360, 1095, 285);
     connect(cmd_opslaan, &QPushButton::clicked, this, [this] { cmd_opslaan_Click(); });

@@ -14,7 +14,6 @@
 #include "core/Variabelen.h"
 #include "platform/ui/Opbouw.h"
 #include "platform/ui/Typlimiet.h"
-#include "platform/Codec1252.h"
 #include "platform/Dialogen.h"
 #include "platform/Meldingen.h"
 #include "platform/Systeem.h"
@@ -35,7 +34,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
-#include <QValidator>
 
 #include <optional>
 
@@ -139,11 +137,11 @@ DV_properties::DV_properties(QWidget* eigenaar)
     combo_printer = Maak<QComboBox>(Frame_1, QStringLiteral("combo_printer"));
     combo_printer->setEditable(true);
     combo_printer->setInsertPolicy(QComboBox::NoInsert);
+    // A typed printer name is stored in the settings file.
+    platform::Zet_Invoer(combo_printer, platform::Invoersoort::Veld);
     // What the user types stays as typed: Qt would complete it from the
     // list, and Tab would then keep the longer entry.
     combo_printer->setCompleter(nullptr);
-    // A typed printer name is stored in the settings file.
-    platform::Zet_Invoer(combo_printer->lineEdit(), platform::Invoersoort::Veld);
     Plaats(combo_printer, 2280, 690, 2415, 315);
 
     Frame_2 = Maak<QGroupBox>(ChoiceFrame[0], QStringLiteral("Frame_2"));

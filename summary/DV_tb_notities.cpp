@@ -5,7 +5,6 @@
 #include "core/Fout.h"
 #include "core/Getallen.h"
 #include "core/Variabelen.h"
-#include "platform/Codec1252.h"
 #include "platform/Meldingen.h"
 #include "platform/Twips.h"
 #include "platform/ui/Opbouw.h"
@@ -17,7 +16,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMimeData>
 #include <QResizeEvent>
 #include <QStatusBar>
 #include <QTextCursor>
@@ -64,17 +62,6 @@ bool Geeft_Tekencode(const QKeyEvent* e)
     const QString tekst = e->text();
     return !tekst.isEmpty() && tekst.front() >= u' ' && tekst.front() != u'\x7f';
 }
-
-// The text a key press types into the box, or "" for a key that does
-// something else (Ctrl and Alt combinations, Backspace, Delete, Enter).
-QString Getypt(const QKeyEvent* e)
-{
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
-    const QString tekst = e->text();
-    for (QChar c : tekst)
-        if ((c < u' ' && c != u'\t') || c == u'\x7f') return {};
-    return tekst;
-}
 } // namespace
 
 // ---- The text box --------------------------------------------------------------
@@ -93,49 +80,14 @@ QString Notitievak::Tekst() const
     return tekst;
 }
 
-int Notitievak::Ruimte() const
-{
-    return Limiet() - (Lengte(toPlainText()) - Lengte(textCursor().selectedText()));
-}
+bool Notitievak::Neemt(QChar c, bool geplakt) const { return geplakt || (c != Half && c != Driekwart); }
 
-QString Notitievak::Passend(QStringView ingebracht, bool geplakt) const
-{
-    QString tekst = ingebracht.toString();
-    tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QString uit;
-    int ruimte = Ruimte();
-    for (QChar c : std::as_const(tekst)) {
-        if (c == u'\r' || Is_Regeleinde(c)) c = u'\n';
-        if (!platform::isIn1252(c)) continue;
-        if (c < u' ' && c != u'\n' && c != u'\t') continue;
-        if (!geplakt && (c == Half || c == Driekwart)) continue;
-        const int lengte = c == u'\n' ? 2 : 1;
-        if (lengte > ruimte) break;
-        ruimte -= lengte;
-        uit += c;
-    }
-    return uit;
-}
+int Notitievak::Telt(QChar c) const { return c == u'\n' ? 2 : 1; }
 
 void Notitievak::keyPressEvent(QKeyEvent* e)
 {
     const bool code = Geeft_Tekencode(e);
-    Vang(QStringLiteral("#F13-2"), [&] {
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            // One kind of line break for Enter with any modifier, when two fit.
-            if (Ruimte() >= 2) textCursor().insertText(QStringLiteral("\n"));
-            ensureCursorVisible();
-            return;
-        }
-        const QString getypt = Getypt(e);
-        if (getypt.isEmpty()) {
-            QPlainTextEdit::keyPressEvent(e); // editing keys, Ctrl+V (through insertFromMimeData)
-            return;
-        }
-        const QString passend = Passend(getypt, false);
-        if (passend == getypt) QPlainTextEdit::keyPressEvent(e);
-        else if (!passend.isEmpty()) textCursor().insertText(passend);
-    });
+    Vang(QStringLiteral("#F13-2"), [&] { Tekstvlak::keyPressEvent(e); });
     e->accept();
     if (code) emit Toetsdruk();
 }

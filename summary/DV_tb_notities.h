@@ -45,14 +45,10 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
-    // `tekst` with LF line breaks, without what the box never takes ("½" and
-    // "¾" are taken only pasted or dropped, and Save diary refuses them), cut
-    // to what fits in place of the selection.
-    QString Passend(QStringView tekst, bool geplakt) const override;
-
-private:
-    // How much the box can still take in place of its selection.
-    int Ruimte() const;
+    // "½" and "¾" are taken only pasted or dropped (Save diary refuses
+    // them); a line break counts two.
+    bool Neemt(QChar c, bool geplakt) const override;
+    int Telt(QChar c) const override;
 };
 
 class DV_tb_notities final : public Toolvenster<NotitiesVenster> {

@@ -63,7 +63,7 @@ QLabel* Kleurvak(QWidget* ouder, int index, const QColor& kleur, int left, int t
 QLineEdit* Tekstvak(QWidget* ouder, const char* naam, int limiet,
                     platform::Invoersoort soort = platform::Invoersoort::Tekst)
 {
-    auto* vak = Maak<QLineEdit>(ouder, QString::fromLatin1(naam));
+    auto* vak = Maak<platform::Invoerregel>(ouder, QString::fromLatin1(naam));
     platform::Zet_Invoer(vak, soort, limiet);
     return vak;
 }

@@ -1,30 +1,44 @@
 #include "Typlimiet.h"
 
+#include "Tekstdoel.h"
 #include "core/Omgeving.h"
 #include "platform/Codec1252.h"
 
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QValidator>
 
 #include <algorithm>
+#include <climits>
 
 namespace dv::platform {
 
-QString Toegelaten(QStringView tekst, Invoersoort soort)
+namespace {
+
+// How a box takes line breaks and tabs.
+enum class Vorm {
+    Regel,        // one line: a line break or a tab becomes a blank
+    Vlak,         // several lines, Tab moves on: line breaks, no tabs
+    Vlak_Met_Tab, // several lines in which Tab types: line breaks and tabs
+};
+
+bool Is_Regeleinde(QChar c)
 {
+    return c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+QString Houd(QStringView ingebracht, Invoersoort soort, Vorm vorm)
+{
+    const QString tekst = ingebracht.toString().normalized(QString::NormalizationForm_C);
     QString uit;
     uit.reserve(tekst.size());
     QString teken;
-    for (const QChar c : tekst) {
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const QChar c = tekst[i];
         switch (soort) {
-        case Invoersoort::Tekst:
-            if (isIn1252(c)) uit += c;
-            break;
-        case Invoersoort::Veld:
-            if (isIn1252(c) && c != QChar(0x00BD) && c != QChar(0x00BE)) uit += c;
-            break;
         case Invoersoort::Cijfers:
             if (c >= u'0' && c <= u'9') uit += c;
             break;
@@ -36,21 +50,62 @@ QString Toegelaten(QStringView tekst, Invoersoort soort)
                 if (teken == u"." || teken == u",") uit += teken;
             }
             break;
+        case Invoersoort::Tekst:
+        case Invoersoort::Veld:
+            if (Is_Regeleinde(c)) {
+                if (c == u'\r' && i + 1 < tekst.size() && tekst[i + 1] == u'\n') ++i;
+                uit += vorm == Vorm::Regel ? u' ' : u'\n';
+            } else if (c == u'\t') {
+                if (vorm == Vorm::Regel) uit += u' ';
+                else if (vorm == Vorm::Vlak_Met_Tab) uit += c;
+            } else if (c.category() != QChar::Other_Control && isIn1252(c) &&
+                       (soort == Invoersoort::Tekst || (c != QChar(0x00BD) && c != QChar(0x00BE)))) {
+                uit += c;
+            }
+            break;
         }
     }
     return uit;
 }
 
-namespace {
+// Whether `e` brings text in as typing does (a key, an input method's
+// text), which runs on in one step of the undo history; a paste or a drop is
+// a step of its own.
+bool Getypt(const QEvent* e)
+{
+    if (e->type() == QEvent::InputMethod) return true;
+    if (e->type() != QEvent::KeyPress) return false;
+    const auto* toets = static_cast<const QKeyEvent*>(e);
+    return !toets->matches(QKeySequence::Paste);
+}
 
-// Judges every change the user makes to a line edit, by whatever route: the
-// part the change brings in keeps what the box's kind accepts, up to the
-// limit; the rest of the text stays as it was. A change that keeps nothing
-// is refused, so the box, its undo history included, stays as it was. The
-// program's own texts (setText: the box is then not modified) pass whole.
+// A drag that a box refuses whole: files on a number box.
+bool Weigert(const Invoerregel* box, const QDropEvent* e)
+{
+    return box->Is_Getal() && e->mimeData()->hasUrls();
+}
+
+// A drop that came from elsewhere is a copy, whatever action it proposed.
+void Als_Kopie_Van_Elders(const QWidget* box, QDropEvent* e)
+{
+    if (e->source() != box && e->isAccepted()) e->setDropAction(Qt::CopyAction);
+}
+
+} // namespace
+
+QString Toegelaten(QStringView tekst, Invoersoort soort) { return Houd(tekst, soort, Vorm::Regel); }
+
+// Judges every change of an `Invoerregel`. Only a change the user makes is
+// judged: the program's own text (setText starts a new undo history) and
+// an undo or a redo (a text the box held before) pass. The part a change
+// brings in (what lies between what the new text shares with the old at
+// its beginning and at its end; the cursor stands behind it) keeps what the
+// box's kind accepts, up to the limit. When it keeps less than it brought,
+// the change is refused, so that Qt takes it back with its undo history,
+// and the box puts in what was kept as a change of its own.
 class Invoer_Validator final : public QValidator {
 public:
-    Invoer_Validator(QLineEdit* box, Invoersoort soort, int limiet)
+    Invoer_Validator(Invoerregel* box, Invoersoort soort, int limiet)
         : QValidator(box), box_(box), soort_(soort), limiet_(limiet), vorige_(box->text())
     {
         connect(box, &QLineEdit::textChanged, this, [this](const QString& t) { vorige_ = t; });
@@ -58,10 +113,10 @@ public:
 
     State validate(QString& tekst, int& cursor) const override
     {
-        if (!box_->isModified() || tekst == vorige_) return Acceptable;
-        // The part that came in: what lies between the text the new one
-        // shares with the old at its beginning and at its end. The cursor
-        // stands behind what came in.
+        // The undo history ends here only after a change the user made: a
+        // new text has none, an undo leaves one to redo. (A redo to the end
+        // is judged as the changes it brings back were: the same.)
+        if (!box_->isUndoAvailable() || box_->isRedoAvailable() || tekst == vorige_) return Acceptable;
         const qsizetype n = tekst.size(), oud = vorige_.size();
         qsizetype achter = 0;
         const qsizetype max_achter = std::min<qsizetype>(std::clamp<qsizetype>(n - cursor, 0, n), oud);
@@ -69,30 +124,116 @@ public:
         qsizetype voor = 0;
         const qsizetype max_voor = std::min(n, oud) - achter;
         while (voor < max_voor && tekst[voor] == vorige_[voor]) ++voor;
-        QString nieuw = Toegelaten(QStringView(tekst).mid(voor, n - voor - achter), soort_);
+        const QStringView ingebracht = QStringView(tekst).mid(voor, n - voor - achter);
+        QString nieuw = Toegelaten(ingebracht, soort_);
         if (limiet_ > 0) {
             // Up to the limit; a longer text the program put in may stay as
             // long, and only get shorter.
             const qsizetype ruimte = std::max<qsizetype>(limiet_, oud) - voor - achter;
             if (nieuw.size() > ruimte) nieuw.truncate(std::max<qsizetype>(ruimte, 0));
         }
-        // What keeps nothing of what it brings changes nothing, a selection
-        // it was typed or pasted over included.
-        if (nieuw.isEmpty() && n - voor - achter > 0) return Invalid;
-        QString uitkomst = tekst.left(voor) + nieuw + tekst.right(achter);
-        if (uitkomst == tekst) return Acceptable;
-        if (uitkomst == vorige_) return Invalid;
-        tekst = uitkomst;
-        cursor = int(voor + nieuw.size());
-        return Acceptable;
+        if (nieuw == ingebracht) return Acceptable;
+        box_->geweigerd_ = true;
+        if (nieuw.isEmpty()) {
+            box_->wachtend_.reset();
+        } else {
+            box_->wachtend_ = Invoerregel::Wachtend{vorige_, int(voor), int(oud - voor - achter), nieuw};
+            // Outside the box's own events (an item of a menu of its own):
+            // once Qt has taken the change back.
+            if (box_->diepte_ == 0)
+                QMetaObject::invokeMethod(box_, [box = box_] { box->Voer_Uit(true); }, Qt::QueuedConnection);
+        }
+        return Invalid;
     }
 
 private:
-    QLineEdit* box_;
+    Invoerregel* box_;
     Invoersoort soort_;
     int limiet_;
     QString vorige_;
 };
+
+void Invoerregel::Voer_Uit(bool apart)
+{
+    const std::optional<Wachtend> w = std::exchange(wachtend_, std::nullopt);
+    if (!w || text() != w->voor) return;
+    if (w->lengte > 0) setSelection(w->plek, w->lengte);
+    else setCursorPosition(w->plek);
+    ++diepte_;
+    insert(w->tekst);
+    --diepte_;
+    if (apart) {
+        // What comes next starts a step of its own, as after Qt's own paste:
+        // the line edit marks the step when its cursor moves.
+        const int c = cursorPosition();
+        setCursorPosition(c > 0 ? c - 1 : c + 1);
+        setCursorPosition(c);
+    }
+}
+
+bool Invoerregel::event(QEvent* e)
+{
+    ++diepte_;
+    const bool gedaan = QLineEdit::event(e);
+    --diepte_;
+    if (diepte_ == 0 && wachtend_) Voer_Uit(!Getypt(e));
+    return gedaan;
+}
+
+void Invoerregel::contextMenuEvent(QContextMenuEvent* e)
+{
+    // Qt's own menu; what an item of it brings in is judged before the menu
+    // is gone.
+    QMenu* menu = createStandardContextMenu();
+    if (!menu) return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* item : menu->actions())
+        connect(item, &QAction::triggered, this, [this] { Voer_Uit(true); });
+    menu->popup(e->globalPos());
+}
+
+void Invoerregel::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (Weigert(this, e)) return Geweigerd(e);
+    QLineEdit::dragEnterEvent(e);
+    Als_Kopie_Van_Elders(this, e);
+}
+
+void Invoerregel::dragMoveEvent(QDragMoveEvent* e)
+{
+    if (Weigert(this, e)) return Geweigerd(e);
+    QLineEdit::dragMoveEvent(e);
+    Als_Kopie_Van_Elders(this, e);
+}
+
+void Invoerregel::dropEvent(QDropEvent* e)
+{
+    if (Weigert(this, e)) return Geweigerd(e);
+    geweigerd_ = false;
+    QLineEdit::dropEvent(e);
+    // Nothing of the text kept: the source is told that nothing was done.
+    if (geweigerd_ && !wachtend_) return Geweigerd(e);
+    Als_Kopie_Van_Elders(this, e);
+}
+
+void Zet_Invoer(Invoerregel* box, Invoersoort soort, int limiet)
+{
+    box->getal_ = soort == Invoersoort::Cijfers || soort == Invoersoort::Decimaal;
+    box->setValidator(new Invoer_Validator(box, soort, limiet));
+}
+
+void Zet_Typlimiet(Invoerregel* box, int limiet) { Zet_Invoer(box, Invoersoort::Tekst, limiet); }
+
+Invoerregel* Zet_Invoer(QComboBox* box, Invoersoort soort, int limiet)
+{
+    auto* regel = new Invoerregel(box);
+    regel->setObjectName(box->lineEdit() ? box->lineEdit()->objectName() : QString());
+    box->setLineEdit(regel);
+    Zet_Invoer(regel, soort, limiet);
+    return regel;
+}
+
+namespace {
 
 class Geen_Typen final : public QObject {
 public:
@@ -117,43 +258,64 @@ protected:
 
 } // namespace
 
-void Zet_Invoer(QLineEdit* box, Invoersoort soort, int limiet)
-{
-    box->setValidator(new Invoer_Validator(box, soort, limiet));
-}
-
-void Zet_Typlimiet(QLineEdit* box, int limiet) { Zet_Invoer(box, Invoersoort::Tekst, limiet); }
-
 void Zet_Geen_Typen(QWidget* box) { box->installEventFilter(new Geen_Typen(box)); }
 
-QString Tekstvlak::Passend(QStringView tekst, bool) const
+// ---- A box of several lines --------------------------------------------------
+
+bool Tekstvlak::Neemt(QChar, bool) const { return true; }
+
+int Tekstvlak::Telt(QChar) const { return 1; }
+
+int Tekstvlak::Lengte_Van(QStringView tekst) const
 {
-    QString passend = Toegelaten(tekst, Invoersoort::Tekst);
-    if (limiet_ > 0) {
-        const QTextCursor c = textCursor();
-        const qsizetype ruimte =
-            qsizetype(limiet_) - (toPlainText().size() - std::abs(c.position() - c.anchor()));
-        if (passend.size() > ruimte) passend.truncate(std::max<qsizetype>(ruimte, 0));
+    int n = 0;
+    for (const QChar c : tekst) n += Telt(Is_Regeleinde(c) ? QChar(u'\n') : c);
+    return n;
+}
+
+int Tekstvlak::Ruimte() const
+{
+    if (limiet_ <= 0) return INT_MAX;
+    return limiet_ - (Lengte_Van(toPlainText()) - Lengte_Van(textCursor().selectedText()));
+}
+
+QString Tekstvlak::Passend(QStringView tekst, bool geplakt) const
+{
+    const QString toegelaten = Houd(tekst, Invoersoort::Tekst, tabChangesFocus() ? Vorm::Vlak : Vorm::Vlak_Met_Tab);
+    QString passend;
+    passend.reserve(toegelaten.size());
+    int ruimte = Ruimte();
+    for (const QChar c : toegelaten) {
+        if (!Neemt(c, geplakt)) continue;
+        const int lengte = Telt(c);
+        if (lengte > ruimte) break;
+        ruimte -= lengte;
+        passend += c;
     }
     return passend;
 }
 
 void Tekstvlak::keyPressEvent(QKeyEvent* e)
 {
-    const QString tekst = e->text();
-    // Keys without a character, shortcuts (Ctrl+V comes back through
-    // insertFromMimeData), Backspace, and the keys that move the focus or
-    // close the dialog pass as they are.
-    const bool bediening = e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab || e->key() == Qt::Key_Escape;
-    if (tekst.isEmpty() || (e->modifiers() & Qt::ControlModifier) || tekst == u"\b" || bediening) {
+    // Enter, with any modifier, types one kind of line break; Tab a tab
+    // where it does not move on.
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    const bool tab = e->key() == Qt::Key_Tab && !tabChangesFocus() && !(e->modifiers() & Qt::ControlModifier);
+    const QString getypt = enter ? QStringLiteral("\n") : tab ? QStringLiteral("\t") : e->text();
+    const bool teken = std::any_of(getypt.begin(), getypt.end(),
+                                   [](QChar c) { return c.category() != QChar::Other_Control; });
+    // Keys that type nothing, shortcuts (Ctrl+V comes back through
+    // insertFromMimeData), Backspace, Delete, and the keys that move the
+    // focus or close the dialog pass as they are.
+    if (!enter && !tab && (!teken || (e->modifiers() & Qt::ControlModifier))) {
         QPlainTextEdit::keyPressEvent(e);
         return;
     }
-    // Enter types a line break.
-    const QString getypt = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter ? QStringLiteral("\n") : tekst;
     const QString passend = Passend(getypt, false);
-    if (passend == getypt) QPlainTextEdit::keyPressEvent(e);
-    else e->accept(); // a character refused when typed, or one past the limit
+    if (passend == getypt && !enter && !tab) QPlainTextEdit::keyPressEvent(e);
+    else if (!passend.isEmpty()) textCursor().insertText(passend);
+    ensureCursorVisible();
+    e->accept(); // a character refused when typed, or one past the limit
 }
 
 void Tekstvlak::inputMethodEvent(QInputMethodEvent* e)
@@ -175,6 +337,24 @@ void Tekstvlak::insertFromMimeData(const QMimeData* bron)
     const QString passend = Passend(bron->text(), true);
     if (!passend.isEmpty()) textCursor().insertText(passend);
     ensureCursorVisible();
+}
+
+void Tekstvlak::dragEnterEvent(QDragEnterEvent* e)
+{
+    QPlainTextEdit::dragEnterEvent(e);
+    Als_Kopie_Van_Elders(this, e);
+}
+
+void Tekstvlak::dragMoveEvent(QDragMoveEvent* e)
+{
+    QPlainTextEdit::dragMoveEvent(e);
+    Als_Kopie_Van_Elders(this, e);
+}
+
+void Tekstvlak::dropEvent(QDropEvent* e)
+{
+    QPlainTextEdit::dropEvent(e);
+    Als_Kopie_Van_Elders(this, e);
 }
 
 } // namespace dv::platform

@@ -4,44 +4,100 @@
 // (Ctrl+V, Shift+Insert, the middle button, the box's menu) and a dropped
 // text all keep the characters that typing keeps, a separator entered as
 // typing enters it, up to the box's limit; when nothing is left, the box
-// stays as it was. A text the program puts in stays whole.
+// stays as it was. The rule holds after every change, an undo or a redo
+// too, whatever text the box started from, and every change it accepts is
+// one step that Ctrl+Z undoes. A text the program puts in stays whole.
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QStringView>
 
-class QLineEdit;
+#include <optional>
+
+class QComboBox;
 class QWidget;
 
 namespace dv::platform {
 
 enum class Invoersoort {
-    Tekst,    // stored text: every character Windows-1252 holds
+    Tekst,    // stored text: every character Windows-1252 holds that typing gives
     Veld,     // a field of the settings file: the same but for its separators "½" and "¾"
     Cijfers,  // whole numbers: the digits
     Decimaal, // decimal numbers: the digits, and "." and "," as the locale's separator
 };
 
-// What a box of `soort` keeps of `tekst`: the characters it accepts, "." and
-// "," written as the locale's decimal separator in a decimal box (dropped
-// when that separator is neither).
+// What a box of one line of `soort` keeps of `tekst`, composed first (a
+// letter followed by a combining accent becomes the one accented letter):
+// the characters it accepts, "." and "," written as the locale's decimal
+// separator in a decimal box (dropped when that separator is neither). A
+// text box keeps no control character: a line break (CR LF, CR, LF) and a
+// tab become a blank.
 QString Toegelaten(QStringView tekst, Invoersoort soort);
+
+// A box of one line with a rule (`Zet_Invoer`). Qt's line edit judges a
+// change only as a whole, and starts its undo history anew when a judgement
+// rewrites the text; here a change that brings in what the rule refuses is
+// taken back whole, and what the rule keeps of it comes in as a change of
+// its own, once the event that brought it has been handled. A number box
+// refuses a drop that carries files. A drop from elsewhere is a copy.
+class Invoerregel : public QLineEdit {
+public:
+    explicit Invoerregel(QWidget* ouder = nullptr) : QLineEdit(ouder) {}
+
+    // Whether the box holds numbers (a drop of files is refused).
+    bool Is_Getal() const { return getal_; }
+
+protected:
+    bool event(QEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    friend class Invoer_Validator;
+    friend void Zet_Invoer(Invoerregel* box, Invoersoort soort, int limiet);
+
+    // What the rule kept of a change it took back: `tekst` in place of
+    // `lengte` characters from `plek` of `voor`, the text the box holds again.
+    struct Wachtend {
+        QString voor;
+        int plek = 0;
+        int lengte = 0;
+        QString tekst;
+    };
+
+    // Puts in what the rule kept of the change it took back, as a change of
+    // its own; `apart`: a step of its own in the undo history, as a paste
+    // or a drop is (typed text runs on).
+    void Voer_Uit(bool apart);
+
+    std::optional<Wachtend> wachtend_;
+    bool geweigerd_ = false; // the rule took back the last change
+    int diepte_ = 0;         // events of the box being handled
+    bool getal_ = false;
+};
 
 // Makes `box` accept only what `soort` keeps, by every route, and no more
 // than `limiet` characters (0: no limit); a longer text the program put in
-// stays whole and can be shortened.
-void Zet_Invoer(QLineEdit* box, Invoersoort soort, int limiet = 0);
+// stays whole and can only get shorter.
+void Zet_Invoer(Invoerregel* box, Invoersoort soort, int limiet = 0);
 // A box of stored text: `Zet_Invoer` with `Invoersoort::Tekst`.
-void Zet_Typlimiet(QLineEdit* box, int limiet = 0);
+void Zet_Typlimiet(Invoerregel* box, int limiet = 0);
+// An editable drop-down types through an `Invoerregel` with the rule.
+Invoerregel* Zet_Invoer(QComboBox* box, Invoersoort soort, int limiet = 0);
 // A box that takes no typing (a list to choose from): every key with a
 // character is dropped, except Tab, Escape and Enter.
 void Zet_Geen_Typen(QWidget* box);
 
-// A box of several lines of stored text (notes, remarks): no character
-// outside Windows-1252 and at most `Zet_Limiet` characters, by every route.
-// Enter types a line break, which counts; Tab moves on where the box is set
-// so.
-// A box with a rule of its own (the diary) gives its own `Passend`.
+// A box of several lines of stored text (notes, remarks, the diary): no
+// character outside Windows-1252, no control character but the line break
+// (CR LF and CR become it) and, where Tab types, the tab, and at most
+// `Zet_Limiet` characters, by every route. Enter, with any modifier, types a
+// line break, which counts; Tab moves on where the box is set so. The text
+// is composed first, as in a box of one line. A box with a rule of its own
+// (the diary) says which characters it takes and how each counts.
 class Tekstvlak : public QPlainTextEdit {
 public:
     explicit Tekstvlak(QWidget* ouder = nullptr) : QPlainTextEdit(ouder) {}
@@ -53,12 +109,24 @@ protected:
     void inputMethodEvent(QInputMethodEvent* e) override;
     bool canInsertFromMimeData(const QMimeData* bron) const override;
     void insertFromMimeData(const QMimeData* bron) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
-    // What the box keeps of `tekst`, cut to what fits in place of the
-    // selection; `geplakt`: a paste or a drop, not typed.
-    virtual QString Passend(QStringView tekst, bool geplakt) const;
+    // What the box keeps of `tekst`, line breaks as "\n", cut to what fits
+    // in place of the selection; `geplakt`: a paste or a drop, not typed.
+    QString Passend(QStringView tekst, bool geplakt) const;
+    // How much the box can still take in place of its selection.
+    int Ruimte() const;
+
+    // The box's own rule: whether it takes `c` (after the common rule), and
+    // how much of the limit `c` takes ("\n" for a line break).
+    virtual bool Neemt(QChar c, bool geplakt) const;
+    virtual int Telt(QChar c) const;
 
 private:
+    int Lengte_Van(QStringView tekst) const;
+
     int limiet_ = 0;
 };
 

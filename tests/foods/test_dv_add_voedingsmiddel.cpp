@@ -9,6 +9,7 @@
 #include "core/Eenheden.h"
 #include "core/Declarations_language_vars.h"
 #include "core/Gebruikersbestanden.h"
+#include "core/Getallen.h"
 #include "core/RecordBestand.h"
 #include "foods/DV_add_voedingsmiddel.h"
 #include "foods/Registreer.h"
@@ -324,8 +325,10 @@ TEST_F(AddTest, EveryNumberBoxShowsALongNumberFromItsFirstDigit)
                     box->setFocus(Qt::TabFocusReason);
                     ASSERT_TRUE(box->hasFocus());
                     Plak(box, waarde);
-                    // A paste keeps what typing keeps: the digits.
-                    ASSERT_EQ(box->text(), QString(waarde).remove(u'-'));
+                    // A paste keeps what typing keeps: the digits, as many as
+                    // the box takes (a weight 4, a value 6).
+                    const int limiet = box->objectName().startsWith(u"txt_s(") ? 6 : 4;
+                    ASSERT_EQ(box->text(), QString(waarde).remove(u'-').left(limiet));
                     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
                     QApplication::sendEvent(box, &tab);
                     ASSERT_FALSE(box->hasFocus());
@@ -346,15 +349,18 @@ TEST_F(AddTest, EveryNumberBoxShowsALongNumberFromItsFirstDigit)
     }
 }
 
-// While the user types a long number, the box shows where he types; when he
-// leaves it, its first digit, and its tooltip the whole number.
+// While the user edits at the end of a long number, the box shows where he
+// edits; when he leaves it, its first digit, and its tooltip the whole
+// number. (No box takes so long a number typed: the program computed it.)
 TEST_F(AddTest, ABoxTheUserLeavesShowsItsNumberFromTheStart)
 {
     ASSERT_TRUE(test::Modaal(VensterId::Add_Voedingsmiddel, [&](QWidget& v) {
         QApplication::setActiveWindow(&v);
         QLineEdit* box = Box(v, "txt_s", 1);
         box->setFocus(Qt::TabFocusReason);
-        Typ(box, QStringLiteral("123456789012345678"));
+        box->setText(QStringLiteral("1234567890123456789"));
+        box->end(false);
+        Typ(box, QStringLiteral("\b"));
         EXPECT_EQ(box->cursorPosition(), 18);
         EXPECT_FALSE(test::Begin_Getoond(box));
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
@@ -461,9 +467,11 @@ TEST_F(AddTest, KeyFiltersLetThroughDigitsAndTheLocaleSeparator)
 }
 
 // A box keeps only what its keys let through, whatever route the text takes:
-// "per 12é3 g" with a dead key is 123 g, never 12. A weight that comes in
-// without a key (a drop, an input method, the box's menu) is the weight the
-// values are computed for, as a typed one is.
+// "per 12é3 g" with a dead key is 123 g, never 12, and no box takes more
+// than a number's characters. The new item's values are stored as they
+// stand, so they keep what a number box keeps too. A weight or a reference
+// value that comes in without a key (a drop, an input method, the box's
+// menu) is computed with, as a typed one is.
 TEST_F(AddTest, EveryBoxKeepsWhatItsKeysLetThroughByEveryRoute)
 {
     using test::Vaksoort;
@@ -473,18 +481,33 @@ TEST_F(AddTest, EveryBoxKeepsWhatItsKeysLetThroughByEveryRoute)
         Settings[SettingsLid::Gewichtseenheid] = QString::fromLatin1(eenheid);
         const bool ons = eenheid[0] == '1';
         ASSERT_TRUE(test::Modaal(VensterId::Add_Voedingsmiddel, [&](QWidget& v) {
-            std::vector<test::Invoervak> vakken = {{"txt_s(3)", Vaksoort::Decimaal}, {"txt_dNaam", Vaksoort::Vrij}};
-            if (ons) vakken.insert(vakken.end(), {{"txt_dOz", Vaksoort::Decimaal}, {"txt_sOz", Vaksoort::Decimaal}});
-            else vakken.insert(vakken.end(), {{"txt_dGram", Vaksoort::Cijfers}, {"txt_sGram", Vaksoort::Cijfers}});
+            std::vector<test::Invoervak> vakken = {{"txt_s(3)", Vaksoort::Decimaal, "1", 6},
+                                                   {"txt_dNaam", Vaksoort::Vrij}};
+            for (int k = 0; k < 7; ++k) {
+                static const std::array<std::string, 7> namen = {"txt_d(0)", "txt_d(1)", "txt_d(2)", "txt_d(3)",
+                                                                 "txt_d(4)", "txt_d(5)", "txt_d(6)"};
+                vakken.push_back({namen[std::size_t(k)].c_str(), Vaksoort::Decimaal, "1", 6});
+            }
+            if (ons)
+                vakken.insert(vakken.end(),
+                              {{"txt_dOz", Vaksoort::Decimaal, "1", 4}, {"txt_sOz", Vaksoort::Decimaal, "1", 4}});
+            else
+                vakken.insert(vakken.end(),
+                              {{"txt_dGram", Vaksoort::Cijfers, "1", 4}, {"txt_sGram", Vaksoort::Cijfers, "1", 4}});
             test::Elke_Route(
                 vakken, [&](const char* naam) { return K<QWidget>(v, naam); },
                 [](QWidget* box) { qobject_cast<QLineEdit*>(box)->clear(); },
                 [&](const char* naam, QWidget* box) {
                     const std::string n = naam;
-                    if (n == "txt_s(3)" || n == "txt_dNaam") return;
                     const QString tekst = test::Inhoud(box);
-                    const QString gewicht = ons ? Oz_Naar_Gram(tekst) : tekst;
-                    EXPECT_EQ(K(v, n[4] == 'd' ? "txt_dGewicht" : "txt_sGewicht")->text(), gewicht);
+                    if (n == "txt_s(3)") {
+                        // Per 100 g for 100 g: the value itself.
+                        EXPECT_EQ(Box(v, "txt_d", 3)->text(),
+                                  Formatteer(Naar_Enkel(Lees_Getal(tekst)), QStringView(u"##0.00")));
+                    } else if (n.starts_with("txt_dO") || n.starts_with("txt_sO") || n.ends_with("Gram")) {
+                        const QString gewicht = ons ? Oz_Naar_Gram(tekst) : tekst;
+                        EXPECT_EQ(K(v, n[4] == 'd' ? "txt_dGewicht" : "txt_sGewicht")->text(), gewicht);
+                    }
                 });
         }));
     }
@@ -495,11 +518,12 @@ TEST_F(AddTest, AValueBeyondSinglePrecisionIsReportedNeverShownAsInfinity)
     test::ScriptedMeldingen meldingen;
     meldingen.verwacht().verwacht();
     ASSERT_TRUE(test::Modaal(VensterId::Add_Voedingsmiddel, [&](QWidget& v) {
-        // 3E+38 per gram is more than single precision holds per 100 g.
+        // 3E+38 per gram is more than single precision holds per 100 g. No
+        // box takes so long a number typed: it stands there as if computed.
         Vervang(K(v, "txt_sGram"), QStringLiteral("1"));
-        Plak(Box(v, "txt_s", 0), QStringLiteral("3") + QString(36, u'0'));
+        Box(v, "txt_s", 0)->setText(QStringLiteral("3") + QString(38, u'0'));
         Box(v, "txt_s", 0)->end(false);
-        Typ(Box(v, "txt_s", 0), QStringLiteral("0"));
+        Typ(Box(v, "txt_s", 0), QStringLiteral("\b"));
         ASSERT_EQ(meldingen.boxen().size(), 1u);
         EXPECT_TRUE(meldingen.boxen()[0].tekst.contains(QStringLiteral("Tessvik CODE:#F1-1")))
             << meldingen.boxen()[0].tekst.toStdString();

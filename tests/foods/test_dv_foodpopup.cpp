@@ -320,11 +320,12 @@ TEST_F(FoodpopupTest, EveryBoxKeepsWhatItsKeysLetThroughByEveryRoute)
         Klik(v, "cmd_bewerk");
         ASSERT_EQ(K<QPushButton>(v, "cmd_bewerk")->text(), "(Save)");
         test::Elke_Route(
-            {{"txt_gram", Vaksoort::Cijfers},
-             {"txt_oz", Vaksoort::Decimaal},
-             {"oVar(2)", Vaksoort::Decimaal},
-             {"bVar(0)", Vaksoort::Vrij},
-             {"bVar(11)", Vaksoort::Vrij}},
+            {{"txt_gram", Vaksoort::Cijfers, "1", 4},
+             {"txt_oz", Vaksoort::Decimaal, "1", 4},
+             {"oVar(2)", Vaksoort::Decimaal, "1", 6},
+             {"bVar(0)", Vaksoort::Vrij, "1", 45},
+             {"bVar(1)", Vaksoort::Vrij, "1", 14},
+             {"bVar(11)", Vaksoort::Vrij, "1", 150}},
             [&](const char* naam) { return K<QWidget>(v, naam); },
             [](QWidget* box) {
                 if (auto* regel = qobject_cast<QLineEdit*>(box)) regel->clear();
@@ -642,6 +643,9 @@ TEST_F(FoodpopupTest, InTheEditStateTabReachesTheGroupListAndTheRemarks)
         // The group chosen with an arrow key is stored.
         K<QComboBox>(v, "oVar_groep")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(K<QComboBox>(v, "oVar_groep")->currentText(), QStringLiteral("2"));
+        // A code typed chooses nothing: the group is only picked from the list.
+        for (const char* code : {"4", "0", "a"}) QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(code));
         EXPECT_EQ(K<QComboBox>(v, "oVar_groep")->currentText(), QStringLiteral("2"));
         // The edit ends in the view state when the save stops at the sodium
         // question: Tab passes both by again.

@@ -5,6 +5,7 @@
 #include "MaaltijdTest.h"
 
 #include "../support/FakeVensters.h"
+#include "../support/Invoerroutes.h"
 #include "../support/Lijstcellen.h"
 #include "../support/Echte_Boxen.h"
 #include "../support/ScriptedMeldingen.h"
@@ -176,6 +177,12 @@ TEST_F(SamenstellenTest, NameAndUnitTakeOnlyCharactersTheFileCanHold)
         Typ(box, QStringLiteral("Caf\u00E9 \u20AC\u03A9\u4E2D1"));
         EXPECT_EQ(box->text(), QStringLiteral("Caf\u00E9 \u20AC1")) << naam;
     }
+    // By every route, from any start and after an undo: no control character,
+    // and "½" and "¾" come in (Save refuses them).
+    test::Elke_Route(
+        {{"txt_nfo_8", test::Vaksoort::Vrij, "1", 35}, {"txt_nfo_7", test::Vaksoort::Vrij, "1", 14}},
+        [&](const char* naam) { return Kind<QWidget>(w, QString::fromLatin1(naam)); },
+        [](QWidget* box) { qobject_cast<QLineEdit*>(box)->clear(); }, [](const char*, QWidget*) {});
 }
 
 // With the three meal windows open in the work area, a compose saved by

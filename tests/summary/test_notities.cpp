@@ -18,6 +18,7 @@
 #include "platform/ui/Opbouw.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/FakeVensters.h"
+#include "tests/support/Invoerroutes.h"
 #include "tests/support/ScriptedMeldingen.h"
 #include "tests/support/Tekstpassing.h"
 
@@ -165,6 +166,27 @@ TEST_F(NotitiesTest, TypingMarksTheDayChangedAndRefusedCharactersStayOut)
     samengesteld.setCommitString(QStringLiteral("\u00E7\u0107"));
     QApplication::sendEvent(vak, &samengesteld);
     EXPECT_EQ(vak->toPlainText(), QStringLiteral("\u20AC\u00E9ab\u00E7"));
+}
+
+// A text from another program keeps the line breaks (CR LF and CR are one)
+// and the tabs typing gives, and no other control character; an accent
+// written after its letter is the one letter the code page holds.
+TEST_F(NotitiesTest, ControlCharactersAndADecomposedAccentByEveryRouteButTyping)
+{
+    static constexpr char16_t stuur[] = u"a\x00" u"b\r\n\x1b\t\x7f" u"c\rd";
+    Open();
+    vak->resize(300, 200);
+    for (test::Route route : test::Alle_Routes) {
+        if (route == test::Route::Toetsen) continue;
+        SCOPED_TRACE(test::Naam(route));
+        vak->clear();
+        test::Breng(vak, route, QString::fromUtf16(stuur, std::size(stuur) - 1));
+        EXPECT_EQ(vak->toPlainText(), u"ab\n\tc\nd");
+        Einde();
+        test::Breng(vak, route, QStringLiteral("cafe\u0301"));
+        EXPECT_EQ(vak->toPlainText(), u"ab\n\tc\ndcaf\u00e9");
+        EXPECT_EQ(vak->Tekst(), u"ab\r\n\tc\r\ndcaf\u00e9");
+    }
 }
 
 TEST_F(NotitiesTest, TheLimitHoldsForKeysAndPastes)

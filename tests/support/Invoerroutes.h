@@ -3,10 +3,13 @@
 // text of an input method or a dead key (a commit, no key press), a paste by
 // Ctrl+V, by Shift+Insert and by the box's own menu (the middle button
 // pastes the same way, from the selection), and a drop from another
-// program. With the table of what each kind of box keeps of a character.
+// program. With the table of what each kind of box keeps of a text, from an
+// empty box and from a text the rule refuses that the program put in, with
+// an undo in the middle.
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -18,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace dv::test {
@@ -84,7 +89,20 @@ inline void Breng(QWidget* box, Route route, const QString& tekst)
         break;
     case Route::Menu: {
         QGuiApplication::clipboard()->setText(tekst);
-        std::unique_ptr<QMenu> menu(regel ? regel->createStandardContextMenu() : vlak->createStandardContextMenu());
+        // A line edit's menu pops up as the user asks for it (from the
+        // keyboard); a text box's runs a loop of its own, so it is made as
+        // the box makes it.
+        std::unique_ptr<QMenu> eigen;
+        QMenu* menu = nullptr;
+        if (regel) {
+            QContextMenuEvent vraag(QContextMenuEvent::Keyboard, QPoint(2, 2), regel->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(regel, &vraag);
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        } else {
+            eigen.reset(vlak->createStandardContextMenu());
+            menu = eigen.get();
+        }
+        ASSERT_NE(menu, nullptr);
         // The item that names the paste shortcut.
         const QString plak = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
         QAction* plakken = nullptr;
@@ -93,6 +111,7 @@ inline void Breng(QWidget* box, Route route, const QString& tekst)
         ASSERT_NE(plakken, nullptr);
         ASSERT_TRUE(plakken->isEnabled());
         plakken->trigger();
+        if (regel) menu->close();
         break;
     }
     case Route::Slepen: {
@@ -117,39 +136,64 @@ inline QString Inhoud(const QWidget* box)
     return qobject_cast<const QPlainTextEdit*>(box)->toPlainText();
 }
 
+// A key pressed and let go in `box`, as the user presses it.
+inline void Druk(QWidget* box, int toets, Qt::KeyboardModifiers mod = Qt::NoModifier, const QString& tekst = {})
+{
+    invoer_detail::Toets(box, toets, mod, tekst);
+}
+
+// Ctrl+Z in `box`.
+inline void Ongedaan(QWidget* box) { invoer_detail::Toets(box, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a")); }
+
 // What a box keeps of a text by any route, with "," as the locale's
 // decimal separator.
 struct Invoergeval {
-    const char16_t* tekst;
+    std::u16string_view tekst; // may hold a NUL
     const char16_t* cijfers;  // a box of whole numbers
     const char16_t* decimaal; // a box of decimal numbers
-    const char16_t* vrij;     // a box of stored text
+    const char16_t* vrij;     // a box of one line of stored text
     const char16_t* veld;     // a box of a field of the settings file
+    const char16_t* vlak;     // a box of several lines of stored text, in which Tab moves on
+    // Whether a key can give the text, one character a key: a lone
+    // combining accent or a control character comes only by the other
+    // routes.
+    bool getypt = true;
 };
 
 inline const std::vector<Invoergeval>& Invoergevallen()
 {
+    static constexpr char16_t Stuurtekens[] = u"a\x00" u"b\r\n\x1b\t\x7f" u"c\rd";
     static const std::vector<Invoergeval> gevallen = {
-        {u"7", u"7", u"7", u"7", u"7"},
-        {u".", u"", u",", u".", u"."},
-        {u",", u"", u",", u",", u","},
-        {u"a", u"", u"", u"a", u"a"},
-        {u"\u00e9", u"", u"", u"\u00e9", u"\u00e9"}, // é, from a dead key
-        {u"\u0151", u"", u"", u"", u""},             // ő, outside Windows-1252
-        {u"7x.5\u00e9", u"75", u"7,5", u"7x.5\u00e9", u"7x.5\u00e9"},
-        {u"a\u00bd\u00be", u"", u"", u"a\u00bd\u00be", u"a"}, // the settings file's separators
+        {u"7", u"7", u"7", u"7", u"7", u"7"},
+        {u".", u"", u",", u".", u".", u"."},
+        {u",", u"", u",", u",", u",", u","},
+        {u"a", u"", u"", u"a", u"a", u"a"},
+        {u"\u00e9", u"", u"", u"\u00e9", u"\u00e9", u"\u00e9"}, // é, from a dead key
+        {u"\u0151", u"", u"", u"", u"", u""},                     // ő, outside Windows-1252
+        {u"7x.5\u00e9", u"75", u"7,5", u"7x.5\u00e9", u"7x.5\u00e9", u"7x.5\u00e9"},
+        {u"a\u00bd\u00be", u"", u"", u"a\u00bd\u00be", u"a", u"a\u00bd\u00be"}, // the settings file's separators
+        // Digits of other scripts are no digits of a number box.
+        {u"\uff13\u0663", u"", u"", u"", u"", u""},
+        // An accent written after its letter, as text copied from many
+        // programs is: the one letter é, which the code page holds.
+        {u"cafe\u0301", u"", u"", u"caf\u00e9", u"caf\u00e9", u"caf\u00e9", false},
+        // Control characters: none is kept; a line break or a tab in a box
+        // of one line is a blank, a line break in a box of several lines
+        // one line break.
+        {std::u16string_view(Stuurtekens, std::size(Stuurtekens) - 1), u"", u"", u"ab  c d", u"ab  c d", u"ab\nc\nd",
+         false},
     };
     return gevallen;
 }
 
 enum class Vaksoort { Cijfers, Decimaal, Vrij, Veld };
 
-inline QString Verwacht(const Invoergeval& geval, Vaksoort soort)
+inline QString Verwacht(const Invoergeval& geval, Vaksoort soort, bool regels = false)
 {
     switch (soort) {
     case Vaksoort::Cijfers: return QString::fromUtf16(geval.cijfers);
     case Vaksoort::Decimaal: return QString::fromUtf16(geval.decimaal);
-    case Vaksoort::Vrij: return QString::fromUtf16(geval.vrij);
+    case Vaksoort::Vrij: return QString::fromUtf16(regels ? geval.vlak : geval.vrij);
     case Vaksoort::Veld: return QString::fromUtf16(geval.veld);
     }
     return {};
@@ -160,21 +204,57 @@ struct Invoervak {
     const char* naam;
     Vaksoort soort;
     const char* voor = "1"; // typed first (none in a box too short for it and the longest text)
+    int limiet = 0;         // the characters it takes (0: more than any text of the table)
 };
+
+namespace invoer_detail {
+
+// A text the rule refuses, as a stored value may hold it: a number with a
+// sign, a text with a tab.
+inline QString Geweigerde_Begintekst(Vaksoort soort)
+{
+    switch (soort) {
+    case Vaksoort::Cijfers:
+    case Vaksoort::Decimaal: return QStringLiteral("-");
+    case Vaksoort::Vrij: return QStringLiteral("\t");
+    case Vaksoort::Veld: return QStringLiteral("\u00bd");
+    }
+    return {};
+}
+
+inline void Zet(QWidget* box, const QString& tekst)
+{
+    if (auto* regel = qobject_cast<QLineEdit*>(box)) regel->setText(tekst);
+    else qobject_cast<QPlainTextEdit*>(box)->setPlainText(tekst);
+}
+
+inline void Naar_Eind(QWidget* box)
+{
+    if (auto* regel = qobject_cast<QLineEdit*>(box)) regel->end(false);
+    else qobject_cast<QPlainTextEdit*>(box)->moveCursor(QTextCursor::End);
+}
+
+} // namespace invoer_detail
 
 // Every text of the table by every route into each box of `vakken`, which
 // `vind` finds by name: the box holds what its kind keeps, behind what it
-// held. `leeg` empties a box; `daarna` checks what follows from the box's
-// text (a hidden field it feeds).
+// held. Then the same from a text the rule refuses that the program put in:
+// its last character deleted and brought back by Ctrl+Z, the text brought
+// in, undone by Ctrl+Z and brought in again keeps the same each time, within
+// the box's limit. `leeg` empties a box; `daarna` checks what follows from
+// the box's text (a hidden field it feeds).
 template <class Vind, class Leeg, class Daarna>
 void Elke_Route(const std::vector<Invoervak>& vakken, Vind vind, Leeg leeg, Daarna daarna)
 {
+    using namespace invoer_detail;
     for (const Invoervak& vak : vakken) {
         QWidget* box = vind(vak.naam);
         ASSERT_NE(box, nullptr) << vak.naam;
+        const bool regels = qobject_cast<QPlainTextEdit*>(box) != nullptr;
         for (Route route : Alle_Routes) {
             for (const Invoergeval& geval : Invoergevallen()) {
-                const QString tekst = QString::fromUtf16(geval.tekst);
+                if (route == Route::Toetsen && !geval.getypt) continue;
+                const QString tekst = QString::fromUtf16(geval.tekst.data(), qsizetype(geval.tekst.size()));
                 SCOPED_TRACE(std::string(vak.naam) + ", " + Naam(route) + ", \"" + tekst.toStdString() + "\"");
                 leeg(box);
                 // A digit first, so that a refused text shows as the box kept
@@ -183,8 +263,31 @@ void Elke_Route(const std::vector<Invoervak>& vakken, Vind vind, Leeg leeg, Daar
                 Breng(box, Route::Toetsen, voor);
                 ASSERT_EQ(Inhoud(box), voor);
                 Breng(box, route, tekst);
-                EXPECT_EQ(Inhoud(box), voor + Verwacht(geval, vak.soort));
+                const QString verwacht = Verwacht(geval, vak.soort, regels);
+                // What fits behind `ervoor` within the limit.
+                const auto passend = [&](const QString& ervoor) {
+                    return vak.limiet > 0 ? verwacht.left(std::max<qsizetype>(vak.limiet - ervoor.size(), 0))
+                                          : verwacht;
+                };
+                EXPECT_EQ(Inhoud(box), voor + passend(voor));
                 daarna(vak.naam, box);
+
+                const QString begin = Geweigerde_Begintekst(vak.soort);
+                const QString erbij = passend(begin);
+                Zet(box, begin);
+                Naar_Eind(box);
+                Druk(box, Qt::Key_Backspace);
+                ASSERT_EQ(Inhoud(box), QString());
+                Ongedaan(box);
+                ASSERT_EQ(Inhoud(box), begin) << "an undo brings back what the box held";
+                for (int keer = 0; keer < 2; ++keer) {
+                    SCOPED_TRACE(keer == 0 ? "after an undo" : "after a second undo");
+                    Naar_Eind(box);
+                    Breng(box, route, tekst);
+                    EXPECT_EQ(Inhoud(box), begin + erbij);
+                    Ongedaan(box);
+                    EXPECT_EQ(Inhoud(box), begin) << "what came in is one step that Ctrl+Z undoes";
+                }
             }
         }
     }

@@ -503,35 +503,46 @@ TEST_F(DV_bestandTest, KeyFiltersOfTheBoxes)
     });
 }
 
-// A box keeps only what its keys let through, whatever route the text takes:
-// a dead key's letter, a paste or a drop bring no letter into a number box
-// and no character the files cannot hold into a text box, and what is kept
-// reaches the hidden fields the profile and the day are written from.
+// A box keeps only what its keys let through, whatever route the text takes,
+// whatever text it started from, and after an undo: a dead key's letter, a
+// paste or a drop bring no letter into a number box, no control character
+// and no character the files cannot hold into a text box, and no more than
+// the box's limit; what is kept reaches the hidden fields the profile and
+// the day are written from. Every number box, in metres and in feet and
+// inches.
 TEST_F(DV_bestandTest, EveryBoxKeepsWhatItsKeysLetThroughByEveryRoute)
 {
     using test::Vaksoort;
     platform::systeem().decimaalTeken = [] { return QStringLiteral(","); };
     const std::map<std::string, const char*> verborgen = {
         {"txt_gewicht", "pg_6"}, {"txt_streefgewicht", "pg_10"}, {"txt_lengte_m", "pg_5"}};
+    const auto vind = [](const char* naam) { return test::Kind<QWidget>(VensterId::Bestand, naam); };
+    const auto leeg = [](QWidget* box) {
+        if (auto* regel = qobject_cast<QLineEdit*>(box)) regel->clear();
+        else qobject_cast<QPlainTextEdit*>(box)->clear();
+    };
     Open(0, [&] {
         test::Elke_Route(
-            {{"txt_gewicht", Vaksoort::Decimaal},
-             {"txt_streefgewicht", Vaksoort::Decimaal},
-             {"txt_lengte_m", Vaksoort::Decimaal},
-             {"pg_8", Vaksoort::Cijfers, ""},
-             {"pg_9_a", Vaksoort::Cijfers, ""},
-             {"pg_0", Vaksoort::Vrij},
-             {"pg_14", Vaksoort::Vrij}},
-            [](const char* naam) { return test::Kind<QWidget>(VensterId::Bestand, naam); },
-            [](QWidget* box) {
-                if (auto* regel = qobject_cast<QLineEdit*>(box)) regel->clear();
-                else qobject_cast<QPlainTextEdit*>(box)->clear();
-            },
-            [&](const char* naam, QWidget* box) {
-                if (const auto v = verborgen.find(naam); v != verborgen.end())
+            {{"txt_gewicht", Vaksoort::Decimaal, "1", 6},
+             {"txt_streefgewicht", Vaksoort::Decimaal, "1", 6},
+             {"txt_lengte_m", Vaksoort::Decimaal, "1", 4},
+             {"pg_8", Vaksoort::Cijfers, "", 2},
+             {"pg_9_a", Vaksoort::Cijfers, "", 2},
+             {"pg_9_b", Vaksoort::Cijfers, "", 2},
+             {"pg_9_c", Vaksoort::Cijfers, "", 2},
+             {"pg_0", Vaksoort::Vrij, "1", 30},
+             {"pg_4", Vaksoort::Vrij, "1", 10},
+             {"pg_11", Vaksoort::Vrij, "1", 9},
+             {"pg_14", Vaksoort::Vrij, "1", 500}},
+            vind, leeg, [&](const char* naam, QWidget* box) {
+                if (const auto v = verborgen.find(naam); v != verborgen.end()) {
                     EXPECT_EQ(Tekst(v->second), test::Inhoud(box));
+                }
             });
     });
+    // (The inches box empties itself of more than 12, which the table types.)
+    Settings[SettingsLid::Maatsysteem] = QStringLiteral("1");
+    Open(0, [&] { test::Elke_Route({{"txt_lengte_i1", Vaksoort::Cijfers, "", 1}}, vind, leeg, [](const char*, QWidget*) {}); });
 }
 
 // A height whose inches round up to 12 shows one foot more and 0 inches, in
@@ -795,6 +806,38 @@ void Open_Dag_Van_Anna(const QString& geslacht)
                                                 QStringLiteral("Tuesday"));
     DV_data.L_gegevens[Daggegevens::Age] = QStringLiteral("39");
     DV_data.DV_bestand = QStringLiteral("0201202408001.dvf");
+}
+
+// A weight stored with a character the box refuses (an earlier build kept a
+// dead key's letter): the user's edits and their undo never open the box to
+// more, and Save writes only what the box holds.
+TEST_F(DV_bestandTest, AStoredWeightTheBoxRefusesNeverOpensItToMore)
+{
+    Open_Dag_Van_Anna(QStringLiteral("Vrouw"));
+    DV_data.L_gegevens[Daggegevens::WeightKG] = QStringLiteral("70\u00e9.5");
+    platform::systeem().decimaalTeken = [] { return QStringLiteral("."); };
+    test::FakeBrowsefiles browser;
+    Open(1, [&] {
+        auto* gewicht = Ctl("txt_gewicht");
+        ASSERT_EQ(gewicht->text(), u"70\u00e9.5");
+        gewicht->end(false);
+        Typ(gewicht, QStringLiteral("7"));
+        gewicht->setCursorPosition(2);
+        test::Druk(gewicht, Qt::Key_Delete);
+        ASSERT_EQ(gewicht->text(), u"70.57");
+        test::Ongedaan(gewicht);
+        ASSERT_EQ(gewicht->text(), u"70\u00e9.57");
+        for (test::Route route : test::Alle_Routes)
+            for (const char16_t* tekst : {u"xyz", u"\u00e9", u"-", u"99999999abc"}) {
+                gewicht->end(false);
+                test::Breng(gewicht, route, QString::fromUtf16(tekst));
+            }
+        EXPECT_EQ(gewicht->text(), u"70\u00e9.57");
+        EXPECT_EQ(Tekst("pg_6"), u"70\u00e9.57");
+        Ctl<QPushButton>("cmd_opslaan")->click();
+    });
+    EXPECT_EQ(DV_data.L_gegevens[Daggegevens::WeightKG], u"70\u00e9.57");
+    EXPECT_EQ(Profielbestand(QStringLiteral("Anna"))[ProfielLid::WeightKG], u"70\u00e9.57");
 }
 
 TEST_F(DV_bestandTest, SettingsOfTheOpenDaySaveItsDetailsAndMarkTheDayChanged)
