@@ -18,7 +18,11 @@
 #include "tests/support/ScriptedMeldingen.h"
 #include "tests/support/Testproxy.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -304,6 +308,31 @@ TEST_F(ZoekTest, AReplyWithoutRecordsSaysSoAndLeavesTheViewEmpty)
         Zoekvak_Vrij();
     }
     EXPECT_EQ(Settings[SettingsLid::Opdrachten], QStringLiteral("44"));
+}
+
+// A long paste into the search box keeps what the box takes, and the box
+// without results quotes a text too wide for its line cut with "...".
+TEST_F(ZoekTest, ALongPasteIsCutToTheBoxAndItsQuoteToALine)
+{
+    server.Geef(QByteArray());
+    QApplication::clipboard()->setText(QString(1 << 20, u'W'));
+    box->setFocus();
+    QKeyEvent plak(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QApplication::sendEvent(box, &plak);
+    EXPECT_EQ(box->text(), QString(50, u'W'));
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht();
+    v->Zoek_Op_Internet();
+    ASSERT_EQ(server.doelen.size(), 1u);
+    EXPECT_EQ(server.doelen[0], "/modules/dvzoek.php?item=" + QByteArray(50, 'W'));
+    ASSERT_EQ(meldingen.boxen().size(), 1u);
+    const QString tekst = meldingen.boxen()[0].tekst;
+    const QString voor = QStringLiteral("Dorvane FOOD did not find any results for your search '");
+    ASSERT_TRUE(tekst.startsWith(voor)) << tekst.toStdString();
+    const QString aanhaling = tekst.mid(voor.size()).section(u'\'', 0, 0);
+    EXPECT_TRUE(aanhaling.startsWith(u"WWW") && aanhaling.endsWith(u"W...")) << aanhaling.toStdString();
+    EXPECT_LE(QFontMetrics(QApplication::font()).horizontalAdvance(aanhaling), 400);
+    EXPECT_TRUE(tekst.endsWith(QStringLiteral("'\r\nPlease enter another search.")));
 }
 
 TEST_F(ZoekTest, AFailedRequestShowsTheErrorThenNoResultsAndIsCounted)
