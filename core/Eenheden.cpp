@@ -87,26 +87,32 @@ QString Pond_Naar_Kg(QString& pond)
     return uit;
 }
 
-QString Kg_Naar_Pond(QString& kg)
+QString Reken_Kg_Naar_Pond(QString& kg)
 {
     if (kg.isEmpty()) return {};
+    const float pond = Naar_Enkel(Lees_Vervangen(kg) * Kg_Pond_Factor);
+    return Formatteer(pond, u"##0.00");
+}
+
+QString Kg_Naar_Pond(QString& kg)
+{
     QString uit;
-    Vang(QStringLiteral("#FF11-1"), [&] {
-        const float pond = Naar_Enkel(Lees_Vervangen(kg) * Kg_Pond_Factor);
-        uit = Formatteer(pond, u"##0.00");
-    });
+    Vang(QStringLiteral("#FF11-1"), [&] { uit = Reken_Kg_Naar_Pond(kg); });
     return uit;
+}
+
+QString Reken_Kg_Naar_Stone(QString& kg)
+{
+    if (kg.isEmpty()) return {};
+    const float pond = Naar_Enkel(Lees_Vervangen(kg) * Kg_Pond_Factor);
+    const float stone = Naar_Enkel(static_cast<double>(Pond_Stone_Factor) * pond);
+    return Formatteer(stone, u"##0.0");
 }
 
 QString Kg_Naar_Stone(QString& kg)
 {
-    if (kg.isEmpty()) return {};
     QString uit;
-    Vang(QStringLiteral("#FF11-2"), [&] {
-        const float pond = Naar_Enkel(Lees_Vervangen(kg) * Kg_Pond_Factor);
-        const float stone = Naar_Enkel(static_cast<double>(Pond_Stone_Factor) * pond);
-        uit = Formatteer(stone, u"##0.0");
-    });
+    Vang(QStringLiteral("#FF11-2"), [&] { uit = Reken_Kg_Naar_Stone(kg); });
     return uit;
 }
 
@@ -136,28 +142,32 @@ QString Oz_Naar_Gram(QString& oz)
     return uit;
 }
 
-QString Meter_Naar_Voet_Inch(QString& meter, float deel)
+QString Reken_Meter_Naar_Voet_Inch(QString& meter, float deel)
 {
     if (meter.isEmpty()) return {};
+    const double voet = Lees_Vervangen(meter) * Meter_Voet_Factor;
+    if (!std::isfinite(voet)) throw Fout(Foutomschrijving::Overloop);
+    double heel = std::trunc(voet);
+    const float inches = Naar_Enkel((voet - heel) * Voet_Inch_Factor);
+    // The inches are shown whole, 0 to 11: a fraction that rounds to a
+    // whole foot (11.6 inches) is carried into the feet.
+    double heleInches = Lees_Getal(Formatteer(inches, u"##0"));
+    if (heleInches != 0 && std::fabs(heleInches) >= Voet_Inch_Factor) {
+        heel += heleInches > 0 ? 1 : -1;
+        heleInches = 0;
+    }
+    const float voeten = Naar_Enkel(heel);
+    if (deel == 0)
+        return Algemeen(voeten);
+    if (deel == 1)
+        return Geheel(static_cast<qint64>(heleInches));
+    return {};
+}
+
+QString Meter_Naar_Voet_Inch(QString& meter, float deel)
+{
     QString uit;
-    Vang(QStringLiteral("#FF11-5"), [&] {
-        const double voet = Lees_Vervangen(meter) * Meter_Voet_Factor;
-        if (!std::isfinite(voet)) throw Fout(Foutomschrijving::Overloop);
-        double heel = std::trunc(voet);
-        const float inches = Naar_Enkel((voet - heel) * Voet_Inch_Factor);
-        // The inches are shown whole, 0 to 11: a fraction that rounds to a
-        // whole foot (11.6 inches) is carried into the feet.
-        double heleInches = Lees_Getal(Formatteer(inches, u"##0"));
-        if (heleInches != 0 && std::fabs(heleInches) >= Voet_Inch_Factor) {
-            heel += heleInches > 0 ? 1 : -1;
-            heleInches = 0;
-        }
-        const float voeten = Naar_Enkel(heel);
-        if (deel == 0)
-            uit = Algemeen(voeten);
-        else if (deel == 1)
-            uit = Geheel(static_cast<qint64>(heleInches));
-    });
+    Vang(QStringLiteral("#FF11-5"), [&] { uit = Reken_Meter_Naar_Voet_Inch(meter, deel); });
     return uit;
 }
 

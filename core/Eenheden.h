@@ -19,10 +19,13 @@
 // report with its own code and gives the empty result (no value for
 // `Dagen_Tussen`).
 
+#include "Fout.h"
+
 #include <QString>
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace dv {
 
@@ -49,9 +52,26 @@ QString Voet_Inch_Naar_Meter(QString& voet, QString& inch);
 // The body-mass index, "##.00" ("#FF11-7"). Empty when either is empty; a
 // height of 0 is a division by zero.
 QString Bereken_BMI(QString& lengte, QString& gewicht);
-// The same, reporting nothing: a height or weight that cannot be used (a
-// height of 0, a value beyond a single) throws its Fout.
+// Reken_ before a name: the same, reporting nothing. A stored weight or height
+// that cannot be used (a height of 0 for the index, a value beyond a single)
+// throws its Fout, so that a window that shows many stored values (the day
+// browser) names the day once, and one that shows a single day shows no figure
+// for it, neither with a box of its own.
 QString Reken_BMI(QString& lengte, QString& gewicht);
+QString Reken_Kg_Naar_Pond(QString& kg);
+QString Reken_Kg_Naar_Stone(QString& kg);
+QString Reken_Meter_Naar_Voet_Inch(QString& meter, float deel);
+// The figure `reken` works out with them, or the empty text when a value it
+// reads cannot be used: no figure, and no report.
+template <class F>
+QString Figuur_Of_Leeg(F&& reken)
+{
+    try {
+        return std::forward<F>(reken)();
+    } catch (const Fout&) {
+        return {};
+    }
+}
 // A stored date "dd-mm-yy" as the unit system shows it ("#FF11-8"): "dd-mm-yy"
 // in systems 0 and 2, "mm-dd-yy" in system 1, empty in any other. The
 // variable receives the date rebuilt without leading zeros in the order of
@@ -84,12 +104,19 @@ int Volledig_Jaar(int jaar);
 inline QString Pond_Naar_Kg(const QString& pond) { QString t = pond; return Pond_Naar_Kg(t); }
 inline QString Kg_Naar_Pond(const QString& kg) { QString t = kg; return Kg_Naar_Pond(t); }
 inline QString Kg_Naar_Stone(const QString& kg) { QString t = kg; return Kg_Naar_Stone(t); }
+inline QString Reken_Kg_Naar_Pond(const QString& kg) { QString t = kg; return Reken_Kg_Naar_Pond(t); }
+inline QString Reken_Kg_Naar_Stone(const QString& kg) { QString t = kg; return Reken_Kg_Naar_Stone(t); }
 inline QString Gram_Naar_Oz(const QString& gram) { QString t = gram; return Gram_Naar_Oz(t); }
 inline QString Oz_Naar_Gram(const QString& oz) { QString t = oz; return Oz_Naar_Gram(t); }
 inline QString Meter_Naar_Voet_Inch(const QString& meter, float deel)
 {
     QString t = meter;
     return Meter_Naar_Voet_Inch(t, deel);
+}
+inline QString Reken_Meter_Naar_Voet_Inch(const QString& meter, float deel)
+{
+    QString t = meter;
+    return Reken_Meter_Naar_Voet_Inch(t, deel);
 }
 inline QString Voet_Inch_Naar_Meter(const QString& voet, const QString& inch)
 {
@@ -100,6 +127,11 @@ inline QString Bereken_BMI(const QString& lengte, const QString& gewicht)
 {
     QString l = lengte, g = gewicht;
     return Bereken_BMI(l, g);
+}
+inline QString Reken_BMI(const QString& lengte, const QString& gewicht)
+{
+    QString l = lengte, g = gewicht;
+    return Reken_BMI(l, g);
 }
 inline QString Maak_Datum(const QString& datum) { QString t = datum; return Maak_Datum(t); }
 

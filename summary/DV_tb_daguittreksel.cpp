@@ -180,7 +180,7 @@ DV_tb_daguittreksel::DV_tb_daguittreksel()
     }
     Lijn(Pic_BMI, QStringLiteral("Line2"), 120, 360, 2640);
     Lijn(Pic_BMI, QStringLiteral("Line3"), 120, 2160, 2640);
-    const QString streep = QStringLiteral(": -");
+    const QString& streep = uittreksel::BMI_Geen;
     lbl_lengte = Label(Pic_BMI, QStringLiteral("lbl_lengte"), 1080, 480, 1575, 255, streep);
     lbl_lengte_feet = Label(Pic_BMI, QStringLiteral("lbl_lengte_feet"), 1080, 720, 1575, 255, streep);
     lbl_gewicht = Label(Pic_BMI, QStringLiteral("lbl_gewicht"), 1080, 960, 1575, 255, streep);
@@ -561,7 +561,10 @@ void DV_tb_daguittreksel::Refresh_BMI()
             lbl_ideaalmax->setText((*t->ideaal)[2]);
             lbl_ideaalmax_lbs->setText((*t->ideaal)[3]);
         }
-        if (t->band >= 0) bmiBand_ = t->band;
+        // Without an index (a height or weight that cannot be used) the
+        // arrow points at no band.
+        bmiBand_ = t->band;
+        pic_pijl->setVisible(bmiBand_ >= 0);
         if (bmiBand_ >= 0) {
             const auto [l, top] = uittreksel::Pijl_Plaats(bmiSchaal_, bmiBand_);
             pic_pijl->move(Px(l), Px(top));

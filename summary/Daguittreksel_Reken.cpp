@@ -3,6 +3,7 @@
 #include "core/DV_data.h"
 #include "core/Declarations_language_vars.h"
 #include "core/Eenheden.h"
+#include "core/Fout.h"
 #include "core/Getallen.h"
 #include "core/Totalen.h"
 #include "core/Variabelen.h"
@@ -346,38 +347,61 @@ int BMI_Band(const QString& bmi)
     return 1 + static_cast<int>((2549 - honderdsten) / 50);
 }
 
-std::optional<BMI_Teksten> Bereken_BMI_Paneel(const QString& lengte, const QString& gewicht, const QString& maatsysteem)
+namespace {
+
+// The panel's figures; throws the Fout of a height or weight that one of them
+// cannot be worked out from.
+BMI_Teksten BMI_Figuren(const QString& lengte, const QString& gewicht, const QString& maatsysteem)
 {
-    if (gewicht.isEmpty() || lengte.isEmpty()) return std::nullopt;
+    const QString b = Met_Punt(Reken_BMI(lengte, gewicht));
     const float h = Naar_Enkel(Lees_Getal(lengte));
     const float w = Naar_Enkel(Lees_Getal(gewicht));
-    // A height of 0 is no height: the panel stays as it was.
-    if (h == 0) return std::nullopt;
     BMI_Teksten t;
     const QString sep = QStringLiteral(": ");
     t.lengte = sep + Formatteer(h, u"#.00") + u' ' + T()[97];
-    t.lengte_feet = sep + Meter_Naar_Voet_Inch(lengte, 0) + u'\'' + Meter_Naar_Voet_Inch(lengte, 1) +
+    t.lengte_feet = sep + Reken_Meter_Naar_Voet_Inch(lengte, 0) + u'\'' + Reken_Meter_Naar_Voet_Inch(lengte, 1) +
                     QStringLiteral("''") + u' ' + T()[108];
     const bool metrisch = maatsysteem == u"0";
     const bool imperiaal = maatsysteem == u"1" || maatsysteem == u"2";
     if (metrisch)
         t.gewicht = std::array<QString, 2>{sep + Formatteer(w, u"##0.00") + u' ' + T()[98],
-                                           sep + Kg_Naar_Pond(gewicht) + u' ' + T()[109]};
+                                           sep + Reken_Kg_Naar_Pond(gewicht) + u' ' + T()[109]};
     else if (imperiaal)
-        t.gewicht = std::array<QString, 2>{sep + Kg_Naar_Pond(gewicht) + u' ' + T()[109],
-                                           sep + Kg_Naar_Stone(gewicht) + u' ' + T()[110]};
-    const QString b = Met_Punt(Bereken_BMI(lengte, gewicht));
+        t.gewicht = std::array<QString, 2>{sep + Reken_Kg_Naar_Pond(gewicht) + u' ' + T()[109],
+                                           sep + Reken_Kg_Naar_Stone(gewicht) + u' ' + T()[110]};
     t.bmiscore = sep + b;
     const QString smin = Algemeen(Naar_Enkel(18.5 * h * h));
     const QString smax = Algemeen(Naar_Enkel(25.0 * h * h));
+    // The kilograms cut to five characters, not rounded.
+    const auto kilo = [&](const QString& x) { return sep + x.left(5) + u' ' + T()[98]; };
+    const auto pond = [&](const QString& x) { return sep + Reken_Kg_Naar_Pond(x) + u' ' + T()[109]; };
+    const auto stone = [&](const QString& x) { return sep + Reken_Kg_Naar_Stone(x) + u' ' + T()[110]; };
     if (metrisch)
-        t.ideaal = std::array<QString, 4>{sep + smin.left(5) + u' ' + T()[98], sep + Kg_Naar_Pond(smin) + u' ' + T()[109],
-                                          sep + smax.left(5) + u' ' + T()[98], sep + Kg_Naar_Pond(smax) + u' ' + T()[109]};
+        t.ideaal = std::array<QString, 4>{kilo(smin), pond(smin), kilo(smax), pond(smax)};
     else if (imperiaal)
-        t.ideaal = std::array<QString, 4>{sep + Kg_Naar_Pond(smin) + u' ' + T()[109], sep + Kg_Naar_Stone(smin) + u' ' + T()[110],
-                                          sep + Kg_Naar_Pond(smax) + u' ' + T()[109], sep + Kg_Naar_Stone(smax) + u' ' + T()[110]};
-    t.band = b.isEmpty() ? -1 : BMI_Band(b);
+        t.ideaal = std::array<QString, 4>{pond(smin), stone(smin), pond(smax), stone(smax)};
+    t.band = BMI_Band(b);
     return t;
+}
+
+} // namespace
+
+std::optional<BMI_Teksten> Bereken_BMI_Paneel(const QString& lengte, const QString& gewicht, const QString& maatsysteem)
+{
+    if (gewicht.isEmpty() || lengte.isEmpty()) return std::nullopt;
+    try {
+        return BMI_Figuren(lengte, gewicht, maatsysteem);
+    } catch (const Fout&) {
+        // No figure of a height or weight that cannot be used: every value
+        // shows the panel's mark for none, and no band.
+        BMI_Teksten t;
+        t.lengte = t.lengte_feet = t.bmiscore = BMI_Geen;
+        if (maatsysteem == u"0" || maatsysteem == u"1" || maatsysteem == u"2") {
+            t.gewicht.emplace().fill(BMI_Geen);
+            t.ideaal.emplace().fill(BMI_Geen);
+        }
+        return t;
+    }
 }
 
 BMI_Schaal Teken_BMI_Schaal(double W, double H, double pijlbarBreedte)

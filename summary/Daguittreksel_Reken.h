@@ -159,7 +159,11 @@ struct BMI_Teksten {
     std::optional<std::array<QString, 4>> ideaal;             // min, min second unit, max, max second unit
     int band = -1; // 0 the top band, 1 to 14 `lbl_bmi`(0 to 13), 15 the bottom band
 };
-// Nothing when the height or the weight is missing (empty, or a height of 0).
+// What a value label shows before it has a figure.
+inline const QString BMI_Geen = QStringLiteral(": -");
+// Nothing when the height or the weight is missing (empty): the panel stays as
+// it was. A height or weight that cannot be used (a height of 0, a value
+// beyond a single) gives no figures: every text BMI_Geen, band -1, and no box.
 std::optional<BMI_Teksten> Bereken_BMI_Paneel(const QString& lengte, const QString& gewicht, const QString& maatsysteem);
 // The band for a BMI text ("##.00"), as above.
 int BMI_Band(const QString& bmi);

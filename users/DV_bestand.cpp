@@ -458,7 +458,7 @@ void DV_bestand::Initialize_Window()
             pg_9_a->setText(datum.left(2));
             pg_9_b->setText(datum.mid(std::max<qsizetype>(datum.size() - 5, 0), 2));
             pg_9_c->setText(datum.right(2));
-            txt_gewicht->setText(Systeem() == 0 ? pg_6->text() : Kg_Naar_Pond(pg_6->text()));
+            txt_gewicht->setText(Systeem() == 0 ? pg_6->text() : bestand::Getoonde_Ponden(pg_6->text()));
             cmd_opslaan->setText(Taal_Daginstellingen[63]);
         } else {
             Toolbar_knop_2->setEnabled(true);

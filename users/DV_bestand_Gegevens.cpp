@@ -43,6 +43,7 @@
 namespace dv {
 
 namespace {
+using bestand::Getoonde_Ponden;
 using bestand::Rijen;
 
 const QString CRLF = QStringLiteral("\r\n");
@@ -205,11 +206,11 @@ void DV_bestand::Vul_Profielvelden()
             txt_streefgewicht->setText(pg_10->text());
             txt_gewicht->setText(pg_6->text());
         } else if (systeem == 1 || systeem == 2) {
-            txt_streefgewicht->setText(Kg_Naar_Pond(pg_10->text()));
-            txt_gewicht->setText(Kg_Naar_Pond(pg_6->text()));
+            txt_streefgewicht->setText(Getoonde_Ponden(pg_10->text()));
+            txt_gewicht->setText(Getoonde_Ponden(pg_6->text()));
         }
-        txt_lengte_i1->setText(Meter_Naar_Voet_Inch(pg_5->text(), 0));
-        txt_lengte_i2->setText(Meter_Naar_Voet_Inch(pg_5->text(), 1));
+        txt_lengte_i1->setText(Figuur_Of_Leeg([&] { return Reken_Meter_Naar_Voet_Inch(pg_5->text(), 0); }));
+        txt_lengte_i2->setText(Figuur_Of_Leeg([&] { return Reken_Meter_Naar_Voet_Inch(pg_5->text(), 1); }));
         DrawCoversionsText();
     });
 }
@@ -361,6 +362,11 @@ void DV_bestand::Nieuwe_Gebruiker()
 
 // ---- Units -------------------------------------------------------------------------
 
+QString bestand::Getoonde_Ponden(const QString& kg)
+{
+    return Figuur_Of_Leeg([&] { return Reken_Kg_Naar_Pond(kg); });
+}
+
 void DV_bestand::txt_lengte_m_KeyUp() { pg_5->setText(txt_lengte_m->text()); }
 
 void DV_bestand::txt_lengte_i_KeyUp(bool inches)
@@ -387,27 +393,38 @@ void DV_bestand::DrawCoversionsText()
         const QString h = QString(pg_5->text()).replace(u',', u'.');
         const QString g = QString(pg_10->text()).replace(u',', u'.');
         const QString w = QString(pg_6->text()).replace(u',', u'.');
-        // A measure beyond single precision has no hint: one report, here.
-        for (const QString* maat : {&h, &g, &w}) Naar_Enkel(Getal(*maat));
-        const QString meter = Formatteer(Getal(h), u"0.00") + u' ' + t[96];
-        const auto kg = [&](const QString& x) { return Formatteer(Getal(x), u"##0.00") + u' ' + t[97]; };
-        const auto pond = [&](const QString& x) { return Kg_Naar_Pond(x) + u' ' + t[98]; };
+        // A measure that cannot be used (beyond a single, as a stored value
+        // may be) leaves its hint empty, without a box: the save refuses
+        // it. The other hints stand, and it has its hint again once the box
+        // holds a measure that can be used.
+        const auto hint = [](QLabel* info, const auto& tekst) { info->setText(Figuur_Of_Leeg(tekst)); };
+        const auto getal = [](const QString& x, QStringView formaat) {
+            Naar_Enkel(Getal(x));
+            return Formatteer(Getal(x), formaat);
+        };
+        const auto meter = [&] { return getal(h, u"0.00") + u' ' + t[96]; };
+        const auto kg = [&](const QString& x) { return getal(x, u"##0.00") + u' ' + t[97]; };
+        const auto pond = [&](const QString& x) { return Reken_Kg_Naar_Pond(x) + u' ' + t[98]; };
         switch (Systeem()) {
         case 0:
-            lbl_lengteinfo->setText(u'(' + meter + QStringLiteral(" = ") + Meter_Naar_Voet_Inch(h, 0) + u'\'' +
-                                    Meter_Naar_Voet_Inch(h, 1) + QStringLiteral("'')"));
-            lbl_streefgewichtinfo->setText(u'(' + kg(g) + QStringLiteral(" = ") + pond(g) + u')');
-            lbl_gewichtinfo->setText(u'(' + kg(w) + QStringLiteral(" = ") + pond(w) + u')');
+            hint(lbl_lengteinfo, [&] {
+                return u'(' + meter() + QStringLiteral(" = ") + Reken_Meter_Naar_Voet_Inch(h, 0) + u'\'' +
+                       Reken_Meter_Naar_Voet_Inch(h, 1) + QStringLiteral("'')");
+            });
+            hint(lbl_streefgewichtinfo, [&] { return u'(' + kg(g) + QStringLiteral(" = ") + pond(g) + u')'; });
+            hint(lbl_gewichtinfo, [&] { return u'(' + kg(w) + QStringLiteral(" = ") + pond(w) + u')'; });
             break;
         case 1:
         case 2: {
-            lbl_lengteinfo->setText(u'(' + txt_lengte_i1->text() + u'\'' + txt_lengte_i2->text() +
-                                    QStringLiteral("'' = ") + meter + u')');
+            hint(lbl_lengteinfo, [&] {
+                return u'(' + txt_lengte_i1->text() + u'\'' + txt_lengte_i2->text() + QStringLiteral("'' = ") +
+                       meter() + u')';
+            });
             const auto rechts = [&](const QString& x) {
-                return Systeem() == 1 ? kg(x) : Kg_Naar_Stone(x) + u' ' + t[99];
+                return Systeem() == 1 ? kg(x) : Reken_Kg_Naar_Stone(x) + u' ' + t[99];
             };
-            lbl_streefgewichtinfo->setText(u'(' + pond(g) + QStringLiteral(" = ") + rechts(g) + u')');
-            lbl_gewichtinfo->setText(u'(' + pond(w) + QStringLiteral(" = ") + rechts(w) + u')');
+            hint(lbl_streefgewichtinfo, [&] { return u'(' + pond(g) + QStringLiteral(" = ") + rechts(g) + u')'; });
+            hint(lbl_gewichtinfo, [&] { return u'(' + pond(w) + QStringLiteral(" = ") + rechts(w) + u')'; });
             break;
         }
         default: break;

@@ -6,6 +6,8 @@
 
 #include "core/Variabelen.h"
 
+#include <QString>
+
 namespace dv::bestand {
 
 // The sliders of the own daily targets, row by row: minimum, maximum, small
@@ -23,5 +25,9 @@ constexpr Sliderrij Rijen[6] = {
     {"Slider_ew", 1, 1500, 1, 10, ProfielLid::Behoefte_Protein},
     {"Slider_kdr", 10, 3000, 1, 5, ProfielLid::Behoefte_Carbs},
 };
+
+// The pounds a weight box shows of a stored weight in kilograms: none, and no
+// box, for a weight that cannot be used (beyond a single).
+QString Getoonde_Ponden(const QString& kg);
 
 } // namespace dv::bestand

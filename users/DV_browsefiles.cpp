@@ -43,6 +43,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -293,9 +294,16 @@ void DV_browsefiles::Refresh_Profiel()
         lbl_pr[4]->setText(dubbelepunt + Profiel[Gender]);
         lbl_pr[5]->setText(dubbelepunt + Profiel[Age]);
         const QString lengte = Met_Punt(Profiel[HeightMeter]);
+        // A stored weight or height a figure cannot be worked out from shows
+        // no figure, and no box.
         const auto voetInch = [&] {
-            return dubbelepunt + Meter_Naar_Voet_Inch(lengte, 0) + u'\'' + Meter_Naar_Voet_Inch(lengte, 1) +
-                   QStringLiteral("''");
+            return dubbelepunt + Figuur_Of_Leeg([&] {
+                       return Reken_Meter_Naar_Voet_Inch(lengte, 0) + u'\'' + Reken_Meter_Naar_Voet_Inch(lengte, 1) +
+                              QStringLiteral("''");
+                   });
+        };
+        const auto gewicht = [&](int lid, QString (*eenheid)(const QString&), int woord) {
+            return dubbelepunt + Figuur_Of_Leeg([&] { return eenheid(Profiel[lid]); }) + u' ' + t[woord];
         };
         switch (Maatsysteem()) {
         case 0:
@@ -304,13 +312,13 @@ void DV_browsefiles::Refresh_Profiel()
             lbl_pr[3]->setText(dubbelepunt + Formatteer(Lees_Getal(lengte), u"0.00") + u' ' + t[22]);
             break;
         case 1:
-            lbl_pr[1]->setText(dubbelepunt + Kg_Naar_Pond(Profiel[WeightKG]) + u' ' + t[20]);
-            lbl_pr[2]->setText(dubbelepunt + Kg_Naar_Pond(Profiel[GoalWeightKG]) + u' ' + t[20]);
+            lbl_pr[1]->setText(gewicht(WeightKG, Reken_Kg_Naar_Pond, 20));
+            lbl_pr[2]->setText(gewicht(GoalWeightKG, Reken_Kg_Naar_Pond, 20));
             lbl_pr[3]->setText(voetInch());
             break;
         case 2:
-            lbl_pr[1]->setText(dubbelepunt + Kg_Naar_Stone(Profiel[WeightKG]) + u' ' + t[21]);
-            lbl_pr[2]->setText(dubbelepunt + Kg_Naar_Stone(Profiel[GoalWeightKG]) + u' ' + t[21]);
+            lbl_pr[1]->setText(gewicht(WeightKG, Reken_Kg_Naar_Stone, 21));
+            lbl_pr[2]->setText(gewicht(GoalWeightKG, Reken_Kg_Naar_Stone, 21));
             lbl_pr[3]->setText(voetInch());
             break;
         default: break;
@@ -399,20 +407,29 @@ void DV_browsefiles::Refresh_Files()
                 const QString kg = regel(Daggegevens::WeightKG);
                 cellen[0] = Maak_Datum(regel(Daggegevens::Date));
                 cellen[1] = regel(Daggegevens::Weekdag);
+                // A weight or height that a figure (the pounds, the stones,
+                // the index) cannot be worked out from leaves that figure
+                // empty, and the day is named once with the damaged days.
+                std::optional<QString> reden;
+                const auto figuur = [&reden](const auto& reken) {
+                    try {
+                        return reken();
+                    } catch (const Fout& f) {
+                        if (!reden) reden = f.omschrijving();
+                        return QString();
+                    }
+                };
+                const auto gewicht = [](const QString& getal, QStringView formaat) {
+                    return Formatteer(Lees_Getal(Met_Punt(getal)), formaat);
+                };
                 switch (systeem) {
-                case 0: cellen[2] = Formatteer(Lees_Getal(Met_Punt(kg)), u"#0.00"); break;
-                case 1: cellen[2] = Formatteer(Lees_Getal(Met_Punt(Kg_Naar_Pond(kg))), u"#0.00"); break;
-                case 2: cellen[2] = Formatteer(Lees_Getal(Met_Punt(Kg_Naar_Stone(kg))), u"#0.0"); break;
+                case 0: cellen[2] = gewicht(kg, u"#0.00"); break;
+                case 1: cellen[2] = figuur([&] { return gewicht(Reken_Kg_Naar_Pond(kg), u"#0.00"); }); break;
+                case 2: cellen[2] = figuur([&] { return gewicht(Reken_Kg_Naar_Stone(kg), u"#0.0"); }); break;
                 default: break;
                 }
-                // A weight or height the index cannot be worked out from
-                // leaves the day without one, named with the damaged days.
-                try {
-                    QString lengte = regel(Daggegevens::HeightMeter), gewicht = kg;
-                    cellen[3] = Reken_BMI(lengte, gewicht);
-                } catch (const Fout& f) {
-                    beschadigd.push_back({*r.naam, f.omschrijving()});
-                }
+                cellen[3] = figuur([&] { return Reken_BMI(regel(Daggegevens::HeightMeter), kg); });
+                if (reden) beschadigd.push_back({*r.naam, *reden});
                 if (prioriteit >= 0) {
                     const Voedingsstofkolom& v = Voedingsstoffen[prioriteit];
                     cellen[4] = Formatteer(Lees_Getal(Met_Punt(Veld_Van(r.kop->totalen, v.item))), v.formaat);

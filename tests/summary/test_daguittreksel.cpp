@@ -536,10 +536,7 @@ TEST_F(DaguittrekselTest, BMIPaneelEnPijl)
     // Beside the band's centred text, at its middle whatever its height.
     EXPECT_EQ(Kleur_In(bmi, Kind(QStringLiteral("lbl_bmi(7)")), QPoint(40, 0)), QColor(31, 163, 1));
 
-    // A height of 0 or an empty weight leaves the panel as it was.
-    DV_data.L_gegevens[Daggegevens::HeightMeter] = "0";
-    venster->Refresh_Daguittreksel();
-    DV_data.L_gegevens[Daggegevens::HeightMeter] = "1,75";
+    // An empty weight leaves the panel as it was.
     DV_data.L_gegevens[Daggegevens::WeightKG] = "";
     venster->Refresh_Daguittreksel();
     EXPECT_EQ(Tekst(QStringLiteral("lbl_bmiscore")), ": 22.86");
@@ -550,6 +547,53 @@ TEST_F(DaguittrekselTest, BMIPaneelEnPijl)
     venster->resize(naarPixels(11000), naarPixels(9000));
     EXPECT_NEAR(Kind(QStringLiteral("pic_pijl"))->geometry().center().y(),
                 Kind(QStringLiteral("lbl_bmi(5)"))->geometry().center().y(), 1);
+}
+
+// A day whose weight or height cannot be used (a weight typed by hand far
+// beyond any weight, a height of 0), in every unit system: the window opens
+// without a box and the panel shows no figure (every value ": -", no arrow),
+// also where it showed another day's; once the day has a weight that can be
+// used (as the day dialog's save gives it) the figures follow.
+TEST_F(DaguittrekselTest, EenOnbruikbaarGewichtOfLengteGeeftGeenCijfersEnGeenMelding)
+{
+    const char* waarden[] = {"lbl_lengte", "lbl_lengte_feet", "lbl_gewicht", "lbl_gewicht_lbs", "lbl_bmiscore",
+                             "lbl_ideaalmin", "lbl_ideaalmin_lbs", "lbl_ideaalmax", "lbl_ideaalmax_lbs"};
+    const auto geen_cijfers = [&] {
+        for (const char* naam : waarden) EXPECT_EQ(Tekst(QString::fromLatin1(naam)), ": -") << naam;
+        EXPECT_FALSE(Kind(QStringLiteral("pic_pijl"))->isVisibleTo(Kind(QStringLiteral("Pic_BMI"))));
+    };
+    const auto dag = [](const char* lengte, const char* gewicht) {
+        DV_data.L_gegevens[Daggegevens::HeightMeter] = QString::fromLatin1(lengte);
+        DV_data.L_gegevens[Daggegevens::WeightKG] = QString::fromLatin1(gewicht);
+    };
+    dag("1.80", "1e300");
+    Open(); // any box fails the test
+    venster->Toolbar_ButtonClick(4);
+    geen_cijfers();
+
+    struct Geval {
+        const char* systeem;
+        const char* lengte;
+        const char* gewicht;
+        const char* gewichtregel; // for a weight of 72
+    };
+    const Geval gevallen[] = {
+        {"0", "1.80", "1e300", ": 72.00 kilogram"}, {"1", "1.80", "1e300", ": 158.73 Lbs"},
+        {"2", "1.80", "1e300", ": 158.73 Lbs"},     {"0", "0", "72", ": 72.00 kilogram"},
+        {"1", "0", "72", ": 158.73 Lbs"},           {"2", "0", "72", ": 158.73 Lbs"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string("system ") + g.systeem + ", height " + g.lengte + ", weight " + g.gewicht);
+        Settings[SettingsLid::Maatsysteem] = QString::fromLatin1(g.systeem);
+        dag("1.80", "72");
+        venster->Refresh_Daguittreksel();
+        EXPECT_EQ(Tekst(QStringLiteral("lbl_bmiscore")), ": 22.22");
+        EXPECT_EQ(Tekst(QStringLiteral("lbl_gewicht")), g.gewichtregel);
+        EXPECT_TRUE(Kind(QStringLiteral("pic_pijl"))->isVisibleTo(Kind(QStringLiteral("Pic_BMI"))));
+        dag(g.lengte, g.gewicht);
+        venster->Refresh_Daguittreksel();
+        geen_cijfers();
+    }
 }
 
 TEST_F(DaguittrekselTest, TitelsVanDeTaartPassenInBeideTalen)

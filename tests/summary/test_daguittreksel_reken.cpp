@@ -442,8 +442,20 @@ TEST_F(Reken, BMIPaneelMetrischEnImperiaal)
 
 TEST_F(Reken, BMIZonderLengteOfGewichtNiets)
 {
-    for (auto [lengte, gewicht] : {std::pair{"", "70"}, {"1.75", ""}, {"0", "70"}, {"0,0", "70"}})
+    for (auto [lengte, gewicht] : {std::pair{"", "70"}, {"1.75", ""}})
         EXPECT_FALSE(Bereken_BMI_Paneel(lengte, gewicht, "0")) << lengte << "/" << gewicht;
+    // A height or weight that cannot be used: no figures, in every system.
+    for (auto [lengte, gewicht] : {std::pair{"0", "70"}, {"0,0", "70"}, {"1.75", "1e300"}, {"1e300", "70"},
+                                   {"1.75", "2e38"}, {"1e19", "70"}})
+        for (const char* stelsel : {"0", "1", "2"}) {
+            SCOPED_TRACE(std::string(lengte) + "/" + gewicht + " system " + stelsel);
+            const auto t = Bereken_BMI_Paneel(lengte, gewicht, stelsel);
+            ASSERT_TRUE(t && t->gewicht && t->ideaal);
+            for (const QString& tekst : {t->lengte, t->lengte_feet, t->bmiscore}) EXPECT_EQ(tekst, ": -");
+            for (const QString& tekst : *t->gewicht) EXPECT_EQ(tekst, ": -");
+            for (const QString& tekst : *t->ideaal) EXPECT_EQ(tekst, ": -");
+            EXPECT_EQ(t->band, -1);
+        }
     const auto nul = Bereken_BMI_Paneel("1.75", "0", "0");
     ASSERT_TRUE(nul);
     EXPECT_EQ(nul->bmiscore, ": .00");

@@ -319,17 +319,17 @@ TEST_F(DV_bestandTest, ATypedTwoDigitYearIsOfTheCentury20)
 TEST_F(DV_bestandTest, AWeightBeyondSinglePrecisionIsReportedNeverStored)
 {
     test::ScriptedMeldingen meldingen;
-    meldingen.verwacht().verwacht();
+    meldingen.verwacht();
     Open(0, [&] {
         Vul_Goed();
-        // Pasted text passes no key filter; its hint is reported at once.
+        // Such a weight has no hint, and no box; the save refuses it.
         Ctl("pg_6")->setText(QStringLiteral("9e9999"));
+        EXPECT_EQ(Label("lbl_gewichtinfo"), QString());
         Ctl<QPushButton>("cmd_opslaan")->click();
         EXPECT_EQ(Open_Bestand, 1);
     });
-    ASSERT_EQ(meldingen.boxen().size(), 2u);
-    EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(u"Overflow\r\nTessvik CODE:#F2-9"));
-    EXPECT_TRUE(meldingen.boxen()[1].tekst.endsWith(u"Overflow\r\nTessvik CODE:#F2-6"));
+    ASSERT_EQ(meldingen.boxen().size(), 1u);
+    EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(u"Overflow\r\nTessvik CODE:#F2-6"));
     EXPECT_FALSE(QDir(Gebruikers_Map + "Anna").exists());
     EXPECT_TRUE(DV_data.L_gegevens.isEmpty());
 }
@@ -867,6 +867,49 @@ TEST_F(DV_bestandTest, SettingsOfTheOpenDaySaveItsDetailsAndMarkTheDayChanged)
     EXPECT_TRUE(core.knoppen[4]);
     EXPECT_EQ(browser.gebruikerslijsten, 1);
     EXPECT_EQ(browser.files, 1);
+}
+
+// The open day's weight stored far beyond any weight (typed by hand), in
+// every unit system: the dialog opens without a box, the weight box shows
+// the weight as stored (in kilograms; the pounds of it are a figure, and
+// stay empty), its hint stays empty while the other hints stand; the keys
+// typed in the box give no box either, and a weight that can be used has
+// its hint at once.
+TEST_F(DV_bestandTest, AnOpenDaysWeightThatCannotBeUsedHasNoHintAndNoBox)
+{
+    struct Geval {
+        const char* systeem;
+        QString gewicht, lengtehint, hint; // the box, the height's hint, the weight's hint after "72"
+    };
+    const Geval gevallen[] = {
+        {"0", "1e300", "(1.80 Meter = 5'11'')", "(72.00 KG  = 158.73 Lbs)"},
+        {"1", "", "(5'11'' = 1.80 Meter)", "(72.00 Lbs = 32.66 KG )"},
+        {"2", "", "(5'11'' = 1.80 Meter)", "(72.00 Lbs = 5.1 Stones)"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string("system ") + g.systeem);
+        Settings[SettingsLid::Maatsysteem] = QString::fromLatin1(g.systeem);
+        Open_Dag_Van_Anna(QStringLiteral("Male"));
+        DV_data.L_gegevens[Daggegevens::WeightKG] = QStringLiteral("1e300");
+        Open(1, [&] {
+            QLineEdit* gewicht = Ctl("txt_gewicht");
+            EXPECT_EQ(gewicht->text(), g.gewicht);
+            EXPECT_EQ(Tekst("pg_6"), u"1e300");
+            EXPECT_EQ(Label("lbl_gewichtinfo"), QString());
+            EXPECT_EQ(Label("lbl_lengteinfo"), g.lengtehint);
+            EXPECT_FALSE(Label("lbl_streefgewichtinfo").isEmpty());
+            EXPECT_EQ(Label("lbl_datuminfo"), u"2 January 2024");
+            if (g.systeem[0] == '0') {
+                gewicht->setCursorPosition(gewicht->text().size());
+                Typ(gewicht, QStringLiteral("0"));
+                EXPECT_EQ(Tekst("pg_6"), u"1e3000");
+                EXPECT_EQ(Label("lbl_gewichtinfo"), QString());
+            }
+            gewicht->selectAll();
+            Typ(gewicht, QStringLiteral("72"));
+            EXPECT_EQ(Label("lbl_gewichtinfo"), g.hint);
+        });
+    }
 }
 
 // The gender box shows a stored word that is no entry of its list as it is

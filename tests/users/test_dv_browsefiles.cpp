@@ -263,26 +263,75 @@ TEST_F(DV_browsefilesTest, DamagedDayFilesAreLeftOutAndNamedInOneReport)
               u"i.dvf: Type mismatch\r\nTessvik CODE:#F3-5");
 }
 
-// A day whose weight the index cannot be worked out from (typed by hand far
-// beyond any weight) is listed without an index, and named once with the
-// days that cannot be read: no box of its own.
-TEST_F(DV_browsefilesTest, ADayWhoseWeightCannotBeUsedHasNoIndexAndIsNamedWithTheDamagedDays)
+// The report names the days in the order of their names: those whose index
+// cannot be worked out (found as the rows are made, newest day first) among
+// those that cannot be read (found before), so that neither order shows.
+TEST_F(DV_browsefilesTest, TheReportOfDaysNamesThemInTheOrderOfTheirNames)
 {
     const QString map = Gebruikers_Map + "Anna/Files/";
+    Maak_Dag("Anna", "u.dvf", Daggegevens_Voor("Anna", "01-01-05", "1e300"));
     Maak_Dag("Anna", "w.dvf", Daggegevens_Voor("Anna", "04-05-07", "1e300"));
-    Schrijf_Bestand(map + "g.dvf", QByteArray("\x00\x00\x00\x00", 4));
+    for (const char* naam : {"g.dvf", "z.dvf"}) Schrijf_Bestand(map + naam, QByteArray("\x00\x00\x00\x00", 4));
     test::ScriptedMeldingen meldingen;
     meldingen.verwacht();
     Open([] {
         const QStringList namen = Kolom(2);
-        const qsizetype rij = namen.indexOf(u"w.dvf");
-        ASSERT_GE(rij, 0);
-        EXPECT_EQ(Kolom(6).value(rij), QString());
+        ASSERT_LT(namen.indexOf(u"w.dvf"), namen.indexOf(u"u.dvf")); // newest first
         EXPECT_NE(Kolom(6).value(namen.indexOf(u"a.dvf")), QString()) << "the other days keep their index";
     });
     ASSERT_EQ(meldingen.boxen().size(), 1u);
     EXPECT_EQ(meldingen.boxen()[0].tekst.section(QStringLiteral("\r\n"), 2),
-              u"g.dvf: Bad record number\r\nw.dvf: Overflow\r\nTessvik CODE:#F3-5");
+              u"g.dvf: Bad record number\r\nu.dvf: Overflow\r\nw.dvf: Overflow\r\nz.dvf: Bad record number\r\n"
+              u"Tessvik CODE:#F3-5");
+}
+
+// A stored weight or height that a figure cannot be worked out from (typed
+// by hand far beyond any weight, a height of 0), in every unit system: the
+// figures of it stay empty (the index; the pounds and stones of the weight),
+// the kilograms show as stored, and the day is named once with the days that
+// cannot be read, with no box of its own. The profile's weight likewise.
+TEST_F(DV_browsefilesTest, AStoredValueThatCannotBeUsedHasNoFigureAndIsNamedOnceInEveryUnitSystem)
+{
+    const QString opgeschreven = u'1' + QString(300, u'0') + QStringLiteral(".00");
+    struct Geval {
+        const char* systeem;
+        const char* gewicht;
+        const char* lengte;
+        QString gewichtCel, reden, profielgewicht;
+    };
+    const Geval gevallen[] = {
+        {"0", "1e300", "1.80", opgeschreven, "Overflow", ": 1e300 Kg "},
+        {"1", "1e300", "1.80", "", "Overflow", ":  Lbs"},
+        {"2", "1e300", "1.80", "", "Overflow", ":  Stones"},
+        {"0", "80", "0", "80.00", "Division by zero", ": 80 Kg "},
+        {"1", "80", "0", "176.37", "Division by zero", ": 176.37 Lbs"},
+        {"2", "80", "0", "12.6", "Division by zero", ": 12.6 Stones"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string("system ") + g.systeem + ", weight " + g.gewicht + ", height " + g.lengte);
+        Settings[SettingsLid::Maatsysteem] = QString::fromLatin1(g.systeem);
+        Profielleden anna = Standaardprofiel(QStringLiteral("Anna"));
+        anna[ProfielLid::WeightKG] = QString::fromLatin1(g.gewicht);
+        Maak_Gebruiker(QStringLiteral("Anna"), anna);
+        Kies_Als_Gebruiker(QStringLiteral("Anna"));
+        QStringList dag = Daggegevens_Voor("Anna", "04-05-07", QString::fromLatin1(g.gewicht));
+        dag[Daggegevens::HeightMeter] = QString::fromLatin1(g.lengte);
+        Maak_Dag("Anna", "w.dvf", dag);
+        test::ScriptedMeldingen meldingen;
+        meldingen.verwacht();
+        Open([&] {
+            const QStringList namen = Kolom(2);
+            const qsizetype rij = namen.indexOf(u"w.dvf");
+            ASSERT_GE(rij, 0);
+            EXPECT_EQ(Kolom(5).value(rij), g.gewichtCel);
+            EXPECT_EQ(Kolom(6).value(rij), QString());
+            EXPECT_EQ(Kolom(6).value(namen.indexOf(u"a.dvf")), u"24.69") << "the other days keep their figures";
+            EXPECT_EQ(Label("lbl_pr_1"), g.profielgewicht);
+        });
+        ASSERT_EQ(meldingen.boxen().size(), 1u);
+        EXPECT_EQ(meldingen.boxen()[0].tekst.section(QStringLiteral("\r\n"), 2),
+                  QStringLiteral("w.dvf: ") + g.reden + QStringLiteral("\r\nTessvik CODE:#F3-5"));
+    }
 }
 
 // What a group box shows of its title: "&&" shows "&", a single "&" marks
