@@ -162,6 +162,7 @@ void Invoerregel::Voer_Uit(bool apart)
     ++diepte_;
     insert(w->tekst);
     --diepte_;
+    wachtend_.reset(); // what the rule kept is kept whole: nothing waits
     if (apart) {
         // What comes next starts a step of its own, as after Qt's own paste:
         // the line edit marks the step when its cursor moves.
