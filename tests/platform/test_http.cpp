@@ -116,7 +116,9 @@ void Een_Fout_Met_Box(const Uitkomst& uit, const char* reden = nullptr)
     ASSERT_EQ(uit.boxen.size(), 1);
     EXPECT_TRUE(uit.boxen[0].startsWith(QStringLiteral("No connection:"))) << uit.boxen[0].toStdString();
     EXPECT_FALSE(uit.fout.isEmpty());
-    if (reden) EXPECT_TRUE(uit.fout.startsWith(QString::fromUtf8(reden))) << uit.fout.toStdString();
+    if (reden) {
+        EXPECT_TRUE(uit.fout.startsWith(QString::fromUtf8(reden))) << uit.fout.toStdString();
+    }
     if (qEnvironmentVariableIsSet("DV_TOON_FOUTEN")) std::cout << "    " << uit.fout.toStdString() << "\n";
 }
 
@@ -303,8 +305,8 @@ TEST(HttpOmleidingGevolgd, EveryRedirectionIsFollowedWithItsMethod)
                 EXPECT_EQ(uit.lichaam, methode == HttpMethode::Head ? "" : "2.30");
                 std::vector<QByteArray> verzoeken = https ? veilig.verzoeken : gewoon.verzoeken;
                 verzoeken.erase(std::unique(verzoeken.begin(), verzoeken.end()), verzoeken.end());
-                EXPECT_EQ(verzoeken, (std::vector<QByteArray>{werkwoord + QByteArray(" /begin HTTP/1.1"),
-                                                              werkwoord + QByteArray(" /doel HTTP/1.1")}));
+                EXPECT_EQ(QByteArrayList(verzoeken.begin(), verzoeken.end()).join('\n').toStdString(),
+                          std::string(werkwoord) + " /begin HTTP/1.1\n" + werkwoord + " /doel HTTP/1.1");
             }
 }
 

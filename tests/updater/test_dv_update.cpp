@@ -132,9 +132,10 @@ TEST_F(UpdateTest, AnUpdateBehindA303IsMeasuredByAHeadAndInstalled)
     Update(venster);
     EXPECT_EQ(test::leesBytes(programma), nieuw);
     EXPECT_TRUE(meldingen.boxen().empty()) << meldingen.boxen()[0].tekst.toStdString();
-    EXPECT_EQ(server.verzoeken, (std::vector<QByteArray>{"GET /dorvane/versie.php?appver=2.24 HTTP/1.1",
-                                                         "HEAD /df303 HTTP/1.1", "HEAD /df HTTP/1.1",
-                                                         "GET /df303 HTTP/1.1", "GET /df HTTP/1.1"}));
+    EXPECT_EQ(QByteArrayList(server.verzoeken.begin(), server.verzoeken.end()).join('\n').toStdString(),
+              "GET /dorvane/versie.php?appver=2.24 HTTP/1.1\n"
+              "HEAD /df303 HTTP/1.1\nHEAD /df HTTP/1.1\n"
+              "GET /df303 HTTP/1.1\nGET /df HTTP/1.1");
 }
 
 // Program folders that a command line or a shell would cut or read: each

@@ -373,6 +373,7 @@ TEST_F(UpdateTest, AReplyThatDripsEndsInItsBoxAtTheDeadline)
         SCOPED_TRACE(g.naam);
         server.routes.clear();
         server.druppels.clear();
+        test::schrijfBytes(programma, oud);
         Nieuwere_Versie();
         g.opzet();
         test::ScriptedMeldingen meldingen;
@@ -381,9 +382,11 @@ TEST_F(UpdateTest, AReplyThatDripsEndsInItsBoxAtTheDeadline)
         venster.Form_Load();
         venster.show();
         Update(venster);
-        ASSERT_EQ(meldingen.boxen().size(), 1u);
-        EXPECT_TRUE(meldingen.boxen()[0].tekst.startsWith(g.box)) << meldingen.boxen()[0].tekst.toStdString();
-        EXPECT_EQ(Tekst(venster, "lbl_info"), g.status);
+        EXPECT_EQ(meldingen.boxen().size(), 1u);
+        if (!meldingen.boxen().empty()) {
+            EXPECT_TRUE(meldingen.boxen()[0].tekst.startsWith(g.box)) << meldingen.boxen()[0].tekst.toStdString();
+        }
+        EXPECT_EQ(Tekst(venster, "lbl_info").toStdString(), g.status.toStdString());
         EXPECT_TRUE(Knop(venster)->isEnabled());
         ASSERT_EQ(server.druppels.size(), 1u);
         Wacht_Tot([&] { return server.druppels[0]->afgebroken; }, 5000);
