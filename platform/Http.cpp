@@ -41,10 +41,14 @@ namespace {
 // headers have a limit, and abort() stops the exchange at once.
 //
 // The exchange may end inside one of the socket's own signals (the peer or a
-// proxy closed or reset the connection, a bad reply): the socket is then no
-// longer heard at once, and closed from the event loop once that signal has
-// returned, never inside it (through a proxy, the socket's engine would be
-// deleted inside its own call).
+// proxy closed or reset the connection, a bad reply). The socket is then no
+// longer heard at once, so nothing it still brings reaches the reply, and it
+// is aborted from the event loop once that signal has returned. The queued
+// abort is a precaution, not the mend of a crash seen: abort() deletes the
+// socket's engine and emits the socket's own signals at once, under Qt's code
+// that is still running for the signal. Qt 6.4's engines touch nothing of
+// themselves after they notify (a proxy's tunnel notifies from queued calls),
+// so an abort right there works today; Qt does not promise it.
 class Eenvoudig_Antwoord final : public QNetworkReply {
 public:
     static constexpr qsizetype Max_Kop = 64 * 1024;
