@@ -26,7 +26,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -769,10 +768,7 @@ TEST_F(AddTest, OtherRepliesAndFailuresCountNothingAndKeepTheItem)
         EXPECT_EQ(meldingen.boxen()[0].titel, QStringLiteral("Error #504"));
         EXPECT_EQ(meldingen.boxen()[0].tekst, Tekst({57, 58}));
         if (server.druppel) {
-            // The client's close reaches the server from the event loop.
-            for (QDeadlineTimer grens(5000); !server.druppel->afgebroken && !grens.hasExpired();)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            EXPECT_TRUE(server.druppel->afgebroken) << "the drip ended by itself";
+            EXPECT_TRUE(test::Afgebroken(*server.druppel)) << "the drip ended by itself";
         }
     }
 }

@@ -358,7 +358,7 @@ TEST_F(ZoekTest, AFailedRequestShowsTheErrorThenNoResultsAndIsCounted)
         EXPECT_EQ(Settings[SettingsLid::Opdrachten], QString::number(geval));
     }
     ASSERT_EQ(druppels.size(), 2u);
-    for (const auto& druppel : druppels) EXPECT_TRUE(druppel->afgebroken) << "the drip ended by itself";
+    for (const auto& druppel : druppels) EXPECT_TRUE(test::Afgebroken(*druppel)) << "the drip ended by itself";
 }
 
 // Behind a proxy, a connection that ends before the whole reply, or a tunnel

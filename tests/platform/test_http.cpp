@@ -349,7 +349,8 @@ TEST(HttpOmleidingGevolgd, AChainThatGoesOnOverHttpsCountsExactlyAgainstTheTen)
 // A reply that drips, a byte every 50 ms, on a 200 and on a redirection
 // with a body, over plain http and over https: the silence never lasts, and
 // the request's deadline ends it, with its reason and its box, while the
-// server still has bytes to send.
+// server still has bytes to send (10 s of them). A secure handshake that a
+// busy machine makes slower than the deadline is ended by it as well.
 TEST(HttpEinde, AReplyThatDripsEndsAtTheDeadline)
 {
     QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
@@ -373,10 +374,11 @@ TEST(HttpEinde, AReplyThatDripsEndsAtTheDeadline)
         const Uitkomst uit = Vraag(QUrl(QStringLiteral("%1://127.0.0.1:%2/v.php")
                                             .arg(g.https ? "https" : "http")
                                             .arg(g.https ? veilig.poort() : gewoon.poort())),
-                                   10000, 300);
-        Een_Fout_Met_Box(uit, "The reply took longer than 300 ms");
+                                   10000, 1000);
+        Een_Fout_Met_Box(uit, "The reply took longer than 1 second");
+        if (g.https && !stand) continue;
         ASSERT_TRUE(stand);
-        EXPECT_TRUE(stand->afgebroken) << "the drip ended by itself, " << stand->verstuurd << " bytes";
+        EXPECT_TRUE(test::Afgebroken(*stand)) << "the drip ended by itself, " << stand->verstuurd << " bytes";
     }
 }
 

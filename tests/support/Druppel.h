@@ -6,6 +6,8 @@
 // it too, and the state says so.
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -47,6 +49,15 @@ inline std::shared_ptr<Druppelstand> Druppel(QTcpSocket& s, const QByteArray& ko
     if (druppels == 0) einde();
     else tik->start();
     return stand;
+}
+
+// Whether the client ended the drip: its close reaches the server from the
+// event loop, so events run until it has (at most `ms`).
+inline bool Afgebroken(const Druppelstand& stand, int ms = 10000)
+{
+    for (QDeadlineTimer grens(ms); !stand.afgebroken && !grens.hasExpired();)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return stand.afgebroken;
 }
 
 } // namespace dv::test

@@ -366,7 +366,8 @@ TEST_F(UpdateTest, AReplyThatDripsEndsInItsBoxAtTheDeadline)
              Download_Termijn() = {300, 1 << 20};
              server.routes["/df"].druppel = 100;
          },
-         QStringLiteral("The download failed: The reply took longer than 30"),
+         QStringLiteral("The download failed: The reply took longer than %1 ms")
+             .arg(Downloadtermijn{300, 1 << 20}.ms(nieuw.size())),
          QStringLiteral(" - Error during download, try again.")},
     };
     for (const Geval& g : gevallen) {
@@ -389,8 +390,7 @@ TEST_F(UpdateTest, AReplyThatDripsEndsInItsBoxAtTheDeadline)
         EXPECT_EQ(Tekst(venster, "lbl_info").toStdString(), g.status.toStdString());
         EXPECT_TRUE(Knop(venster)->isEnabled());
         ASSERT_EQ(server.druppels.size(), 1u);
-        Wacht_Tot([&] { return server.druppels[0]->afgebroken; }, 5000);
-        EXPECT_TRUE(server.druppels[0]->afgebroken) << "the drip ended by itself";
+        EXPECT_TRUE(test::Afgebroken(*server.druppels[0])) << "the drip ended by itself";
         Oud_Programma_Onaangeroerd();
         Netwerk_Timeout_Ms() = 3000;
         Download_Termijn() = {};
