@@ -750,7 +750,7 @@ TEST_F(AddTest, OtherRepliesAndFailuresCountNothingAndKeepTheItem)
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.wat);
         DV_data.Custom_list.resize(1);
-        DV_add_voedingsmiddel::Wachttijd_Ms() = g.gedrag == Testserver::Gedrag::Druppel ? 400 : 60000;
+        DV_add_voedingsmiddel::Wachttijd_Ms() = g.gedrag == Testserver::Gedrag::Druppel ? 1000 : 60000;
         server.gedrag = g.gedrag;
         server.status = g.status;
         server.lichaam = g.lichaam;

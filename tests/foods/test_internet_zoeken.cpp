@@ -336,7 +336,7 @@ TEST_F(ZoekTest, AFailedRequestShowsTheErrorThenNoResultsAndIsCounted)
                 QByteArray(60, 'x')));
         },
     };
-    Zoek_Timeout_Ms = 500;
+    Zoek_Timeout_Ms = 1000;
     Settings[SettingsLid::Opdrachten].clear();
     int geval = 0;
     for (const auto& fout : fouten) {

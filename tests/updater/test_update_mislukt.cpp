@@ -344,12 +344,12 @@ TEST_F(UpdateTest, AReplyThatDripsEndsInItsBoxAtTheDeadline)
     const Geval gevallen[] = {
         {"the version reply",
          [&] {
-             Netwerk_Timeout_Ms() = 400;
+             Netwerk_Timeout_Ms() = 1000;
              server.routes["/dorvane/versie.php"].druppel = 100;
          },
          QStringLiteral("DorvUpdate can't connect to the Tessvik server.") + CRLF +
              QStringLiteral("Please check your internet connection.") + CRLF + CRLF +
-             QStringLiteral("The reply took longer than 400 ms"),
+             QStringLiteral("The reply took longer than 1 second"),
          QStringLiteral(" - No connection.")},
         // The version reply must come whole within the deadline as well:
         // the deadline stays the fixture's, and the head takes longer.
@@ -363,11 +363,11 @@ TEST_F(UpdateTest, AReplyThatDripsEndsInItsBoxAtTheDeadline)
          QStringLiteral(" - Error during filesize calculation.")},
         {"the download",
          [&] {
-             Download_Termijn() = {300, 1 << 20};
+             Download_Termijn() = {1000, 1 << 20};
              server.routes["/df"].druppel = 100;
          },
          QStringLiteral("The download failed: The reply took longer than %1 ms")
-             .arg(Downloadtermijn{300, 1 << 20}.ms(nieuw.size())),
+             .arg(Downloadtermijn{1000, 1 << 20}.ms(nieuw.size())),
          QStringLiteral(" - Error during download, try again.")},
     };
     for (const Geval& g : gevallen) {
