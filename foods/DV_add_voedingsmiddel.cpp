@@ -514,6 +514,7 @@ void DV_add_voedingsmiddel::cmd_opslaan_Click()
             {
                 platform::Zandloper zandloper;
                 Inet1->zetTimeout(Wachttijd_Ms());
+                Inet1->zetTermijn(Wachttijd_Ms());
                 Inet1->Execute(adres);
                 if (Inet1->StillExecuting()) {
                     QEventLoop lus;

@@ -116,6 +116,7 @@ void DV_tb_lijsten::Zoek_Op_Internet()
 
         Inet1->zetMaxGrootte(Max_Zoekantwoord);
         Inet1->zetTimeout(Zoek_Timeout_Ms);
+        Inet1->zetTermijn(Zoek_Timeout_Ms);
         Inet1->Execute(QUrl::fromEncoded(adres));
         if (Inet1->StillExecuting()) {
             platform::Zandloper zandloper;

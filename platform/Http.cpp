@@ -41,10 +41,14 @@ namespace {
 // headers have a limit, and abort() stops the exchange at once.
 //
 // The exchange may end inside one of the socket's own signals (the peer or a
-// proxy closed or reset the connection, a bad reply): the socket is then no
-// longer heard at once, and closed from the event loop once that signal has
-// returned, never inside it (through a proxy, the socket's engine would be
-// deleted inside its own call).
+// proxy closed or reset the connection, a bad reply). The socket is then no
+// longer heard at once, so nothing it still brings reaches the reply, and it
+// is aborted from the event loop once that signal has returned. The queued
+// abort is a precaution, not the mend of a crash seen: abort() deletes the
+// socket's engine and emits the socket's own signals at once, under Qt's code
+// that is still running for the signal. Qt 6.4's engines touch nothing of
+// themselves after they notify (a proxy's tunnel notifies from queued calls),
+// so an abort right there works today; Qt does not promise it.
 class Eenvoudig_Antwoord final : public QNetworkReply {
 public:
     static constexpr qsizetype Max_Kop = 64 * 1024;
@@ -345,7 +349,13 @@ private:
 
 } // namespace
 
-HttpClient::HttpClient(QObject* ouder) : QObject(ouder), net_(new QNetworkAccessManager(this)) {}
+HttpClient::HttpClient(QObject* ouder)
+    : QObject(ouder), net_(new QNetworkAccessManager(this)), termijn_(new QTimer(this))
+{
+    termijn_->setSingleShot(true);
+    termijn_->setTimerType(Qt::PreciseTimer);
+    connect(termijn_, &QTimer::timeout, this, &HttpClient::termijnVerstreken);
+}
 
 HttpClient::~HttpClient()
 {
@@ -364,6 +374,9 @@ void HttpClient::Execute(const QUrl& adres, HttpMethode methode)
     Cancel();
     ++verzoek_;
     sprongen_ = 0;
+    // The deadline holds for the whole request, its redirections included.
+    if (termijnMs_ > 0) termijn_->start(termijnMs_);
+    else termijn_->stop();
     Begin(adres, methode);
 }
 
@@ -421,6 +434,7 @@ void HttpClient::losmaken()
 void HttpClient::Cancel()
 {
     if (!StillExecuting()) return;
+    termijn_->stop();
     losmaken();
     teMelden_ = false;
     ++verzoek_; // what is still to be reported of it is not
@@ -429,6 +443,7 @@ void HttpClient::Cancel()
 
 void HttpClient::eindig(HttpStaat staat)
 {
+    termijn_->stop();
     losmaken();
     teMelden_ = true;
     meldLater(staat);
@@ -555,9 +570,16 @@ void HttpClient::volgOmleiding()
     // Qt's engine has followed every redirection it follows by the time
     // its reply ends; a plain http request follows one itself (to http or
     // https).
-    if (!dynamic_cast<Eenvoudig_Antwoord*>(reply_) || !volgende.isValid() ||
-        (schema != u"http" && schema != u"https") || volgende.host().isEmpty()) {
+    if (!dynamic_cast<Eenvoudig_Antwoord*>(reply_) || !volgende.isValid()) {
         mislukt(QStringLiteral("Redirection not followed: ") + volgende.toDisplayString());
+        return;
+    }
+    if (schema != u"http" && schema != u"https") {
+        mislukt(QStringLiteral("Redirection to a scheme other than http or https: ") + volgende.toDisplayString());
+        return;
+    }
+    if (volgende.host().isEmpty()) {
+        mislukt(QStringLiteral("Redirection to an address without a host: ") + volgende.toDisplayString());
         return;
     }
     if (sprongen_ >= Max_Sprongen) {
@@ -568,16 +590,28 @@ void HttpClient::volgOmleiding()
         mislukt(QStringLiteral("Redirection refused: ") + volgende.toDisplayString());
         return;
     }
-    const HttpMethode methode = status_ == 303 ? HttpMethode::Get : methode_;
+    // The method stays: a GET stays a GET, and a HEAD stays a HEAD, on a
+    // 303 too (only a request with a body becomes a GET there, and this
+    // client sends none).
     losmaken();
     ++sprongen_;
-    Begin(volgende, methode);
+    Begin(volgende, methode_);
 }
 
 QString HttpClient::statusTekst() const
 {
     const QString reden = reply_ ? reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString() : QString();
     return QStringLiteral("HTTP ") + geheel(status_) + (reden.isEmpty() ? QString() : u' ' + reden);
+}
+
+void HttpClient::termijnVerstreken()
+{
+    if (!reply_) return;
+    const int ms = termijn_->interval();
+    const QString tijd = ms % 1000 == 0 ? geheel(ms / 1000) + (ms == 1000 ? QStringLiteral(" second")
+                                                                          : QStringLiteral(" seconds"))
+                                        : geheel(ms) + QStringLiteral(" ms");
+    mislukt(QStringLiteral("The reply took longer than ") + tijd);
 }
 
 void HttpClient::mislukt(const QString& omschrijving)

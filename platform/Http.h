@@ -18,8 +18,14 @@
 // request (Fout), not a reply, and so is a body larger than the limit (64 KiB
 // unless set otherwise): the body is never held beyond it. So is a
 // redirection that is not followed (past the tenth, to a scheme other than
-// http or https, without an address, refused) and any other 3xx status. A HEAD request has
-// no body; its "Content-Length" may announce any size.
+// http or https, without a host, without an address, refused) and any other
+// 3xx status. A redirection keeps the method: a HEAD stays a HEAD, on a 303
+// too. A HEAD request has no body; its "Content-Length" may announce any size.
+//
+// A request may have two time limits: one for silence (nothing moves for that
+// long) and a deadline for the whole request, redirections included, which
+// also ends a reply that keeps arriving a byte at a time. Either ends the
+// request as failed (Fout) with its reason.
 //
 // Waits are a local QEventLoop that lets window events run; there is no busy
 // loop. Signals may be handled by code that destroys the client; the client
@@ -38,6 +44,7 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QTimer;
 
 namespace dv::platform {
 
@@ -103,6 +110,9 @@ public:
     // Settings of the requests that follow. A request fails when nothing
     // moves for `ms` milliseconds, connecting included (0: no time-out).
     void zetTimeout(int ms) { timeoutMs_ = ms; }
+    // A request fails when it has not ended `ms` milliseconds after Execute,
+    // however steadily its bytes arrive (0: no deadline).
+    void zetTermijn(int ms) { termijnMs_ = ms; }
     // Asks for the body as it is stored ("Accept-Encoding: identity"): no
     // compressed transfer, so that the body's size is the announced size.
     void zetOngecomprimeerd(bool aan) { ongecomprimeerd_ = aan; }
@@ -135,6 +145,8 @@ private:
     QString statusTekst() const;
     // Ends the running request as failed with `omschrijving`.
     void mislukt(const QString& omschrijving);
+    // The deadline has passed.
+    void termijnVerstreken();
     // Lets go of the connection and reports `staat` (11 or 12) from the event loop.
     void eindig(HttpStaat staat);
     // Reports `staat` of the running request from the event loop, unless
@@ -154,6 +166,8 @@ private:
     HttpMethode methode_ = HttpMethode::Get;
     bool ontvangenGemeld_ = false;
     int timeoutMs_ = 0;
+    int termijnMs_ = 0;
+    QTimer* termijn_ = nullptr; // the running request's deadline
     bool ongecomprimeerd_ = false;
     std::function<bool(const QUrl&)> omleidingToets_;
     std::function<bool(QByteArrayView)> ontvanger_;

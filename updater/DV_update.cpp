@@ -37,8 +37,10 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include <unistd.h>
 
@@ -101,6 +103,18 @@ int& Netwerk_Timeout_Ms()
 {
     static int ms = 20000;
     return ms;
+}
+
+int Downloadtermijn::ms(qint64 bytes) const
+{
+    const qint64 termijn = vloerMs + std::max<qint64>(bytes, 0) * 1000 / std::max(bytesPerSeconde, 1);
+    return static_cast<int>(std::min<qint64>(termijn, std::numeric_limits<int>::max()));
+}
+
+Downloadtermijn& Download_Termijn()
+{
+    static Downloadtermijn termijn;
+    return termijn;
 }
 
 QString Kilobytes_Tekst(qint64 bytes)
@@ -356,6 +370,7 @@ void DV_update::Connect()
     const QUrl adres = platform::Versie_Verzoek(Versie_Adres(), lokaleVersie_);
     Status(QStringLiteral(" - Connecting"));
     Inet1->zetTimeout(Netwerk_Timeout_Ms());
+    Inet1->zetTermijn(Netwerk_Timeout_Ms());
     Inet1->Execute(adres, HttpMethode::Get);
     Inet1->Wacht();
 }
@@ -399,9 +414,13 @@ qint32 DV_update::Vraag_Bestandsgrootte(const QString& adres)
 {
     grootteBezig_ = true;
     grootteFout_ = false;
+    inetDownloadFile->zetTermijn(Netwerk_Timeout_Ms());
     inetDownloadFile->Execute(QUrl(adres), HttpMethode::Head);
     inetDownloadFile->Wacht();
     const qint32 grootte = grootteFout_ ? -1 : Lees_Grootte(inetDownloadFile->GetHeader("Content-length"));
+    grootteReden_ = grootteFout_   ? inetDownloadFile->ResponseInfo()
+                    : grootte == -1 ? QStringLiteral("The server announced no usable size for the download.")
+                                    : QString();
     grootteBezig_ = false;
     if (grootteFout_ && !gesloten_) Status(QStringLiteral(" - Error during filesize calculation."));
     return grootte;
@@ -418,7 +437,7 @@ void DV_update::DownloadFile(const QString& strSrcHTTPFile, const QString& strDe
     bestandsgrootte_ = Vraag_Bestandsgrootte(strSrcHTTPFile);
     if (gesloten_) return;
     if (bestandsgrootte_ == -1) {
-        Melding(QStringLiteral("Error getting file information."), Icoon::Geen);
+        Melding(QStringLiteral("Error getting file information.") + Regel + Regel + grootteReden_, Icoon::Geen);
         // Nothing was fetched: the user may try again, as after every failed download.
         cmd_update->setEnabled(true);
         emit Sequentie_Klaar();
@@ -433,6 +452,7 @@ void DV_update::DownloadFile(const QString& strSrcHTTPFile, const QString& strDe
     schrijfFout_ = false;
     downloadBezig_ = true;
     inetDownloadFile->zetMaxGrootte(bestandsgrootte_);
+    inetDownloadFile->zetTermijn(Download_Termijn().ms(bestandsgrootte_));
     inetDownloadFile->zetOntvanger([this](QByteArrayView stuk) { return Download_Stuk(stuk); });
     inetDownloadFile->Execute(QUrl(strSrcHTTPFile), HttpMethode::Get);
 }

@@ -33,8 +33,18 @@ class Tijdelijk_Bestand;
 // The folder the updater takes as its own (tests point it elsewhere); "" is
 // the folder of the running executable.
 void Zet_Eigen_Map(const QString& map);
-// How long a request may stand still (connecting included) before it fails.
+// How long a request may stand still (connecting included) before it fails;
+// the version request and the size request must also have ended within it.
 int& Netwerk_Timeout_Ms();
+// The download's deadline: `vloerMs` for connecting and the server's first
+// answer, plus the announced bytes at `bytesPerSeconde`, a slow but real
+// rate (a 5 MB program: 60 s + 1221 s). Tests shorten it.
+struct Downloadtermijn {
+    int vloerMs = 60 * 1000;
+    int bytesPerSeconde = 4 * 1024;
+    int ms(qint64 bytes) const;
+};
+Downloadtermijn& Download_Termijn();
 // The progress text of `bytes` (whole kilobytes and their fraction, cut and
 // never rounded).
 QString Kilobytes_Tekst(qint64 bytes);
@@ -136,6 +146,7 @@ private:
     bool geladen_ = false;
     bool verbindingMislukt_ = false;
     bool grootteFout_ = false;
+    QString grootteReden_; // why the size request gave no size
     bool schrijfFout_ = false;
     bool gesloten_ = false;
     QTimer* wachtOpHoofdprogramma_ = nullptr; // looks whether the main program still runs

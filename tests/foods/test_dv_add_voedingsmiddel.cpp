@@ -15,6 +15,7 @@
 #include "foods/Registreer.h"
 #include "platform/Codec1252.h"
 #include "platform/ui/Opbouw.h"
+#include "tests/support/Druppel.h"
 #include "tests/support/Echte_Boxen.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/Invoerroutes.h"
@@ -44,10 +45,11 @@ using platform::Icoon;
 using test::Regel;
 
 // A food item service on 127.0.0.1: records the target of each request and
-// answers with scripted bytes, drops the connection, or never answers.
+// answers with scripted bytes, drops the connection, never answers, or
+// sends its answer a byte at a time.
 class Testserver final : public QObject {
 public:
-    enum class Gedrag { Antwoord, Verbreek, Zwijg };
+    enum class Gedrag { Antwoord, Verbreek, Zwijg, Druppel };
 
     Testserver()
     {
@@ -60,6 +62,12 @@ public:
                     doelen << QString::fromLatin1(buffer.split(' ').value(1));
                     buffer.clear();
                     if (gedrag == Gedrag::Zwijg) return;
+                    if (gedrag == Gedrag::Druppel) {
+                        druppel = test::Druppel(*s, status + "\r\nContent-Length: " + QByteArray::number(lichaam.size()) +
+                                                        "\r\n\r\n",
+                                                lichaam);
+                        return;
+                    }
                     if (gedrag == Gedrag::Antwoord)
                         s->write(status + "\r\nContent-Length: " + QByteArray::number(lichaam.size()) +
                                  "\r\nConnection: close\r\n\r\n" + lichaam);
@@ -76,6 +84,7 @@ public:
     Gedrag gedrag = Gedrag::Antwoord;
     QByteArray status = "HTTP/1.1 200 OK";
     QByteArray lichaam = "OK";
+    std::shared_ptr<test::Druppelstand> druppel;
 };
 
 class AddTest : public testing::Test {
@@ -756,10 +765,16 @@ TEST_F(AddTest, OtherRepliesAndFailuresCountNothingAndKeepTheItem)
         {"another reply", Testserver::Gedrag::Antwoord, "HTTP/1.1 200 OK", "NOT OK", false},
         {"error page", Testserver::Gedrag::Antwoord, "HTTP/1.1 500 Internal Server Error", "<html>OK</html>", true},
         {"dropped connection", Testserver::Gedrag::Verbreek, "", "", true},
+        // Never silent, and ended by the request's deadline.
+        {"a reply that drips", Testserver::Gedrag::Druppel, "HTTP/1.1 200 OK", QByteArray(200, 'x'), true},
     };
+    struct Terug {
+        ~Terug() { DV_add_voedingsmiddel::Wachttijd_Ms() = 60000; }
+    } terug;
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.wat);
         DV_data.Custom_list.resize(1);
+        DV_add_voedingsmiddel::Wachttijd_Ms() = g.gedrag == Testserver::Gedrag::Druppel ? 1000 : 60000;
         server.gedrag = g.gedrag;
         server.status = g.status;
         server.lichaam = g.lichaam;
@@ -776,6 +791,9 @@ TEST_F(AddTest, OtherRepliesAndFailuresCountNothingAndKeepTheItem)
         ASSERT_EQ(meldingen.boxen().size(), 1u);
         EXPECT_EQ(meldingen.boxen()[0].titel, QStringLiteral("Error #504"));
         EXPECT_EQ(meldingen.boxen()[0].tekst, Tekst({57, 58}));
+        if (server.druppel) {
+            EXPECT_TRUE(test::Afgebroken(*server.druppel)) << "the drip ended by itself";
+        }
     }
 }
 

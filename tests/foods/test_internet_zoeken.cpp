@@ -14,6 +14,7 @@
 #include "foods/DV_tb_lijsten.h"
 #include "foods/Registreer.h"
 #include "platform/Codec1252.h"
+#include "tests/support/Druppel.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/ScriptedMeldingen.h"
 #include "tests/support/Testproxy.h"
@@ -338,6 +339,9 @@ TEST_F(ZoekTest, ALongPasteIsCutToTheBoxAndItsQuoteToALine)
 TEST_F(ZoekTest, AFailedRequestShowsTheErrorThenNoResultsAndIsCounted)
 {
     const QByteArray groot(int(Max_Zoekantwoord) + 1, 'a');
+    // A reply that drips, a byte every 50 ms, ends at the request's deadline
+    // while the server still has bytes to send.
+    std::vector<std::shared_ptr<test::Druppelstand>> druppels;
     const std::function<void(QTcpSocket&)> fouten[] = {
         [](QTcpSocket& s) { s.write("HTTP/1.1 500 Internal Server Error\r\nContent-Length: 5\r\n\r\n\xBC\xBC\xBC\xBC\xBC"); },
         [](QTcpSocket& s) { s.abort(); },                          // dropped connection
@@ -350,8 +354,18 @@ TEST_F(ZoekTest, AFailedRequestShowsTheErrorThenNoResultsAndIsCounted)
         [](QTcpSocket& s) { // a redirection to itself, every time
             s.write("HTTP/1.1 301 Moved Permanently\r\nLocation: /modules/dvzoek.php\r\nContent-Length: 0\r\n\r\n");
         },
+        [&](QTcpSocket& s) { // a record that drips
+            const QByteArray lichaam = R("Soep") + Einde;
+            druppels.push_back(test::Druppel(
+                s, "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(lichaam.size()) + "\r\n\r\n", lichaam));
+        },
+        [&](QTcpSocket& s) { // a redirection whose body drips
+            druppels.push_back(test::Druppel(
+                s, "HTTP/1.1 302 Found\r\nLocation: /modules/dvzoek.php\r\nContent-Length: 60\r\n\r\n",
+                QByteArray(60, 'x')));
+        },
     };
-    Zoek_Timeout_Ms = 500;
+    Zoek_Timeout_Ms = 1000;
     Settings[SettingsLid::Opdrachten].clear();
     int geval = 0;
     for (const auto& fout : fouten) {
@@ -372,6 +386,8 @@ TEST_F(ZoekTest, AFailedRequestShowsTheErrorThenNoResultsAndIsCounted)
         ++geval;
         EXPECT_EQ(Settings[SettingsLid::Opdrachten], QString::number(geval));
     }
+    ASSERT_EQ(druppels.size(), 2u);
+    for (const auto& druppel : druppels) EXPECT_TRUE(test::Afgebroken(*druppel)) << "the drip ended by itself";
 }
 
 // Behind a proxy, a connection that ends before the whole reply, or a tunnel

@@ -13,6 +13,7 @@
 #include <QSslSocket>
 #include <QTcpServer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
     quint16 poort() const { return serverPort(); }
 
     QByteArray antwoord;
+    // When set, each request is answered through this, given its request
+    // line, in place of `antwoord`; its reply says "Connection: close" itself.
+    std::function<void(QTcpSocket&, const QByteArray& regel)> beantwoord;
     std::vector<QByteArray> verzoeken;
 
 protected:
@@ -48,13 +52,15 @@ protected:
             *binnen += s->readAll();
             const qsizetype kop = binnen->indexOf("\r\n\r\n");
             if (kop < 0) return;
-            verzoeken.push_back(binnen->left(binnen->indexOf("\r\n")));
+            const QByteArray regel = binnen->left(binnen->indexOf("\r\n"));
+            verzoeken.push_back(regel);
             // One request a connection, and the reply says so; the client
             // closes it. (Closed by the server, a connection may end before
             // the client has read the reply, and the client sends the
             // request again on a new one, where it would count twice.)
             QObject::disconnect(s, &QSslSocket::readyRead, nullptr, nullptr);
             QObject::connect(s, &QSslSocket::readyRead, s, [s] { s->readAll(); });
+            if (beantwoord) return beantwoord(*s, regel);
             QByteArray a = antwoord;
             a.insert(a.indexOf("\r\n") + 2, "Connection: close\r\n");
             s->write(a);

@@ -22,6 +22,7 @@
 
 #include <sys/socket.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -43,6 +44,7 @@ struct Verloop {
     Einde einde = Einde::Sluiten;
     bool vanProxy = false; // the proxy answers the CONNECT itself and makes no tunnel
     int verzoeken = 1;     // the requests the client makes, redirections followed included
+    const char* reden = nullptr; // how the client's reason begins, over plain http
 };
 
 // The ways the far server ends a connection before a whole reply.
@@ -79,16 +81,28 @@ inline std::vector<Verloop> Proxy_Weigeringen()
 }
 
 // Redirections the client does not follow, each answered to every request:
-// one to the same address again (followed ten times, then no more), one to
-// another scheme, one without an address, and a status that is not followed.
+// one to the same address again (followed ten times, then no more), two to
+// another scheme (one with a host), one to an http address without a host
+// (each refused by one check alone), one without an address, and a status
+// that is not followed.
 inline std::vector<Verloop> Omleidingen_Niet_Gevolgd()
 {
+    const auto naar = [](const char* adres) {
+        return "HTTP/1.1 302 Found\r\nLocation: " + QByteArray(adres) + "\r\nContent-Length: 0\r\n\r\n";
+    };
     return {
         {"redirect_loop", "HTTP/1.1 301 Moved Permanently\r\nLocation: /dorvane/versie.php\r\nContent-Length: 0\r\n\r\n",
-         Einde::Sluiten, false, 11},
-        {"redirect_to_file", "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n"},
-        {"redirect_without_location", "HTTP/1.1 302 Found\r\nContent-Length: 0\r\n\r\n"},
-        {"status_300", "HTTP/1.1 300 Multiple Choices\r\nLocation: /dorvane/versie.php\r\nContent-Length: 0\r\n\r\n"},
+         Einde::Sluiten, false, 11, "Too many redirections"},
+        {"redirect_to_ftp", naar("ftp://host/x"), Einde::Sluiten, false, 1,
+         "Redirection to a scheme other than http or https: ftp://host/x"},
+        {"redirect_to_a_file_on_localhost", naar("file://localhost/etc/passwd"), Einde::Sluiten, false, 1,
+         "Redirection to a scheme other than http or https: file://localhost/etc/passwd"},
+        {"redirect_to_no_host", naar("http:///etc/passwd"), Einde::Sluiten, false, 1,
+         "Redirection to an address without a host: http:///etc/passwd"},
+        {"redirect_without_location", "HTTP/1.1 302 Found\r\nContent-Length: 0\r\n\r\n", Einde::Sluiten, false, 1,
+         "Redirection without an address (HTTP 302 Found)"},
+        {"status_300", "HTTP/1.1 300 Multiple Choices\r\nLocation: /dorvane/versie.php\r\nContent-Length: 0\r\n\r\n",
+         Einde::Sluiten, false, 1, "HTTP 300 Multiple Choices"},
     };
 }
 
@@ -135,6 +149,9 @@ public:
     // When set, the far server plays `verloop` at the first bytes it gets,
     // whatever they are (a secure handshake), not at a request's head.
     bool eersteBytes = false;
+    // When set, the far server answers each request through this, given its
+    // request line, in place of `verloop`.
+    std::function<void(QTcpSocket&, const QByteArray& regel)> beantwoord;
     std::vector<QByteArray> tunnels;   // the CONNECT lines
     std::vector<QByteArray> verzoeken; // the request lines to the far server
 
@@ -163,6 +180,7 @@ private:
                 return;
             }
             verzoeken.push_back(regel);
+            if (beantwoord) return beantwoord(*s, regel);
             Speel(s, verloop.antwoord, verloop.einde);
         });
     }

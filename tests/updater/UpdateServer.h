@@ -3,6 +3,8 @@
 // HEAD by path (the query is ignored) from a table of routes, and records
 // every request line.
 
+#include "tests/support/Druppel.h"
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QObject>
@@ -31,6 +33,8 @@ struct Route {
     bool stil = false;    // never answers
     qint64 afbreken = -1; // sends only this many bytes of the body, then closes
     qint64 pauzeNa = -1;  // sends this many bytes of the body, then the rest when the test lets it go (Stuur_Rest)
+    int druppel = 0;      // the first this many bytes of the answer to a GET (head included) go one every 50 ms
+    int headDruppel = 0;  // the same for the answer to a HEAD
 };
 
 // A route that answers with `lichaam`, and one that never answers.
@@ -94,6 +98,7 @@ public:
     std::map<QByteArray, Route> routes;
     std::vector<QByteArray> verzoeken;
     std::vector<QByteArray> koppen; // each request's whole head
+    std::vector<std::shared_ptr<Druppelstand>> druppels; // the answers that dripped
 
 private:
     std::vector<std::pair<QPointer<QTcpSocket>, QByteArray>> resten_;
@@ -121,6 +126,10 @@ private:
             return;
         }
         if (!head) antwoord += route.afbreken >= 0 ? route.lichaam.left(route.afbreken) : route.lichaam;
+        if (const int n = head ? route.headDruppel : route.druppel; n > 0) {
+            druppels.push_back(Druppel(*s, {}, antwoord, n));
+            return;
+        }
         auto stuur = [s, antwoord] {
             s->write(antwoord);
             s->disconnectFromHost();

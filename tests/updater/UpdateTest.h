@@ -113,6 +113,7 @@ protected:
         update::Vrijgavesleutel_Herstellen();
         platform::herstelOpenen();
         update::Netwerk_Timeout_Ms() = 20000;
+        update::Download_Termijn() = {};
     }
 
     QString Handtekening(const QByteArray& bytes)

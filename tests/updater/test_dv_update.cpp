@@ -114,6 +114,30 @@ TEST_F(UpdateTest, SignedNewerVersionReplacesTheProgramAndStartsIt)
     EXPECT_EQ(test::leesBytes(settingsPad), settingsBytes) << "the settings file is only read";
 }
 
+// A signed update of 300 KB behind a 303 of the download's host: the size
+// request follows it as a HEAD (a GET would fetch the whole program, past the
+// limit of a reply held in memory), and the download follows it as a GET.
+TEST_F(UpdateTest, AnUpdateBehindA303IsMeasuredByAHeadAndInstalled)
+{
+    nieuw = Programma(u"2.30", QByteArray(150 * 1024, 'n'));
+    ASSERT_GT(nieuw.size(), 300 * 1000);
+    Antwoord_Van_Server({QStringLiteral("2.30"), server.basis() + QStringLiteral("/df303"), Handtekening(nieuw)});
+    server.routes["/df"] = test::Inhoud(nieuw);
+    server.routes["/df303"].status = 303;
+    server.routes["/df303"].extra = "Location: /df\r\n";
+    test::ScriptedMeldingen meldingen;
+    DV_update venster;
+    venster.Form_Load();
+    venster.show();
+    Update(venster);
+    EXPECT_EQ(test::leesBytes(programma), nieuw);
+    EXPECT_TRUE(meldingen.boxen().empty()) << meldingen.boxen()[0].tekst.toStdString();
+    EXPECT_EQ(QByteArrayList(server.verzoeken.begin(), server.verzoeken.end()).join('\n').toStdString(),
+              "GET /dorvane/versie.php?appver=2.24 HTTP/1.1\n"
+              "HEAD /df303 HTTP/1.1\nHEAD /df HTTP/1.1\n"
+              "GET /df303 HTTP/1.1\nGET /df HTTP/1.1");
+}
+
 // Program folders that a command line or a shell would cut or read: each
 // awkward character on its own, then all of them in one name.
 const QStringList Lastige_Mappen = {

@@ -7,6 +7,7 @@
 
 #include "platform/Systeem.h"
 #include "tests/support/Echte_Boxen.h"
+#include "tests/support/Httpsserver.h"
 #include "tests/support/Schermteksten.h"
 #include "tests/support/ScriptedMeldingen.h"
 #include "tests/support/Testproxy.h"
@@ -48,6 +49,14 @@ TEST_F(UpdateTest, RefusedOrFailedDownloadsLeaveTheOldProgramByteForByte)
     };
     const QString fout = QStringLiteral(" - Error during download, try again.");
     const QString geweigerd = QStringLiteral(" - Dorvane FOOD is not updated.");
+    // The size request's box gives its reason under its sentence.
+    const QString grootteFout = QStringLiteral("Error getting file information.") + CRLF + CRLF;
+    const QString geenGrootte = QStringLiteral("The server announced no usable size for the download.");
+    // An https server whose certificate this process does not trust.
+    const QSslConfiguration gewoon = QSslConfiguration::defaultConfiguration();
+    test::Httpsserver onbekend;
+    QSslConfiguration::setDefaultConfiguration(gewoon);
+    const QString veiligAdres = QStringLiteral("https://127.0.0.1:%1/df").arg(onbekend.poort());
     const Geval gevallen[] = {
         {"signature of other bytes", [&] { Nieuwere_Versie(Handtekening(oud)); },
          QStringLiteral("The download is not signed with the release key of Dorvane FOOD.") + CRLF + Niet_Bijgewerkt,
@@ -97,39 +106,48 @@ TEST_F(UpdateTest, RefusedOrFailedDownloadsLeaveTheOldProgramByteForByte)
          Icoon::Kritiek, QStringLiteral(" - No newer version on server."), 0},
         {"not found",
          [&] { Antwoord_Van_Server({QStringLiteral("2.30"), DownloadAdres() + u'x', Handtekening(nieuw)}); },
-         QStringLiteral("Error getting file information."), Icoon::Geen,
+         grootteFout + QStringLiteral("HTTP 404 Not Found"), Icoon::Geen,
          QStringLiteral(" - Error during filesize calculation."), 0},
         // A server that refuses the size request or announces no usable
-        // size: the box, and the user may try again.
+        // size: the box with its reason, and the user may try again.
         {"size request refused",
          [&] {
              Nieuwere_Versie();
              server.routes["/df"].status = 405;
          },
-         QStringLiteral("Error getting file information."), Icoon::Geen,
+         grootteFout + QStringLiteral("HTTP 405 Not Found"), Icoon::Geen,
          QStringLiteral(" - Error during filesize calculation."), 0},
         {"no size announced",
          [&] {
              Nieuwere_Versie();
              server.routes["/df"].headLengte = -2;
          },
-         QStringLiteral("Error getting file information."), Icoon::Geen,
-         QStringLiteral(" - Downloading new version (2.30)."), 0},
+         grootteFout + geenGrootte, Icoon::Geen, QStringLiteral(" - Downloading new version (2.30)."), 0},
         {"a size that is no number",
          [&] {
              Nieuwere_Versie();
              server.routes["/df"].headLengte = -2;
              server.routes["/df"].extra = "Content-Length: many\r\n";
          },
-         QStringLiteral("Error getting file information."), Icoon::Geen,
-         QStringLiteral(" - Downloading new version (2.30)."), 0},
+         grootteFout + geenGrootte, Icoon::Geen, QStringLiteral(" - Downloading new version (2.30)."), 0},
         {"a size of 0",
          [&] {
              Nieuwere_Versie();
              server.routes["/df"].headLengte = 0;
          },
-         QStringLiteral("Error getting file information."), Icoon::Geen,
-         QStringLiteral(" - Downloading new version (2.30)."), 0},
+         grootteFout + geenGrootte, Icoon::Geen, QStringLiteral(" - Downloading new version (2.30)."), 0},
+        {"a redirection loop",
+         [&] {
+             Nieuwere_Versie();
+             server.routes["/df"].status = 302;
+             server.routes["/df"].extra = "Location: /df\r\n";
+         },
+         grootteFout + QStringLiteral("Too many redirections"), Icoon::Geen,
+         QStringLiteral(" - Error during filesize calculation."), 0},
+        {"a certificate that is not trusted",
+         [&] { Antwoord_Van_Server({QStringLiteral("2.30"), veiligAdres, Handtekening(nieuw)}); },
+         grootteFout + QStringLiteral("SSL handshake failed"), Icoon::Geen,
+         QStringLiteral(" - Error during filesize calculation."), 0},
         // The download's host may not be left through a redirection either.
         {"redirected to a foreign host",
          [&] {
@@ -139,7 +157,7 @@ TEST_F(UpdateTest, RefusedOrFailedDownloadsLeaveTheOldProgramByteForByte)
              server.routes["/df"].status = 302;
              server.routes["/df"].extra = "Location: http://localhost:" + QByteArray::number(server.poort()) + "/df2\r\n";
          },
-         QStringLiteral("Error getting file information."), Icoon::Geen,
+         grootteFout + QStringLiteral("Redirection refused: http://localhost:%1/df2").arg(server.poort()), Icoon::Geen,
          QStringLiteral(" - Error during filesize calculation."), 0},
         {"temporary file cannot be made",
          [&] {
@@ -309,6 +327,74 @@ TEST_F(UpdateTest, ClosingTheWindowDuringTheDownloadCancelsIt)
     EXPECT_EQ(Tekst(venster, "lbl_info"), QStringLiteral(" - DorvUpdate is canceled!"));
     Wacht_Tot([] { return false; }, 200);
     Oud_Programma_Onaangeroerd();
+}
+
+// A reply that drips, a byte every 50 ms, is never silent for long: the
+// version reply, the head of the size request's reply, the download. Each
+// request's deadline ends it, with its box and its reason, while the server
+// still has bytes to send, and the user may try again.
+TEST_F(UpdateTest, AReplyThatDripsEndsInItsBoxAtTheDeadline)
+{
+    struct Geval {
+        const char* naam;
+        std::function<void()> opzet;
+        QString box; // the start of the box's text
+        QString status;
+    };
+    const Geval gevallen[] = {
+        {"the version reply",
+         [&] {
+             Netwerk_Timeout_Ms() = 1000;
+             server.routes["/dorvane/versie.php"].druppel = 100;
+         },
+         QStringLiteral("DorvUpdate can't connect to the Tessvik server.") + CRLF +
+             QStringLiteral("Please check your internet connection.") + CRLF + CRLF +
+             QStringLiteral("The reply took longer than 1 second"),
+         QStringLiteral(" - No connection.")},
+        // The version reply must come whole within the deadline as well:
+        // the deadline stays the fixture's, and the head takes longer.
+        {"the head of the size request's reply",
+         [&] {
+             server.routes["/df"].extra = "X-Padding: " + QByteArray(200, 'p') + "\r\n";
+             server.routes["/df"].headDruppel = 200;
+         },
+         QStringLiteral("Error getting file information.") + CRLF + CRLF +
+             QStringLiteral("The reply took longer than 3 seconds"),
+         QStringLiteral(" - Error during filesize calculation.")},
+        {"the download",
+         [&] {
+             Download_Termijn() = {1000, 1 << 20};
+             server.routes["/df"].druppel = 100;
+         },
+         QStringLiteral("The download failed: The reply took longer than %1 ms")
+             .arg(Downloadtermijn{1000, 1 << 20}.ms(nieuw.size())),
+         QStringLiteral(" - Error during download, try again.")},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        server.routes.clear();
+        server.druppels.clear();
+        test::schrijfBytes(programma, oud);
+        Nieuwere_Versie();
+        g.opzet();
+        test::ScriptedMeldingen meldingen;
+        meldingen.verwacht();
+        DV_update venster;
+        venster.Form_Load();
+        venster.show();
+        Update(venster);
+        EXPECT_EQ(meldingen.boxen().size(), 1u);
+        if (!meldingen.boxen().empty()) {
+            EXPECT_TRUE(meldingen.boxen()[0].tekst.startsWith(g.box)) << meldingen.boxen()[0].tekst.toStdString();
+        }
+        EXPECT_EQ(Tekst(venster, "lbl_info").toStdString(), g.status.toStdString());
+        EXPECT_TRUE(Knop(venster)->isEnabled());
+        ASSERT_EQ(server.druppels.size(), 1u);
+        EXPECT_TRUE(test::Afgebroken(*server.druppels[0])) << "the drip ended by itself";
+        Oud_Programma_Onaangeroerd();
+        Netwerk_Timeout_Ms() = 3000;
+        Download_Termijn() = {};
+    }
 }
 
 // ---- Versions that are not newer, and no server ---------------------------------------------
