@@ -234,14 +234,20 @@ inline void Naar_Eind(QWidget* box)
     else qobject_cast<QPlainTextEdit*>(box)->moveCursor(QTextCursor::End);
 }
 
+inline void Naar_Begin(QWidget* box)
+{
+    if (auto* regel = qobject_cast<QLineEdit*>(box)) regel->home(false);
+    else qobject_cast<QPlainTextEdit*>(box)->moveCursor(QTextCursor::Start);
+}
+
 } // namespace invoer_detail
 
 // Every text of the table by every route into each box of `vakken`, which
 // `vind` finds by name: the box holds what its kind keeps, behind what it
-// held. Then the same from a text the rule refuses that the program put in:
-// its last character deleted and brought back by Ctrl+Z, the text brought
-// in, undone by Ctrl+Z and brought in again keeps the same each time, within
-// the box's limit. `leeg` empties a box; `daarna` checks what follows from
+// held. Then the same from a text the rule refuses that the program put in,
+// two characters the rule refuses: the first deleted, then the last, which
+// Ctrl+Z brings back; the text brought in, undone by Ctrl+Z and brought in
+// again keeps the same each time, within the box's limit. `leeg` empties a box; `daarna` checks what follows from
 // the box's text (a hidden field it feeds).
 template <class Vind, class Leeg, class Daarna>
 void Elke_Route(const std::vector<Invoervak>& vakken, Vind vind, Leeg leeg, Daarna daarna)
@@ -272,19 +278,26 @@ void Elke_Route(const std::vector<Invoervak>& vakken, Vind vind, Leeg leeg, Daar
                 EXPECT_EQ(Inhoud(box), voor + passend(voor));
                 daarna(vak.naam, box);
 
-                const QString begin = Geweigerde_Begintekst(vak.soort);
-                const QString erbij = passend(begin);
-                Zet(box, begin);
+                const QString geweigerd = Geweigerde_Begintekst(vak.soort);
+                Zet(box, geweigerd + geweigerd);
+                Naar_Begin(box);
+                Druk(box, Qt::Key_Delete);
                 Naar_Eind(box);
                 Druk(box, Qt::Key_Backspace);
                 ASSERT_EQ(Inhoud(box), QString());
                 Ongedaan(box);
-                ASSERT_EQ(Inhoud(box), begin) << "an undo brings back what the box held";
+                // A text box of several lines undoes the two deletes as one.
+                const QString begin = Inhoud(box);
+                ASSERT_TRUE(begin == geweigerd || (regels && begin == geweigerd + geweigerd))
+                    << "an undo brings back what the box held";
+                const QString erbij = passend(begin);
                 for (int keer = 0; keer < 2; ++keer) {
                     SCOPED_TRACE(keer == 0 ? "after an undo" : "after a second undo");
                     Naar_Eind(box);
                     Breng(box, route, tekst);
                     EXPECT_EQ(Inhoud(box), begin + erbij);
+                    // (When nothing came in, Ctrl+Z would undo the delete.)
+                    if (erbij.isEmpty()) continue;
                     Ongedaan(box);
                     EXPECT_EQ(Inhoud(box), begin) << "what came in is one step that Ctrl+Z undoes";
                 }
