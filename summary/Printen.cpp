@@ -198,22 +198,30 @@ void Persoonlijke_Gegevens(Pen& pen, const QString& datum)
     pen.Emfase(false, false);
 
     const QString& systeem = Settings[SettingsLid::Maatsysteem];
-    QString gewicht = Profiel[ProfielLid::WeightKG];
-    QString doel = Profiel[ProfielLid::GoalWeightKG];
+    const QString& lengte = Profiel[ProfielLid::HeightMeter];
+    // A weight in pounds or stones; none of a stored weight that cannot be
+    // used, and no box of its own.
+    const auto gewicht_van = [&](const QString& kg) -> QString {
+        if (systeem != u"1" && systeem != u"2") return Formatteer(Lees_Getal(kg), u"##0.00");
+        return Figuur_Of_Leeg([&] {
+            return Formatteer(Lees_Getal(systeem == u"1" ? Reken_Kg_Naar_Pond(kg) : Reken_Kg_Naar_Stone(kg)),
+                              u"##0.00");
+        });
+    };
+    const QString gewicht = gewicht_van(Profiel[ProfielLid::WeightKG]);
+    const QString doel = gewicht_van(Profiel[ProfielLid::GoalWeightKG]);
     QString eenheid = Taal_Printen[6];
     QString hoogte;
     if (systeem == u"1" || systeem == u"2") {
-        const bool us = systeem == u"1";
-        gewicht = us ? Kg_Naar_Pond(gewicht) : Kg_Naar_Stone(gewicht);
-        doel = us ? Kg_Naar_Pond(doel) : Kg_Naar_Stone(doel);
-        eenheid = Taal_Printen[us ? 39 : 45];
-        hoogte = Meter_Naar_Voet_Inch(Profiel[ProfielLid::HeightMeter], 0) + QStringLiteral("'") +
-                 Meter_Naar_Voet_Inch(Profiel[ProfielLid::HeightMeter], 1) + QStringLiteral("'' ") + Taal_Printen[40];
+        eenheid = Taal_Printen[systeem == u"1" ? 39 : 45];
+        hoogte = Figuur_Of_Leeg([&] {
+                     return Reken_Meter_Naar_Voet_Inch(lengte, 0) + QStringLiteral("'") +
+                            Reken_Meter_Naar_Voet_Inch(lengte, 1) + QStringLiteral("''");
+                 }) +
+                 u' ' + Taal_Printen[40];
     } else {
-        hoogte = Profiel[ProfielLid::HeightMeter] + u' ' + Taal_Printen[4];
+        hoogte = lengte + u' ' + Taal_Printen[4];
     }
-    gewicht = Formatteer(Lees_Getal(gewicht), u"##0.00");
-    doel = Formatteer(Lees_Getal(doel), u"##0.00");
 
     const int lid[] = {ProfielLid::Name,     ProfielLid::Address1, ProfielLid::Address2, ProfielLid::City,
                        ProfielLid::Province, ProfielLid::Postcode, ProfielLid::Country};

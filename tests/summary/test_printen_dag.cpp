@@ -182,6 +182,29 @@ TEST_F(PrintenTest, UnitSystemsAndOunces)
     EXPECT_EQ(Op(8000, 1100), "Date: 06-05-26");
 }
 
+// A stored weight or height that cannot be used prints no figure in pounds,
+// stones or feet, and shows no box (an unexpected box fails the test).
+TEST_F(PrintenTest, AStoredMeasureThatCannotBeUsedPrintsNoFigure)
+{
+    Profiel[ProfielLid::WeightKG] = QStringLiteral("1e300");
+    Profiel[ProfielLid::HeightMeter] = QStringLiteral("1e300");
+    const struct {
+        const char *systeem, *lengte, *gewicht;
+    } gevallen[] = {
+        {"1", "Height:  Feet , Inch", "Weight:  Lbs"},
+        {"2", "Height:  Feet , Inch", "Weight:  Stones"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.systeem);
+        Zet_Pagina(11200, 16000);
+        Settings[SettingsLid::Maatsysteem] = QString::fromLatin1(g.systeem);
+        Print_Daguittreksel();
+        EXPECT_EQ(Op(8000, 1300), g.lengte);
+        EXPECT_EQ(Op(8000, 1500), g.gewicht);
+        EXPECT_EQ(Op(8000, 1700).substr(0, 13), "Goal weight: ") << "the goal weight still has its figure";
+    }
+}
+
 TEST_F(PrintenTest, RowsThatDoNotFitGoOnOnTheNextPage)
 {
     // A page 6000 twips high takes eight rows (3200 to 5300) under the header:
