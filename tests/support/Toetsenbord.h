@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace dv::test {
@@ -84,6 +87,37 @@ public:
     Toetsenbord& Zelfde_Tijd(QEvent::Type soort, Qt::Key toets, Qt::KeyboardModifiers mod = Qt::NoModifier)
     {
         return Event(soort, toets, mod, false);
+    }
+    // A dead key `dood` tapped, then `letter`, as X11 gives them through Qt's
+    // compose input context. The context takes each press before it reaches
+    // the program while the object with the focus accepts input methods: the
+    // dead key's press is then kept back, and the letter's press becomes the
+    // composed text `samen`, committed to the object that has the focus then.
+    // Where the object with the focus takes no input method, the dead key's
+    // press reaches the window as a key without text, and the letter comes
+    // uncomposed. The releases always come as keys.
+    Toetsenbord& Dode_Toets(Qt::Key dood, Qt::Key letter, const QString& samen)
+    {
+        auto bezig = std::make_shared<bool>(false); // the context holds the dead key
+        klok() += 1000;
+        const ulong druk = klok();
+        Dan([=] {
+            *bezig = Invoer_Aanvaard();
+            if (!*bezig) Stuur(QEvent::KeyPress, dood, Qt::NoModifier, false, druk);
+        });
+        Los(dood);
+        klok() += 1000;
+        const ulong letterDruk = klok();
+        Dan([=] {
+            if (*bezig && Invoer_Aanvaard()) {
+                QInputMethodEvent commit;
+                commit.setCommitString(samen);
+                QCoreApplication::sendEvent(Invoerdoel(), &commit);
+            } else {
+                Stuur(QEvent::KeyPress, letter, Qt::NoModifier, false, letterDruk);
+            }
+        });
+        return Los(letter);
     }
     // `stap` runs between the keys (a check, or what a user does with the mouse).
     Toetsenbord& Dan(std::function<void()> stap)
@@ -198,12 +232,34 @@ private:
         return doel;
     }
 
+    // The object with the focus in the window that takes the keys, which an
+    // input method talks to (Qt's offscreen platform leaves no window active
+    // when a menu closes; a window system gives the focus back).
+    static QObject* Invoerdoel()
+    {
+        QWidget* doel = Doel();
+        QWindow* venster = doel ? doel->window()->windowHandle() : QGuiApplication::focusWindow();
+        return venster ? venster->focusObject() : nullptr;
+    }
+
+    // Whether that object accepts input methods, as Qt's input context asks it.
+    static bool Invoer_Aanvaard()
+    {
+        QObject* focus = Invoerdoel();
+        if (!focus) return false;
+        QInputMethodQueryEvent vraag(Qt::ImEnabled);
+        QCoreApplication::sendEvent(focus, &vraag);
+        return vraag.value(Qt::ImEnabled).toBool();
+    }
+
     static void Stuur(QEvent::Type soort, Qt::Key toets, Qt::KeyboardModifiers mod, bool herhaald, ulong tijd)
     {
         QWidget* doel = Doel();
         QWindow* venster = doel ? doel->window()->windowHandle() : QGuiApplication::focusWindow();
         if (!venster) return; // every window of the program has gone: the key goes to another program
-        const char teken = toets == Qt::Key_Delete ? '\x7f' : QTest::keyToAscii(toets);
+        // A dead key gives no text of its own.
+        const bool dood = toets >= Qt::Key_Dead_Grave && toets <= Qt::Key_Dead_Longsolidusoverlay;
+        const char teken = toets == Qt::Key_Delete ? '\x7f' : dood ? '\0' : QTest::keyToAscii(toets);
         const QString tekst = teken ? QString(QChar::fromLatin1(teken)) : QString();
         // As Qt takes a key from the window system: a shortcut first, unless
         // the focused widget overrides it.
