@@ -49,6 +49,53 @@ inline const char* Naam(Herhaling h)
     return "";
 }
 
+// Whether the object with the focus accepts input methods, as Qt's input
+// context knows it: Qt asks the focus object when it changes and when a
+// widget calls QInputMethod::update for Qt::ImEnabled, and the context goes
+// by that answer until it asks again, not by the object's state at a key.
+class Invoerstaat : public QObject {
+public:
+    static bool Aanvaard() { return Van().aanvaard_; }
+    // Starts following the focus, before the keys that rely on it.
+    static Invoerstaat& Van()
+    {
+        static Invoerstaat* staat = new Invoerstaat;
+        return *staat;
+    }
+
+protected:
+    bool eventFilter(QObject* doel, QEvent* event) override
+    {
+        // QInputMethod::update asks the focus object.
+        if (event->type() == QEvent::InputMethodQuery && !vraagt_ &&
+            (static_cast<QInputMethodQueryEvent*>(event)->queries() & Qt::ImEnabled) &&
+            doel == QGuiApplication::focusObject())
+            aanvaard_ = Vraag(doel);
+        return false;
+    }
+
+private:
+    Invoerstaat() : QObject(QCoreApplication::instance())
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        connect(qGuiApp, &QGuiApplication::focusObjectChanged, this, [this](QObject* o) { aanvaard_ = Vraag(o); });
+        aanvaard_ = Vraag(QGuiApplication::focusObject());
+    }
+
+    bool Vraag(QObject* o)
+    {
+        if (!o) return false;
+        vraagt_ = true;
+        QInputMethodQueryEvent vraag(Qt::ImEnabled);
+        QCoreApplication::sendEvent(o, &vraag);
+        vraagt_ = false;
+        return vraag.value(Qt::ImEnabled).toBool();
+    }
+
+    bool aanvaard_ = false;
+    bool vraagt_ = false;
+};
+
 class Toetsenbord {
 public:
     // `toets` goes down.
@@ -90,14 +137,17 @@ public:
     }
     // A dead key `dood` tapped, then `letter`, as X11 gives them through Qt's
     // compose input context. The context takes each press before it reaches
-    // the program while the object with the focus accepts input methods: the
-    // dead key's press is then kept back, and the letter's press becomes the
-    // composed text `samen`, committed to the object that has the focus then.
-    // Where the object with the focus takes no input method, the dead key's
-    // press reaches the window as a key without text, and the letter comes
-    // uncomposed. The releases always come as keys.
+    // the program while the object with the focus accepts input methods (as
+    // Qt last asked it, Invoerstaat): the dead key's press is then kept back,
+    // and the letter's press becomes the composed text `samen`, committed to
+    // the object that has the focus then. Where the object with the focus
+    // takes no input method, the dead key's press reaches the window as a key
+    // without text, and the letter comes uncomposed. The releases always come
+    // as keys.
     Toetsenbord& Dode_Toets(Qt::Key dood, Qt::Key letter, const QString& samen)
     {
+        Invoerstaat::Van();
+        Venster_Actief();
         auto bezig = std::make_shared<bool>(false); // the context holds the dead key
         klok() += 1000;
         const ulong druk = klok();
@@ -232,24 +282,39 @@ private:
         return doel;
     }
 
-    // The object with the focus in the window that takes the keys, which an
-    // input method talks to (Qt's offscreen platform leaves no window active
-    // when a menu closes; a window system gives the focus back).
-    static QObject* Invoerdoel()
+    // The window that takes the keys, and the object with the focus there,
+    // which an input method talks to.
+    static QWindow* Sleutelvenster()
     {
         QWidget* doel = Doel();
-        QWindow* venster = doel ? doel->window()->windowHandle() : QGuiApplication::focusWindow();
+        return doel ? doel->window()->windowHandle() : QGuiApplication::focusWindow();
+    }
+    static QObject* Invoerdoel()
+    {
+        QWindow* venster = Sleutelvenster();
         return venster ? venster->focusObject() : nullptr;
     }
+    // A popup menu never becomes the window system's active window, so the
+    // window whose menu closes stays active; Qt's offscreen platform makes
+    // the menu active and leaves none when it closes. Makes the window that
+    // takes the keys the active one again, as it is on the desktop.
+    Toetsenbord& Venster_Actief()
+    {
+        Dan([] {
+            QWindow* venster = Sleutelvenster();
+            if (venster && venster != QGuiApplication::focusWindow()) venster->requestActivate();
+        });
+        return Wacht_Tot([] {
+            QWindow* venster = Sleutelvenster();
+            return !venster || venster == QGuiApplication::focusWindow();
+        });
+    }
 
-    // Whether that object accepts input methods, as Qt's input context asks it.
+    // Whether the input context takes the keys now (the window that takes
+    // them made the active one first).
     static bool Invoer_Aanvaard()
     {
-        QObject* focus = Invoerdoel();
-        if (!focus) return false;
-        QInputMethodQueryEvent vraag(Qt::ImEnabled);
-        QCoreApplication::sendEvent(focus, &vraag);
-        return vraag.value(Qt::ImEnabled).toBool();
+        return Invoerdoel() && Invoerstaat::Aanvaard();
     }
 
     static void Stuur(QEvent::Type soort, Qt::Key toets, Qt::KeyboardModifiers mod, bool herhaald, ulong tijd)
