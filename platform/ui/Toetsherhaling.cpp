@@ -134,9 +134,9 @@ private:
     // the box, and the text it makes ends the bar's mode and goes to the box
     // (Verlaat_Menubalk). Qt's input context takes a key (on X11 the compose
     // context, a dead key and the letter after it) only while the object
-    // with the focus accepts input methods, as a menu bar does not: the dead
-    // key came to the bar as a key without text, and the letter after it
-    // reached the box uncomposed. The query is answered by the box.
+    // with the focus accepts input methods, which a menu bar does not: the
+    // dead key would come to the bar as a key without text, and the letter
+    // after it would reach the box uncomposed. The box answers the query.
     bool Invoer_Voor_Vak(QObject* doel, QEvent* vraag)
     {
         const auto* balk = qobject_cast<const QMenuBar*>(doel);
