@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -78,11 +80,19 @@ protected:
             Focus_Weg(qobject_cast<QWidget*>(doel), static_cast<QFocusEvent*>(event)->reason());
             return false;
         }
+        if (soort == QEvent::FocusIn) {
+            // The menu bar may now stand in for a box (Invoer_Voor_Vak):
+            // Qt asked it before it had the focus.
+            if (qobject_cast<QMenuBar*>(doel)) QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+            return false;
+        }
+        if (soort == QEvent::InputMethodQuery) return Invoer_Voor_Vak(doel, event);
+        const auto* widget = qobject_cast<const QWidget*>(doel);
+        if (soort == QEvent::InputMethod) return Verlaat_Menubalk(widget, event) && Naar_Vak(widget, event);
         if (soort != QEvent::KeyPress && soort != QEvent::KeyRelease && soort != QEvent::ShortcutOverride)
             return false;
         auto* toets = static_cast<QKeyEvent*>(event);
-        const auto* widget = qobject_cast<const QWidget*>(doel);
-        if (Verlaat_Menubalk(widget, toets) && Naar_Vak(toets)) return true;
+        if (Verlaat_Menubalk(widget, toets) && Naar_Vak(widget, toets)) return true;
         if (Vastgehouden(widget, toets)) {
             // Taken: no shortcut runs on a repeat, and the press that
             // follows is dropped here too.
@@ -104,31 +114,56 @@ protected:
     }
 
 private:
-    // The box that gave the focus to the menu bar as Alt alone marked it;
-    // forgotten when the menu bar loses the focus.
+    // The box that gave the focus to the menu bar as Alt alone marked it
+    // (or as Escape shut a menu that F10 opened). It is kept while the bar's
+    // menus open and shut, which take the focus from the bar and give it back
+    // (Escape in a menu leaves the bar marked), and forgotten when the bar
+    // loses the focus in any other way.
     void Focus_Weg(QWidget* widget, Qt::FocusReason reden)
     {
         if (!widget) return;
-        if (qobject_cast<QMenuBar*>(widget)) voorMenubalk_.clear();
-        else if (reden == Qt::MenuBarFocusReason) voorMenubalk_ = widget;
+        if (qobject_cast<QMenuBar*>(widget)) {
+            if (reden != Qt::PopupFocusReason) voorMenubalk_.clear();
+        } else if (reden == Qt::MenuBarFocusReason) {
+            voorMenubalk_ = widget;
+        }
     }
 
-    // A key that is not the menu bar's, pressed while Alt alone has marked
-    // it: the focus goes back to the box that had it, which ends the menu
-    // bar's keyboard mode, and the key goes to that box as if the bar had
-    // not been marked (the box's shortcut override first, then the press,
-    // which the window hands to the box now that it has the focus; a press
-    // that came without its override is handed on here).
-    bool Naar_Vak(QKeyEvent* toets)
+    // The menu bar marked by Alt alone stands in for the box before it
+    // towards the input method: a dead key typed now is composed as it is in
+    // the box, and the text it makes ends the bar's mode and goes to the box
+    // (Verlaat_Menubalk). Qt's input context takes a key (on X11 the compose
+    // context, a dead key and the letter after it) only while the object
+    // with the focus accepts input methods, which a menu bar does not: the
+    // dead key would come to the bar as a key without text, and the letter
+    // after it would reach the box uncomposed. The box answers the query.
+    bool Invoer_Voor_Vak(QObject* doel, QEvent* vraag)
+    {
+        const auto* balk = qobject_cast<const QMenuBar*>(doel);
+        QWidget* vak = voorMenubalk_;
+        if (!balk || !vak || !balk->hasFocus()) return false;
+        QCoreApplication::sendEvent(vak, vraag);
+        return true;
+    }
+
+    // An event that ends the keyboard mode of the menu bar `balk` (a key that
+    // is not the bar's, or an input method's text): the focus goes back to
+    // the box that had it before Alt, which ends the mode, and the event goes
+    // to that box as if the bar had not been marked (for a key the box's
+    // shortcut override first, then the press, which the window hands to the
+    // box now that it has the focus; a press that came without its override
+    // is handed on here). When the focus cannot leave the bar, the event goes
+    // on to the bar.
+    bool Naar_Vak(const QWidget* balk, QEvent* event)
     {
         QWidget* vak = voorMenubalk_;
         if (!vak || !vak->isVisible() || !vak->isEnabled()) return false;
         vak->setFocus(Qt::MenuBarFocusReason);
         QWidget* nu = QApplication::focusWidget();
-        if (!nu) return false;
-        const std::unique_ptr<QKeyEvent> doorgegeven(toets->clone());
+        if (!nu || nu == balk) return false;
+        const std::unique_ptr<QEvent> doorgegeven(event->clone());
         QCoreApplication::sendEvent(nu, doorgegeven.get());
-        toets->setAccepted(doorgegeven->isAccepted());
+        event->setAccepted(doorgegeven->isAccepted());
         return true;
     }
 

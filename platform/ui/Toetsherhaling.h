@@ -4,7 +4,8 @@
 // types a key pressed with Alt or Meta, a menu's shortcut runs from every box
 // that would take its key as a line-editing key of its own, F10 opens the
 // menu bar from every box, and a key typed after Alt alone marked the menu bar
-// goes to the box that had the focus (Toetsregels.h).
+// goes to the box that had the focus, however the bar's menus were opened and
+// shut, a dead key composed there as it is without Alt (Toetsregels.h).
 
 namespace dv::platform {
 

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -116,11 +117,16 @@ bool Opent_Menubalk(const QWidget* w, const QKeyEvent* toets)
     return false;
 }
 
-bool Verlaat_Menubalk(const QWidget* w, const QKeyEvent* toets)
+bool Verlaat_Menubalk(const QWidget* w, const QEvent* event)
 {
-    if (toets->type() != QEvent::KeyPress && toets->type() != QEvent::ShortcutOverride) return false;
+    const QEvent::Type soort = event->type();
+    if (soort != QEvent::KeyPress && soort != QEvent::ShortcutOverride && soort != QEvent::InputMethod) return false;
     if (!qobject_cast<const QMenuBar*>(w) || !w->hasFocus() || QApplication::activePopupWidget()) return false;
-    switch (toets->key()) {
+    if (soort == QEvent::InputMethod) {
+        const auto* invoer = static_cast<const QInputMethodEvent*>(event);
+        return !invoer->commitString().isEmpty() || !invoer->preeditString().isEmpty();
+    }
+    switch (static_cast<const QKeyEvent*>(event)->key()) {
     case 0:
     case Qt::Key_unknown:
     case Qt::Key_Left:

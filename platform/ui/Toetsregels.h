@@ -5,6 +5,7 @@
 // menu's shortcut that a box claims as one of its own line-editing keys, F10
 // to the menu bar, and a key typed after Alt alone marked the menu bar.
 
+class QEvent;
 class QKeyEvent;
 class QWidget;
 
@@ -39,12 +40,14 @@ bool Menu_Wint(const QWidget* w, const QKeyEvent* toets);
 // bar (a dialog) leaves it to its box.
 bool Opent_Menubalk(const QWidget* w, const QKeyEvent* toets);
 
-// Whether `toets`, on its way to `w`, is a key that ends the keyboard mode of
-// the menu bar `w` (marked by Alt pressed and let go alone, no menu open): a
-// key that is not the menu bar's own (Left, Right, Up, Down, Return, Enter,
-// Escape, and the modifier keys alone). As the menus have no access keys, Qt
-// would drop such a key (a letter, a digit, Space, Backspace, Delete, Tab); it
-// goes to the box that had the focus instead, as if the bar were not marked.
-bool Verlaat_Menubalk(const QWidget* w, const QKeyEvent* toets);
+// Whether `event`, on its way to `w`, ends the keyboard mode of the menu bar
+// `w` (marked by Alt pressed and let go alone, no menu open): a key press (or
+// its shortcut override) that is not the menu bar's own (Left, Right, Up,
+// Down, Return, Enter, Escape, F10 and the modifier keys alone), or text from
+// an input method (a letter composed with a dead key). As the menus have no
+// access keys, Qt would drop such a key (a letter, a digit, Space, Backspace,
+// Delete, Tab, a dead key); it goes to the box that had the focus before Alt
+// instead, as if the bar were not marked.
+bool Verlaat_Menubalk(const QWidget* w, const QEvent* event);
 
 } // namespace dv::platform

@@ -28,8 +28,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace dv::platform {
 namespace {
@@ -212,7 +215,7 @@ TEST(Toetsregels, ATextBoxKeepsItsEditingKeysAndTheKeysOfItemsThatCannotRun)
 // The menus carry no access keys: Alt pressed and let go alone puts the menu
 // bar in keyboard mode on its first menu, which shows it, and F10 opens that
 // menu, from a text box; Escape gives the focus back to the box. Alt with a
-// key does neither (and types nothing).
+// key does neither (and types nothing), nor do Shift+F10 and Ctrl+F10.
 TEST(Toetsregels, AltAloneAndF10ReachTheMenuBar)
 {
     Menuvenster m;
@@ -251,6 +254,13 @@ TEST(Toetsregels, AltAloneAndF10ReachTheMenuBar)
             EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
             EXPECT_EQ(QApplication::focusWidget(), m.regel);
         })
+        .Tik(Qt::Key_F10, Qt::ShiftModifier)
+        .Tik(Qt::Key_F10, Qt::ControlModifier)
+        .Dan([&] {
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            EXPECT_EQ(balk->activeAction(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget(), m.regel);
+        })
         .Speel();
     EXPECT_EQ(Stand(m.regel), std::make_pair(QStringLiteral("1234"), 2));
     EXPECT_EQ(m.Samen(), 0);
@@ -280,10 +290,29 @@ Toetsenbord& Typ(Toetsenbord& t, const char* tekst)
     return t;
 }
 
-// No key typed after Alt alone is lost: Alt marks the menu bar, and the next
-// key that is not the menu bar's (a letter, a digit, Space, Backspace) ends
-// that and goes to the box that had the focus, as if the bar were not marked;
-// the menu bar's own keys keep their meaning (Down opens the marked menu).
+// The ways the keyboard walks the menu bar after Alt alone marked it, each
+// leaving it marked: none, Left and Right, a menu opened and shut (Escape
+// shuts it and leaves the bar marked), another menu reached in the bar or
+// from an open menu.
+struct Gang {
+    const char* naam;
+    std::vector<Qt::Key> toetsen;
+};
+const Gang Gangen[] = {
+    {"Alt", {}},
+    {"Alt, Right, Left", {Qt::Key_Right, Qt::Key_Left}},
+    {"Alt, Down, Escape", {Qt::Key_Down, Qt::Key_Escape}},
+    {"Alt, Right, Down, Escape", {Qt::Key_Right, Qt::Key_Down, Qt::Key_Escape}},
+    {"Alt, Down, Right, Left, Escape", {Qt::Key_Down, Qt::Key_Right, Qt::Key_Left, Qt::Key_Escape}},
+    {"Alt, Down, Escape, Right, Down, Escape", {Qt::Key_Down, Qt::Key_Escape, Qt::Key_Right, Qt::Key_Down, Qt::Key_Escape}},
+};
+
+// No key typed after Alt alone is lost or changed, however the menu bar was
+// walked: the next key that is not the menu bar's (a letter, Backspace, a
+// dead key) ends its keyboard mode and goes to the box that had the focus
+// before Alt, as if the bar had not been marked, and a dead key composes
+// there as it does without Alt. The menu bar's own keys keep their meaning:
+// Down, Return and the keypad's Enter open the marked menu.
 TEST(Toetsregels, NoKeyTypedAfterAltAloneIsLost)
 {
     Menuvenster m;
@@ -292,49 +321,95 @@ TEST(Toetsregels, NoKeyTypedAfterAltAloneIsLost)
     alles->show();
     QMenuBar* balk = m.venster.menuBar();
     QAction* eerste = balk->actions().value(0);
+    // What is typed after the walk, and the text it leaves of "1234" with
+    // the cursor after "12".
     const struct {
-        QWidget* vak;
-        const char* getypt;
-        QString tekst; // from "1234" with the cursor after "12": the keys, Alt, Backspace
-    } gevallen[] = {
-        {m.regel, "apple 7", QStringLiteral("12apple 34")},
-        {m.regels, "apple", QStringLiteral("12appl34")},
-        {m.opgemaakt, "apple", QStringLiteral("12appl34")},
-        {m.keuze, "apple", QStringLiteral("12appl34")},
-        {m.getal, "", QStringLiteral("134")},
-        {alles, "apple", QStringLiteral("12appl34")},
+        const char* naam;
+        std::function<void(Toetsenbord&)> typ;
+        QString tekst;
+        bool getal; // tried in the spin box too
+    } getypt[] = {
+        {"letter", [](Toetsenbord& t) { t.Tik(Qt::Key_X); }, QStringLiteral("12x34"), false},
+        {"dead acute, e", [](Toetsenbord& t) { t.Dode_Toets(Qt::Key_Dead_Acute, Qt::Key_E, QStringLiteral("\u00e9")); },
+         QStringLiteral("12\u00e934"), false},
+        {"Backspace", [](Toetsenbord& t) { t.Tik(Qt::Key_Backspace); }, QStringLiteral("134"), true},
     };
-    for (const auto& g : gevallen) {
-        SCOPED_TRACE(g.vak->metaObject()->className());
-        Vul(g.vak);
+    for (const Gang& gang : Gangen) {
+        for (const auto& g : getypt) {
+            for (QWidget* vak : std::initializer_list<QWidget*>{m.regel, m.regels, m.opgemaakt, m.keuze, m.getal, alles}) {
+                if (vak == m.getal && !g.getal) continue;
+                SCOPED_TRACE(std::string(gang.naam) + ", " + g.naam + " in " + vak->metaObject()->className());
+                Vul(vak);
+                Toetsenbord t;
+                t.Tik(Qt::Key_Alt, Qt::AltModifier);
+                for (const Qt::Key toets : gang.toetsen) t.Tik(toets);
+                t.Dan([&] {
+                    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+                    EXPECT_NE(balk->activeAction(), nullptr) << "the menu bar is marked";
+                    EXPECT_EQ(QApplication::focusWidget(), balk);
+                });
+                g.typ(t);
+                t.Dan([&] {
+                    EXPECT_EQ(balk->activeAction(), nullptr) << "the menu bar is no longer marked";
+                    EXPECT_EQ(QApplication::focusWidget(), vak);
+                }).Speel();
+                EXPECT_EQ(Stand(vak).first, g.tekst);
+                // A failed row leaves the next one a bar as it found it.
+                if (balk->hasFocus()) Toetsenbord().Tik(Qt::Key_Escape).Speel();
+            }
+        }
+    }
+    // A word typed after Alt goes to the box whole.
+    for (QWidget* vak : std::initializer_list<QWidget*>{m.regel, alles}) {
+        Vul(vak);
         Toetsenbord t;
-        t.Tik(Qt::Key_Alt, Qt::AltModifier).Dan([&] {
-            EXPECT_EQ(balk->activeAction(), eerste);
-            EXPECT_EQ(QApplication::focusWidget(), balk);
-        });
-        const auto ongemarkeerd = [&] {
-            EXPECT_EQ(balk->activeAction(), nullptr) << "the menu bar is no longer marked";
-            EXPECT_EQ(QApplication::focusWidget(), g.vak);
-        };
-        if (*g.getypt) Typ(t, g.getypt).Dan(ongemarkeerd).Tik(Qt::Key_Alt, Qt::AltModifier);
-        t.Tik(Qt::Key_Backspace).Dan(ongemarkeerd).Speel();
-        EXPECT_EQ(Stand(g.vak).first, g.tekst);
+        t.Tik(Qt::Key_Alt, Qt::AltModifier);
+        Typ(t, "apple 7").Speel();
+        EXPECT_EQ(Stand(vak), std::make_pair(QStringLiteral("12apple 734"), 9));
     }
     // The menu bar's own keys.
+    for (const Qt::Key opent : {Qt::Key_Down, Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(QKeySequence(opent).toString().toStdString());
+        Vul(m.regel);
+        Toetsenbord()
+            .Tik(Qt::Key_Alt, Qt::AltModifier)
+            .Tik(Qt::Key_Right)
+            .Dan([&] { EXPECT_EQ(balk->activeAction(), balk->actions().value(1)); })
+            .Tik(Qt::Key_Left)
+            .Tik(opent)
+            .Dan([&] { EXPECT_EQ(QApplication::activePopupWidget(), eerste->menu()); })
+            .Tik(Qt::Key_Escape)
+            .Tik(Qt::Key_Escape)
+            .Dan([&] { EXPECT_EQ(QApplication::focusWidget(), m.regel); })
+            .Speel();
+        EXPECT_EQ(Stand(m.regel), std::make_pair(QStringLiteral("1234"), 2));
+    }
+    EXPECT_EQ(m.Samen(), 0);
+}
+
+// A key after Alt alone goes to the box that had the focus only when the
+// focus can go back to it: here the box hands its focus on to a widget that
+// cannot take it, and the key stays with the menu bar, which has no use for
+// it.
+TEST(Toetsregels, AKeyAfterAltAloneGoesToTheBoxOnlyWhenTheFocusCanGoBack)
+{
+    Menuvenster m;
+    QMenuBar* balk = m.venster.menuBar();
+    auto* uit = new QLineEdit(m.venster.centralWidget());
+    uit->setEnabled(false);
     Vul(m.regel);
     Toetsenbord()
         .Tik(Qt::Key_Alt, Qt::AltModifier)
-        .Tik(Qt::Key_Right)
-        .Dan([&] { EXPECT_EQ(balk->activeAction(), balk->actions().value(1)); })
-        .Tik(Qt::Key_Left)
-        .Tik(Qt::Key_Down)
-        .Dan([&] { EXPECT_EQ(QApplication::activePopupWidget(), eerste->menu()); })
-        .Tik(Qt::Key_Escape)
+        .Dan([&] { m.regel->setFocusProxy(uit); })
+        .Tik(Qt::Key_X)
+        .Dan([&] {
+            EXPECT_EQ(QApplication::focusWidget(), balk);
+            m.regel->setFocusProxy(nullptr);
+        })
         .Tik(Qt::Key_Escape)
         .Dan([&] { EXPECT_EQ(QApplication::focusWidget(), m.regel); })
         .Speel();
     EXPECT_EQ(Stand(m.regel), std::make_pair(QStringLiteral("1234"), 2));
-    EXPECT_EQ(m.Samen(), 0);
 }
 
 // F10 opens the menu bar also from a box that takes every key itself; in a

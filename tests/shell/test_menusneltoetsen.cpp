@@ -224,10 +224,12 @@ TEST_F(Menusneltoetsen, CtrlEOpensTheDaySettingsFromTheSearchBoxAndTheSearchStay
 
 // The menus carry no access keys: from the search box, the diary and a meal
 // window's box, in English and in Dutch, Alt pressed and let go alone marks
-// the menu bar's first menu, and the word typed next goes to the box whole
-// (the bar unmarked again); F10 opens the first menu, Up and Return from
-// there run an item of it and type nothing; Escape gives the focus back to
-// the box.
+// the menu bar's first menu, and no key typed next is lost or changed,
+// however the bar was walked: a letter after Alt, after a menu opened and
+// shut (Alt, Down, Escape; Alt, Right, Down, Escape) and a letter composed
+// with a dead key go to the box (the bar unmarked again); F10 opens the first
+// menu, Shift+F10 and Ctrl+F10 do not; Escape gives the focus back to the
+// box.
 TEST_F(Menusneltoetsen, AltAloneAndF10ReachTheMenuBarFromEveryBoxAndNoLetterIsLost)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(core.get(), 30000));
@@ -242,26 +244,43 @@ TEST_F(Menusneltoetsen, AltAloneAndF10ReachTheMenuBarFromEveryBoxAndNoLetterIsLo
         for (QWidget* vak : vakken) {
             SCOPED_TRACE(std::string(taal) + ", " + vak->objectName().toStdString());
             Vul(vak, QStringLiteral("ap"), 2, 2);
+            const auto ongemarkeerd = [&] {
+                EXPECT_EQ(balk->activeAction(), nullptr);
+                EXPECT_EQ(QApplication::focusWidget(), vak);
+            };
             Toetsenbord()
                 .Tik(Qt::Key_Alt, Qt::AltModifier)
                 .Dan([&] { EXPECT_EQ(balk->activeAction(), bestand); })
                 .Tik(Qt::Key_P)
+                .Dan(ongemarkeerd)
+                .Tik(Qt::Key_Alt, Qt::AltModifier)
+                .Tik(Qt::Key_Down)
+                .Dan([&] { EXPECT_EQ(QApplication::activePopupWidget(), bestand->menu()); })
+                .Tik(Qt::Key_Escape)
                 .Tik(Qt::Key_L)
-                .Tik(Qt::Key_E)
-                .Dan([&] {
-                    EXPECT_EQ(balk->activeAction(), nullptr);
-                    EXPECT_EQ(QApplication::focusWidget(), vak);
-                })
+                .Dan(ongemarkeerd)
+                .Tik(Qt::Key_Alt, Qt::AltModifier)
+                .Tik(Qt::Key_Right)
+                .Tik(Qt::Key_Down)
+                .Tik(Qt::Key_Escape)
+                .Dode_Toets(Qt::Key_Dead_Acute, Qt::Key_E, QStringLiteral("\u00e9"))
+                .Dan(ongemarkeerd)
                 .Tik(Qt::Key_Alt, Qt::AltModifier)
                 .Tik(Qt::Key_Escape)
                 .Dan([&] { EXPECT_EQ(QApplication::focusWidget(), vak); })
+                .Tik(Qt::Key_F10, Qt::ShiftModifier)
+                .Tik(Qt::Key_F10, Qt::ControlModifier)
+                .Dan([&] {
+                    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+                    ongemarkeerd();
+                })
                 .Tik(Qt::Key_F10)
                 .Dan([&] { EXPECT_EQ(QApplication::activePopupWidget(), bestand->menu()); })
                 .Tik(Qt::Key_Escape)
                 .Tik(Qt::Key_Escape)
                 .Dan([&] { EXPECT_EQ(QApplication::focusWidget(), vak); })
                 .Speel();
-            EXPECT_EQ(Stand(vak), std::make_pair(QStringLiteral("apple"), 5));
+            EXPECT_EQ(Stand(vak), std::make_pair(QStringLiteral("appl\u00e9"), 5));
         }
     }
 }

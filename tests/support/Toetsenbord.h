@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace dv::test {
@@ -45,6 +48,53 @@ inline const char* Naam(Herhaling h)
     }
     return "";
 }
+
+// Whether the object with the focus accepts input methods, as Qt's input
+// context knows it: Qt asks the focus object when it changes and when a
+// widget calls QInputMethod::update for Qt::ImEnabled, and the context goes
+// by that answer until it asks again, not by the object's state at a key.
+class Invoerstaat : public QObject {
+public:
+    static bool Aanvaard() { return Van().aanvaard_; }
+    // Starts following the focus, before the keys that rely on it.
+    static Invoerstaat& Van()
+    {
+        static Invoerstaat* staat = new Invoerstaat;
+        return *staat;
+    }
+
+protected:
+    bool eventFilter(QObject* doel, QEvent* event) override
+    {
+        // QInputMethod::update asks the focus object.
+        if (event->type() == QEvent::InputMethodQuery && !vraagt_ &&
+            (static_cast<QInputMethodQueryEvent*>(event)->queries() & Qt::ImEnabled) &&
+            doel == QGuiApplication::focusObject())
+            aanvaard_ = Vraag(doel);
+        return false;
+    }
+
+private:
+    Invoerstaat() : QObject(QCoreApplication::instance())
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        connect(qGuiApp, &QGuiApplication::focusObjectChanged, this, [this](QObject* o) { aanvaard_ = Vraag(o); });
+        aanvaard_ = Vraag(QGuiApplication::focusObject());
+    }
+
+    bool Vraag(QObject* o)
+    {
+        if (!o) return false;
+        vraagt_ = true;
+        QInputMethodQueryEvent vraag(Qt::ImEnabled);
+        QCoreApplication::sendEvent(o, &vraag);
+        vraagt_ = false;
+        return vraag.value(Qt::ImEnabled).toBool();
+    }
+
+    bool aanvaard_ = false;
+    bool vraagt_ = false;
+};
 
 class Toetsenbord {
 public:
@@ -84,6 +134,40 @@ public:
     Toetsenbord& Zelfde_Tijd(QEvent::Type soort, Qt::Key toets, Qt::KeyboardModifiers mod = Qt::NoModifier)
     {
         return Event(soort, toets, mod, false);
+    }
+    // A dead key `dood` tapped, then `letter`, as X11 gives them through Qt's
+    // compose input context. The context takes each press before it reaches
+    // the program while the object with the focus accepts input methods (as
+    // Qt last asked it, Invoerstaat): the dead key's press is then kept back,
+    // and the letter's press becomes the composed text `samen`, committed to
+    // the object that has the focus then. Where the object with the focus
+    // takes no input method, the dead key's press reaches the window as a key
+    // without text, and the letter comes uncomposed. The releases always come
+    // as keys.
+    Toetsenbord& Dode_Toets(Qt::Key dood, Qt::Key letter, const QString& samen)
+    {
+        Invoerstaat::Van();
+        Venster_Actief();
+        auto bezig = std::make_shared<bool>(false); // the context holds the dead key
+        klok() += 1000;
+        const ulong druk = klok();
+        Dan([=] {
+            *bezig = Invoer_Aanvaard();
+            if (!*bezig) Stuur(QEvent::KeyPress, dood, Qt::NoModifier, false, druk);
+        });
+        Los(dood);
+        klok() += 1000;
+        const ulong letterDruk = klok();
+        Dan([=] {
+            if (*bezig && Invoer_Aanvaard()) {
+                QInputMethodEvent commit;
+                commit.setCommitString(samen);
+                QCoreApplication::sendEvent(Invoerdoel(), &commit);
+            } else {
+                Stuur(QEvent::KeyPress, letter, Qt::NoModifier, false, letterDruk);
+            }
+        });
+        return Los(letter);
     }
     // `stap` runs between the keys (a check, or what a user does with the mouse).
     Toetsenbord& Dan(std::function<void()> stap)
@@ -198,12 +282,49 @@ private:
         return doel;
     }
 
+    // The window that takes the keys, and the object with the focus there,
+    // which an input method talks to.
+    static QWindow* Sleutelvenster()
+    {
+        QWidget* doel = Doel();
+        return doel ? doel->window()->windowHandle() : QGuiApplication::focusWindow();
+    }
+    static QObject* Invoerdoel()
+    {
+        QWindow* venster = Sleutelvenster();
+        return venster ? venster->focusObject() : nullptr;
+    }
+    // A popup menu never becomes the window system's active window, so the
+    // window whose menu closes stays active; Qt's offscreen platform makes
+    // the menu active and leaves none when it closes. Makes the window that
+    // takes the keys the active one again, as it is on the desktop.
+    Toetsenbord& Venster_Actief()
+    {
+        Dan([] {
+            QWindow* venster = Sleutelvenster();
+            if (venster && venster != QGuiApplication::focusWindow()) venster->requestActivate();
+        });
+        return Wacht_Tot([] {
+            QWindow* venster = Sleutelvenster();
+            return !venster || venster == QGuiApplication::focusWindow();
+        });
+    }
+
+    // Whether the input context takes the keys now (the window that takes
+    // them made the active one first).
+    static bool Invoer_Aanvaard()
+    {
+        return Invoerdoel() && Invoerstaat::Aanvaard();
+    }
+
     static void Stuur(QEvent::Type soort, Qt::Key toets, Qt::KeyboardModifiers mod, bool herhaald, ulong tijd)
     {
         QWidget* doel = Doel();
         QWindow* venster = doel ? doel->window()->windowHandle() : QGuiApplication::focusWindow();
         if (!venster) return; // every window of the program has gone: the key goes to another program
-        const char teken = toets == Qt::Key_Delete ? '\x7f' : QTest::keyToAscii(toets);
+        // A dead key gives no text of its own.
+        const bool dood = toets >= Qt::Key_Dead_Grave && toets <= Qt::Key_Dead_Longsolidusoverlay;
+        const char teken = toets == Qt::Key_Delete ? '\x7f' : dood ? '\0' : QTest::keyToAscii(toets);
         const QString tekst = teken ? QString(QChar::fromLatin1(teken)) : QString();
         // As Qt takes a key from the window system: a shortcut first, unless
         // the focused widget overrides it.
