@@ -3,11 +3,13 @@
 #include "core/Fout.h"
 #include "platform/Systeem.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -116,10 +118,43 @@ Gelezen leesNummer(std::string_view s)
     return {pos, waarde};
 }
 
+// The reading of the plainest texts at once: an optional sign and at most
+// fifteen digits with at most one separator, nothing else. The digits as a
+// whole number and the power of ten are both exact doubles, and their
+// quotient is rounded once, to the nearest, as from_chars rounds the digits:
+// the value is the one leesNummer reads. Nothing for any other text.
+std::optional<double> Kort_Getal(QStringView tekst)
+{
+    static constexpr double Macht[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    qsizetype i = 0;
+    bool negatief = false;
+    if (i < tekst.size() && (tekst[i] == u'-' || tekst[i] == u'+')) negatief = tekst[i++] == u'-';
+    std::uint64_t heel = 0;
+    int cijfers = 0, decimalen = 0;
+    bool punt = false;
+    for (; i < tekst.size(); ++i) {
+        const char16_t c = tekst[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            if (++cijfers > 15) return std::nullopt;
+            heel = heel * 10 + (c - u'0');
+            decimalen += punt;
+        } else if ((c == u'.' || c == u',') && !punt) {
+            punt = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (heel == 0) return 0.0; // no digits at all, or zeros: never -0
+    const double waarde = static_cast<double>(heel) / Macht[decimalen];
+    return negatief ? -waarde : waarde;
+}
+
 } // namespace
 
 double Lees_Getal(QStringView tekst)
 {
+    if (const std::optional<double> kort = Kort_Getal(tekst)) return *kort;
     std::string ascii;
     ascii.reserve(tekst.size());
     for (QChar c : tekst)
@@ -263,6 +298,45 @@ void rondAf(Decimaal& d, long long behouden)
 Decimaal decimaleTekst(double waarde, int significant)
 {
     if (!std::isfinite(waarde)) throw Fout(Foutomschrijving::Overloop);
+    // The value to one digit more, rounded to the nearest: when that last
+    // digit is not 5, it tells on which side of the half the exact digits
+    // after the kept ones lie (a last digit of 0 to 4 stands for less than
+    // a half, 6 to 9 for more), so rounding these digits half away from zero
+    // gives what rounding the exact ones gives. A 5 may stand for a half
+    // itself: then the exact digits decide.
+    if (waarde != 0 && significant >= 1 && significant <= 16) {
+        char buffer[40];
+        const auto [eind, fout] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(waarde),
+                                                std::chars_format::scientific, significant);
+        // "d.ddd...e+xx": significant + 1 digits.
+        const std::size_t laatste = static_cast<std::size_t>(significant) + 1;
+        if (fout == std::errc{} && buffer[laatste] != '5') {
+            char cijfers[20];
+            cijfers[0] = buffer[0];
+            std::copy(buffer + 2, buffer + 2 + significant, cijfers + 1);
+            int exponent = 0;
+            const char* e = buffer + laatste + 1; // 'e'
+            std::from_chars(e + (e[1] == '+' ? 2 : 1), eind, exponent);
+            Decimaal d;
+            d.negatief = std::signbit(waarde);
+            d.punt = exponent + 1;
+            auto lengte = static_cast<std::size_t>(significant);
+            if (cijfers[significant] > '5') {
+                std::size_t i = lengte;
+                while (i > 0 && cijfers[i - 1] == '9') cijfers[--i] = '0';
+                if (i == 0) {
+                    cijfers[0] = '1';
+                    lengte = 1;
+                    ++d.punt;
+                } else {
+                    ++cijfers[i - 1];
+                }
+            }
+            while (lengte > 0 && cijfers[lengte - 1] == '0') --lengte;
+            d.cijfers.assign(cijfers, lengte);
+            return d;
+        }
+    }
     Decimaal d = exact(waarde);
     rondAf(d, significant);
     return d;
