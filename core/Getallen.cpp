@@ -123,7 +123,7 @@ Gelezen leesNummer(std::string_view s)
 // whole number and the power of ten are both exact doubles, and their
 // quotient is rounded once, to the nearest, as from_chars rounds the digits:
 // the value is the one leesNummer reads. Nothing for any other text.
-std::optional<double> Kort_Getal(QStringView tekst)
+std::optional<double> Kort_Getal(QStringView tekst, bool* met_cijfers = nullptr)
 {
     static constexpr double Macht[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
@@ -145,6 +145,7 @@ std::optional<double> Kort_Getal(QStringView tekst)
             return std::nullopt;
         }
     }
+    if (met_cijfers) *met_cijfers = cijfers > 0;
     if (heel == 0) return 0.0; // no digits at all, or zeros: never -0
     const double waarde = static_cast<double>(heel) / Macht[decimalen];
     return negatief ? -waarde : waarde;
@@ -164,6 +165,9 @@ double Lees_Getal(QStringView tekst)
 
 std::optional<double> Lees_Strikt(QStringView tekst)
 {
+    // A plain number is a number whole: it needs a digit.
+    bool met_cijfers = false;
+    if (const std::optional<double> kort = Kort_Getal(tekst, &met_cijfers); kort && met_cijfers) return kort;
     qsizetype begin = 0;
     qsizetype eind = tekst.size();
     while (begin < eind && isBlanco(tekst[begin])) ++begin;
@@ -298,6 +302,30 @@ void rondAf(Decimaal& d, long long behouden)
 Decimaal decimaleTekst(double waarde, int significant)
 {
     if (!std::isfinite(waarde)) throw Fout(Foutomschrijving::Overloop);
+    const double grootte = std::fabs(waarde);
+    // Fifteen digits of a normal double: the shortest digits that read back
+    // as the value, when they are fifteen or fewer, are those digits. They
+    // lie within half a unit of the value's last binary place, less than a
+    // twentieth of the room between two numbers of fifteen digits, so they
+    // are the number of fifteen digits nearest to the exact value.
+    if (significant == Cijfers_Double && grootte >= std::numeric_limits<double>::min()) {
+        char buffer[40];
+        const auto [eind, fout] = std::to_chars(buffer, buffer + sizeof buffer, grootte, std::chars_format::scientific);
+        const char* e = std::find(buffer, eind, 'e');
+        const std::size_t aantal = e - buffer - (e - buffer > 1 ? 1 : 0); // "d.ddd" or "d"
+        if (fout == std::errc{} && e != eind && aantal <= static_cast<std::size_t>(Cijfers_Double)) {
+            Decimaal d;
+            d.negatief = std::signbit(waarde);
+            d.cijfers.reserve(aantal);
+            d.cijfers += buffer[0];
+            if (aantal > 1) d.cijfers.append(buffer + 2, static_cast<std::size_t>(e - buffer - 2));
+            d.cijfers.resize(d.cijfers.find_last_not_of('0') + 1);
+            int exponent = 0;
+            std::from_chars(e + (e[1] == '+' ? 2 : 1), eind, exponent);
+            d.punt = exponent + 1;
+            return d;
+        }
+    }
     // The value to one digit more, rounded to the nearest: when that last
     // digit is not 5, it tells on which side of the half the exact digits
     // after the kept ones lie (a last digit of 0 to 4 stands for less than
@@ -306,7 +334,7 @@ Decimaal decimaleTekst(double waarde, int significant)
     // itself: then the exact digits decide.
     if (waarde != 0 && significant >= 1 && significant <= 16) {
         char buffer[40];
-        const auto [eind, fout] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(waarde),
+        const auto [eind, fout] = std::to_chars(buffer, buffer + sizeof buffer, grootte,
                                                 std::chars_format::scientific, significant);
         // "d.ddd...e+xx": significant + 1 digits.
         const std::size_t laatste = static_cast<std::size_t>(significant) + 1;

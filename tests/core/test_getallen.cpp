@@ -220,16 +220,24 @@ TEST_F(Getallen, AlgemeenDubbeleprecisieVijftienCijfers)
 
 TEST_F(Getallen, AlgemeenIsDeExacteWaardeAfgerondOpVijftienCijfers)
 {
-    // Doubles of every exponent, whole numbers of every size and short
-    // fractions, against their exact value in all its digits (at most 767),
-    // rounded to 15 digits with halves away from zero.
+    // Doubles of every exponent, whole numbers of every size, short
+    // fractions, and the neighbours of powers of ten and of the smallest
+    // normal double, against their exact value in all its digits (at most
+    // 767), rounded to 15 digits with halves away from zero.
     scheiding(".");
     std::mt19937_64 kans(11);
-    for (int i = 0; i < 6000; ++i) {
+    const auto buur = [](double x, std::uint64_t r) {
+        for (int stap = static_cast<int>(r % 5) - 2; stap != 0; stap += stap > 0 ? -1 : 1)
+            x = std::nextafter(x, stap > 0 ? std::numeric_limits<double>::max() : 0.0);
+        return x;
+    };
+    for (int i = 0; i < 8000; ++i) {
         const std::uint64_t r = kans();
-        const double x = i % 3 == 0   ? std::bit_cast<double>(r)
-                         : i % 3 == 1 ? static_cast<double>(r >> (r % 64))
-                                      : static_cast<double>(r % 2000001) / 1024.0 - 1000.0;
+        const double x = i % 4 == 0   ? std::bit_cast<double>(r)
+                         : i % 4 == 1 ? static_cast<double>(r >> (r % 64))
+                         : i % 4 == 2 ? static_cast<double>(r % 2000001) / 1024.0 - 1000.0
+                         : r % 8 == 0 ? buur(std::numeric_limits<double>::min(), r >> 8)
+                                      : buur(std::pow(10.0, static_cast<double>(r % 616) - 307), r >> 16);
         if (!std::isfinite(x) || x == 0) continue;
         char buffer[1024];
         const auto [eind, fout] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x),
