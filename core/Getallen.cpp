@@ -303,12 +303,31 @@ Decimaal decimaleTekst(double waarde, int significant)
 {
     if (!std::isfinite(waarde)) throw Fout(Foutomschrijving::Overloop);
     const double grootte = std::fabs(waarde);
-    // Fifteen digits of a normal double: the shortest digits that read back
-    // as the value, when they are fifteen or fewer, are those digits. They
-    // lie within half a unit of the value's last binary place, less than a
-    // twentieth of the room between two numbers of fifteen digits, so they
-    // are the number of fifteen digits nearest to the exact value.
+    // Fifteen digits of a normal double: any digits, fifteen or fewer, that
+    // read back as the value are those digits. They lie within half a unit
+    // of the value's last binary place, less than a twentieth of the room
+    // between two numbers of fifteen digits, so they are the number of
+    // fifteen digits nearest to the exact value.
     if (significant == Cijfers_Double && grootte >= std::numeric_limits<double>::min()) {
+        // Most values are a whole number of hundredths or so: such digits
+        // read back as the value when dividing them by their power of ten
+        // (both exact, the quotient rounded once) gives the value. Else the
+        // shortest digits that read back.
+        static constexpr double Macht[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+        for (int plaatsen = 0; plaatsen < 9; ++plaatsen) {
+            const double heel = std::nearbyint(grootte * Macht[plaatsen]);
+            if (heel >= 1e15) break;
+            if (heel < 1 || heel / Macht[plaatsen] != grootte) continue;
+            char buffer[24];
+            const auto [eind, fout] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(heel));
+            (void)fout;
+            Decimaal d;
+            d.negatief = std::signbit(waarde);
+            d.punt = static_cast<int>(eind - buffer) - plaatsen;
+            d.cijfers.assign(buffer, eind);
+            d.cijfers.resize(d.cijfers.find_last_not_of('0') + 1);
+            return d;
+        }
         char buffer[40];
         const auto [eind, fout] = std::to_chars(buffer, buffer + sizeof buffer, grootte, std::chars_format::scientific);
         const char* e = std::find(buffer, eind, 'e');
@@ -396,6 +415,19 @@ std::string breukCijfers(const Decimaal& d)
     return breuk;
 }
 
+// A number's text made at once: "-" when asked, the whole digits, the
+// separator when there is one, the decimals.
+QString Getaltekst(bool min, std::string_view heel, std::optional<QChar> teken, std::string_view breuk)
+{
+    QString tekst(static_cast<qsizetype>((min ? 1 : 0) + heel.size() + (teken ? 1 : 0) + breuk.size()), Qt::Uninitialized);
+    QChar* plek = tekst.data();
+    if (min) *plek++ = u'-';
+    for (const char c : heel) *plek++ = QLatin1Char(c);
+    if (teken) *plek++ = *teken;
+    for (const char c : breuk) *plek++ = QLatin1Char(c);
+    return tekst;
+}
+
 QString algemeen(double waarde, int significant)
 {
     const Decimaal d = decimaleTekst(waarde, significant);
@@ -403,15 +435,7 @@ QString algemeen(double waarde, int significant)
     std::string heel = heleCijfers(d);
     if (heel.empty()) heel.push_back('0');
     const std::string breuk = breukCijfers(d);
-    QString tekst;
-    tekst.reserve(static_cast<qsizetype>(heel.size() + breuk.size() + 2));
-    if (d.negatief) tekst += u'-';
-    tekst += QLatin1StringView(heel.data(), static_cast<qsizetype>(heel.size()));
-    if (!breuk.empty()) {
-        tekst += decimaalTeken();
-        tekst += QLatin1StringView(breuk.data(), static_cast<qsizetype>(breuk.size()));
-    }
-    return tekst;
+    return Getaltekst(d.negatief, heel, breuk.empty() ? std::nullopt : std::optional<QChar>(decimaalTeken()), breuk);
 }
 
 QString formatteer(double waarde, int significant, QStringView formaat)
@@ -448,15 +472,10 @@ QString formatteer(double waarde, int significant, QStringView formaat)
     std::string breuk = breukCijfers(d);
     if (static_cast<int>(breuk.size()) < minBreuk) breuk.append(minBreuk - breuk.size(), '0');
 
-    QString tekst;
-    tekst.reserve(static_cast<qsizetype>(heel.size() + breuk.size() + 2));
     // A negative value that rounds to 0 shows no sign: no "-0.00", and no
     // lone "-" in "##".
-    if (d.negatief && !d.cijfers.empty()) tekst += u'-';
-    tekst += QLatin1StringView(heel.data(), static_cast<qsizetype>(heel.size()));
-    if (metPunt) tekst += decimaalTeken();
-    tekst += QLatin1StringView(breuk.data(), static_cast<qsizetype>(breuk.size()));
-    return tekst;
+    return Getaltekst(d.negatief && !d.cijfers.empty(), heel, metPunt ? std::optional<QChar>(decimaalTeken()) : std::nullopt,
+                      breuk);
 }
 
 } // namespace

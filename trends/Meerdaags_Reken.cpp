@@ -134,7 +134,10 @@ Dag Lees_Dag(const QString& pad, Leesronde& ronde)
     // The entries as written: each meal's pieces before a "¾" (a text after
     // the last one is no entry).
     qsizetype entries = 0;
-    for (int lid : {Ochtend, Middag, Avond}) entries += leden[static_cast<std::size_t>(lid)].count(Item_Byte);
+    for (int lid : {Ochtend, Middag, Avond}) {
+        const QByteArrayView maaltijd = leden[static_cast<std::size_t>(lid)];
+        entries += std::count(maaltijd.begin(), maaltijd.end(), Item_Byte);
+    }
     if (entries == 0) return dag;
     dag.soorten = &ronde.Eigen_Tabel();
     dag.maaltijden.reserve(static_cast<std::size_t>(entries));
@@ -339,7 +342,9 @@ std::optional<Voedingsvector> Gemiddelden(const Periode& p)
             const std::vector<double>& getal = p.getallen[Reeks[r]];
             if (i >= reeks.size()) continue; // an empty text: adds nothing
             const QString& t = reeks[i];
-            if (QString::compare(t, QStringLiteral("0")) <= 0) continue;
+            // Only a text after "0" in the order of texts adds: none that is
+            // empty, "0", or begins with a character before "0".
+            if (t.isEmpty() || t.front() < u'0' || t == u"0") continue;
             const double waarde = getal.size() == static_cast<std::size_t>(reeks.size())
                                       ? getal[static_cast<std::size_t>(i)]
                                       : Lees_Getal(t);

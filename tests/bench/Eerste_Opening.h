@@ -42,6 +42,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace dv::bench {
@@ -82,12 +83,22 @@ private:
 };
 
 // In the child: times `opening` once and writes "<nanoseconds> <peak
-// resident kilobytes of this process>" to the output; returns the exit code.
+// resident kilobytes of this process> <page faults of the opening>" to the
+// output; returns the exit code. A page the process touches for the first
+// time costs a fault, which is no small part of an opening that builds
+// thousands of rows.
 inline int Meet_Opening(const std::function<void()>& opening)
 {
+    const auto fouten = [] {
+        struct rusage gebruik {};
+        getrusage(RUSAGE_SELF, &gebruik);
+        return static_cast<long long>(gebruik.ru_minflt + gebruik.ru_majflt);
+    };
+    const long long fouten_voor = fouten();
     const auto begin = std::chrono::steady_clock::now();
     opening();
     const auto tijd = std::chrono::steady_clock::now() - begin;
+    const long long paginafouten = fouten() - fouten_voor;
     // The peak of this program image: getrusage's ru_maxrss would still
     // hold the parent's peak, which the fork before the exec took along.
     long piek_kb = -1;
@@ -95,8 +106,8 @@ inline int Meet_Opening(const std::function<void()>& opening)
     if (status.open(QIODevice::ReadOnly))
         for (const QByteArray& regel : status.readAll().split('\n'))
             if (regel.startsWith("VmHWM:")) piek_kb = regel.mid(6).trimmed().split(' ').value(0).toLong();
-    std::printf("%lld %ld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(tijd).count()),
-                piek_kb);
+    std::printf("%lld %ld %lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(tijd).count()),
+                piek_kb, paginafouten);
     std::fflush(stdout);
     return 0;
 }
@@ -168,7 +179,7 @@ inline std::optional<int> Ruwe_Lezing_Kind(int argc, char** argv)
 // In the parent: runs this program as a child with the task `taak`; gives
 // the time the child measured in seconds and its peak in kB, or an error.
 struct Kinduitkomst {
-    double s = 0, kb = 0;
+    double s = 0, kb = 0, paginafouten = 0;
     const char* fout = nullptr;
 };
 inline Kinduitkomst Draai_Kind(const QStringList& taak)
@@ -177,26 +188,27 @@ inline Kinduitkomst Draai_Kind(const QStringList& taak)
     kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     kind.start(QCoreApplication::applicationFilePath(), QStringList{QString::fromLatin1(Kind_Vlag)} + taak);
     const bool geeindigd = kind.waitForFinished(-1) && kind.exitStatus() == QProcess::NormalExit;
-    if (geeindigd && kind.exitCode() == Box_Getoond) return {0, 0, "a message box was shown during the opening"};
-    if (!geeindigd || kind.exitCode() != 0) return {0, 0, "the child process failed"};
+    if (geeindigd && kind.exitCode() == Box_Getoond) return {0, 0, 0, "a message box was shown during the opening"};
+    if (!geeindigd || kind.exitCode() != 0) return {0, 0, 0, "the child process failed"};
     const QList<QByteArray> woorden = kind.readAllStandardOutput().trimmed().split(' ');
-    bool ok1 = false, ok2 = false;
+    bool ok1 = false, ok2 = false, ok3 = false;
     const double ns = woorden.value(0).toDouble(&ok1);
     const double kb = woorden.value(1).toDouble(&ok2);
-    if (!ok1 || !ok2) return {0, 0, "the child reported no time"};
-    return {ns / 1e9, kb, nullptr};
+    const double paginafouten = woorden.value(2).toDouble(&ok3);
+    if (!ok1 || !ok2 || !ok3) return {0, 0, 0, "the child reported no time"};
+    return {ns / 1e9, kb, paginafouten, nullptr};
 }
 
 // In the parent: every iteration runs this program as a child with the task
 // `taak` and takes the time the child measured; with `ruwe_map`, each
 // iteration first runs the raw read of that folder in a child of its own.
 // Counters: the child's peak resident memory (the whole process, in MB, the
-// largest of the iterations), the fastest and slowest opening, and with a
-// raw read its mean (`raw_ms`) and the mean opening as a multiple of it
-// (`x_raw`).
+// largest of the iterations), the fastest and slowest opening, the page
+// faults of an opening (`faults`, the mean), and with a raw read its mean
+// (`raw_ms`) and the mean opening as a multiple of it (`x_raw`).
 inline void Eerste_Opening(benchmark::State& state, const QStringList& taak, const QString& ruwe_map = {})
 {
-    double piek_mb = 0, snelst = 0, traagst = 0, som = 0, ruw = 0;
+    double piek_mb = 0, snelst = 0, traagst = 0, som = 0, ruw = 0, paginafouten = 0;
     int n = 0;
     for (auto _ : state) {
         if (!ruwe_map.isEmpty()) {
@@ -217,9 +229,11 @@ inline void Eerste_Opening(benchmark::State& state, const QStringList& taak, con
         snelst = n == 0 ? k.s : std::min(snelst, k.s);
         traagst = std::max(traagst, k.s);
         som += k.s;
+        paginafouten += k.paginafouten;
         ++n;
     }
     state.counters["peak_MB"] = piek_mb;
+    if (n > 0) state.counters["faults"] = paginafouten / n;
     state.counters["min_ms"] = snelst * 1e3;
     state.counters["max_ms"] = traagst * 1e3;
     if (!ruwe_map.isEmpty() && n > 0 && ruw > 0) {
