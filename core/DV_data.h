@@ -108,6 +108,8 @@ inline constexpr int Aantal = 15;
 template <class View, class Teken, class F>
 void Per_Stuk(View tekst, Teken einde, F&& stuk)
 {
+    static_assert(std::is_same_v<View, QStringView> || std::is_same_v<View, QByteArrayView>,
+                  "a view: a text's own begin() would copy it");
     // The terminator is one character: searched for as such (the views'
     // indexOf takes the road of a search for a text).
     const auto begin = tekst.begin(), eind = tekst.end();
