@@ -56,6 +56,9 @@ bool Is_Veilige_Naam(const QString& naam)
 
 namespace {
 
+// An ASCII letter in lower case; any other byte as it is.
+char Klein(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 // The filter as "*" and a plain tail that ignores case the same way in
 // every reading (ASCII letters with no other letter folding to them, digits
 // and a few signs), or nothing.
@@ -103,8 +106,7 @@ QStringList Namen_Uit_Map(const QString& map, const QString& staart, QDir::Filte
         if (lengte < static_cast<std::size_t>(staartBytes.size())) return false;
         const char* eind = ruw + lengte - staartBytes.size();
         for (qsizetype i = 0; i < staartBytes.size(); ++i) {
-            const auto klein = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-            if (klein(eind[i]) != klein(staartBytes[i])) return false;
+            if (Klein(eind[i]) != Klein(staartBytes[i])) return false;
         }
         return true;
     };
@@ -180,8 +182,7 @@ QStringList Bestandsnamen(const QString& map, const QString& filter, QDir::Filte
     for (qsizetype i = 0; i < namen.size(); ++i) {
         begin[static_cast<std::size_t>(i)] = static_cast<qsizetype>(klein.size());
         for (QChar c : namen[i]) {
-            const char b = static_cast<char>(c.unicode());
-            klein += b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b;
+            klein += Klein(static_cast<char>(c.unicode()));
         }
     }
     begin.back() = static_cast<qsizetype>(klein.size());
