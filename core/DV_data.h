@@ -3,8 +3,14 @@
 // instance, `DV_data`, read and changed directly by every part of the program.
 // Only the file layer moves the tables to and from disk.
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 namespace dv {
 
@@ -102,11 +108,21 @@ inline constexpr int Aantal = 15;
 template <class View, class Teken, class F>
 void Per_Stuk(View tekst, Teken einde, F&& stuk)
 {
-    qsizetype begin = 0;
-    for (;;) {
-        const qsizetype eind = tekst.indexOf(einde, begin);
-        if (eind < 0 || !stuk(tekst.sliced(begin, eind - begin))) return;
-        begin = eind + 1;
+    static_assert(std::is_same_v<View, QStringView> || std::is_same_v<View, QByteArrayView>,
+                  "a view: a text's own begin() would copy it");
+    // The terminator is one character: searched for as such (the views'
+    // indexOf takes the road of a search for a text).
+    const auto begin = tekst.begin(), eind = tekst.end();
+    for (auto van = begin;;) {
+        auto tot = eind;
+        if constexpr (std::is_same_v<View, QByteArrayView>) {
+            if (const void* gevonden = std::memchr(van, einde, static_cast<std::size_t>(eind - van)))
+                tot = static_cast<const char*>(gevonden);
+        } else {
+            tot = std::find(van, eind, einde);
+        }
+        if (tot == eind || !stuk(tekst.sliced(van - begin, tot - van))) return;
+        van = tot + 1;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Variabelen.h"
 
 #include <QDate>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -65,13 +66,6 @@ QDate Datum(int jaar, int maand, int dag)
     const QDate datum(jaar, maand, dag);
     if (!datum.isValid()) throw Fout(Foutomschrijving::Type_Fout);
     return datum;
-}
-
-QString Twee_Cijfers(int waarde)
-{
-    if (waarde < 0 || waarde > 99) return Formatteer(static_cast<double>(waarde), u"00");
-    const QChar cijfers[2] = {QChar(u'0' + waarde / 10), QChar(u'0' + waarde % 10)};
-    return QString(cijfers, 2);
 }
 
 } // namespace
@@ -204,27 +198,47 @@ QString Bereken_BMI(QString& lengte, QString& gewicht)
 }
 
 namespace {
-// A stored date without its "-", "/", "\" and blanks.
-QString Zonder_Scheiding(QStringView datum)
-{
-    QString kaal;
-    kaal.reserve(datum.size());
-    for (QChar c : datum)
-        if (c != u'-' && c != u'/' && c != u'\\' && c != u' ') kaal += c;
-    return kaal;
-}
+// A stored date without its "-", "/", "\\" and blanks, kept on the stack
+// for the short texts dates are.
+class Kale_Datum {
+public:
+    explicit Kale_Datum(QStringView datum)
+    {
+        tekens_.reserve(datum.size());
+        for (QChar c : datum)
+            if (c != u'-' && c != u'/' && c != u'\\' && c != u' ') tekens_.append(c);
+    }
+    QStringView tekst() const { return QStringView(tekens_.constData(), tekens_.size()); }
+
+private:
+    QVarLengthArray<QChar, 16> tekens_;
+};
 
 // The three parts of a stored date, each a number of one or two digits,
 // without asking whether they name a date.
 Opgeslagen_Datum Datum_Delen(QStringView datum)
 {
-    const QString kaal = Zonder_Scheiding(datum);
-    const QStringView eerste4 = QStringView(kaal).left(4);
+    const Kale_Datum kaal(datum);
+    const QStringView eerste4 = kaal.tekst().left(4);
     Opgeslagen_Datum d;
     d.dag = Datum_Deel(eerste4.left(2), 99);
     d.maand = Datum_Deel(eerste4.right(2), 99);
-    d.jaar = Datum_Deel(QStringView(kaal).right(2), 99);
+    d.jaar = Datum_Deel(kaal.tekst().right(2), 99);
     return d;
+}
+
+// Three parts of a date (each 0 to 99, as Datum_Deel reads them) joined by
+// "-": each in two digits, or as few as it has.
+QString Drie_Delen(int a, int b, int c, bool twee_cijfers)
+{
+    char16_t tekens[8];
+    qsizetype n = 0;
+    for (const int deel : {a, b, c}) {
+        if (n > 0) tekens[n++] = u'-';
+        if (twee_cijfers || deel >= 10) tekens[n++] = static_cast<char16_t>(u'0' + deel / 10);
+        tekens[n++] = static_cast<char16_t>(u'0' + deel % 10);
+    }
+    return QString(reinterpret_cast<const QChar*>(tekens), n);
 }
 } // namespace
 
@@ -237,8 +251,13 @@ Opgeslagen_Datum Lees_Opgeslagen_Datum(QStringView datum)
 
 QString Datum_Sleutel(QStringView datum)
 {
-    const QString kaal = Zonder_Scheiding(datum);
-    return kaal.right(2) + kaal.left(4).right(2) + kaal.left(2);
+    const Kale_Datum kaal(datum);
+    const QStringView t = kaal.tekst();
+    const QStringView stukken[3] = {t.right(2), t.left(4).right(2), t.left(2)};
+    QString sleutel;
+    sleutel.reserve(stukken[0].size() + stukken[1].size() + stukken[2].size());
+    for (const QStringView stuk : stukken) sleutel += stuk;
+    return sleutel;
 }
 
 QString Maak_Datum(QString& datum)
@@ -247,22 +266,10 @@ QString Maak_Datum(QString& datum)
     QString uit;
     Vang(QStringLiteral("#FF11-8"), [&] {
         const Opgeslagen_Datum gelezen = Datum_Delen(datum);
-        const QString d = Geheel(gelezen.dag), m = Geheel(gelezen.maand), j = Geheel(gelezen.jaar);
-        const QChar streep = u'-';
-        const auto drie = [&](const QString& a, const QString& b, const QString& c) {
-            QString t;
-            t.reserve(a.size() + b.size() + c.size() + 2);
-            t += a;
-            t += streep;
-            t += b;
-            t += streep;
-            t += c;
-            return t;
-        };
         switch (Get_Datum_Volgorde()) {
-        case 0: datum = drie(m, d, j); break;
-        case 2: datum = drie(j, m, d); break;
-        default: datum = drie(d, m, j); break;
+        case 0: datum = Drie_Delen(gelezen.maand, gelezen.dag, gelezen.jaar, false); break;
+        case 2: datum = Drie_Delen(gelezen.jaar, gelezen.maand, gelezen.dag, false); break;
+        default: datum = Drie_Delen(gelezen.dag, gelezen.maand, gelezen.jaar, false); break;
         }
 
         // The rebuilt text is read back in the order it was built in, so the
@@ -271,9 +278,9 @@ QString Maak_Datum(QString& datum)
 
         const QString& systeem = Settings[SettingsLid::Maatsysteem];
         if (systeem == u"0" || systeem == u"2")
-            uit = drie(Twee_Cijfers(gelezen.dag), Twee_Cijfers(gelezen.maand), Twee_Cijfers(gelezen.jaar));
+            uit = Drie_Delen(gelezen.dag, gelezen.maand, gelezen.jaar, true);
         else if (systeem == u"1")
-            uit = drie(Twee_Cijfers(gelezen.maand), Twee_Cijfers(gelezen.dag), Twee_Cijfers(gelezen.jaar));
+            uit = Drie_Delen(gelezen.maand, gelezen.dag, gelezen.jaar, true);
     });
     return uit;
 }

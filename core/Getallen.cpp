@@ -3,11 +3,13 @@
 #include "core/Fout.h"
 #include "platform/Systeem.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -116,10 +118,44 @@ Gelezen leesNummer(std::string_view s)
     return {pos, waarde};
 }
 
+// The reading of the plainest texts at once: an optional sign and at most
+// fifteen digits with at most one separator, nothing else. The digits as a
+// whole number and the power of ten are both exact doubles, and their
+// quotient is rounded once, to the nearest, as from_chars rounds the digits:
+// the value is the one leesNummer reads. Nothing for any other text.
+std::optional<double> Kort_Getal(QStringView tekst, bool* met_cijfers = nullptr)
+{
+    static constexpr double Macht[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    qsizetype i = 0;
+    bool negatief = false;
+    if (i < tekst.size() && (tekst[i] == u'-' || tekst[i] == u'+')) negatief = tekst[i++] == u'-';
+    std::uint64_t heel = 0;
+    int cijfers = 0, decimalen = 0;
+    bool punt = false;
+    for (; i < tekst.size(); ++i) {
+        const char16_t c = tekst[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            if (++cijfers > 15) return std::nullopt;
+            heel = heel * 10 + (c - u'0');
+            decimalen += punt;
+        } else if ((c == u'.' || c == u',') && !punt) {
+            punt = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (met_cijfers) *met_cijfers = cijfers > 0;
+    if (heel == 0) return 0.0; // no digits at all, or zeros: never -0
+    const double waarde = static_cast<double>(heel) / Macht[decimalen];
+    return negatief ? -waarde : waarde;
+}
+
 } // namespace
 
 double Lees_Getal(QStringView tekst)
 {
+    if (const std::optional<double> kort = Kort_Getal(tekst)) return *kort;
     std::string ascii;
     ascii.reserve(tekst.size());
     for (QChar c : tekst)
@@ -129,6 +165,9 @@ double Lees_Getal(QStringView tekst)
 
 std::optional<double> Lees_Strikt(QStringView tekst)
 {
+    // A plain number is a number whole: it needs a digit.
+    bool met_cijfers = false;
+    if (const std::optional<double> kort = Kort_Getal(tekst, &met_cijfers); kort && met_cijfers) return kort;
     qsizetype begin = 0;
     qsizetype eind = tekst.size();
     while (begin < eind && isBlanco(tekst[begin])) ++begin;
@@ -263,6 +302,88 @@ void rondAf(Decimaal& d, long long behouden)
 Decimaal decimaleTekst(double waarde, int significant)
 {
     if (!std::isfinite(waarde)) throw Fout(Foutomschrijving::Overloop);
+    const double grootte = std::fabs(waarde);
+    // Fifteen digits of a normal double: any digits, fifteen or fewer, that
+    // read back as the value are those digits. They lie within half a unit
+    // of the value's last binary place, less than a twentieth of the room
+    // between two numbers of fifteen digits, so they are the number of
+    // fifteen digits nearest to the exact value.
+    if (significant == Cijfers_Double && grootte >= std::numeric_limits<double>::min()) {
+        // Most values are a whole number of hundredths or so: such digits
+        // read back as the value when dividing them by their power of ten
+        // (both exact, the quotient rounded once) gives the value. Else the
+        // shortest digits that read back.
+        static constexpr double Macht[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+        for (int plaatsen = 0; plaatsen < 9; ++plaatsen) {
+            const double heel = std::nearbyint(grootte * Macht[plaatsen]);
+            if (heel >= 1e15) break;
+            if (heel < 1 || heel / Macht[plaatsen] != grootte) continue;
+            char buffer[24];
+            const auto [eind, fout] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(heel));
+            (void)fout;
+            Decimaal d;
+            d.negatief = std::signbit(waarde);
+            d.punt = static_cast<int>(eind - buffer) - plaatsen;
+            d.cijfers.assign(buffer, eind);
+            d.cijfers.resize(d.cijfers.find_last_not_of('0') + 1);
+            return d;
+        }
+        char buffer[40];
+        const auto [eind, fout] = std::to_chars(buffer, buffer + sizeof buffer, grootte, std::chars_format::scientific);
+        const char* e = std::find(buffer, eind, 'e');
+        const std::size_t aantal = e - buffer - (e - buffer > 1 ? 1 : 0); // "d.ddd" or "d"
+        if (fout == std::errc{} && e != eind && aantal <= static_cast<std::size_t>(Cijfers_Double)) {
+            Decimaal d;
+            d.negatief = std::signbit(waarde);
+            d.cijfers.reserve(aantal);
+            d.cijfers += buffer[0];
+            if (aantal > 1) d.cijfers.append(buffer + 2, static_cast<std::size_t>(e - buffer - 2));
+            d.cijfers.resize(d.cijfers.find_last_not_of('0') + 1);
+            int exponent = 0;
+            std::from_chars(e + (e[1] == '+' ? 2 : 1), eind, exponent);
+            d.punt = exponent + 1;
+            return d;
+        }
+    }
+    // The value to one digit more, rounded to the nearest: when that last
+    // digit is not 5, it tells on which side of the half the exact digits
+    // after the kept ones lie (a last digit of 0 to 4 stands for less than
+    // a half, 6 to 9 for more), so rounding these digits half away from zero
+    // gives what rounding the exact ones gives. A 5 may stand for a half
+    // itself: then the exact digits decide.
+    if (waarde != 0 && significant >= 1 && significant <= 16) {
+        char buffer[40];
+        const auto [eind, fout] = std::to_chars(buffer, buffer + sizeof buffer, grootte,
+                                                std::chars_format::scientific, significant);
+        // "d.ddd...e+xx": significant + 1 digits.
+        const std::size_t laatste = static_cast<std::size_t>(significant) + 1;
+        if (fout == std::errc{} && buffer[laatste] != '5') {
+            char cijfers[20];
+            cijfers[0] = buffer[0];
+            std::copy(buffer + 2, buffer + 2 + significant, cijfers + 1);
+            int exponent = 0;
+            const char* e = buffer + laatste + 1; // 'e'
+            std::from_chars(e + (e[1] == '+' ? 2 : 1), eind, exponent);
+            Decimaal d;
+            d.negatief = std::signbit(waarde);
+            d.punt = exponent + 1;
+            auto lengte = static_cast<std::size_t>(significant);
+            if (cijfers[significant] > '5') {
+                std::size_t i = lengte;
+                while (i > 0 && cijfers[i - 1] == '9') cijfers[--i] = '0';
+                if (i == 0) {
+                    cijfers[0] = '1';
+                    lengte = 1;
+                    ++d.punt;
+                } else {
+                    ++cijfers[i - 1];
+                }
+            }
+            while (lengte > 0 && cijfers[lengte - 1] == '0') --lengte;
+            d.cijfers.assign(cijfers, lengte);
+            return d;
+        }
+    }
     Decimaal d = exact(waarde);
     rondAf(d, significant);
     return d;
@@ -294,6 +415,19 @@ std::string breukCijfers(const Decimaal& d)
     return breuk;
 }
 
+// A number's text made at once: "-" when asked, the whole digits, the
+// separator when there is one, the decimals.
+QString Getaltekst(bool min, std::string_view heel, std::optional<QChar> teken, std::string_view breuk)
+{
+    QString tekst(static_cast<qsizetype>((min ? 1 : 0) + heel.size() + (teken ? 1 : 0) + breuk.size()), Qt::Uninitialized);
+    QChar* plek = tekst.data();
+    if (min) *plek++ = u'-';
+    for (const char c : heel) *plek++ = QLatin1Char(c);
+    if (teken) *plek++ = *teken;
+    for (const char c : breuk) *plek++ = QLatin1Char(c);
+    return tekst;
+}
+
 QString algemeen(double waarde, int significant)
 {
     const Decimaal d = decimaleTekst(waarde, significant);
@@ -301,15 +435,7 @@ QString algemeen(double waarde, int significant)
     std::string heel = heleCijfers(d);
     if (heel.empty()) heel.push_back('0');
     const std::string breuk = breukCijfers(d);
-    QString tekst;
-    tekst.reserve(static_cast<qsizetype>(heel.size() + breuk.size() + 2));
-    if (d.negatief) tekst += u'-';
-    tekst += QLatin1StringView(heel.data(), static_cast<qsizetype>(heel.size()));
-    if (!breuk.empty()) {
-        tekst += decimaalTeken();
-        tekst += QLatin1StringView(breuk.data(), static_cast<qsizetype>(breuk.size()));
-    }
-    return tekst;
+    return Getaltekst(d.negatief, heel, breuk.empty() ? std::nullopt : std::optional<QChar>(decimaalTeken()), breuk);
 }
 
 QString formatteer(double waarde, int significant, QStringView formaat)
@@ -346,15 +472,10 @@ QString formatteer(double waarde, int significant, QStringView formaat)
     std::string breuk = breukCijfers(d);
     if (static_cast<int>(breuk.size()) < minBreuk) breuk.append(minBreuk - breuk.size(), '0');
 
-    QString tekst;
-    tekst.reserve(static_cast<qsizetype>(heel.size() + breuk.size() + 2));
     // A negative value that rounds to 0 shows no sign: no "-0.00", and no
     // lone "-" in "##".
-    if (d.negatief && !d.cijfers.empty()) tekst += u'-';
-    tekst += QLatin1StringView(heel.data(), static_cast<qsizetype>(heel.size()));
-    if (metPunt) tekst += decimaalTeken();
-    tekst += QLatin1StringView(breuk.data(), static_cast<qsizetype>(breuk.size()));
-    return tekst;
+    return Getaltekst(d.negatief && !d.cijfers.empty(), heel, metPunt ? std::optional<QChar>(decimaalTeken()) : std::nullopt,
+                      breuk);
 }
 
 } // namespace

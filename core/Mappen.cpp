@@ -8,6 +8,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +56,9 @@ bool Is_Veilige_Naam(const QString& naam)
 
 namespace {
 
+// An ASCII letter in lower case; any other byte as it is.
+char Klein(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 // The filter as "*" and a plain tail that ignores case the same way in
 // every reading (ASCII letters with no other letter folding to them, digits
 // and a few signs), or nothing.
@@ -93,11 +98,26 @@ QStringList Namen_Uit_Map(const QString& map, const QString& staart, QDir::Filte
     if (!d) return namen;
     const bool verborgen = filters.testFlag(QDir::Hidden);
     QByteArray volledig = pad;
+    // The tail is ASCII, and no character outside ASCII folds to one of its
+    // letters (Staart_Van): a name ends in it exactly when its last bytes
+    // are those characters in either case, whatever comes before them.
+    const QByteArray staartBytes = staart.toLatin1();
+    const auto eindigtOp = [&staartBytes](const char* ruw, std::size_t lengte) {
+        if (lengte < static_cast<std::size_t>(staartBytes.size())) return false;
+        const char* eind = ruw + lengte - staartBytes.size();
+        for (qsizetype i = 0; i < staartBytes.size(); ++i) {
+            if (Klein(eind[i]) != Klein(staartBytes[i])) return false;
+        }
+        return true;
+    };
     while (const dirent* e = ::readdir(d)) {
         const char* ruw = e->d_name;
         if (ruw[0] == '.' && (!verborgen || ruw[1] == 0 || (ruw[1] == '.' && ruw[2] == 0))) continue;
-        const QString naam = QFile::decodeName(ruw);
-        if (naam.size() < staart.size() || !naam.endsWith(staart, Qt::CaseInsensitive)) continue;
+        const std::size_t lengte = std::strlen(ruw);
+        if (!eindigtOp(ruw, lengte)) continue;
+        // A name in ASCII reads the same in every encoding of names.
+        const bool ascii = std::all_of(ruw, ruw + lengte, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        const QString naam = ascii ? QString::fromLatin1(ruw, static_cast<qsizetype>(lengte)) : QFile::decodeName(ruw);
         unsigned char soort = e->d_type;
         struct stat info {};
         if (soort == DT_UNKNOWN || soort == DT_LNK) {
@@ -127,37 +147,75 @@ QStringList Bestandsnamen(const QString& map, const QString& filter, QDir::Filte
     // QDir sorts copies of a file information per name; the same sort
     // (std::sort on the lower-case names, in the order the folder gives them)
     // on the names alone is far cheaper and, being the same sort on the same
-    // sequence, orders names that differ only in case as QDir does. Names in
-    // ASCII, as the program gives its days, compare as their bytes.
-    const auto gesorteerd = [&namen](auto klein) {
-        using Sleutel = decltype(klein(namen.front()));
+    // sequence, orders names that differ only in case as QDir does: the
+    // sort's steps follow from the answers of its comparisons alone.
+    if (namen.isEmpty()) return namen;
+    const auto volgens = [&namen](std::vector<qsizetype> rijen) {
+        QStringList uit;
+        uit.reserve(namen.size());
+        for (const qsizetype rij : rijen) uit.append(namen[rij]);
+        return uit;
+    };
+    const bool ascii = std::all_of(namen.begin(), namen.end(), [](const QString& n) {
+        return std::all_of(n.begin(), n.end(), [](QChar c) { return c.unicode() < 0x80; });
+    });
+    if (!ascii) {
+        // Outside ASCII: QString's own lower case and comparison.
         struct Naam {
-            Sleutel klein;
+            QString klein;
             qsizetype rij;
         };
         std::vector<Naam> items;
         items.reserve(static_cast<std::size_t>(namen.size()));
-        for (qsizetype i = 0; i < namen.size(); ++i) items.push_back({klein(namen[i]), i});
+        for (qsizetype i = 0; i < namen.size(); ++i) items.push_back({namen[i].toLower(), i});
         std::sort(items.begin(), items.end(), [](const Naam& a, const Naam& b) { return a.klein.compare(b.klein) < 0; });
-        QStringList uit;
-        uit.reserve(namen.size());
-        for (const Naam& n : items) uit.append(namen[n.rij]);
-        return uit;
+        std::vector<qsizetype> rijen;
+        rijen.reserve(items.size());
+        for (const Naam& n : items) rijen.push_back(n.rij);
+        return volgens(std::move(rijen));
+    }
+    // Names in ASCII compare as their lower-case bytes. Each name's first
+    // eight bytes, as one number, decide most comparisons; the rest of the
+    // bytes only names that begin alike.
+    std::string klein;
+    std::vector<qsizetype> begin(static_cast<std::size_t>(namen.size()) + 1);
+    for (qsizetype i = 0; i < namen.size(); ++i) {
+        begin[static_cast<std::size_t>(i)] = static_cast<qsizetype>(klein.size());
+        for (QChar c : namen[i]) {
+            klein += Klein(static_cast<char>(c.unicode()));
+        }
+    }
+    begin.back() = static_cast<qsizetype>(klein.size());
+    struct Naam {
+        std::uint64_t kop; // the first eight bytes, the first the highest, zeros past the end
+        qsizetype rij;
     };
-    if (namen.isEmpty()) return namen;
-    const bool ascii = std::all_of(namen.begin(), namen.end(), [](const QString& n) {
-        return std::all_of(n.begin(), n.end(), [](QChar c) { return c.unicode() < 0x80; });
-    });
-    if (ascii)
-        return gesorteerd([](const QString& n) {
-            std::string klein(static_cast<std::size_t>(n.size()), '\0');
-            for (qsizetype i = 0; i < n.size(); ++i) {
-                const char c = static_cast<char>(n[i].unicode());
-                klein[static_cast<std::size_t>(i)] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-            }
-            return klein;
-        });
-    return gesorteerd([](const QString& n) { return n.toLower(); });
+    std::vector<Naam> items;
+    items.reserve(static_cast<std::size_t>(namen.size()));
+    for (qsizetype i = 0; i < namen.size(); ++i) {
+        const auto van = static_cast<std::size_t>(begin[static_cast<std::size_t>(i)]);
+        const auto lengte = static_cast<std::size_t>(begin[static_cast<std::size_t>(i) + 1]) - van;
+        std::uint64_t kop = 0;
+        for (std::size_t b = 0; b < 8; ++b)
+            kop = kop << 8 | (b < lengte ? static_cast<unsigned char>(klein[van + b]) : 0u);
+        items.push_back({kop, i});
+    }
+    // As std::string's comparison: a name that another begins with comes
+    // first. No name holds a zero byte, so equal heads of names shorter than
+    // eight bytes are equal names.
+    const auto kleiner = [&klein, &begin](const Naam& a, const Naam& b) {
+        if (a.kop != b.kop) return a.kop < b.kop;
+        const auto van_a = static_cast<std::size_t>(begin[static_cast<std::size_t>(a.rij)]);
+        const auto van_b = static_cast<std::size_t>(begin[static_cast<std::size_t>(b.rij)]);
+        const std::string_view na(klein.data() + van_a, static_cast<std::size_t>(begin[static_cast<std::size_t>(a.rij) + 1]) - van_a);
+        const std::string_view nb(klein.data() + van_b, static_cast<std::size_t>(begin[static_cast<std::size_t>(b.rij) + 1]) - van_b);
+        return na.compare(nb) < 0;
+    };
+    std::sort(items.begin(), items.end(), kleiner);
+    std::vector<qsizetype> rijen;
+    rijen.reserve(items.size());
+    for (const Naam& n : items) rijen.push_back(n.rij);
+    return volgens(std::move(rijen));
 }
 
 } // namespace dv

@@ -26,6 +26,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QHash>
+#include <QItemSelectionModel>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
@@ -33,6 +35,7 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -51,6 +54,10 @@ enum Kolom : int { K_Positie, K_Pad, K_Naam, K_Datum, K_Dag, K_Gewicht, Aantal_K
 constexpr int Lijst_Breedte = 4680;
 constexpr int Export_Left = 8040, Export_Breedte = 1320;
 constexpr int Annuleer_Top = 4620, Annuleer_Hoogte = 375;
+
+// Below this size (in kilograms) a weight gives a cell in every unit
+// system without a box: far from the single-precision bound of the pounds.
+constexpr double Gewoon_Gewicht = 1e30;
 
 // The day's weight in the unit system, with its unit, for the day list;
 // empty for an unknown system.
@@ -226,19 +233,31 @@ void DV_export_html::Vul_Dagenlijst()
             // Newest first, days of the same date in the order the exchange
             // over all pairs has always left them.
             const std::vector<qsizetype> volgorde = rapport::Nieuwste_Eerst(sleutels);
+            // A weight recurs from day to day: the cell of each weight of an
+            // ordinary size (one that no unit system turns into a box) is
+            // made once.
+            QHash<QStringView, QString> gewichten;
             QList<QTreeWidgetItem*> items;
             items.reserve(static_cast<qsizetype>(volgorde.size()));
             for (std::size_t p = 0; p < volgorde.size(); ++p) {
                 const qsizetype i = gelezen[static_cast<std::size_t>(volgorde[p])];
                 const QString& naam = bestanden[i];
                 const Daggegevens_Regels regels = Regels_Van(koppen[static_cast<std::size_t>(i)].gegevens);
-                auto* item = new QTreeWidgetItem;
+                auto* item = new Dagrij;
                 item->setText(K_Positie, Geheel(static_cast<qint64>(p)));
-                item->setText(K_Pad, Dag_Map + naam);
+                item->setText(K_Pad, Dagpad(naam));
                 item->setText(K_Naam, naam);
-                item->setText(K_Datum, Maak_Datum(regels[Daggegevens::Date].toString()));
+                QString datum = regels[Daggegevens::Date].toString();
+                item->setText(K_Datum, Maak_Datum(datum));
                 item->setText(K_Dag, regels[Daggegevens::Weekdag].toString());
-                item->setText(K_Gewicht, Gewicht_Cel(regels[Daggegevens::WeightKG].toString()));
+                const QStringView kg = regels[Daggegevens::WeightKG];
+                if (const auto bekend = gewichten.constFind(kg); bekend != gewichten.cend()) {
+                    item->setText(K_Gewicht, *bekend);
+                } else {
+                    const QString cel = Gewicht_Cel(kg.toString());
+                    if (std::fabs(Lees_Getal(kg)) <= Gewoon_Gewicht) gewichten.insert(kg, cel);
+                    item->setText(K_Gewicht, cel);
+                }
                 items.append(item);
             }
             LV_user_files->addTopLevelItems(items);
@@ -258,10 +277,22 @@ void DV_export_html::LV_user_files_Click()
 void DV_export_html::opt_seletie_Click(int index)
 {
     Vang(QStringLiteral("#F5-3"), [&] {
-        if (index == 0) LV_user_files->selectAll();
+        if (index == 0) Kies_Alle_Dagen();
         else LV_user_files->clearSelection();
         Lijst_Naar_Voren();
     });
+}
+
+void DV_export_html::Kies_Alle_Dagen()
+{
+    // What the list's selectAll selects (every row whole, in one range), given
+    // to the selection at once: the list would first make a range of each
+    // run of its shown columns, row by row.
+    const int rijen = LV_user_files->topLevelItemCount();
+    if (rijen == 0) return;
+    const QAbstractItemModel* model = LV_user_files->model();
+    LV_user_files->selectionModel()->select(QItemSelection(model->index(0, 0), model->index(rijen - 1, model->columnCount() - 1)),
+                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void DV_export_html::Lijst_Naar_Voren() { LV_user_files->raise(); }

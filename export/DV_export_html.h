@@ -39,6 +39,7 @@ private:
     void cmd_export_Click();
     void LV_user_files_Click();
     void opt_seletie_Click(int index);
+    void Kies_Alle_Dagen();
     void chk_close_Click();
     void Lijst_Naar_Voren();
 

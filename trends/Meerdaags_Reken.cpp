@@ -76,15 +76,46 @@ private:
 };
 
 // What the period takes of one day file, read on a worker thread.
+// Its totals go straight to the day's row of the period's series (in the
+// order of the files; the rows are put in date order afterwards, in place):
+// every page of memory a reading touches costs time, and the series are
+// made anyway.
 struct Dag {
     QString reden; // why the day is left out (Dagweigering); "" for a day of the period
     QString sleutel;
     double sleutelwaarde = 0;         // the key as Orden reads it
-    std::array<QString, 9> totalen;
-    std::array<double, 9> getallen{}; // the totals as Bereken_Coordinaten reads them
     Soorten* soorten = nullptr;       // the table of the thread that read the day
     std::vector<quint32> maaltijden;  // its meal entries in order, by their numbers in that table
 };
+
+// Where a day's totals go: the text of total k and its number as
+// Bereken_Coordinaten reads it.
+struct Totaalplekken {
+    std::array<QString*, 9> tekst;
+    std::array<double*, 9> getal;
+};
+
+// Puts the rows of `rijen` in the order `van` gives (row d becomes the old
+// row van[d]; `van` holds every row once), in place.
+template <class T>
+void Zet_In_Volgorde(T* rijen, const std::vector<std::size_t>& van)
+{
+    std::vector<bool> gedaan(van.size());
+    for (std::size_t begin = 0; begin < van.size(); ++begin) {
+        if (gedaan[begin]) continue;
+        T bewaard = std::move(rijen[begin]);
+        for (std::size_t d = begin;;) {
+            gedaan[d] = true;
+            const std::size_t bron = van[d];
+            if (bron == begin) {
+                rijen[d] = std::move(bewaard);
+                break;
+            }
+            rijen[d] = std::move(rijen[bron]);
+            d = bron;
+        }
+    }
+}
 
 // Decodes a piece of a member, "," replaced by ".".
 QString Decodeer_Met_Punt(QByteArrayView stuk)
@@ -99,7 +130,7 @@ QString Decodeer_Met_Punt(QByteArrayView stuk)
 const char Veld_Byte = static_cast<char>(0xBD);
 const char Item_Byte = static_cast<char>(0xBE);
 
-Dag Lees_Dag(const QString& pad, Leesronde& ronde)
+Dag Lees_Dag(const QString& pad, Leesronde& ronde, const Totaalplekken& totalen)
 {
     Dag dag;
     // One buffer a thread, kept from file to file: of a file only the
@@ -127,14 +158,17 @@ Dag Lees_Dag(const QString& pad, Leesronde& ronde)
     dag.sleutelwaarde = Lees_Getal(dag.sleutel);
     std::size_t veld = 0;
     Per_Stuk(leden[Trenddata], Veld_Byte, [&](QByteArrayView stuk) {
-        dag.totalen[veld] = Decodeer_Met_Punt(stuk);
-        dag.getallen[veld] = Lees_Getal(dag.totalen[veld]);
-        return ++veld < dag.totalen.size();
+        *totalen.tekst[veld] = Decodeer_Met_Punt(stuk);
+        *totalen.getal[veld] = Lees_Getal(*totalen.tekst[veld]);
+        return ++veld < totalen.tekst.size();
     });
     // The entries as written: each meal's pieces before a "¾" (a text after
     // the last one is no entry).
     qsizetype entries = 0;
-    for (int lid : {Ochtend, Middag, Avond}) entries += leden[static_cast<std::size_t>(lid)].count(Item_Byte);
+    for (int lid : {Ochtend, Middag, Avond}) {
+        const QByteArrayView maaltijd = leden[static_cast<std::size_t>(lid)];
+        entries += std::count(maaltijd.begin(), maaltijd.end(), Item_Byte);
+    }
     if (entries == 0) return dag;
     dag.soorten = &ronde.Eigen_Tabel();
     dag.maaltijden.reserve(static_cast<std::size_t>(entries));
@@ -247,12 +281,27 @@ Lezing Lees_Periode(const QString& map, int draden, const std::function<void(Lee
     const QString voor = map.endsWith(u'/') ? map : map + u'/';
     Periode& p = l.periode;
 
-    // Each file is read once, on a few threads, into its own slot; the days
-    // keep what they give until they are ordered.
+    // Each file is read once, on a few threads, into its own slot and its
+    // own row of the series; the days keep the rest until they are ordered.
     std::vector<Dag> dagen(static_cast<std::size_t>(namen.size()));
+    std::array<std::vector<double>, 9> getallen;
+    std::array<QString*, 9> reeksen{};
+    for (std::size_t k = 0; k < 9; ++k) {
+        p.L_data_1[k].resize(namen.size());
+        reeksen[k] = p.L_data_1[k].data();
+        getallen[k].resize(dagen.size());
+    }
     Leesronde ronde;
     Per_Item_Parallel(
-        dagen.size(), [&](std::size_t i) { dagen[i] = Lees_Dag(voor + namen[static_cast<qsizetype>(i)], ronde); },
+        dagen.size(),
+        [&](std::size_t i) {
+            Totaalplekken plekken;
+            for (std::size_t k = 0; k < 9; ++k) {
+                plekken.tekst[k] = reeksen[k] + i;
+                plekken.getal[k] = getallen[k].data() + i;
+            }
+            dagen[i] = Lees_Dag(voor + namen[static_cast<qsizetype>(i)], ronde, plekken);
+        },
         draden);
     std::vector<std::size_t> gelezen;
     gelezen.reserve(dagen.size());
@@ -278,11 +327,22 @@ Lezing Lees_Periode(const QString& map, int draden, const std::function<void(Lee
     QStringList sleutels, bestanden;
     sleutels.reserve(p.lst_dates_sorted.size());
     bestanden.reserve(p.lst_files_sorted.size());
-    // The texts move from the days into the period's lists; none is copied.
+    // The rows of the series go into date order in place, those of the
+    // damaged days last, which are then cut off; no text is copied.
     meld(Leesstap::Bestanden);
-    for (QStringList& reeks : p.L_data_1) reeks.resize(static_cast<qsizetype>(rij.size()));
-    std::array<std::vector<double>, 9> getallen;
-    for (std::vector<double>& g : getallen) g.resize(rij.size());
+    std::vector<std::size_t> van;
+    van.reserve(dagen.size());
+    for (const qsizetype r : rij) van.push_back(gelezen[static_cast<std::size_t>(r)]);
+    for (std::size_t i = 0, g = 0; i < dagen.size(); ++i) {
+        if (g < gelezen.size() && gelezen[g] == i) ++g;
+        else van.push_back(i);
+    }
+    for (std::size_t k = 0; k < 9; ++k) {
+        Zet_In_Volgorde(p.L_data_1[k].data(), van);
+        p.L_data_1[k].resize(static_cast<qsizetype>(rij.size()));
+        Zet_In_Volgorde(getallen[k].data(), van);
+        getallen[k].resize(rij.size());
+    }
     // The kinds of entry of each thread's table become the period's the
     // first time a day in date order holds them.
     std::unordered_map<const Soorten*, std::vector<quint32>> nummers;
@@ -292,10 +352,6 @@ Lezing Lees_Periode(const QString& map, int draden, const std::function<void(Lee
         sleutels.append(p.lst_dates_sorted[r]);
         bestanden.append(p.lst_files_sorted[r]);
         Dag& dag = dagen[gelezen[static_cast<std::size_t>(r)]];
-        for (std::size_t k = 0; k < 9; ++k) {
-            p.L_data_1[k][d] = std::move(dag.totalen[k]);
-            getallen[k][static_cast<std::size_t>(d)] = dag.getallen[k];
-        }
         if (dag.soorten) {
             std::vector<quint32>& nummer = nummers[dag.soorten];
             nummer.resize(dag.soorten->teksten.size(), Nieuw);
@@ -339,7 +395,9 @@ std::optional<Voedingsvector> Gemiddelden(const Periode& p)
             const std::vector<double>& getal = p.getallen[Reeks[r]];
             if (i >= reeks.size()) continue; // an empty text: adds nothing
             const QString& t = reeks[i];
-            if (QString::compare(t, QStringLiteral("0")) <= 0) continue;
+            // Only a text after "0" in the order of texts adds: none that is
+            // empty, "0", or begins with a character before "0".
+            if (t.isEmpty() || t.front() < u'0' || t == u"0") continue;
             const double waarde = getal.size() == static_cast<std::size_t>(reeks.size())
                                       ? getal[static_cast<std::size_t>(i)]
                                       : Lees_Getal(t);

@@ -395,9 +395,9 @@ void DV_browsefiles::Refresh_Files()
         rijen.reserve(static_cast<qsizetype>(regels.size()));
         for (std::size_t i = 0; i < regels.size(); ++i) {
             const Dagregel& r = regels[i];
-            auto* rij = new QTreeWidgetItem;
+            auto* rij = new Dagrij;
             rij->setText(Volgnummer, QString::number(i));
-            rij->setText(Pad, Dag_Map + *r.naam);
+            rij->setText(Pad, Dagpad(*r.naam));
             rij->setText(Naam, *r.naam);
             for (int k : {Datum, Gewicht, BMI, Voedingsstof}) rij->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
             const Daggegevens_Regels regels = Regels_Van(r.kop->gegevens);

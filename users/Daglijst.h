@@ -6,12 +6,18 @@
 // focus (Qt would make the first row current, unseen and unchosen, and the
 // first Down would then choose the second day): the first Up, Down or Space
 // chooses the first day, also in a list of one day (`Keuzelijst`). Until then
-// the focus mark stands round the inside of the list (`Focuslijst`).
+// the focus mark stands round the inside of the list (`Focuslijst`). Its rows
+// are Dagrij (below).
 
 #include "platform/ui/Focuslijst.h"
 #include "platform/ui/Keuzelijst.h"
 
+#include <QString>
 #include <QTreeWidget>
+#include <QTreeWidgetItem>
+#include <QVariant>
+
+#include <array>
 
 namespace dv {
 
@@ -20,5 +26,36 @@ class Daglijst final : public platform::Keuzelijst<platform::Focuslijst<QTreeWid
 public:
     explicit Daglijst(QWidget* ouder = nullptr);
 };
+
+// A row of a day list. A list of ten or a hundred years holds thousands of
+// rows, and a row of Qt's own keeps every value of every column in tables
+// of its own (a text in a table of the displayed values, an alignment in a
+// table of that column's roles), each grown as the cells are set: most of
+// the memory of a long list, and every page of it is new to the process. A
+// Dagrij keeps the texts and text alignments set before it joins a list in
+// itself, and answers for them as Qt's row would; any other value, and any
+// value set once it stands in a list, goes to Qt's own tables (so that the
+// list hears of the change), and that value holds from then on.
+class Dagrij final : public QTreeWidgetItem {
+public:
+    static constexpr int Soort = QTreeWidgetItem::UserType + 2;
+    static constexpr int Kolommen = 8;
+
+    Dagrij() : QTreeWidgetItem(Soort) {}
+
+    QVariant data(int kolom, int rol) const override;
+    void setData(int kolom, int rol, const QVariant& waarde) override;
+
+private:
+    std::array<QString, Kolommen> teksten_;
+    std::array<quint16, Kolommen> uitlijning_{};
+    quint16 met_tekst_ = 0;      // the columns whose text is in teksten_
+    quint16 met_uitlijning_ = 0; // the columns whose alignment is in uitlijning_
+};
+
+// The path of the day file `naam` of the current day folder (`Dag_Map` and
+// the name) for a row's hidden column, in a text of just its size: joined
+// with "+" its room would be rounded up to the next power of two.
+QString Dagpad(const QString& naam);
 
 } // namespace dv

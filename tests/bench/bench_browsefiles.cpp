@@ -82,11 +82,20 @@ void BM_Daglijst(benchmark::State& state)
 }
 BENCHMARK(BM_Daglijst)->Arg(3650)->Arg(36500)->Unit(benchmark::kMillisecond);
 
-// The same, the first time in a fresh process (see Eerste_Opening.h).
+// The raw read of the same day files: one thread opens, reads and closes
+// each, in a fresh process (see Eerste_Opening.h).
+void BM_Ruwe_Lezing_Eerste(benchmark::State& state)
+{
+    dv::bench::Ruwe_Lezing_Eerste(state, Dagen(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_Ruwe_Lezing_Eerste)->Arg(3650)->Arg(36500)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
+
+// The same, the first time in a fresh process (see Eerste_Opening.h), and
+// against the raw read of its files.
 void BM_Daglijst_Eerste(benchmark::State& state)
 {
     const int aantal = static_cast<int>(state.range(0));
-    dv::bench::Eerste_Opening(state, {Dagen(aantal), QString::number(aantal)});
+    dv::bench::Eerste_Opening(state, {Dagen(aantal), QString::number(aantal)}, Dagen(aantal));
 }
 BENCHMARK(BM_Daglijst_Eerste)->Arg(3650)->Arg(36500)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
 
@@ -96,7 +105,7 @@ BENCHMARK(BM_Daglijst_Eerste)->Arg(3650)->Arg(36500)->Unit(benchmark::kMilliseco
 void BM_Daglijst_Breed_Eerste(benchmark::State& state)
 {
     const int aantal = static_cast<int>(state.range(0));
-    dv::bench::Eerste_Opening(state, {Dagen(aantal, 1000000), QString::number(aantal)});
+    dv::bench::Eerste_Opening(state, {Dagen(aantal, 1000000), QString::number(aantal)}, Dagen(aantal, 1000000));
 }
 BENCHMARK(BM_Daglijst_Breed_Eerste)->Arg(3650)->Arg(36500)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
 
@@ -133,6 +142,7 @@ int Kind(const QStringList& taak)
 
 int main(int argc, char** argv)
 {
+    if (const auto code = dv::bench::Ruwe_Lezing_Kind(argc, argv)) return *code;
     const auto taak = dv::bench::Kindtaak(argc, argv);
     const dv::bench::Thuis thuis;
     QApplication app(argc, argv);

@@ -172,11 +172,21 @@ void BM_Meerdaags_Venster(benchmark::State& state)
 }
 BENCHMARK(BM_Meerdaags_Venster)->Arg(3650)->Arg(36500)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same, the first time in a fresh process (see Eerste_Opening.h); the
-// counter peak_MB is the memory of that process at its peak.
+// The raw read of the same day files: one thread opens, reads and closes
+// each, in a fresh process (see Eerste_Opening.h).
+void BM_Ruwe_Lezing_Eerste(benchmark::State& state)
+{
+    dv::bench::Ruwe_Lezing_Eerste(state, Herhaalde_Dagen(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_Ruwe_Lezing_Eerste)->Arg(3650)->Arg(36500)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
+
+// The same, the first time in a fresh process (see Eerste_Opening.h), and
+// against the raw read of its files; the counter peak_MB is the memory of
+// that process at its peak.
 void BM_Meerdaags_Venster_Eerste(benchmark::State& state)
 {
-    dv::bench::Eerste_Opening(state, {Herhaalde_Dagen(static_cast<int>(state.range(0)))});
+    const QString map = Herhaalde_Dagen(static_cast<int>(state.range(0)));
+    dv::bench::Eerste_Opening(state, {map}, map);
 }
 BENCHMARK(BM_Meerdaags_Venster_Eerste)
     ->Arg(3650)
@@ -219,6 +229,7 @@ int Kind(const QStringList& taak)
 
 int main(int argc, char** argv)
 {
+    if (const auto code = dv::bench::Ruwe_Lezing_Kind(argc, argv)) return *code;
     const auto taak = dv::bench::Kindtaak(argc, argv);
     const dv::bench::Thuis thuis;
     QApplication app(argc, argv);

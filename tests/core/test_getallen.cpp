@@ -220,16 +220,24 @@ TEST_F(Getallen, AlgemeenDubbeleprecisieVijftienCijfers)
 
 TEST_F(Getallen, AlgemeenIsDeExacteWaardeAfgerondOpVijftienCijfers)
 {
-    // Doubles of every exponent, whole numbers of every size and short
-    // fractions, against their exact value in all its digits (at most 767),
-    // rounded to 15 digits with halves away from zero.
+    // Doubles of every exponent, whole numbers of every size, short
+    // fractions, and the neighbours of powers of ten and of the smallest
+    // normal double, against their exact value in all its digits (at most
+    // 767), rounded to 15 digits with halves away from zero.
     scheiding(".");
     std::mt19937_64 kans(11);
-    for (int i = 0; i < 6000; ++i) {
+    const auto buur = [](double x, std::uint64_t r) {
+        for (int stap = static_cast<int>(r % 5) - 2; stap != 0; stap += stap > 0 ? -1 : 1)
+            x = std::nextafter(x, stap > 0 ? std::numeric_limits<double>::max() : 0.0);
+        return x;
+    };
+    for (int i = 0; i < 8000; ++i) {
         const std::uint64_t r = kans();
-        const double x = i % 3 == 0   ? std::bit_cast<double>(r)
-                         : i % 3 == 1 ? static_cast<double>(r >> (r % 64))
-                                      : static_cast<double>(r % 2000001) / 1024.0 - 1000.0;
+        const double x = i % 4 == 0   ? std::bit_cast<double>(r)
+                         : i % 4 == 1 ? static_cast<double>(r >> (r % 64))
+                         : i % 4 == 2 ? static_cast<double>(r % 2000001) / 1024.0 - 1000.0
+                         : r % 8 == 0 ? buur(std::numeric_limits<double>::min(), r >> 8)
+                                      : buur(std::pow(10.0, static_cast<double>(r % 616) - 307), r >> 16);
         if (!std::isfinite(x) || x == 0) continue;
         char buffer[1024];
         const auto [eind, fout] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x),
@@ -253,6 +261,67 @@ TEST_F(Getallen, AlgemeenIsDeExacteWaardeAfgerondOpVijftienCijfers)
         else if (punt >= static_cast<int>(cijfers.size())) verwacht += cijfers + std::string(static_cast<std::size_t>(punt) - cijfers.size(), '0');
         else verwacht += cijfers.substr(0, static_cast<std::size_t>(punt)) + "." + cijfers.substr(static_cast<std::size_t>(punt));
         ASSERT_EQ(Algemeen(x).toStdString(), verwacht) << tekst;
+    }
+}
+
+TEST_F(Getallen, EenHalfNaHetLaatsteCijferGaatVanNulAf)
+{
+    // Values whose exact digits end in a half just past the 15 (double) or 7
+    // (float) kept: rounding to the nearest even digit would keep the last
+    // digit, halves away from zero raise it.
+    scheiding(".");
+    const struct {
+        double waarde;
+        const char* tekst;
+    } dubbel[] = {
+        {1000000000000005.0, "1000000000000010"},
+        {1000000000000025.0, "1000000000000030"},
+        {-1000000000000045.0, "-1000000000000050"},
+        {999999999999999.5, "1000000000000000"},
+        {4503599627370497.5, "4503599627370500"},
+    };
+    for (const auto& g : dubbel) {
+        SCOPED_TRACE(g.tekst);
+        EXPECT_EQ(Algemeen(g.waarde), QString::fromLatin1(g.tekst));
+    }
+    const struct {
+        float waarde;
+        const char* tekst;
+    } enkel[] = {
+        {12345665.f, "12345670"},
+        {-12345645.f, "-12345650"},
+        {1234566.5f, "1234567"},
+        {0.5f, "0.5"},
+    };
+    for (const auto& g : enkel) {
+        SCOPED_TRACE(g.tekst);
+        EXPECT_EQ(Algemeen(g.waarde), QString::fromLatin1(g.tekst));
+        EXPECT_EQ(Formatteer(g.waarde, u"##0.0####"), QString::fromLatin1(g.tekst) + (QByteArray(g.tekst).contains('.') ? "" : ".0"));
+    }
+}
+
+TEST_F(Getallen, LeesGetalLeestKorteGetallenAlsFromChars)
+{
+    // Up to 18 digits with a separator anywhere, against std::from_chars of
+    // the same digits: whatever way a plain number is read, it is the double
+    // nearest to its digits.
+    std::mt19937_64 kans(5);
+    for (int i = 0; i < 20000; ++i) {
+        std::string cijfers;
+        const int lengte = 1 + static_cast<int>(kans() % 18);
+        for (int k = 0; k < lengte; ++k) cijfers += static_cast<char>('0' + kans() % 10);
+        const std::size_t punt = kans() % (cijfers.size() + 1);
+        const bool min = kans() % 2;
+        const std::string ascii = (min ? "-" : "") + cijfers.substr(0, punt) + "." + cijfers.substr(punt);
+        double verwacht = 0;
+        std::from_chars(ascii.data(), ascii.data() + ascii.size(), verwacht);
+        if (verwacht == 0) verwacht = 0;
+        QString tekst = QString::fromStdString(ascii);
+        if (kans() % 2) tekst.replace(u'.', u',');
+        if (punt == cijfers.size() && kans() % 2) tekst.chop(1);
+        const double gelezen = Lees_Getal(tekst);
+        ASSERT_EQ(gelezen, verwacht) << ascii;
+        ASSERT_EQ(std::signbit(gelezen), std::signbit(verwacht)) << ascii;
     }
 }
 

@@ -247,6 +247,12 @@ TEST_F(Periodetest, EveryThreadCountReadsTheSamePeriod)
         EXPECT_EQ(p.L_data_1[1][r], nr + ".5");
         totaal << Regel("ochtend " + nr, "st", "1") << Regel("avond " + nr, "st", "2");
     }
+    // The numbers kept with the period stand row for row with their texts.
+    for (std::size_t k = 0; k < p.L_data_1.size(); ++k) {
+        ASSERT_EQ(p.getallen[k].size(), static_cast<std::size_t>(p.L_data_1[k].size())) << k;
+        for (qsizetype r = 0; r < p.L_data_1[k].size(); ++r)
+            EXPECT_EQ(p.getallen[k][static_cast<std::size_t>(r)], Lees_Getal(p.L_data_1[k][r])) << k << " " << r;
+    }
     EXPECT_EQ(p.lst_totaal, totaal);
 
     for (int draden : {2, 3, 4, 7, 16}) {
