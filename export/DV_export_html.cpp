@@ -35,7 +35,6 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -55,22 +54,21 @@ constexpr int Lijst_Breedte = 4680;
 constexpr int Export_Left = 8040, Export_Breedte = 1320;
 constexpr int Annuleer_Top = 4620, Annuleer_Hoogte = 375;
 
-// Below this size (in kilograms) a weight gives a cell in every unit
-// system without a box: far from the single-precision bound of the pounds.
-constexpr double Gewoon_Gewicht = 1e30;
-
 // The day's weight in the unit system, with its unit, for the day list;
-// empty for an unknown system.
+// empty for an unknown system, and for a stored weight that cannot be used
+// (no figure and no box: the export names such a day).
 QString Gewicht_Cel(const QString& kg)
 {
     const auto systeem = rapport::Maatsysteem();
     if (!systeem) return {};
-    QString waarde = kg;
-    QStringView formaat = u"#0.00";
-    int eenheid = 47;
-    if (*systeem == 1) waarde = Kg_Naar_Pond(kg), eenheid = 48;
-    else if (*systeem == 2) waarde = Kg_Naar_Stone(kg), formaat = u"#0.0", eenheid = 49;
-    return Formatteer(Lees_Getal(rapport::Punt(waarde)), formaat) + u' ' + Taal_Export_Html[eenheid];
+    return Figuur_Of_Leeg([&] {
+        QString waarde = kg;
+        QStringView formaat = u"#0.00";
+        int eenheid = 47;
+        if (*systeem == 1) waarde = Reken_Kg_Naar_Pond(kg), eenheid = 48;
+        else if (*systeem == 2) waarde = Reken_Kg_Naar_Stone(kg), formaat = u"#0.0", eenheid = 49;
+        return Formatteer(Lees_Getal(rapport::Punt(waarde)), formaat) + u' ' + Taal_Export_Html[eenheid];
+    });
 }
 
 } // namespace
@@ -233,8 +231,7 @@ void DV_export_html::Vul_Dagenlijst()
             // Newest first, days of the same date in the order the exchange
             // over all pairs has always left them.
             const std::vector<qsizetype> volgorde = rapport::Nieuwste_Eerst(sleutels);
-            // A weight recurs from day to day: the cell of each weight of an
-            // ordinary size (one that no unit system turns into a box) is
+            // A weight recurs from day to day: the cell of each weight is
             // made once.
             QHash<QStringView, QString> gewichten;
             QList<QTreeWidgetItem*> items;
@@ -255,7 +252,7 @@ void DV_export_html::Vul_Dagenlijst()
                     item->setText(K_Gewicht, *bekend);
                 } else {
                     const QString cel = Gewicht_Cel(kg.toString());
-                    if (std::fabs(Lees_Getal(kg)) <= Gewoon_Gewicht) gewichten.insert(kg, cel);
+                    gewichten.insert(kg, cel);
                     item->setText(K_Gewicht, cel);
                 }
                 items.append(item);

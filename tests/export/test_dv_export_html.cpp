@@ -387,6 +387,31 @@ TEST_F(Exportdialoog, DaysWhoseNumbersCannotBeShownAreNamedInOneReportAndLeftOut
     }
 }
 
+// A stored weight that cannot be used has no figure in the day list in any
+// unit system, and no box (an unexpected box fails the test); the weights
+// that can be used have theirs.
+TEST_F(Exportdialoog, AWeightThatCannotBeUsedHasNoFigureInTheDayList)
+{
+    test::Dagrecord dag = test::Dag_Een();
+    dag[2] = test::Details(QStringLiteral("1e300"), QStringLiteral("09-03-07"), QStringLiteral("Friday"));
+    Schrijf_Dag(QStringLiteral("f.dvf"), dag);
+    for (const char* systeem : {"0", "1", "2"}) {
+        SCOPED_TRACE(systeem);
+        Settings[SettingsLid::Maatsysteem] = QString::fromLatin1(systeem);
+        Open([&] {
+            ASSERT_EQ(Kolom(2), (QStringList{"b.dvf", "a.dvf", "f.dvf"}));
+            const QStringList gewichten = Kolom(5);
+            EXPECT_FALSE(gewichten[0].isEmpty());
+            EXPECT_FALSE(gewichten[1].isEmpty());
+            if (systeem[0] == '0') {
+                EXPECT_TRUE(gewichten[2].startsWith(u'1')) << "the kilograms as stored";
+            } else {
+                EXPECT_TRUE(gewichten[2].isEmpty()) << gewichten[2].toStdString();
+            }
+        });
+    }
+}
+
 // The DTA folder is chosen from the desktop, or from home where there is no
 // desktop folder; cancelled, nothing is written.
 TEST_F(Exportdialoog, TheDtaFolderIsChosenFromTheDesktopAndCancellingWritesNothing)
