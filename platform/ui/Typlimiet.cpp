@@ -85,10 +85,13 @@ bool Weigert(const Invoerregel* box, const QDropEvent* e)
     return box->Is_Getal() && e->mimeData()->hasUrls();
 }
 
-// A drop that came from elsewhere is a copy, whatever action it proposed.
+// A drop that came from elsewhere is a copy, whatever action it proposed. A
+// drag within the box (a text box drags from its viewport) keeps its move.
 void Als_Kopie_Van_Elders(const QWidget* box, QDropEvent* e)
 {
-    if (e->source() != box && e->isAccepted()) e->setDropAction(Qt::CopyAction);
+    const auto* bron = qobject_cast<const QWidget*>(e->source());
+    const bool eigen = bron && (bron == box || box->isAncestorOf(bron));
+    if (!eigen && e->isAccepted()) e->setDropAction(Qt::CopyAction);
 }
 
 } // namespace
