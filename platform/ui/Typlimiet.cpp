@@ -156,6 +156,24 @@ private:
     QString vorige_;
 };
 
+Invoerregel::Invoerregel(QWidget* ouder) : QLineEdit(ouder)
+{
+    // Qt 6.4's line edit, redoing the removal of a selection whose cursor
+    // stood at its start (made leftwards), restores that command's selection
+    // fields, -1 to 1, where it should clear them: the next change would
+    // remove that "selection", taking a character from before the text, and
+    // go in one place off. Every undo and redo, by a key, the box's menu or
+    // the program's undo() and redo(), ends in the line edit's textChanged
+    // (also when the text stays the same), before any other change can come:
+    // a selection that does not lie inside the text is dropped there, the
+    // cursor staying where it is shown. (A stale selection in an empty text
+    // shows only once a character comes in: the same check drops it then,
+    // before the next change.)
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (hasSelectedText() && (selectionStart() < 0 || selectionEnd() > text().size())) deselect();
+    });
+}
+
 void Invoerregel::Voer_Uit(bool apart)
 {
     const std::optional<Wachtend> w = std::exchange(wachtend_, std::nullopt);
