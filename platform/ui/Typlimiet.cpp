@@ -170,7 +170,9 @@ Invoerregel::Invoerregel(QWidget* ouder) : QLineEdit(ouder)
     // shows only once a character comes in: the same check drops it then,
     // before the next change.)
     connect(this, &QLineEdit::textChanged, this, [this] {
-        if (hasSelectedText() && (selectionStart() < 0 || selectionEnd() > text().size())) deselect();
+        const int n = int(text().size());
+        if (cursorPosition() > n) setCursorPosition(n); // which drops the selection too
+        else if (hasSelectedText() && (selectionStart() < 0 || selectionEnd() > n)) deselect();
     });
 }
 
