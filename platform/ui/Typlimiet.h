@@ -80,6 +80,10 @@ private:
     bool geweigerd_ = false; // the rule took back the last change
     int diepte_ = 0;         // events of the box being handled
     bool getal_ = false;
+    // What the user's change replaces, as the box showed it when the change
+    // began: the selection, or the cursor (`Onthoud`).
+    void Onthoud();
+    int van_ = 0, tot_ = 0;
 };
 
 // Makes `box` accept only what `soort` keeps, by every route, and no more

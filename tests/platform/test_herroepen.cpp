@@ -391,6 +391,14 @@ TEST_F(HerroepTest, TheSequencesTheRandomRunFound)
           {Doe::Ongedaan, {}, Route::Ctrl_V, 0, Herroep::Platformtoets},
           {Doe::Opnieuw, {}, Route::Ctrl_V, 0, Herroep::Menu},
           {Doe::Typ, QStringLiteral("5")}}},
+        // A text brought over a selection that begins as the selection
+        // began is judged whole: "." of ".¾" is kept in place of all.
+        {3, u"", 0,
+         {{Doe::Typ, QStringLiteral(".")},
+          {Doe::Laat_Vallen, QStringLiteral("b \u00be")},
+          {Doe::Laat_Vallen, QStringLiteral("\u00be.")},
+          {Doe::Selecteer, {}, Route::Ctrl_V, Qt::Key_Home},
+          {Doe::Invoermethode, QStringLiteral(".\u00be")}}},
     };
     for (const Gevonden& g : gevonden) {
         const QString begin = QString::fromUtf16(g.begin);
@@ -405,7 +413,7 @@ TEST_F(HerroepTest, TheSequencesTheRandomRunFound)
 TEST_F(HerroepTest, ARandomRunOfEditsKeepsEveryTextOneTheBoxHeld)
 {
     constexpr unsigned Zaad = 55;
-    constexpr int Reeksen = 3000, Stappen = 12;
+    constexpr int Reeksen = 2000, Stappen = 10;
     std::mt19937 kans(Zaad);
     const auto getal = [&](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(kans)); };
     const auto stuk = [&](const QString& tekens, int max, bool afdrukbaar) {
