@@ -130,7 +130,9 @@ DV_tb_lijsten::DV_tb_lijsten()
 
     Pic_zoek = Maak<QWidget>(vlak_, QStringLiteral("Pic_zoek"));
     txt_zoekuitleg = Maak<QLabel>(Pic_zoek, QStringLiteral("txt_zoekuitleg"));
-    txt_zoeken = Maak<QLineEdit>(Pic_zoek, QStringLiteral("txt_zoeken"));
+    // A search text is not filtered: a box of one line with no rule, at
+    // most 25 characters.
+    txt_zoeken = Maak<platform::Invoerregel>(Pic_zoek, QStringLiteral("txt_zoeken"));
     txt_zoeken->setMaxLength(25);
     txt_zoeken->installEventFilter(this);
     txt_catuitleg = Maak<QLabel>(Pic_zoek, QStringLiteral("txt_catuitleg"));

@@ -121,12 +121,25 @@ public:
         // is judged as the changes it brings back were: the same.)
         if (!box_->isUndoAvailable() || box_->isRedoAvailable() || tekst == vorige_) return Acceptable;
         const qsizetype n = tekst.size(), oud = vorige_.size();
-        qsizetype achter = 0;
-        const qsizetype max_achter = std::min<qsizetype>(std::clamp<qsizetype>(n - cursor, 0, n), oud);
-        while (achter < max_achter && tekst[n - 1 - achter] == vorige_[oud - 1 - achter]) ++achter;
-        qsizetype voor = 0;
-        const qsizetype max_voor = std::min(n, oud) - achter;
-        while (voor < max_voor && tekst[voor] == vorige_[voor]) ++voor;
+        qsizetype voor = 0, achter = 0;
+        // What the change replaced as the box showed it (its selection, or
+        // its cursor), when the new text has that shape: what it brought in
+        // ends at the cursor. So a text that begins as the selection it
+        // replaces began is judged whole.
+        const qsizetype van = box_->van_, tot = box_->tot_;
+        if (van >= 0 && van <= tot && tot <= oud && n >= van + (oud - tot) && cursor == n - (oud - tot) &&
+            QStringView(tekst).left(van) == QStringView(vorige_).left(van) &&
+            QStringView(tekst).right(oud - tot) == QStringView(vorige_).mid(tot)) {
+            voor = van;
+            achter = oud - tot;
+        } else {
+            // Otherwise the part between what the two share at their
+            // beginning and at their end (the cursor stands behind it).
+            const qsizetype max_achter = std::min<qsizetype>(std::clamp<qsizetype>(n - cursor, 0, n), oud);
+            while (achter < max_achter && tekst[n - 1 - achter] == vorige_[oud - 1 - achter]) ++achter;
+            const qsizetype max_voor = std::min(n, oud) - achter;
+            while (voor < max_voor && tekst[voor] == vorige_[voor]) ++voor;
+        }
         const QStringView ingebracht = QStringView(tekst).mid(voor, n - voor - achter);
         QString nieuw = Toegelaten(ingebracht, soort_);
         if (limiet_ > 0) {
@@ -156,6 +169,26 @@ private:
     QString vorige_;
 };
 
+Invoerregel::Invoerregel(QWidget* ouder) : QLineEdit(ouder)
+{
+    // Qt 6.4's line edit, redoing the removal of a selection whose cursor
+    // stood at its start (made leftwards), restores that command's selection
+    // fields, -1 to 1, where it should clear them: the next change would
+    // remove that "selection", taking a character from before the text, and
+    // go in one place off. Every undo and redo, by a key, the box's menu or
+    // the program's undo() and redo(), ends in the line edit's textChanged
+    // (also when the text stays the same), before any other change can come:
+    // a selection that does not lie inside the text is dropped there, the
+    // cursor staying where it is shown. (A stale selection in an empty text
+    // shows only once a character comes in: the same check drops it then,
+    // before the next change.)
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        const int n = int(text().size());
+        if (cursorPosition() > n) setCursorPosition(n); // which drops the selection too
+        else if (hasSelectedText() && (selectionStart() < 0 || selectionEnd() > n)) deselect();
+    });
+}
+
 void Invoerregel::Voer_Uit(bool apart)
 {
     const std::optional<Wachtend> w = std::exchange(wachtend_, std::nullopt);
@@ -175,8 +208,16 @@ void Invoerregel::Voer_Uit(bool apart)
     }
 }
 
+void Invoerregel::Onthoud()
+{
+    const bool selectie = hasSelectedText();
+    van_ = selectie ? selectionStart() : cursorPosition();
+    tot_ = selectie ? selectionEnd() : cursorPosition();
+}
+
 bool Invoerregel::event(QEvent* e)
 {
+    if (diepte_ == 0) Onthoud();
     ++diepte_;
     const bool gedaan = QLineEdit::event(e);
     --diepte_;

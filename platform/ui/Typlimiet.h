@@ -35,15 +35,18 @@ enum class Invoersoort {
 // tab become a blank.
 QString Toegelaten(QStringView tekst, Invoersoort soort);
 
-// A box of one line with a rule (`Zet_Invoer`). Qt's line edit judges a
-// change only as a whole, and starts its undo history anew when a judgement
-// rewrites the text; here a change that brings in what the rule refuses is
-// taken back whole, and what the rule keeps of it comes in as a change of
-// its own, once the event that brought it has been handled. A number box
-// refuses a drop that carries files. A drop from elsewhere is a copy.
+// A box of one line, with a rule (`Zet_Invoer`) or none (a search box).
+// Qt's line edit judges a change only as a whole, and starts its undo
+// history anew when a judgement rewrites the text; here a change that brings
+// in what the rule refuses is taken back whole, and what the rule keeps of
+// it comes in as a change of its own, once the event that brought it has
+// been handled. A number box refuses a drop that carries files. A drop from
+// elsewhere is a copy. After an undo or a redo, by whatever route, the
+// selection and the cursor lie inside the text as it is shown, so that the
+// next change goes where the cursor stands.
 class Invoerregel : public QLineEdit {
 public:
-    explicit Invoerregel(QWidget* ouder = nullptr) : QLineEdit(ouder) {}
+    explicit Invoerregel(QWidget* ouder = nullptr);
 
     // Whether the box holds numbers (a drop of files is refused).
     bool Is_Getal() const { return getal_; }
@@ -77,6 +80,10 @@ private:
     bool geweigerd_ = false; // the rule took back the last change
     int diepte_ = 0;         // events of the box being handled
     bool getal_ = false;
+    // What the user's change replaces, as the box showed it when the change
+    // began: the selection, or the cursor (`Onthoud`).
+    void Onthoud();
+    int van_ = 0, tot_ = 0;
 };
 
 // Makes `box` accept only what `soort` keeps, by every route, and no more

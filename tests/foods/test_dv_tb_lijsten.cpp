@@ -20,6 +20,7 @@
 #include "tests/support/Bestandsgrens.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/FakeVensters.h"
+#include "tests/support/Invoerroutes.h"
 #include "tests/support/Kopklik.h"
 #include "tests/support/Lijstcellen.h"
 #include "tests/support/Schermteksten.h"
@@ -280,6 +281,30 @@ TEST_F(LijstenTest, KeyReleasesInTheBoxSearchAsTheBoxStands)
     EXPECT_EQ(Kolom(v.View(DV_tb_lijsten::Zoeken), 1), QStringList{"Grape"});
     EXPECT_TRUE(box->text().isEmpty());
     EXPECT_EQ(Kind<QComboBox>("combo_cat")->currentText(), QString());
+}
+
+// The search box gives back what it held after an undo and a redo, and the
+// next key goes where its cursor is shown: "grapes" with its last letter
+// selected leftwards and deleted, undone, redone by Ctrl+Shift+Z as X11
+// sends it, then "x" is "grapex", and the search is of that text.
+TEST_F(LijstenTest, TheSearchBoxAfterARedoSearchesTheTextItShows)
+{
+    DV_tb_lijsten& v = Open();
+    auto* box = Kind<QLineEdit>("txt_zoeken");
+    box->setText(QStringLiteral("grapes"));
+    test::Druk(box, Qt::Key_End);
+    test::Druk(box, Qt::Key_Left, Qt::ShiftModifier);
+    test::Druk(box, Qt::Key_Delete);
+    test::Ongedaan(box);
+    test::Doe_Opnieuw(box, test::Herroep::X11_Ctrl_Shift_Z);
+    EXPECT_TRUE(test::Binnen_De_Tekst(box));
+    test::Breng(box, test::Route::Toetsen, QStringLiteral("x"));
+    EXPECT_EQ(box->text(), u"grapex");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v.temp_zoeken.size(), 0);
+    test::Druk(box, Qt::Key_Backspace);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Kolom(v.View(DV_tb_lijsten::Zoeken), 1), QStringList{"Grape"});
 }
 
 TEST_F(LijstenTest, WithoutStandardDatabasesTypingStillFindsOwnItems)

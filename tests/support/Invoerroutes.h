@@ -58,6 +58,56 @@ inline void Toets(QWidget* box, int toets, Qt::KeyboardModifiers mod, const QStr
 
 } // namespace invoer_detail
 
+// Picks the item of `box`'s own menu that names the shortcut of `item`
+// (Undo, Redo, Cut, Paste ...), as the user picks it. A line edit's menu
+// pops up as the user asks for it (from the keyboard); a text box's runs a
+// loop of its own, so it is made as the box makes it.
+inline void Kies_Uit_Menu(QWidget* box, QKeySequence::StandardKey item)
+{
+    auto* regel = qobject_cast<QLineEdit*>(box);
+    auto* vlak = qobject_cast<QPlainTextEdit*>(box);
+    ASSERT_TRUE(regel || vlak) << box->objectName().toStdString();
+    std::unique_ptr<QMenu> eigen;
+    QMenu* menu = nullptr;
+    if (regel) {
+        QContextMenuEvent vraag(QContextMenuEvent::Keyboard, QPoint(2, 2), regel->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(regel, &vraag);
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    } else {
+        eigen.reset(vlak->createStandardContextMenu());
+        menu = eigen.get();
+    }
+    ASSERT_NE(menu, nullptr);
+    const QString naam = u'\t' + QKeySequence(item).toString(QKeySequence::NativeText);
+    QAction* gekozen = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text().endsWith(naam)) gekozen = a;
+    ASSERT_NE(gekozen, nullptr) << naam.toStdString();
+    ASSERT_TRUE(gekozen->isEnabled()) << naam.toStdString();
+    gekozen->trigger();
+    if (regel) menu->close();
+}
+
+// `tekst` dragged from another program and let go at `plek` of `doel` (a
+// line edit, or a text box's viewport).
+inline void Laat_Vallen(QWidget* doel, const QString& tekst, QPoint plek)
+{
+    QMimeData data;
+    data.setText(tekst);
+    QDragEnterEvent binnen(plek, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(doel, &binnen);
+    QDragMoveEvent boven(plek, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(doel, &boven);
+    QDropEvent neer(QPointF(plek), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(doel, &neer);
+}
+
+// Where a line edit shows its cursor.
+inline QPoint Getoonde_Cursor(const QLineEdit* box)
+{
+    return box->inputMethodQuery(Qt::ImCursorRectangle).toRectF().center().toPoint();
+}
+
 // Brings `tekst` into `box` (a line edit or a text box of several lines) by
 // `route`, at the box's cursor (a drop: at the end of a line edit's text).
 inline void Breng(QWidget* box, Route route, const QString& tekst)
@@ -87,44 +137,13 @@ inline void Breng(QWidget* box, Route route, const QString& tekst)
         QGuiApplication::clipboard()->setText(tekst);
         Toets(box, Qt::Key_Insert, Qt::ShiftModifier, QString());
         break;
-    case Route::Menu: {
+    case Route::Menu:
         QGuiApplication::clipboard()->setText(tekst);
-        // A line edit's menu pops up as the user asks for it (from the
-        // keyboard); a text box's runs a loop of its own, so it is made as
-        // the box makes it.
-        std::unique_ptr<QMenu> eigen;
-        QMenu* menu = nullptr;
-        if (regel) {
-            QContextMenuEvent vraag(QContextMenuEvent::Keyboard, QPoint(2, 2), regel->mapToGlobal(QPoint(2, 2)));
-            QApplication::sendEvent(regel, &vraag);
-            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        } else {
-            eigen.reset(vlak->createStandardContextMenu());
-            menu = eigen.get();
-        }
-        ASSERT_NE(menu, nullptr);
-        // The item that names the paste shortcut.
-        const QString plak = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-        QAction* plakken = nullptr;
-        for (QAction* a : menu->actions())
-            if (a->text().endsWith(plak)) plakken = a;
-        ASSERT_NE(plakken, nullptr);
-        ASSERT_TRUE(plakken->isEnabled());
-        plakken->trigger();
-        if (regel) menu->close();
+        Kies_Uit_Menu(box, QKeySequence::Paste);
         break;
-    }
     case Route::Slepen: {
         QWidget* doel = vlak ? vlak->viewport() : box;
-        QMimeData data;
-        data.setText(tekst);
-        const QPoint plek(doel->width() - 3, doel->height() / 2);
-        QDragEnterEvent binnen(plek, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(doel, &binnen);
-        QDragMoveEvent boven(plek, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(doel, &boven);
-        QDropEvent neer(QPointF(plek), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(doel, &neer);
+        Laat_Vallen(doel, tekst, QPoint(doel->width() - 3, doel->height() / 2));
         break;
     }
     }
@@ -144,6 +163,80 @@ inline void Druk(QWidget* box, int toets, Qt::KeyboardModifiers mod = Qt::NoModi
 
 // Ctrl+Z in `box`.
 inline void Ongedaan(QWidget* box) { invoer_detail::Toets(box, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a")); }
+
+// The ways a user or the program undoes or redoes: the key the platform
+// binds (the first of its bindings: Ctrl+Z, and Ctrl+Y on Qt's offscreen
+// platform), Ctrl+Shift+Z as X11 sends it (the letter with both modifiers
+// and the control character Ctrl gives: the redo key of X11's binding,
+// which Qt binds on every platform), the box's own menu, and the program's
+// call of undo() or redo().
+enum class Herroep { Platformtoets, X11_Ctrl_Shift_Z, Menu, Programma };
+
+inline constexpr Herroep Alle_Herroepingen[] = {Herroep::Platformtoets, Herroep::X11_Ctrl_Shift_Z, Herroep::Menu,
+                                               Herroep::Programma};
+
+inline const char* Naam(Herroep h)
+{
+    switch (h) {
+    case Herroep::Platformtoets: return "the platform's key";
+    case Herroep::X11_Ctrl_Shift_Z: return "Ctrl+Shift+Z as X11 sends it";
+    case Herroep::Menu: return "the box's menu";
+    case Herroep::Programma: return "the program's call";
+    }
+    return "";
+}
+
+namespace invoer_detail {
+
+// A key combination pressed as a window system sends it: with Ctrl, a letter
+// brings its control character as text.
+inline void Combinatie(QWidget* box, QKeyCombination k)
+{
+    const int toets = int(k.key());
+    const bool letter = toets >= Qt::Key_A && toets <= Qt::Key_Z;
+    const QString tekst = (k.keyboardModifiers() & Qt::ControlModifier) && letter
+                              ? QString(QChar(char16_t(toets - Qt::Key_A + 1)))
+                              : QString();
+    Toets(box, toets, k.keyboardModifiers(), tekst);
+}
+
+inline void Herroep_Met(QLineEdit* box, Herroep route, bool opnieuw)
+{
+    const QKeySequence::StandardKey actie = opnieuw ? QKeySequence::Redo : QKeySequence::Undo;
+    switch (route) {
+    case Herroep::Platformtoets: Combinatie(box, QKeySequence::keyBindings(actie).value(0)[0]); break;
+    case Herroep::X11_Ctrl_Shift_Z:
+        if (opnieuw) Combinatie(box, QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z));
+        else Combinatie(box, QKeyCombination(Qt::ControlModifier, Qt::Key_Z));
+        break;
+    case Herroep::Menu: Kies_Uit_Menu(box, actie); break;
+    case Herroep::Programma:
+        if (opnieuw) box->redo();
+        else box->undo();
+        break;
+    }
+}
+
+} // namespace invoer_detail
+
+// An undo of the last change in `box` by `route` (X11's undo key is Ctrl+Z).
+inline void Maak_Ongedaan(QLineEdit* box, Herroep route) { invoer_detail::Herroep_Met(box, route, false); }
+// A redo by `route`.
+inline void Doe_Opnieuw(QLineEdit* box, Herroep route) { invoer_detail::Herroep_Met(box, route, true); }
+
+// Whether the selection and the cursor of `box` lie inside its text, as the
+// box draws them: what the next change replaces, or where it goes.
+inline testing::AssertionResult Binnen_De_Tekst(const QLineEdit* box)
+{
+    const int n = int(box->text().size()), c = box->cursorPosition();
+    if (c < 0 || c > n) return testing::AssertionFailure() << "the cursor at " << c << " of " << n;
+    if (!box->hasSelectedText()) return testing::AssertionSuccess();
+    const int begin = box->selectionStart(), eind = box->selectionEnd();
+    if (begin < 0 || eind > n || begin >= eind || (c != begin && c != eind))
+        return testing::AssertionFailure() << "a selection of " << begin << " to " << eind << " with the cursor at "
+                                           << c << " in \"" << box->text().toStdString() << "\"";
+    return testing::AssertionSuccess();
+}
 
 // What a box keeps of a text by any route, with "," as the locale's
 // decimal separator.
