@@ -222,6 +222,41 @@ TEST_F(NotitiesTest, TheLimitHoldsForKeysAndPastes)
     EXPECT_EQ(teller->text(), Teller(9, 4991));
 }
 
+// Enter types one line break whatever modifier is held (Shift, Ctrl, the
+// keypad's Enter), and it counts two; a line break in a selection counts two
+// of the room it frees; the text of an input method is typed, not pasted:
+// "½" and "¾" stay out.
+TEST_F(NotitiesTest, EnterWithAModifierASelectedLineBreakAndAnInputMethodCountAsTyping)
+{
+    Open(QStringLiteral("a"));
+    Einde();
+    for (const Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::ShiftModifier),
+                                             Qt::KeyboardModifiers(Qt::ControlModifier),
+                                             Qt::ControlModifier | Qt::ShiftModifier})
+        Toets(Qt::Key_Return, QStringLiteral("\r"), mods);
+    Toets(Qt::Key_Enter, QStringLiteral("\r"), Qt::KeypadModifier | Qt::ShiftModifier);
+    Typ(QStringLiteral("b"));
+    EXPECT_EQ(vak->Tekst(), QStringLiteral("a\r\n\r\n\r\n\r\nb"));
+    EXPECT_EQ(teller->text(), Teller(10, 4990));
+    venster->close();
+
+    // Full: "b", a line break and "c" selected free four.
+    Open(QStringLiteral("ab\r\ncd") + QString(4994, u'x'));
+    QTextCursor c = vak->textCursor();
+    c.setPosition(1);
+    c.setPosition(4, QTextCursor::KeepAnchor);
+    vak->setTextCursor(c);
+    Plak(QStringLiteral("123456"));
+    EXPECT_TRUE(vak->toPlainText().startsWith(QStringLiteral("a1234dx")));
+    EXPECT_EQ(teller->text(), Teller(5000, 0));
+
+    vak->clear();
+    QInputMethodEvent samengesteld;
+    samengesteld.setCommitString(QStringLiteral("a\u00BDb\u00BEc"));
+    QApplication::sendEvent(vak, &samengesteld);
+    EXPECT_EQ(vak->toPlainText(), u"abc");
+}
+
 // A key with Ctrl that brings text (Ctrl+Shift+U 200F as the desktop types a
 // right-to-left mark, Ctrl+Shift with a soft hyphen, Ctrl with a keypad
 // digit) is judged as typing is: nothing outside the code page, nothing past
