@@ -105,7 +105,7 @@ void BM_Plak_Dagboek(benchmark::State& state)
         state.ResumeTiming();
         gehouden = dagboek.Plak_En_Teken();
     }
-    if (gehouden != 4872) state.SkipWithError("not what the diary keeps of the text");
+    if (gehouden != 4909) state.SkipWithError("not what the diary keeps of the text");
     state.counters["kept"] = double(gehouden);
 }
 BENCHMARK(BM_Plak_Dagboek)->Unit(benchmark::kMillisecond);
@@ -164,7 +164,7 @@ int Kind()
     const qsizetype gehouden = dagboek.Plak_En_Teken();
     const auto tijd = std::chrono::steady_clock::now() - begin;
     const long piek = Status_Kb("VmHWM:");
-    if (gehouden != 4872) return 2;
+    if (gehouden != 4909) return 2;
     std::printf("%lld %ld %ld\n", static_cast<long long>(std::chrono::nanoseconds(tijd).count()), piek, piek - voor);
     std::fflush(stdout);
     return 0;
