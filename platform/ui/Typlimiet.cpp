@@ -6,9 +6,11 @@
 
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDrag>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QTextCursor>
 #include <QValidator>
 
 #include <algorithm>
@@ -307,6 +309,28 @@ void Zet_Geen_Typen(QWidget* box) { box->installEventFilter(new Geen_Typen(box))
 
 // ---- A box of several lines --------------------------------------------------
 
+namespace {
+
+// How much of a pasted text is composed and judged at a time, at least.
+constexpr qsizetype Stuk = 4096;
+
+// Where a piece of `tekst` from `begin` that holds at least `lengte`
+// characters may end: before a character that composes with nothing before
+// it (no accent or other mark, no vowel or final of a Hangul syllable, no
+// half of a surrogate pair) and that ends no CR LF. Composing and judging
+// such pieces one by one gives what composing and judging the whole gives.
+qsizetype Stukeinde(QStringView tekst, qsizetype begin, qsizetype lengte)
+{
+    for (qsizetype i = begin + std::max<qsizetype>(lengte, 1); i < tekst.size(); ++i) {
+        const QChar c = tekst[i];
+        const bool hangul = c.unicode() >= 0x1160 && c.unicode() <= 0x11FF;
+        if (!c.isSurrogate() && !c.isMark() && c.combiningClass() == 0 && !hangul && tekst[i - 1] != u'\r') return i;
+    }
+    return tekst.size();
+}
+
+} // namespace
+
 bool Tekstvlak::Neemt(QChar, bool) const { return true; }
 
 int Tekstvlak::Telt(QChar) const { return 1; }
@@ -326,16 +350,24 @@ int Tekstvlak::Ruimte() const
 
 QString Tekstvlak::Passend(QStringView tekst, bool geplakt) const
 {
-    const QString toegelaten = Houd(tekst, Invoersoort::Tekst, tabChangesFocus() ? Vorm::Vlak : Vorm::Vlak_Met_Tab);
+    const Vorm vorm = tabChangesFocus() ? Vorm::Vlak : Vorm::Vlak_Met_Tab;
+    // A move within the box takes back the room it freed.
+    int ruimte = std::max(Ruimte(), vrijgemaakt_);
     QString passend;
-    passend.reserve(toegelaten.size());
-    int ruimte = Ruimte();
-    for (const QChar c : toegelaten) {
-        if (!Neemt(c, geplakt)) continue;
-        const int lengte = Telt(c);
-        if (lengte > ruimte) break;
-        ruimte -= lengte;
-        passend += c;
+    for (qsizetype begin = 0; begin < tekst.size();) {
+        // A piece at least as long as the room: it gives at most about as
+        // many characters as it holds.
+        const qsizetype eind = Stukeinde(tekst, begin, std::max<qsizetype>(Stuk, ruimte));
+        const QString toegelaten = Houd(tekst.sliced(begin, eind - begin), Invoersoort::Tekst, vorm);
+        if (passend.isEmpty()) passend.reserve(std::min<qsizetype>(toegelaten.size(), ruimte));
+        for (const QChar c : toegelaten) {
+            if (!Neemt(c, geplakt)) continue;
+            const int lengte = Telt(c);
+            if (lengte > ruimte) return passend;
+            ruimte -= lengte;
+            passend += c;
+        }
+        begin = eind;
     }
     return passend;
 }
@@ -349,18 +381,34 @@ void Tekstvlak::keyPressEvent(QKeyEvent* e)
     const QString getypt = enter ? QStringLiteral("\n") : tab ? QStringLiteral("\t") : e->text();
     const bool teken = std::any_of(getypt.begin(), getypt.end(),
                                    [](QChar c) { return c.category() != QChar::Other_Control; });
-    // Keys that type nothing, shortcuts (Ctrl+V comes back through
-    // insertFromMimeData), Backspace, Delete, and the keys that move the
-    // focus or close the dialog pass as they are.
-    if (!enter && !tab && (!teken || (e->modifiers() & Qt::ControlModifier))) {
+    // Keys that bring no text (Backspace, Delete, the arrows, Ctrl with a
+    // letter, the keys that move the focus or close the dialog) pass as they
+    // are; Ctrl+V comes back through insertFromMimeData.
+    if (!enter && !tab && !teken) {
         QPlainTextEdit::keyPressEvent(e);
         return;
     }
     const QString passend = Passend(getypt, false);
-    if (passend == getypt && !enter && !tab) QPlainTextEdit::keyPressEvent(e);
-    else if (!passend.isEmpty()) textCursor().insertText(passend);
-    ensureCursorVisible();
-    e->accept(); // a character refused when typed, or one past the limit
+    if (enter || tab) {
+        if (!passend.isEmpty()) textCursor().insertText(passend);
+        ensureCursorVisible();
+        e->accept();
+        return;
+    }
+    if (passend == getypt) {
+        QPlainTextEdit::keyPressEvent(e);
+        return;
+    }
+    // Qt gets the key with what the rule keeps of its text: it types that
+    // where it would have typed the key's text (with Ctrl only a format
+    // character, with Ctrl+Alt any), and a shortcut stays one.
+    QKeyEvent gekeurd(e->type(), e->key(), e->modifiers(), e->nativeScanCode(), e->nativeVirtualKey(),
+                      e->nativeModifiers(), passend, e->isAutoRepeat(), quint16(e->count()), e->device());
+    gekeurd.setTimestamp(e->timestamp());
+    QPlainTextEdit::keyPressEvent(&gekeurd);
+    // A key typed without Ctrl is the box's, whatever it kept: a character
+    // refused when typed, or one past the limit.
+    e->setAccepted(gekeurd.isAccepted() || !(e->modifiers() & Qt::ControlModifier));
 }
 
 void Tekstvlak::inputMethodEvent(QInputMethodEvent* e)
@@ -384,22 +432,58 @@ void Tekstvlak::insertFromMimeData(const QMimeData* bron)
     ensureCursorVisible();
 }
 
+bool Tekstvlak::Eigen_Sleep(const QDropEvent* e) const
+{
+    const auto* bron = qobject_cast<const QWidget*>(e->source());
+    if (bron && (bron == this || isAncestorOf(bron))) return true;
+    // Qt makes the viewport the parent of the drag it starts from the
+    // selection, and the drop carries that drag's own data. (The source
+    // is known only while the platform runs the drag.)
+    const QList<QDrag*> slepen = viewport()->findChildren<QDrag*>(Qt::FindDirectChildrenOnly);
+    return std::any_of(slepen.begin(), slepen.end(), [e](const QDrag* s) { return s->mimeData() == e->mimeData(); });
+}
+
 void Tekstvlak::dragEnterEvent(QDragEnterEvent* e)
 {
     QPlainTextEdit::dragEnterEvent(e);
-    Als_Kopie_Van_Elders(this, e);
+    if (!Eigen_Sleep(e) && e->isAccepted()) e->setDropAction(Qt::CopyAction);
 }
 
 void Tekstvlak::dragMoveEvent(QDragMoveEvent* e)
 {
     QPlainTextEdit::dragMoveEvent(e);
-    Als_Kopie_Van_Elders(this, e);
+    if (!Eigen_Sleep(e) && e->isAccepted()) e->setDropAction(Qt::CopyAction);
 }
 
 void Tekstvlak::dropEvent(QDropEvent* e)
 {
-    QPlainTextEdit::dropEvent(e);
-    Als_Kopie_Van_Elders(this, e);
+    if (!Eigen_Sleep(e)) {
+        // From elsewhere: a copy, whatever action it proposed.
+        QPlainTextEdit::dropEvent(e);
+        if (e->isAccepted()) e->setDropAction(Qt::CopyAction);
+        return;
+    }
+    if (e->dropAction() != Qt::MoveAction || isReadOnly() || !textCursor().hasSelection() ||
+        !canInsertFromMimeData(e->mimeData())) {
+        QPlainTextEdit::dropEvent(e); // a copy within the box (Ctrl held)
+        return;
+    }
+    // A move within the box, as Qt makes one: the selection goes, what it
+    // carries comes in where it was let go, in one step of the undo
+    // history; with the room the selection held.
+    QDragLeaveEvent weg;
+    QPlainTextEdit::dragLeaveEvent(&weg); // no caret of the drop left
+    QTextCursor bron = textCursor();
+    QTextCursor doel = cursorForPosition(e->position().toPoint());
+    doel.beginEditBlock();
+    vrijgemaakt_ = Lengte_Van(bron.selectedText());
+    bron.removeSelectedText();
+    setTextCursor(doel);
+    insertFromMimeData(e->mimeData());
+    vrijgemaakt_ = 0;
+    doel.endEditBlock();
+    e->setDropAction(Qt::MoveAction);
+    e->accept();
 }
 
 } // namespace dv::platform

@@ -102,9 +102,14 @@ void Zet_Geen_Typen(QWidget* box);
 // character outside Windows-1252, no control character but the line break
 // (CR LF and CR become it) and, where Tab types, the tab, and at most
 // `Zet_Limiet` characters, by every route. Enter, with any modifier, types a
-// line break, which counts; Tab moves on where the box is set so. The text
-// is composed first, as in a box of one line. A box with a rule of its own
-// (the diary) says which characters it takes and how each counts.
+// line break, which counts; Tab moves on where the box is set so. A key that
+// brings text brings only what the rule keeps of it, whatever its modifiers
+// (Ctrl+Shift with a format character, Ctrl+Alt as some keyboards send
+// AltGr); a shortcut stays one. The text is composed first, as in a box of
+// one line. A drag within the box moves what it carries, all of it: the move
+// takes back the room it frees, also in a box that holds more than its limit.
+// A drop from elsewhere is a copy. A box with a rule of its own (the diary)
+// says which characters it takes and how each counts.
 class Tekstvlak : public QPlainTextEdit {
 public:
     explicit Tekstvlak(QWidget* ouder = nullptr) : QPlainTextEdit(ouder) {}
@@ -122,6 +127,8 @@ protected:
 
     // What the box keeps of `tekst`, line breaks as "\n", cut to what fits
     // in place of the selection; `geplakt`: a paste or a drop, not typed.
+    // It composes and judges `tekst` piece by piece and stops once the room
+    // is full, so a long text costs what the box can keep of it.
     QString Passend(QStringView tekst, bool geplakt) const;
     // How much the box can still take in place of its selection.
     int Ruimte() const;
@@ -133,8 +140,11 @@ protected:
 
 private:
     int Lengte_Van(QStringView tekst) const;
+    // Whether `e` carries the drag this box started from its selection.
+    bool Eigen_Sleep(const QDropEvent* e) const;
 
     int limiet_ = 0;
+    int vrijgemaakt_ = 0; // during a move within the box: the room the move freed
 };
 
 } // namespace dv::platform

@@ -20,6 +20,7 @@
 #include "tests/support/FakeVensters.h"
 #include "tests/support/Invoerroutes.h"
 #include "tests/support/ScriptedMeldingen.h"
+#include "tests/support/Slepen_In_Vak.h"
 #include "tests/support/Tekstpassing.h"
 
 #include <QApplication>
@@ -219,6 +220,96 @@ TEST_F(NotitiesTest, TheLimitHoldsForKeysAndPastes)
     Plak(QStringLiteral("new\r\ntext"));
     EXPECT_EQ(vak->toPlainText(), QStringLiteral("new\ntext"));
     EXPECT_EQ(teller->text(), Teller(9, 4991));
+}
+
+// Enter types one line break whatever modifier is held (Shift, Ctrl, the
+// keypad's Enter), and it counts two; a line break in a selection counts two
+// of the room it frees; the text of an input method is typed, not pasted:
+// "½" and "¾" stay out.
+TEST_F(NotitiesTest, EnterWithAModifierASelectedLineBreakAndAnInputMethodCountAsTyping)
+{
+    Open(QStringLiteral("a"));
+    Einde();
+    for (const Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::ShiftModifier),
+                                             Qt::KeyboardModifiers(Qt::ControlModifier),
+                                             Qt::ControlModifier | Qt::ShiftModifier})
+        Toets(Qt::Key_Return, QStringLiteral("\r"), mods);
+    Toets(Qt::Key_Enter, QStringLiteral("\r"), Qt::KeypadModifier | Qt::ShiftModifier);
+    Typ(QStringLiteral("b"));
+    EXPECT_EQ(vak->Tekst(), QStringLiteral("a\r\n\r\n\r\n\r\nb"));
+    EXPECT_EQ(teller->text(), Teller(10, 4990));
+    venster->close();
+
+    // Full: "b", a line break and "c" selected free four.
+    Open(QStringLiteral("ab\r\ncd") + QString(4994, u'x'));
+    QTextCursor c = vak->textCursor();
+    c.setPosition(1);
+    c.setPosition(4, QTextCursor::KeepAnchor);
+    vak->setTextCursor(c);
+    Plak(QStringLiteral("123456"));
+    EXPECT_TRUE(vak->toPlainText().startsWith(QStringLiteral("a1234dx")));
+    EXPECT_EQ(teller->text(), Teller(5000, 0));
+
+    vak->clear();
+    QInputMethodEvent samengesteld;
+    samengesteld.setCommitString(QStringLiteral("a\u00BDb\u00BEc"));
+    QApplication::sendEvent(vak, &samengesteld);
+    EXPECT_EQ(vak->toPlainText(), u"abc");
+}
+
+// A key with Ctrl that brings text (Ctrl+Shift+U 200F as the desktop types a
+// right-to-left mark, Ctrl+Shift with a soft hyphen, Ctrl with a keypad
+// digit) is judged as typing is: nothing outside the code page, nothing past
+// the limit, and Save diary stores no more than the limit.
+TEST_F(NotitiesTest, AKeyWithCtrlThatBringsTextIsJudgedByTheLimit)
+{
+    const Qt::KeyboardModifiers ctrl_shift = Qt::ControlModifier | Qt::ShiftModifier;
+    Open(QString(4999, u'x'));
+    Einde();
+    Toets(Qt::Key_U, QStringLiteral("\u200F"), ctrl_shift);
+    EXPECT_EQ(vak->Lengte(), 4999) << "a right-to-left mark is no character of the code page";
+    Toets(Qt::Key_Minus, QStringLiteral("\u00AD"), ctrl_shift);
+    EXPECT_EQ(vak->toPlainText().right(2), QStringLiteral("x\u00AD"));
+    for (int i = 0; i < 2; ++i) {
+        Toets(Qt::Key_Minus, QStringLiteral("\u00AD"), ctrl_shift);
+        Toets(Qt::Key_5, QStringLiteral("5"), Qt::ControlModifier | Qt::KeypadModifier);
+        Toets(Qt::Key_U, QStringLiteral("\u200F"), ctrl_shift);
+    }
+    EXPECT_EQ(teller->text(), Teller(5000, 0));
+    bewaar->click();
+    EXPECT_EQ(DV_data.txt_notities.size(), 5000);
+}
+
+// A drag within the diary moves what it carries, all of it, also when the
+// stored notes hold more than the limit (the move takes back the room it
+// frees); one Ctrl+Z takes it back.
+TEST_F(NotitiesTest, ADragWithinTheDiaryKeepsAllItMoves)
+{
+    gebied.show();
+    Open(QStringLiteral("abc def"));
+    QTextCursor c = vak->textCursor();
+    c.setPosition(0);
+    c.setPosition(3, QTextCursor::KeepAnchor);
+    vak->setTextCursor(c);
+    EXPECT_EQ(test::Sleep_Selectie(vak, 7), Qt::MoveAction);
+    EXPECT_EQ(vak->toPlainText(), u" defabc");
+    EXPECT_TRUE(bewaar->isEnabled());
+    venster->close();
+    QApplication::processEvents();
+
+    // 5,001 as the limit counts: ten letters dragged behind "klm".
+    const QString rest(4984, u'x');
+    Open(QStringLiteral("abcdefghij\r\nklm\r\n") + rest);
+    EXPECT_EQ(vak->Lengte(), 5001);
+    c = vak->textCursor();
+    c.setPosition(0);
+    c.setPosition(10, QTextCursor::KeepAnchor);
+    vak->setTextCursor(c);
+    EXPECT_EQ(test::Sleep_Selectie(vak, 14), Qt::MoveAction);
+    EXPECT_EQ(vak->toPlainText(), QStringLiteral("\nklmabcdefghij\n") + rest);
+    EXPECT_EQ(teller->text(), Teller(5001, -1));
+    test::Ongedaan(vak);
+    EXPECT_EQ(vak->toPlainText(), QStringLiteral("abcdefghij\nklm\n") + rest);
 }
 
 TEST_F(NotitiesTest, SaveDiaryStoresTheNotesOrRefusesHalfAndThreeQuarters)

@@ -1,0 +1,242 @@
+// A text box of several lines: every key that brings text is judged by the
+// rule and the limit whatever its modifiers, while a shortcut that brings
+// none keeps working; a drag within the box moves all it carries, also in a
+// box that holds more than its limit, and one step of Ctrl+Z takes it back;
+// a drop from elsewhere is a copy; a long text is judged piece by piece
+// with the result of judging it whole.
+
+#include "platform/ui/Typlimiet.h"
+#include "tests/support/Invoerroutes.h"
+#include "tests/support/Slepen_In_Vak.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace dv::platform {
+namespace {
+
+// A key press and its release, as the platform sends them. The program's
+// key judgement drops a key typed with Alt before it reaches any box (and
+// the test main installs it): such a key goes to the box itself, which
+// judges it too.
+void Toets(QWidget* box, int toets, Qt::KeyboardModifiers mod, const QString& tekst)
+{
+    const auto stuur = [box, mod](QEvent* e) {
+        if (mod & Qt::AltModifier) static_cast<QObject*>(box)->event(e);
+        else QApplication::sendEvent(box, e);
+    };
+    QKeyEvent in(QEvent::KeyPress, toets, mod, tekst);
+    stuur(&in);
+    QKeyEvent los(QEvent::KeyRelease, toets, mod, tekst);
+    stuur(&los);
+}
+
+const Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
+const Qt::KeyboardModifiers Ctrl_Shift = Qt::ControlModifier | Qt::ShiftModifier;
+const Qt::KeyboardModifiers Ctrl_Alt = Qt::ControlModifier | Qt::AltModifier;
+
+// Keys with Ctrl that bring a text: what Qt types of them (with Ctrl or
+// Ctrl+Shift only a format character, with Ctrl+Alt, as some keyboards and
+// remote desktops send AltGr, or with the keypad any) is what the rule keeps,
+// up to the limit; what Qt does not type stays out.
+TEST(TekstvlakTest, EveryKeyThatBringsTextIsJudgedWhateverItsModifiers)
+{
+    struct Geval {
+        const char* naam;
+        int toets;
+        Qt::KeyboardModifiers mod;
+        QString tekst;
+        QString gehouden; // what one key keeps where there is room
+    };
+    const Geval gevallen[] = {
+        {"Ctrl+Shift+U 200F (right-to-left mark)", Qt::Key_U, Ctrl_Shift, QStringLiteral("\u200F"), {}},
+        {"Ctrl+Shift with a zero-width joiner", Qt::Key_J, Ctrl_Shift, QStringLiteral("\u200D"), {}},
+        {"Ctrl+Shift with a soft hyphen", Qt::Key_Minus, Ctrl_Shift, QStringLiteral("\u00AD"),
+         QStringLiteral("\u00AD")},
+        {"Ctrl+Alt with a letter outside the code page", Qt::Key_A, Ctrl_Alt, QStringLiteral("\u0105"), {}},
+        {"Ctrl+Alt with an emoji", Qt::Key_unknown, Ctrl_Alt, QStringLiteral("\U0001F600"), {}},
+        {"Ctrl+Alt with a letter of the code page", Qt::Key_E, Ctrl_Alt, QStringLiteral("\u00E9"),
+         QStringLiteral("\u00E9")},
+        {"Ctrl+Alt with a decomposed accent", Qt::Key_E, Ctrl_Alt, QStringLiteral("e\u0301"),
+         QStringLiteral("\u00E9")},
+        {"Ctrl+Alt with a control character", Qt::Key_B, Ctrl_Alt, QStringLiteral("\x02"), {}},
+        {"Ctrl with a keypad digit", Qt::Key_5, Ctrl | Qt::KeypadModifier, QStringLiteral("5"), QStringLiteral("5")},
+        // Qt types no letter or digit with Ctrl or Ctrl+Shift alone.
+        {"Ctrl+1", Qt::Key_1, Ctrl, QStringLiteral("1"), {}},
+        {"Ctrl+Shift with a letter", Qt::Key_E, Ctrl_Shift, QStringLiteral("\u00E9"), {}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Tekstvlak box;
+        box.Zet_Limiet(5);
+        // Six keys into a box of five.
+        for (int i = 0; i < 6; ++i) Toets(&box, g.toets, g.mod, g.tekst);
+        EXPECT_EQ(box.toPlainText(), g.gehouden.repeated(5));
+        // At the limit nothing comes in, a text the program put in past it
+        // included; one short of it, one key.
+        for (const QString& begin : {QStringLiteral("abcde"), QStringLiteral("abcdefg"), QStringLiteral("abcd")}) {
+            box.setPlainText(begin);
+            box.moveCursor(QTextCursor::End);
+            Toets(&box, g.toets, g.mod, g.tekst);
+            Toets(&box, g.toets, g.mod, g.tekst);
+            EXPECT_EQ(box.toPlainText(), begin.size() < 5 ? begin + g.gehouden : begin);
+        }
+        // In place of a selection, what fits of it.
+        box.setPlainText(QStringLiteral("abcde"));
+        box.selectAll();
+        Toets(&box, g.toets, g.mod, g.tekst);
+        EXPECT_EQ(box.toPlainText(), g.gehouden.isEmpty() ? QStringLiteral("abcde") : g.gehouden);
+    }
+}
+
+// The editing shortcuts work at the limit and past it, whatever text the
+// platform gives them (a control character, or the letter).
+TEST(TekstvlakTest, ShortcutsThatBringNoTextKeepWorkingAtTheLimit)
+{
+    for (const bool letter : {false, true}) {
+        SCOPED_TRACE(letter ? "with the letter as the key's text" : "with a control character as the key's text");
+        const auto tekst = [letter](char16_t c) { return QString(QChar(letter ? c : char16_t(c - u'a' + 1))); };
+        Tekstvlak box;
+        box.Zet_Limiet(5);
+        box.setPlainText(QStringLiteral("abcdefg")); // past the limit, as the program may put it in
+        Toets(&box, Qt::Key_A, Ctrl, tekst(u'a'));
+        EXPECT_EQ(box.textCursor().selectedText(), u"abcdefg") << "Ctrl+A";
+        QApplication::clipboard()->clear();
+        Toets(&box, Qt::Key_C, Ctrl, tekst(u'c'));
+        EXPECT_EQ(QApplication::clipboard()->text(), u"abcdefg") << "Ctrl+C";
+        Toets(&box, Qt::Key_X, Ctrl, tekst(u'x'));
+        EXPECT_EQ(box.toPlainText(), QString()) << "Ctrl+X";
+        EXPECT_EQ(QApplication::clipboard()->text(), u"abcdefg");
+        Toets(&box, Qt::Key_Z, Ctrl, tekst(u'z'));
+        EXPECT_EQ(box.toPlainText(), u"abcdefg") << "Ctrl+Z";
+        // Ctrl+V pastes what fits.
+        box.setPlainText(QStringLiteral("ab"));
+        box.moveCursor(QTextCursor::End);
+        QApplication::clipboard()->setText(QStringLiteral("x\u0105yz12"));
+        Toets(&box, Qt::Key_V, Ctrl, tekst(u'v'));
+        EXPECT_EQ(box.toPlainText(), u"abxyz") << "Ctrl+V";
+        // A full box: Ctrl+V brings nothing, the arrows still move.
+        Toets(&box, Qt::Key_V, Ctrl, tekst(u'v'));
+        EXPECT_EQ(box.toPlainText(), u"abxyz");
+        Toets(&box, Qt::Key_Home, Ctrl, QString());
+        EXPECT_EQ(box.textCursor().position(), 0) << "Ctrl+Home";
+    }
+}
+
+class TekstvlakSlepenTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        venster.resize(400, 300);
+        box = new Tekstvlak(&venster);
+        box->setGeometry(0, 0, 400, 150);
+        ander = new Tekstvlak(&venster);
+        ander->setGeometry(0, 150, 400, 150);
+        venster.show();
+    }
+
+    static void Kies(Tekstvlak* vak, int van, int tot)
+    {
+        QTextCursor c = vak->textCursor();
+        c.setPosition(van);
+        c.setPosition(tot, QTextCursor::KeepAnchor);
+        vak->setTextCursor(c);
+    }
+
+    QWidget venster;
+    Tekstvlak* box = nullptr;
+    Tekstvlak* ander = nullptr;
+};
+
+// A drag within the box moves what it carries, all of it: the move takes
+// back the room it frees, in a box at its limit and in one past it. One
+// Ctrl+Z takes the move back whole. With Ctrl held (a copy) the selection
+// stays and the copy is judged by the limit.
+TEST_F(TekstvlakSlepenTest, ADragWithinTheBoxKeepsAllItMoves)
+{
+    struct Geval {
+        const char* begin;
+        int limiet;
+        int van, tot; // the selection
+        int naar;     // let go at this cursor position
+        Qt::DropAction actie;
+        const char* uit;
+    };
+    const Geval gevallen[] = {
+        {"abc def", 0, 0, 3, 7, Qt::MoveAction, " defabc"},
+        {"abc def", 7, 0, 3, 7, Qt::MoveAction, " defabc"},
+        {"abc defg", 7, 0, 3, 8, Qt::MoveAction, " defgabc"},
+        {"abcdefghij klmnopqrst\nuvw", 20, 0, 10, 25, Qt::MoveAction, " klmnopqrst\nuvwabcdefghij"},
+        {"abc def", 0, 4, 7, 1, Qt::MoveAction, "adefbc "},
+        {"abc def", 0, 0, 3, 7, Qt::CopyAction, "abc defabc"},
+        {"abc def", 9, 0, 3, 7, Qt::CopyAction, "abc defab"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.begin) + " -> " + g.uit);
+        box->Zet_Limiet(g.limiet);
+        box->setPlainText(QString::fromUtf8(g.begin));
+        Kies(box, g.van, g.tot);
+        EXPECT_EQ(test::Sleep_Selectie(box, g.naar, g.actie), g.actie);
+        EXPECT_EQ(box->toPlainText(), QString::fromUtf8(g.uit));
+        test::Ongedaan(box);
+        EXPECT_EQ(box->toPlainText(), QString::fromUtf8(g.begin)) << "one Ctrl+Z takes the drop back";
+        QApplication::processEvents(); // the drag is gone
+    }
+}
+
+// A drop from another program or from another box is a copy: the source is
+// told so and keeps its text, and the box's own selection stays.
+TEST_F(TekstvlakSlepenTest, ADropFromElsewhereIsACopyAndLeavesItsSourceWhole)
+{
+    box->setPlainText(QStringLiteral("abc def"));
+    Kies(box, 0, 3);
+    QMimeData elders;
+    elders.setText(QStringLiteral("xyz"));
+    EXPECT_EQ(test::Laat_Vallen(box->viewport(), test::Bij(box, 7), &elders, Qt::MoveAction), Qt::CopyAction);
+    EXPECT_EQ(box->toPlainText(), u"abc defxyz");
+
+    ander->setPlainText(QStringLiteral("uvw"));
+    Kies(ander, 0, 3);
+    EXPECT_EQ(test::Sleep_Selectie(ander, 10, Qt::MoveAction, box), Qt::CopyAction);
+    EXPECT_EQ(box->toPlainText(), u"abc defxyzuvw");
+    EXPECT_EQ(ander->toPlainText(), u"uvw");
+}
+
+// A long text is composed and judged in pieces that end where nothing
+// composes across them: what the box keeps is what judging the whole text
+// at once keeps, wherever the room ends and the pieces fall.
+TEST(TekstvlakTest, ALongTextIsJudgedInPiecesAsAWhole)
+{
+    struct Vlak : Tekstvlak {
+        using Tekstvlak::Passend;
+    };
+    // Accents after their letters, CR LF, a pair of surrogates, no blank.
+    const QString stuk = QStringLiteral("ae\u0301\r\nA\u030A\u0327b\U0001F600c\u0327\u0151d\re\u0300\u0301\nf");
+    for (int verschuiving = 0; verschuiving < stuk.size(); ++verschuiving) {
+        const QString tekst = QString(verschuiving, u'x') + stuk.repeated(800);
+        // The whole at once, a line break as one blank.
+        QString geheel = Toegelaten(tekst, Invoersoort::Tekst);
+        geheel.replace(u' ', u'\n');
+        Vlak box;
+        box.setTabChangesFocus(true);
+        for (const int limiet : {1, 4095, 4096, 4097, 5000, 9000, 0}) {
+            SCOPED_TRACE(std::to_string(verschuiving) + " x, limit " + std::to_string(limiet));
+            box.Zet_Limiet(limiet);
+            ASSERT_EQ(box.Passend(tekst, true), limiet > 0 ? geheel.left(limiet) : geheel);
+        }
+    }
+    // Through the box: a paste keeps the same.
+    Tekstvlak box;
+    box.Zet_Limiet(5000);
+    const QString tekst = stuk.repeated(800);
+    test::Breng(&box, test::Route::Ctrl_V, tekst);
+    EXPECT_EQ(box.toPlainText(), Toegelaten(tekst, Invoersoort::Tekst).replace(u' ', u'\n').left(5000));
+}
+
+} // namespace
+} // namespace dv::platform
