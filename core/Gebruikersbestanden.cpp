@@ -161,8 +161,9 @@ void Laad_Lijst(const QString& pad, QStringList& tabel, const QString& code, voi
 // The shared writer: this copy's change laid over the file as it is now. A
 // file that is missing or cannot be read whole gets the table as it is.
 // When the write fails the table goes back to what the file holds (as read
-// just before; as last read or written when it cannot be read whole now),
-// so that no item shows that a restart would lose.
+// just before; when it cannot be read whole now, or is gone, as this copy
+// last read or wrote it there, so that a list is never lost from memory for
+// want of its file), and no item shows that a restart would lose.
 bool Bewaar_Lijst(const QString& pad, QStringList& tabel, const QString& code, void (LijstenVenster::*ververs)())
 {
     Lijstbasis& basis = Basis_Van(tabel);
@@ -176,8 +177,6 @@ bool Bewaar_Lijst(const QString& pad, QStringList& tabel, const QString& code, v
         if (nu.status == LeesStatus::Ok && nu.heel) {
             inBestand = Items(nu.leden[0]);
             lijst = Lijst_Samenvoegen(basis.pad == schoon ? basis.items : QStringList(), tabel, *inBestand);
-        } else if (nu.status == LeesStatus::Ontbreekt) {
-            inBestand.emplace();
         }
         Schrijf_Record(pad, {Lijst_Tekst(lijst)});
         basis = {schoon, lijst};

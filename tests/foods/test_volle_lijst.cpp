@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 
@@ -46,7 +47,7 @@ const QString Standaard = Regel({"Pear", "1 piece", "180", "200", "48", "1", "1"
                           QStringLiteral("Fruit.dat") + Veld_Einde;
 
 class VolleLijstTest : public testing::Test {
-protected:
+public:
     void SetUp() override
     {
         test::Programma_Omgeving();
@@ -175,9 +176,10 @@ TEST_F(VolleLijstTest, AFailedSaveShowsOnlyTheReportAndChangesNothing)
              EXPECT_TRUE(test::Modaal(
                  VensterId::Foodpopup,
                  [](QWidget& v) {
+                     K<QTabBar>(v, QStringLiteral("TabStrip"))->setCurrentIndex(1);
                      auto* bewerk = K<QPushButton>(v, QStringLiteral("cmd_bewerk"));
                      bewerk->click();
-                     test::Zet(K(v, QStringLiteral("bVar(0)")), QStringLiteral("Thee groen"));
+                     K(v, QStringLiteral("bVar(0)"))->setText(QStringLiteral("Thee groen"));
                      bewerk->click();
                      EXPECT_TRUE(v.isVisible()) << "the window stays open";
                      EXPECT_EQ(K(v, QStringLiteral("bVar(0)"))->text(), QStringLiteral("Thee groen"));
@@ -232,8 +234,9 @@ TEST_F(VolleLijstTest, AFailedSaveShowsOnlyTheReportAndChangesNothing)
     }
 }
 
-// A double-click beside the rows of the own list, which clears the
-// selection as a click there does, shows nothing: no details, no report.
+// A double-click on the empty area below the rows of the own list does
+// nothing, as a click there does: no details, no report, with a row
+// selected or none.
 TEST_F(VolleLijstTest, ADoubleClickBelowTheOwnRowsDoesNothing)
 {
     DV_data.Custom_list = {Regel({"Thee", "1 cup", "200", "10", "2", "0", "0", "0", "0", "0", "0", ""})};
@@ -241,16 +244,23 @@ TEST_F(VolleLijstTest, ADoubleClickBelowTheOwnRowsDoesNothing)
     v.Populate_Food_List_Custom();
     gebied.show();
     QTreeWidget* view = v.View(DV_tb_lijsten::Eigen);
-    Kies(view, QStringLiteral("Thee"));
     int getoond = 0;
     vensters().zet_opener(VensterId::Foodpopup, [&](Toon) { ++getoond; });
     const QPoint onder(20, view->viewport()->height() - 5);
     ASSERT_EQ(view->itemAt(onder), nullptr);
-    test::ScriptedMeldingen meldingen; // any box fails the test
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, onder);
+    for (const bool gekozen : {false, true}) {
+        SCOPED_TRACE(gekozen ? "a row selected" : "no row selected");
+        view->clearSelection();
+        if (gekozen) Kies(view, QStringLiteral("Thee"));
+        test::ScriptedMeldingen meldingen; // any box fails the test
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, onder);
+        EXPECT_EQ(getoond, 0);
+        EXPECT_TRUE(meldingen.boxen().empty());
+    }
+    // On the row it shows the details.
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->topLevelItem(0)).center());
+    EXPECT_EQ(getoond, 1);
     vensters().zet_opener(VensterId::Foodpopup, {});
-    EXPECT_EQ(getoond, 0);
-    EXPECT_TRUE(meldingen.boxen().empty());
 }
 
 } // namespace

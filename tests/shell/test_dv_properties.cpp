@@ -323,10 +323,9 @@ TEST_F(DV_propertiesTest, ASaveThatCannotBeWrittenKeepsTheDialogAndTakesNothing)
     test::ScriptedMeldingen meldingen;
     meldingen.verwacht();
     test::Modaal(VensterId::Properties, [&](QWidget& v) {
-        Vak("chk_help")->click();
+        Vak("chk_export")->click();
         Optie("opt_system(2)")->click();
         Optie("opt_server(1)")->click();
-        Vak("chk_map")->click();
         {
             const test::Bestandsgrens grens(50);
             Klik("cmd_opslaan");

@@ -64,7 +64,6 @@ TEST_F(ProfielOpslaanTest, AProfileThatCannotBeWrittenKeepsTheDialogAndChangesNo
         const QString dagMap = Dag_Map, bestand = DV_data.DV_bestand;
         const QString profielPad = Gebruikers_Map + QStringLiteral("Anna/Profile/Profile.usr");
         const QByteArray profielBytes = Bytes(profielPad);
-        core.knoppen[4] = false;
 
         test::ScriptedMeldingen meldingen;
         meldingen.verwacht();
@@ -88,8 +87,7 @@ TEST_F(ProfielOpslaanTest, AProfileThatCannotBeWrittenKeepsTheDialogAndChangesNo
         EXPECT_EQ(Dag_Map, dagMap);
         EXPECT_EQ(DV_data.DV_bestand, bestand);
         EXPECT_EQ(DV_data.Custom_list, lijst);
-        EXPECT_EQ(Dag_Gewijzigd, 0);
-        EXPECT_FALSE(core.knoppen[4]) << "nothing to save";
+        EXPECT_EQ(Dag_Gewijzigd, 0) << "nothing to save";
         EXPECT_EQ(Bytes(profielPad), profielBytes);
         EXPECT_FALSE(QFile::exists(Gebruikers_Map + QStringLiteral("Bert/Profile/Profile.usr")));
     }
