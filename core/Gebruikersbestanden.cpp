@@ -21,6 +21,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -159,22 +160,34 @@ void Laad_Lijst(const QString& pad, QStringList& tabel, const QString& code, voi
 
 // The shared writer: this copy's change laid over the file as it is now. A
 // file that is missing or cannot be read whole gets the table as it is.
+// When the write fails the table goes back to what the file holds (as read
+// just before; when it cannot be read whole now, or is gone, as this copy
+// last read or wrote it there, so that a list is never lost from memory for
+// want of its file), and no item shows that a restart would lose.
 bool Bewaar_Lijst(const QString& pad, QStringList& tabel, const QString& code, void (LijstenVenster::*ververs)())
 {
     Lijstbasis& basis = Basis_Van(tabel);
+    const QString schoon = QDir::cleanPath(pad);
     bool veranderd = false;
+    std::optional<QStringList> inBestand;
     const bool bewaard = Vang(code, [&] {
         Zandloper zandloper;
-        const QString schoon = QDir::cleanPath(pad);
         QStringList lijst = tabel;
         const RecordLezing nu = Lees_Record(pad, Lijst_Leden);
-        if (nu.status == LeesStatus::Ok && nu.heel)
-            lijst = Lijst_Samenvoegen(basis.pad == schoon ? basis.items : QStringList(), tabel, Items(nu.leden[0]));
+        if (nu.status == LeesStatus::Ok && nu.heel) {
+            inBestand = Items(nu.leden[0]);
+            lijst = Lijst_Samenvoegen(basis.pad == schoon ? basis.items : QStringList(), tabel, *inBestand);
+        }
         Schrijf_Record(pad, {Lijst_Tekst(lijst)});
         basis = {schoon, lijst};
         veranderd = lijst != tabel;
         if (veranderd) tabel = std::move(lijst);
     });
+    if (!bewaard) {
+        QStringList terug = inBestand ? std::move(*inBestand) : basis.pad == schoon ? basis.items : QStringList();
+        veranderd = terug != tabel;
+        if (veranderd) tabel = std::move(terug);
+    }
     // What another copy changed shows in the lists window at once.
     if (veranderd && Open_Lijsten == 1)
         if (LijstenVenster* lijsten = vensters().lijsten()) (lijsten->*ververs)();
@@ -253,9 +266,9 @@ bool Laad_Profiel(const QString& pad)
     });
 }
 
-void Bewaar_Profiel(const QString& pad)
+bool Bewaar_Profiel(const QString& pad)
 {
-    Vang(QStringLiteral("#FF1-7"), [&] {
+    return Vang(QStringLiteral("#FF1-7"), [&] {
         QStringList leden(Profiel.begin(), Profiel.end());
         while (leden.size() < Profiel_Leden) leden.append(QString());
         Schrijf_Record(pad, leden);

@@ -29,7 +29,10 @@ bool Is_Standaard_Database(const QString& naam);
 void Laad_Custom_List(const QString& pad);
 void Laad_Favo_List(const QString& pad);
 // The own list and the favourites to their files; false when the write
-// failed (and was reported). Another running copy may have changed the file
+// failed (and was reported): the table has then gone back to what the file
+// holds (the food lists window shows it), so that a caller that changed the
+// table before the save has nothing to take back, and must show nothing as
+// saved, send nothing and leave the user's typing where it is. Another running copy may have changed the file
 // since this copy read or wrote it: the file is read again, this copy's
 // change to the table since then is laid over it (Lijst_Samenvoegen), and
 // the result is written and becomes the table (the food lists window shows
@@ -49,7 +52,8 @@ QStringList Lijst_Samenvoegen(const QStringList& basis, const QStringList& tabel
 // The profile file to and from `Profiel`. Laad_Profiel is true when the
 // profile was read; a missing file leaves `Profiel` as it was, silently.
 bool Laad_Profiel(const QString& pad);
-void Bewaar_Profiel(const QString& pad);
+// Bewaar_Profiel is false when the write failed (and was reported).
+bool Bewaar_Profiel(const QString& pad);
 
 // Opens the day file at `pad` (asking first when the open day has unsaved
 // changes); `bestandsnaam` becomes DV_data.DV_bestand and `pad`

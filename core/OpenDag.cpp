@@ -85,8 +85,9 @@ void Verplaats_Consumptie(const QString& bron, const QString& sleutel, const QSt
     });
 }
 
-void Voeg_Toe_Aan_Favo(const QString& sleutel)
+bool Voeg_Toe_Aan_Favo(const QString& sleutel)
 {
+    bool bewaard = true;
     Vang(QStringLiteral("#FF8-5"), [&] {
         // An empty key would match the first line of the standard list, an
         // item nobody chose: it adds nothing.
@@ -103,11 +104,12 @@ void Voeg_Toe_Aan_Favo(const QString& sleutel)
         }
         if (item.isEmpty()) return;
         DV_data.Favorites_list.append(item);
-        const bool bewaard = Bewaar_Favo_List(Gebruikers_Map + Gebruiker + QStringLiteral("/Databases/Favorites.dat"));
+        bewaard = Bewaar_Favo_List(Gebruikers_Map + Gebruiker + QStringLiteral("/Databases/Favorites.dat"));
         if (LijstenVenster* lijsten = vensters().lijsten()) lijsten->Populate_Food_List_Favo();
         if (bewaard)
             platform::Melding(Taal_Functies[13], platform::Knoppen::Ok, platform::Icoon::Informatie);
     });
+    return bewaard;
 }
 
 bool Categorie_Bestaat(const QString& naam)

@@ -20,8 +20,10 @@ void Verplaats_Consumptie(const QString& bron, const QString& sleutel, const QSt
 // standard list, else of the own list, that begins with `sleutel` (a whole
 // line, or a name followed by "½"). An empty key or no such line changes
 // nothing; a line that is already a favourite brings a warning. The success
-// message follows only when the favourites file was written.
-void Voeg_Toe_Aan_Favo(const QString& sleutel);
+// message follows only when the favourites file was written; when it was
+// not, the favourites are as the file holds them (Bewaar_Favo_List).
+// False only when the favourites file could not be written.
+bool Voeg_Toe_Aan_Favo(const QString& sleutel);
 
 // True when `naam` is listed in DV_data.lst_categorien (case-sensitive).
 bool Categorie_Bestaat(const QString& naam);

@@ -70,11 +70,20 @@ void Laad_Settings()
     for (int k = 0; k < Settings_Leden; ++k) Settings[k] = lezing.leden[k];
 }
 
-void Bewaar_Settings()
+bool Bewaar_Settings()
 {
-    Vang(QStringLiteral("#FF1-0"), [] {
+    return Vang(QStringLiteral("#FF1-0"), [] {
         Schrijf_Record(Settings_Pad, QStringList(Settings.begin(), Settings.end()));
     });
+}
+
+bool Wijzig_Settings(const std::function<void()>& wijzig)
+{
+    const auto voor = Settings;
+    wijzig();
+    if (Bewaar_Settings()) return true;
+    Settings = voor;
+    return false;
 }
 
 void Default_Settings()

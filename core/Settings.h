@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace dv {
 
 // The path of the settings file in the application-data folder `appDataMap`
@@ -13,8 +15,14 @@ QString Settings_Bestand(const QString& appDataMap);
 // Fills `Settings` from the settings file. Without a usable file (missing,
 // unreadable, no record) it runs the first-start sequence instead.
 void Laad_Settings();
-// Writes `Settings` to the settings file, replacing it whole.
-void Bewaar_Settings();
+// Writes `Settings` to the settings file, replacing it whole. False when the
+// write failed (and was reported).
+bool Bewaar_Settings();
+// Runs `wijzig`, which changes members of `Settings`, and writes them. When
+// the write fails (reported) every member is back as it was before the
+// change, and the result is false: the caller then shows and does nothing
+// that the change would have brought.
+bool Wijzig_Settings(const std::function<void()>& wijzig);
 // Puts the default into every empty member that has one, then resets
 // `Taalbestand` to "default.dvt" when its file is missing.
 void Default_Settings();

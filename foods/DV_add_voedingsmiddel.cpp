@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace dv {
 
@@ -395,8 +396,13 @@ void DV_add_voedingsmiddel::txt_s_KeyUp(int index)
 void DV_add_voedingsmiddel::chk_inet_Click()
 {
     Vang(QStringLiteral("#F1-0"), [&] {
-        Settings[SettingsLid::Internet_Toevoegen] = chk_inet->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-        Bewaar_Settings();
+        const bool aan = chk_inet->isChecked();
+        // A setting that could not be written is not taken: no submission
+        // follows from a box the file does not hold.
+        if (!Wijzig_Settings([aan] { Settings[SettingsLid::Internet_Toevoegen] = aan ? QStringLiteral("1") : QStringLiteral("0"); })) {
+            const QSignalBlocker stil(chk_inet);
+            chk_inet->setChecked(!aan);
+        }
     });
 }
 
@@ -503,12 +509,15 @@ void DV_add_voedingsmiddel::cmd_opslaan_Click()
             }
         }
 
+        // The item is stored before anything is said or sent: a failed write
+        // (reported by the writer, the list back as its file holds it) ends
+        // the Add with the dialog as the user filled it.
         const QString pad = Gebruikers_Map + Gebruiker + QStringLiteral("/Databases/Custom.dat");
+        DV_data.Custom_list.append(record);
+        const bool bewaard = Bewaar_Custom_List(pad);
+        if (!zelf || !bewaard) return;
         if (Settings[SettingsLid::Internet_Toevoegen] == u"1") {
             const QUrl adres = Toevoeg_Adres();
-            DV_data.Custom_list.append(record);
-            Bewaar_Custom_List(pad);
-            if (!zelf) return;
             verzendt_ = true;
             bool afgebroken = false;
             {
@@ -544,9 +553,6 @@ void DV_add_voedingsmiddel::cmd_opslaan_Click()
                 return;
             }
         } else {
-            DV_data.Custom_list.append(record);
-            Bewaar_Custom_List(pad);
-            if (!zelf) return;
             platform::Melding(t[41], platform::Knoppen::Ok, platform::Icoon::Informatie);
             if (!zelf) return;
         }
@@ -576,9 +582,10 @@ void DV_add_voedingsmiddel::Inet1_StateChanged(platform::HttpStaat staat)
         if (!antwoord.startsWith(u"OK")) break;
         platform::Melding(t[53] + CRLF + CRLF + t[54] + CRLF + t[55] + CRLF + CRLF + t[56], platform::Knoppen::Ok,
                           platform::Icoon::Informatie);
-        QString& teller = Settings[SettingsLid::Toevoegingen];
-        teller = Geheel(Lees_Cijfers(teller) + 1);
-        Bewaar_Settings();
+        Wijzig_Settings([] {
+            QString& teller = Settings[SettingsLid::Toevoegingen];
+            teller = Geheel(Lees_Cijfers(teller) + 1);
+        });
         break;
     }
     default:

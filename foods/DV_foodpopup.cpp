@@ -746,7 +746,10 @@ void DV_foodpopup::cmd_opslaan_Click()
             if (eigen[i].startsWith(sleutel)) gevonden = i;
         if (gevonden >= 0) eigen[gevonden] = record;
         else eigen.append(record);
-        Bewaar_Custom_List(map + QStringLiteral("Custom.dat"));
+        // A failed write has been reported and has put the list back as its
+        // file holds it: nothing is said saved and the window stays open
+        // with what the user typed.
+        if (!Bewaar_Custom_List(map + QStringLiteral("Custom.dat"))) return;
         if (gevonden < 0 && (Bron == u"zoeken" || Bron == u"internet"))
             platform::Melding(Taal_Foodpopup[65] + u' ' + Tekst(0) + u' ' + Taal_Foodpopup[66], Knoppen::Ok,
                               Icoon::Informatie);
@@ -768,9 +771,9 @@ void DV_foodpopup::cmd_opslaan_Click()
             }
         }
     }
-    Bewaar_Favo_List(map + QStringLiteral("Favorites.dat"));
+    const bool bewaard = Bewaar_Favo_List(map + QStringLiteral("Favorites.dat"));
     if (LijstenVenster* lijsten = vensters().lijsten_geladen()) lijsten->Populate_Food_List_Favo();
-    accept();
+    if (bewaard) accept();
 }
 
 } // namespace dv

@@ -444,10 +444,12 @@ void DV_tb_lijsten::Toolbar_ButtonMenuClick(int knop, int positie, const QString
         if (positie == 1 && sleutel == u"ADD") {
             CORE_New_Item();
         } else if ((positie == 1 && sleutel == u"NL") || (positie == 2 && sleutel == u"UK")) {
-            Settings[SettingsLid::Voedingsserver] = sleutel == u"NL" ? QStringLiteral("0") : QStringLiteral("1");
+            // A choice that could not be written is not taken: the server
+            // stays the one the settings file names.
+            const QString server = sleutel == u"NL" ? QStringLiteral("0") : QStringLiteral("1");
+            if (!Wijzig_Settings([&] { Settings[SettingsLid::Voedingsserver] = server; })) return;
             Set_Server_Keuze();
             Set_Server_URLs();
-            Bewaar_Settings();
         } else if (positie == 3 && sleutel == u"COPY") {
             Kopieer_Eigen_Lijst();
         }

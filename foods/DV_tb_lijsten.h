@@ -128,8 +128,9 @@ public:
     void Click(int weergave);
     // Remove the last line that begins with `record` from the own list (and
     // then from the favourites) or from the favourites, and write the file.
-    void Verwijder_Uit_Custom(const QString& record);
-    void Verwijder_Uit_Favo(const QString& record);
+    // False when a write failed (reported; the list is as its file holds it).
+    bool Verwijder_Uit_Custom(const QString& record);
+    bool Verwijder_Uit_Favo(const QString& record);
 
     // The internet search: the search box's typed character (13 searches)
     // and the search itself, which waits for the reply while the program

@@ -137,9 +137,10 @@ void DV_tb_lijsten::Zoek_Op_Internet()
         }
 
         const QString antwoord = DV_data.txt_internetzoekdata;
-        QString& opdrachten = Settings[SettingsLid::Opdrachten];
-        opdrachten = opdrachten.isEmpty() ? QStringLiteral("1") : Geheel(Lees_Cijfers(opdrachten) + 1);
-        Bewaar_Settings();
+        Wijzig_Settings([] {
+            QString& opdrachten = Settings[SettingsLid::Opdrachten];
+            opdrachten = opdrachten.isEmpty() ? QStringLiteral("1") : Geheel(Lees_Cijfers(opdrachten) + 1);
+        });
         Zoekvak_Vrij(true);
 
         if (antwoord.contains(Record_Scheiding)) {

@@ -118,8 +118,11 @@ bool DV_tb_lijsten::Drop(int weergave, const QString& tekst, bool uitMaaltijd)
 
         if (weergave == Favo) {
             if (kill && tekst.size() - 5 > 6 && gebruiker) {
-                for (const QString& naam : namen) Voeg_Toe_Aan_Favo(naam);
-                genomen = !namen.isEmpty();
+                // A failed write (reported once) ends the drop, refused.
+                bool bewaard = true;
+                for (const QString& naam : namen)
+                    if (!(bewaard = Voeg_Toe_Aan_Favo(naam))) break;
+                genomen = !namen.isEmpty() && bewaard;
             }
             return;
         }
@@ -134,10 +137,11 @@ bool DV_tb_lijsten::Drop(int weergave, const QString& tekst, bool uitMaaltijd)
             // dropped on meals and totalled, so it must be one a meal takes.
             const QString record = tekst.mid(7);
             if (gebruiker && Is_Maaltijdrecord(record, false)) {
-                genomen = true;
+                // A failed write (reported, the list back as its file holds
+                // it) takes nothing: the drop is refused.
                 DV_data.Custom_list.append(record);
-                Bewaar_Custom_List(Gebruikers_Map + Gebruiker + QStringLiteral("/Databases/Custom.dat"));
-                Populate_Food_List_Custom();
+                genomen = Bewaar_Custom_List(Gebruikers_Map + Gebruiker + QStringLiteral("/Databases/Custom.dat"));
+                if (genomen) Populate_Food_List_Custom();
             }
         }
         // The meal window of the latest meal drag and the totals, when that
@@ -258,10 +262,10 @@ void DV_tb_lijsten::KeyDown(int weergave, int toets)
         QStringList records;
         for (int r = 0; r < view->topLevelItemCount(); ++r)
             if (view->topLevelItem(r)->isSelected()) records << Record_Van(weergave, view->topLevelItem(r));
-        for (const QString& record : records) {
-            if (weergave == Eigen) Verwijder_Uit_Custom(record);
-            else Verwijder_Uit_Favo(record);
-        }
+        // A failed write (reported once) ends the deletion: the rows after
+        // it stay, as the file holds them.
+        for (const QString& record : records)
+            if (!(weergave == Eigen ? Verwijder_Uit_Custom(record) : Verwijder_Uit_Favo(record))) break;
         if (weergave == Eigen) Populate_Food_List_Custom();
         Populate_Food_List_Favo();
     });
@@ -272,7 +276,9 @@ void DV_tb_lijsten::DblClick(int weergave)
     const char* codes[] = {"", "#F11-27", "#F11-29", "#F11-30", "#F11-31"};
     if (weergave < 1 || weergave > 4) return;
     Vang(QString::fromLatin1(codes[weergave]), [&] {
-        if (Backing_List(weergave).isEmpty()) return;
+        // A double-click beside the rows (which clears the selection) shows
+        // nothing, as a click there selects nothing.
+        if (Backing_List(weergave).isEmpty() || !Gekozen_Rij(weergave)) return;
         const QString record = Record_Van(weergave, Gekozen_Rij(weergave));
         // The details window is modal: this window waits until it closes.
         DV_foodpopup::ShowItem(record, QString::fromLatin1(Bronwoord(weergave)));
@@ -289,21 +295,27 @@ void DV_tb_lijsten::Click(int weergave)
     });
 }
 
-void DV_tb_lijsten::Verwijder_Uit_Custom(const QString& record)
+bool DV_tb_lijsten::Verwijder_Uit_Custom(const QString& record)
 {
-    Vang(QStringLiteral("#F11-26"), [&] {
+    bool bewaard = true;
+    const bool gedaan = Vang(QStringLiteral("#F11-26"), [&] {
         Verwijder_Laatste(DV_data.Custom_list, record);
-        if (const auto pad = Gebruikersbestand("Custom.dat")) Bewaar_Custom_List(*pad);
-        Verwijder_Uit_Favo(record);
+        // An item the file still holds (the write failed, was reported and
+        // put the list back) stays a favourite too.
+        if (const auto pad = Gebruikersbestand("Custom.dat")) bewaard = Bewaar_Custom_List(*pad);
+        if (bewaard) bewaard = Verwijder_Uit_Favo(record);
     });
+    return gedaan && bewaard;
 }
 
-void DV_tb_lijsten::Verwijder_Uit_Favo(const QString& record)
+bool DV_tb_lijsten::Verwijder_Uit_Favo(const QString& record)
 {
-    Vang(QStringLiteral("#F11-38"), [&] {
+    bool bewaard = true;
+    const bool gedaan = Vang(QStringLiteral("#F11-38"), [&] {
         Verwijder_Laatste(DV_data.Favorites_list, record);
-        if (const auto pad = Gebruikersbestand("Favorites.dat")) Bewaar_Favo_List(*pad);
+        if (const auto pad = Gebruikersbestand("Favorites.dat")) bewaard = Bewaar_Favo_List(*pad);
     });
+    return gedaan && bewaard;
 }
 
 void DV_tb_lijsten::CORE_show_info_mnu()

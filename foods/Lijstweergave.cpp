@@ -128,7 +128,8 @@ void Lijstweergave::mouseReleaseEvent(QMouseEvent* event)
 void Lijstweergave::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QTreeWidget::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton) venster_->DblClick(nummer_);
+    // On the empty area below the rows it does nothing, as a click there.
+    if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint())) venster_->DblClick(nummer_);
 }
 
 void Lijstweergave::keyPressEvent(QKeyEvent* event)

@@ -283,12 +283,9 @@ void DV_tb_maaltijd::cmd_opslaan_Click()
         for (const QString& veld : velden) record += veld + Half;
 
         // The meal becomes the new item only once the own list holds it on
-        // disk; a failed write (already reported) takes it out again.
+        // disk; a failed write (already reported) has taken it out again.
         DV_data.Custom_list.append(record);
-        if (!Bewaar_Custom_List(Gebruikers_Map + Gebruiker + QStringLiteral("/Databases/Custom.dat"))) {
-            DV_data.Custom_list.removeLast();
-            return;
-        }
+        if (!Bewaar_Custom_List(Gebruikers_Map + Gebruiker + QStringLiteral("/Databases/Custom.dat"))) return;
         if (LijstenVenster* lijsten = vensters().lijsten_geladen()) lijsten->Populate_Food_List_Custom();
 
         QStringList& lijst = Lijst();

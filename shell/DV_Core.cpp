@@ -314,8 +314,9 @@ void DV_Core::Form_Load()
     if (afgebroken()) return;
     // 29-30. One start more, and the settings to disk.
     const qint64 starts = Lees_Cijfers(Settings[SettingsLid::Startups]);
-    Settings[SettingsLid::Startups] = Geheel(starts < std::numeric_limits<qint64>::max() ? starts + 1 : starts);
-    Bewaar_Settings();
+    Wijzig_Settings([starts] {
+        Settings[SettingsLid::Startups] = Geheel(starts < std::numeric_limits<qint64>::max() ? starts + 1 : starts);
+    });
 }
 
 namespace {

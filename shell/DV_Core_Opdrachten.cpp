@@ -109,13 +109,11 @@ void DV_Core::Toolbar_quickscreens_ButtonClick(int knop)
     switch (knop) {
     case 2:
         Toon_Vier_Schermen();
-        Settings[SettingsLid::Alle_Schermen] = QStringLiteral("0");
-        Bewaar_Settings();
+        Wijzig_Settings([] { Settings[SettingsLid::Alle_Schermen] = QStringLiteral("0"); });
         break;
     case 3:
         Toon_Alle_Schermen();
-        Settings[SettingsLid::Alle_Schermen] = QStringLiteral("1");
-        Bewaar_Settings();
+        Wijzig_Settings([] { Settings[SettingsLid::Alle_Schermen] = QStringLiteral("1"); });
         break;
     case 5:
         Sluit_Alle_Schermen();

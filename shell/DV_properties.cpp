@@ -473,39 +473,45 @@ void DV_properties::cmd_opslaan_Click()
             return;
         }
 
-        Settings[Taalbestand] = Combo_taal->currentText();
-        Settings[Toon_Wizard] = Als_Lid(chk_wiz);
-        Settings[Toon_Profiel] = Als_Lid(chk_profiel);
-        for (int i = 0; i < 3; ++i)
-            if (opt_system[i]->isChecked()) Settings[Maatsysteem] = QString(QChar(u'0' + i));
-        // The PDF file printer while its entry is shown; else the name shown
-        // or typed.
-        const int index = combo_printer->currentIndex();
-        Settings[Printer] = index >= 0 && combo_printer->itemData(index) == Pdf_Printer &&
-                                    combo_printer->currentText() == combo_printer->itemText(index)
-                                ? Pdf_Printer
-                                : combo_printer->currentText();
-        Settings[Eigen_Map] = Als_Lid(chk_map);
-        Settings[Gewichtseenheid] = opt_gramoz[1]->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-        // A folder kept without its closing "/" (by hand or by an older file)
-        // gets it, so that a user's name is joined as a folder of its own.
+        // Settings that could not be written (reported) are not taken: the
+        // dialog stays open with the user's choices, and nothing they would
+        // bring (another users folder, another server, the version check)
+        // follows. A folder kept without its closing "/" (by hand or by an
+        // older file) gets it, so that a user's name is joined as a folder of
+        // its own.
         QString map = txt_map->text();
         if (!map.isEmpty() && !map.endsWith(u'/')) map += u'/';
-        Settings[Map_Pad] = map;
-        if (opt_server[0]->isChecked()) Settings[Voedingsserver] = QStringLiteral("0");
-        else if (opt_server[1]->isChecked()) Settings[Voedingsserver] = QStringLiteral("1");
-        Settings[Direct_Toepassen] = Als_Lid(chk_apply);
-        Settings[Export_Sluiten] = Als_Lid(chk_export);
-        Settings[Alle_Schermen] = Als_Lid(chk_all_screens);
-        Settings[Internet_Zoeken] = Als_Lid(chk_internet);
-        Settings[Internet_Toevoegen] = Als_Lid(chk_addinternet);
-        Settings[Toon_Help] = Als_Lid(chk_help);
+        const bool bewaard = Wijzig_Settings([&] {
+            Settings[Taalbestand] = Combo_taal->currentText();
+            Settings[Toon_Wizard] = Als_Lid(chk_wiz);
+            Settings[Toon_Profiel] = Als_Lid(chk_profiel);
+            for (int i = 0; i < 3; ++i)
+                if (opt_system[i]->isChecked()) Settings[Maatsysteem] = QString(QChar(u'0' + i));
+            // The PDF file printer while its entry is shown; else the name shown
+            // or typed.
+            const int index = combo_printer->currentIndex();
+            Settings[Printer] = index >= 0 && combo_printer->itemData(index) == Pdf_Printer &&
+                                        combo_printer->currentText() == combo_printer->itemText(index)
+                                    ? Pdf_Printer
+                                    : combo_printer->currentText();
+            Settings[Eigen_Map] = Als_Lid(chk_map);
+            Settings[Gewichtseenheid] = opt_gramoz[1]->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+            Settings[Map_Pad] = map;
+            if (opt_server[0]->isChecked()) Settings[Voedingsserver] = QStringLiteral("0");
+            else if (opt_server[1]->isChecked()) Settings[Voedingsserver] = QStringLiteral("1");
+            Settings[Direct_Toepassen] = Als_Lid(chk_apply);
+            Settings[Export_Sluiten] = Als_Lid(chk_export);
+            Settings[Alle_Schermen] = Als_Lid(chk_all_screens);
+            Settings[Internet_Zoeken] = Als_Lid(chk_internet);
+            Settings[Internet_Toevoegen] = Als_Lid(chk_addinternet);
+            Settings[Toon_Help] = Als_Lid(chk_help);
+        });
+        if (!bewaard) return;
 
         Gebruikers_Map = chk_map->isChecked() ? map
                                               : Documenten_Map + QStringLiteral("/Dorvane FOOD/My Users/");
 
         Set_Server_URLs();
-        Bewaar_Settings();
         Bereken_Totalen();
         if (Open_Meerdaags == 1)
             if (MeerdaagsVenster* meerdaags = vensters().meerdaags()) meerdaags->Genereer_Voedingsbehoefte();

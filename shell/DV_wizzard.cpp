@@ -246,8 +246,11 @@ void DV_wizzard::Form_Load()
 
 void DV_wizzard::cmd_opslaan_Click()
 {
-    Settings[SettingsLid::Toon_Wizard] = chk_wiz->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    Bewaar_Settings();
+    // A choice that could not be written (reported) keeps the wizard open
+    // as the user left it.
+    const bool aan = chk_wiz->isChecked();
+    if (!Wijzig_Settings([aan] { Settings[SettingsLid::Toon_Wizard] = aan ? QStringLiteral("1") : QStringLiteral("0"); }))
+        return;
     int gekozen = -1;
     for (int i = 0; i < 4; ++i)
         if (Option[i]->isChecked()) gekozen = i;

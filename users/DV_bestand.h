@@ -54,7 +54,9 @@ private:
     void Vul_Profielvelden();
     void Nieuwe_Gebruiker();
     void Profiel_Toepassen();
-    void Maak_Daggegevens();
+    // The day details and the profile from the boxes; true when the profile
+    // file was written.
+    bool Maak_Daggegevens();
     void Zet_Info_Tekst();
     void Vandaag_In_Dagvelden();
     // The date of the day, month and year boxes; none while one is empty or

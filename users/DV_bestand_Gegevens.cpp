@@ -299,8 +299,13 @@ void DV_bestand::type_prioriteit_Click()
 
 void DV_bestand::chk_apply_Click()
 {
-    Settings[SettingsLid::Direct_Toepassen] = chk_apply->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    Bewaar_Settings();
+    const bool aan = chk_apply->isChecked();
+    // A setting that could not be written is not taken: the box shows the
+    // setting as it stands.
+    if (!Wijzig_Settings([aan] { Settings[SettingsLid::Direct_Toepassen] = aan ? QStringLiteral("1") : QStringLiteral("0"); })) {
+        const QSignalBlocker stil(chk_apply);
+        chk_apply->setChecked(!aan);
+    }
 }
 
 void DV_bestand::Profiel_Toepassen()
@@ -500,6 +505,11 @@ void DV_bestand::cmd_opslaan_Click()
         for (const QLineEdit* maat : {pg_5, pg_6, pg_10}) Naar_Enkel(Getal(maat->text()));
 
         const QString naam = pg_0->text();
+        // What Save changes in memory, to put back when the profile cannot
+        // be written.
+        const QString oudeGebruiker = Gebruiker, oudeDagMap = Dag_Map, oudBestand = DV_data.DV_bestand;
+        const auto oudProfiel = Profiel;
+        const QStringList oudeGegevens = DV_data.L_gegevens;
         if (Bestand_Modus == 0) {
             for (const char* deel : {"/Profile", "/Files", "/Databases"})
                 if (!Maak_Map(Gebruikers_Map + naam + QString::fromLatin1(deel)))
@@ -513,7 +523,25 @@ void DV_bestand::cmd_opslaan_Click()
             Laad_Favo_List(Gebruikers_Map + naam + QStringLiteral("/Databases/Favorites.dat"));
         }
         Profiel_Toepassen();
-        Maak_Daggegevens();
+        if (!Maak_Daggegevens()) {
+            // Not written (reported): the profile, the day details and a new
+            // user's switch go back, and the dialog stays open as filled.
+            Profiel = oudProfiel;
+            DV_data.L_gegevens = oudeGegevens;
+            if (Bestand_Modus == 0) {
+                Gebruiker = oudeGebruiker;
+                Dag_Map = oudeDagMap;
+                DV_data.DV_bestand = oudBestand;
+                DV_data.Custom_list.clear();
+                DV_data.Favorites_list.clear();
+                if (!Gebruiker.isEmpty() && Is_Veilige_Naam(Gebruiker)) {
+                    Laad_Custom_List(Gebruikers_Map + Gebruiker + QStringLiteral("/Databases/Custom.dat"));
+                    Laad_Favo_List(Gebruikers_Map + Gebruiker + QStringLiteral("/Databases/Favorites.dat"));
+                }
+                Set_Statusbar();
+            }
+            return;
+        }
         Dag_Gewijzigd = 1;
         if (CoreVenster* core = vensters().core()) core->Zet_Knop_Ingeschakeld(4, true);
         Set_Menu_Status();
@@ -529,9 +557,10 @@ void DV_bestand::cmd_opslaan_Click()
     });
 }
 
-void DV_bestand::Maak_Daggegevens()
+bool DV_bestand::Maak_Daggegevens()
 {
-    Vang(QStringLiteral("#F2-7"), [this] {
+    bool bewaard = false;
+    Vang(QStringLiteral("#F2-7"), [&] {
         QStringList& dag = DV_data.L_gegevens;
         dag.clear();
         for (const QLineEdit* vak : {pg_0, pg_1, pg_2, pg_3, pg_4, pg_5, pg_6}) dag.append(vak->text());
@@ -542,8 +571,9 @@ void DV_bestand::Maak_Daggegevens()
         Profiel_Toepassen();
         // The profile goes into the current user's folder, never one named by a field.
         if (!Is_Veilige_Naam(Gebruiker)) throw Fout(Foutomschrijving::Ongeldige_Naam);
-        Bewaar_Profiel(Gebruikers_Map + Gebruiker + Profielbestand);
+        bewaard = Bewaar_Profiel(Gebruikers_Map + Gebruiker + Profielbestand);
     });
+    return bewaard;
 }
 
 } // namespace dv

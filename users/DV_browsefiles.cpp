@@ -332,8 +332,13 @@ void DV_browsefiles::Refresh_Profiel()
 void DV_browsefiles::chk_profiel_Click()
 {
     Vang(QStringLiteral("#F3-8"), [this] {
-        Settings[SettingsLid::Toon_Profiel] = chk_profiel->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-        Bewaar_Settings();
+        const bool aan = chk_profiel->isChecked();
+        // A setting that could not be written is not taken.
+        if (!Wijzig_Settings([aan] { Settings[SettingsLid::Toon_Profiel] = aan ? QStringLiteral("1") : QStringLiteral("0"); })) {
+            const QSignalBlocker stil(chk_profiel);
+            chk_profiel->setChecked(!aan);
+            return;
+        }
         Set_Profielpaneel();
     });
 }

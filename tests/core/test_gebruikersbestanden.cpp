@@ -384,13 +384,24 @@ TEST_F(GebruikersbestandenTest, FailedListSaveKeepsTableAndOldFile)
             verwachtRapport(meldingen, QString::fromLatin1(s.bewaarCode));
         }
         EXPECT_EQ(leesBytes(pad), oud);
-        EXPECT_EQ(*s.tabel, groot);
+        EXPECT_EQ(*s.tabel, QStringList{voedsel("Pear")}) << "the table is what the file holds";
 
-        // A folder that does not exist.
+        // A file another copy changed meanwhile: the table takes its items.
+        Schrijf_Record(pad, {Lijst_Tekst({voedsel("Pear"), voedsel("Plum")})});
+        *s.tabel = groot;
+        {
+            test::ScriptedMeldingen meldingen;
+            meldingen.verwacht();
+            EXPECT_FALSE(s.bewaar(pad));
+        }
+        EXPECT_EQ(*s.tabel, (QStringList{voedsel("Pear"), voedsel("Plum")}));
+
+        // A folder that does not exist: it holds no list.
         test::ScriptedMeldingen meldingen;
         meldingen.verwacht();
         EXPECT_FALSE(s.bewaar(Gebruikers_Map + QStringLiteral("Nobody/Databases/") + QString::fromLatin1(s.bestand)));
         verwachtRapport(meldingen, QString::fromLatin1(s.bewaarCode));
+        EXPECT_TRUE(s.tabel->isEmpty());
     }
 }
 

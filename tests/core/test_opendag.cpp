@@ -205,8 +205,8 @@ TEST_F(VoegToeAanFavo, AFailedSaveIsReportedAndNeverConfirmed)
     ASSERT_EQ(boxen.boxen().size(), 1u) << "only the writer's error report";
     EXPECT_TRUE(boxen.boxen()[0].tekst.endsWith(QStringLiteral("Tessvik CODE:#FF1-4")))
         << boxen.boxen()[0].tekst.toStdString();
-    EXPECT_EQ(DV_data.Favorites_list, QStringList{Standaard_Appel}) << "the item stays in the table";
-    EXPECT_EQ(lijsten.populate_favo, 1);
+    EXPECT_TRUE(DV_data.Favorites_list.isEmpty()) << "the table is what the file holds: nothing";
+    EXPECT_GE(lijsten.populate_favo, 1);
 }
 
 TEST_F(VoegToeAanFavo, AFailedSaveKeepsTheOldFileWholeAndIsNotConfirmed)
@@ -230,7 +230,7 @@ TEST_F(VoegToeAanFavo, AFailedSaveKeepsTheOldFileWholeAndIsNotConfirmed)
     ASSERT_EQ(boxen.boxen().size(), 1u) << "only the writer's error report";
     EXPECT_TRUE(boxen.boxen()[0].tekst.endsWith(QStringLiteral("Tessvik CODE:#FF1-4")));
     EXPECT_EQ(opgeslagen(), voor);
-    EXPECT_EQ(DV_data.Favorites_list.size(), 3);
+    EXPECT_EQ(DV_data.Favorites_list, voor) << "the table is what the file holds";
 }
 
 // ---- Categorie_Bestaat --------------------------------------------------------

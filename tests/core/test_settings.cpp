@@ -278,6 +278,32 @@ TEST_F(SettingsTest, FailedSaveIsReportedAndKeepsOldFile)
     EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(QStringLiteral("Tessvik CODE:#FF1-0")));
 }
 
+// A change of the settings that cannot be written is taken back whole: the
+// members are what the file holds, and the caller learns it failed.
+TEST_F(SettingsTest, AChangeThatCannotBeWrittenIsTakenBack)
+{
+    Settings[Taalbestand] = QStringLiteral("default.dvt");
+    ASSERT_TRUE(Bewaar_Settings());
+    const auto voor = Settings;
+    const QByteArray oud = leesBytes(Settings_Pad);
+    {
+        test::ScriptedMeldingen meldingen;
+        meldingen.verwacht();
+        EXPECT_FALSE(Wijzig_Settings([] {
+            Settings[Startups] = QStringLiteral("9");
+            Settings[Printer] = QString(65536, u'p');
+        }));
+        ASSERT_EQ(meldingen.boxen().size(), 1u);
+        EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(QStringLiteral("Tessvik CODE:#FF1-0")));
+    }
+    EXPECT_EQ(Settings, voor);
+    EXPECT_EQ(leesBytes(Settings_Pad), oud);
+
+    EXPECT_TRUE(Wijzig_Settings([] { Settings[Startups] = QStringLiteral("9"); }));
+    EXPECT_EQ(Settings[Startups], QStringLiteral("9"));
+    EXPECT_EQ(Lees_Record(Settings_Pad, Settings_Leden).leden.value(Startups), QStringLiteral("9"));
+}
+
 TEST(Mappen, MaakMapWithAndWithoutTrailingSlash)
 {
     const QString basis = QDir::homePath();

@@ -5,6 +5,7 @@
 #include "core/DV_data.h"
 #include "core/Declarations_language_vars.h"
 #include "core/Gebruikersbestanden.h"
+#include "core/RecordBestand.h"
 #include "core/Settings.h"
 #include "core/Taalbestanden.h"
 #include "core/Variabelen.h"
@@ -119,7 +120,13 @@ TEST_F(VolleSchijfTest, FailedWriteKeepsTheOldFileAndIsReported)
                 EXPECT_EQ(Dag_Gewijzigd, 1) << "the day still counts as unsaved";
                 EXPECT_TRUE(core.knoppen[4]) << "Save stays enabled";
             }
+            if (QByteArray(s.naam) == "own list" || QByteArray(s.naam) == "favourites") {
+                EXPECT_EQ(leesBytes(pad), Record_Bytes({Lijst_Tekst(s.naam[0] == 'o' ? DV_data.Custom_list
+                                                                                  : DV_data.Favorites_list)}))
+                    << "the list is back as its file holds it";
+            }
             // Without the limit the same content is written whole.
+            s.vul(grootte);
             s.bewaar();
             EXPECT_GT(leesBytes(pad).size(), grootte);
         }

@@ -15,12 +15,14 @@
 #include "foods/Registreer.h"
 #include "platform/Codec1252.h"
 #include "platform/ui/Opbouw.h"
+#include "tests/support/Bestandsgrens.h"
 #include "tests/support/Druppel.h"
 #include "tests/support/Echte_Boxen.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/Invoerroutes.h"
 #include "tests/support/ScriptedMeldingen.h"
 #include "tests/support/Tekstpassing.h"
+#include "tests/support/Toevoegserver.h"
 #include "tests/support/Toetsenbord.h"
 
 #include <QApplication>
@@ -44,48 +46,7 @@ using platform::Antwoord;
 using platform::Icoon;
 using test::Regel;
 
-// A food item service on 127.0.0.1: records the target of each request and
-// answers with scripted bytes, drops the connection, never answers, or
-// sends its answer a byte at a time.
-class Testserver final : public QObject {
-public:
-    enum class Gedrag { Antwoord, Verbreek, Zwijg, Druppel };
-
-    Testserver()
-    {
-        server.listen(QHostAddress::LocalHost);
-        connect(&server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* s = server.nextPendingConnection()) {
-                connect(s, &QTcpSocket::readyRead, this, [this, s] {
-                    buffer += s->readAll();
-                    if (!buffer.contains("\r\n\r\n")) return;
-                    doelen << QString::fromLatin1(buffer.split(' ').value(1));
-                    buffer.clear();
-                    if (gedrag == Gedrag::Zwijg) return;
-                    if (gedrag == Gedrag::Druppel) {
-                        druppel = test::Druppel(*s, status + "\r\nContent-Length: " + QByteArray::number(lichaam.size()) +
-                                                        "\r\n\r\n",
-                                                lichaam);
-                        return;
-                    }
-                    if (gedrag == Gedrag::Antwoord)
-                        s->write(status + "\r\nContent-Length: " + QByteArray::number(lichaam.size()) +
-                                 "\r\nConnection: close\r\n\r\n" + lichaam);
-                    s->disconnectFromHost();
-                });
-            }
-        });
-    }
-    QString basis() const { return QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()); }
-
-    QTcpServer server;
-    QByteArray buffer;
-    QStringList doelen;
-    Gedrag gedrag = Gedrag::Antwoord;
-    QByteArray status = "HTTP/1.1 200 OK";
-    QByteArray lichaam = "OK";
-    std::shared_ptr<test::Druppelstand> druppel;
-};
+using test::Testserver;
 
 class AddTest : public testing::Test {
 protected:
@@ -403,6 +364,29 @@ TEST_F(AddTest, TickingTheInternetBoxSavesTheSettingAtOnce)
     Settings[SettingsLid::Internet_Toevoegen].clear();
     Laad_Settings();
     EXPECT_EQ(Settings[SettingsLid::Internet_Toevoegen], QStringLiteral("1"));
+}
+
+// A tick that cannot be written is not taken: the box shows the setting the
+// file holds, and the Add that follows submits nothing.
+TEST_F(AddTest, AnInternetTickThatCannotBeSavedIsNotTaken)
+{
+    Bewaar_Settings();
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht().verwacht();
+    ASSERT_TRUE(test::Modaal(VensterId::Add_Voedingsmiddel, [&](QWidget& v) {
+        {
+            const test::Bestandsgrens grens(50);
+            K<QCheckBox>(v, "chk_inet")->click();
+        }
+        EXPECT_FALSE(K<QCheckBox>(v, "chk_inet")->isChecked());
+        EXPECT_EQ(Settings[SettingsLid::Internet_Toevoegen], QStringLiteral("0"));
+        Vul(v, QStringLiteral("Apple pie"));
+        K<QPushButton>(v, "cmd_opslaan")->click();
+    }));
+    ASSERT_EQ(meldingen.boxen().size(), 2u);
+    EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(QStringLiteral("Tessvik CODE:#FF1-0")));
+    EXPECT_EQ(meldingen.boxen()[1].tekst, Taal_Add_Voedingsmiddel[41]);
+    EXPECT_TRUE(server.doelen.isEmpty()) << "nothing is sent";
 }
 
 TEST_F(AddTest, ScalesTheReferenceValuesToTheUnitAndTo100Grams)

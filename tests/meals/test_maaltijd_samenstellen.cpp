@@ -12,6 +12,7 @@
 #include "../support/Tab.h"
 #include "../support/Tekstpassing.h"
 #include "../support/Toetsenbord.h"
+#include "../support/Vollelijst.h"
 
 #include "core/DV_data.h"
 #include "core/Declarations_language_vars.h"
@@ -26,6 +27,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -155,17 +157,21 @@ TEST_F(SamenstellenTest, RefusalsChangeNothing)
 
 TEST_F(SamenstellenTest, AnOwnListThatCannotBeWrittenLeavesTheMealAsItWas)
 {
-    Gebruiker = QStringLiteral("Nobody"); // no Databases folder
-    DV_data.Custom_list = {Koffie};
+    // An own list a few bytes under its file's limit: the meal's item does
+    // not fit.
+    const QString pad = Gebruikers_Map + Gebruiker + QStringLiteral("/Databases/Custom.dat");
+    QDir().mkpath(QFileInfo(pad).path());
+    const QStringList vol = test::Schrijf_Bijna_Volle_Lijst(pad, QStringLiteral("Eigen"), 5);
+    Laad_Custom_List(pad);
     DV_data.L_ochtend = {Brood, Boter};
     DV_tb_maaltijd* w = Open(VensterId::Vochtend);
     meldingen.verwacht();
     Samenstellen(w, QStringLiteral("Breakfast"));
     ASSERT_EQ(meldingen.boxen().size(), 1u) << "the write's own report, no success";
     EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(QStringLiteral("Tessvik CODE:#FF1-5")));
-    EXPECT_EQ(DV_data.Custom_list, QStringList{Koffie});
+    EXPECT_EQ(DV_data.Custom_list, vol) << "the list is what its file holds";
+    EXPECT_EQ(Lees_Record(pad, Lijst_Leden).leden.value(0), Lijst_Tekst(vol));
     EXPECT_EQ(DV_data.L_ochtend, (QStringList{Brood, Boter}));
-    EXPECT_EQ(lijsten.populate_custom, 0);
     EXPECT_EQ(Kind<QLineEdit>(w, QStringLiteral("txt_nfo_8"))->text(), QStringLiteral("Breakfast"));
 }
 

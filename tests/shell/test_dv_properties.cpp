@@ -9,7 +9,9 @@
 #include "core/DV_data.h"
 #include "core/Declarations_language_vars.h"
 #include "core/RecordBestand.h"
+#include "core/Shell.h"
 #include "platform/Dialogen.h"
+#include "tests/support/Bestandsgrens.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/Invoerroutes.h"
 #include "tests/support/ScriptedDialogen.h"
@@ -303,6 +305,42 @@ TEST_F(DV_propertiesTest, ChosenFolderKeepsItsCaseAndGetsTheSeparator)
     });
     EXPECT_EQ(Settings[Map_Pad], QString());
     EXPECT_EQ(Gebruikers_Map, Documenten_Map + QStringLiteral("/Dorvane FOOD/My Users/"));
+}
+
+// Settings that cannot be written are not taken: the writer's report is the
+// one box, the dialog stays open with the user's choices, and nothing of
+// them is used (the users folder, the server, the version check).
+TEST_F(DV_propertiesTest, ASaveThatCannotBeWrittenKeepsTheDialogAndTakesNothing)
+{
+    Versiecontrole_Gedaan = 0;
+    Settings[Voedingsserver] = QStringLiteral("0");
+    Settings[Maatsysteem] = QStringLiteral("0");
+    Set_Server_URLs();
+    Bewaar_Settings();
+    const auto voor = Settings;
+    const QString map = Gebruikers_Map, zoeken = Zoek_URL;
+    const std::optional<QStringList> bestand = Bestand();
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht();
+    test::Modaal(VensterId::Properties, [&](QWidget& v) {
+        Vak("chk_export")->click();
+        Optie("opt_system(2)")->click();
+        Optie("opt_server(1)")->click();
+        {
+            const test::Bestandsgrens grens(50);
+            Klik("cmd_opslaan");
+        }
+        EXPECT_TRUE(v.isVisible()) << "the dialog stays open";
+        EXPECT_TRUE(Optie("opt_system(2)")->isChecked());
+        EXPECT_TRUE(Optie("opt_server(1)")->isChecked());
+    });
+    ASSERT_EQ(meldingen.boxen().size(), 1u);
+    EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(QStringLiteral("Tessvik CODE:#FF1-0")));
+    EXPECT_EQ(Settings, voor);
+    EXPECT_EQ(Bestand(), bestand);
+    EXPECT_EQ(Gebruikers_Map, map);
+    EXPECT_EQ(Zoek_URL, zoeken);
+    EXPECT_EQ(versiecontroles, 0) << "nothing is sent";
 }
 
 TEST_F(DV_propertiesTest, StoredFolderWithoutSeparatorGetsItOnSave)

@@ -1,0 +1,97 @@
+// The profile and day dialog's Save when the profile file cannot be written:
+// the writer's report is the one box, the dialog stays open as the user
+// filled it, and nothing in memory takes what was not written (the profile,
+// the day details, and for a new user the switch to that user).
+
+#include "UsersTest.h"
+
+#include "core/DV_data.h"
+#include "core/Gebruikersbestanden.h"
+#include "tests/support/Bestandsgrens.h"
+#include "tests/support/ScriptedMeldingen.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace dv {
+namespace {
+
+template <class T = QLineEdit>
+T* Ctl(const char* naam)
+{
+    T* w = test::Kind<T>(VensterId::Bestand, naam);
+    EXPECT_NE(w, nullptr) << naam;
+    return w;
+}
+
+QByteArray Bytes(const QString& pad)
+{
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class ProfielOpslaanTest : public test::UsersTest {};
+
+TEST_F(ProfielOpslaanTest, AProfileThatCannotBeWrittenKeepsTheDialogAndChangesNothing)
+{
+    struct Geval {
+        const char* wat;
+        float modus;   // 0 a new user and day, 1 the open day's settings
+        void (*vul)(); // what the user types
+    };
+    const Geval gevallen[] = {
+        {"the open day's settings", 1, [] { Ctl("pg_1")->setText(QStringLiteral("Dorpsstraat 1")); }},
+        {"a new user", 0,
+         [] {
+             test::Typ(Ctl("pg_0"), QStringLiteral("Bert"));
+             Ctl<QComboBox>("pg_7")->setCurrentIndex(0);
+             Ctl("pg_8")->setText(QStringLiteral("40"));
+             Ctl("pg_5")->setText(QStringLiteral("1.80"));
+             Ctl("pg_6")->setText(QStringLiteral("80"));
+             Ctl("pg_10")->setText(QStringLiteral("75"));
+         }},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        test::Open_Dag_Van_Anna(QStringLiteral("02-01-24"));
+        const QString eigen = Gebruikers_Map + QStringLiteral("Anna/Databases/Custom.dat");
+        Schrijf_Record(eigen, {Lijst_Tekst({test::Regel({"Thee", "1 cup", "200", "10", "2", "0", "0", "0", "0", "0", "0", ""})})});
+        Laad_Custom_List(eigen);
+        const auto profiel = Profiel;
+        const QStringList gegevens = DV_data.L_gegevens, lijst = DV_data.Custom_list;
+        const QString dagMap = Dag_Map, bestand = DV_data.DV_bestand;
+        const QString profielPad = Gebruikers_Map + QStringLiteral("Anna/Profile/Profile.usr");
+        const QByteArray profielBytes = Bytes(profielPad);
+
+        test::ScriptedMeldingen meldingen;
+        meldingen.verwacht();
+        Bestand_Modus = g.modus;
+        EXPECT_TRUE(test::Modaal(VensterId::Bestand, [&](QWidget& v) {
+            g.vul();
+            const QString getypt = Ctl("pg_1")->text() + Ctl("pg_0")->text();
+            {
+                const test::Bestandsgrens grens(50);
+                Ctl<QPushButton>("cmd_opslaan")->click();
+            }
+            EXPECT_TRUE(v.isVisible()) << "the dialog stays open";
+            EXPECT_EQ(Ctl("pg_1")->text() + Ctl("pg_0")->text(), getypt);
+        }));
+        ASSERT_EQ(meldingen.boxen().size(), 1u);
+        EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(QStringLiteral("Tessvik CODE:#FF1-7")))
+            << meldingen.boxen()[0].tekst.toStdString();
+        EXPECT_EQ(Profiel, profiel);
+        EXPECT_EQ(DV_data.L_gegevens, gegevens);
+        EXPECT_EQ(Gebruiker, QStringLiteral("Anna"));
+        EXPECT_EQ(Dag_Map, dagMap);
+        EXPECT_EQ(DV_data.DV_bestand, bestand);
+        EXPECT_EQ(DV_data.Custom_list, lijst);
+        EXPECT_EQ(Dag_Gewijzigd, 0) << "nothing to save";
+        EXPECT_EQ(Bytes(profielPad), profielBytes);
+        EXPECT_FALSE(QFile::exists(Gebruikers_Map + QStringLiteral("Bert/Profile/Profile.usr")));
+    }
+}
+
+} // namespace
+} // namespace dv
