@@ -61,6 +61,12 @@ QString Reken_BMI(QString& lengte, QString& gewicht);
 QString Reken_Kg_Naar_Pond(QString& kg);
 QString Reken_Kg_Naar_Stone(QString& kg);
 QString Reken_Meter_Naar_Voet_Inch(QString& meter, float deel);
+// The kilograms of a stored weight as a metric view shows them, in display
+// format `formaat` (the lenient reading, "," read as "."). A weight beyond a
+// single, that the pounds, the stones and the index cannot be worked out
+// from either (1e300, "1e400", -1e300), throws Fout "Overflow": it has no
+// figure in any unit system.
+QString Reken_Kilogram(const QString& kg, QStringView formaat);
 // The figure `reken` works out with them, or the empty text when a value it
 // reads cannot be used: no figure, and no report.
 template <class F>
