@@ -72,7 +72,8 @@ template <class F>
 QString Met_Eenheid(F&& figuur, const QString& eenheid)
 {
     const QString cijfer = Figuur_Of_Leeg(std::forward<F>(figuur));
-    return cijfer.isEmpty() ? cijfer : cijfer + u' ' + eenheid;
+    if (cijfer.isEmpty()) return cijfer;
+    return cijfer + u' ' + eenheid;
 }
 
 // The footer's link to the maker's web site, up to and including ">".
@@ -125,7 +126,7 @@ QString Maak_Profiel_Tabel(float aantalDagen)
                 doelgewicht = Met_Eenheid(kilo(GoalWeightKG), Taal_Export[13]);
             } else {
                 lengte = Met_Eenheid(
-                    [] {
+                    []() -> QString {
                         return Reken_Meter_Naar_Voet_Inch(Profiel[HeightMeter], 0) + u'\''
                                + Reken_Meter_Naar_Voet_Inch(Profiel[HeightMeter], 1) + QStringLiteral("''");
                     },
