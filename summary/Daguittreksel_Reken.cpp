@@ -349,12 +349,14 @@ int BMI_Band(const QString& bmi)
 
 namespace {
 
-// The two height rows into `t`; throws the Fout of a height that they, or
-// the index with any weight, cannot be worked out from (0, beyond a single).
+// The two height rows into `t`; throws the Fout of a height that they, the
+// index with any weight or the ideal weights cannot be worked out from (0,
+// beyond a single, an ideal weight beyond a single).
 void Lengte_Figuren(BMI_Teksten& t, const QString& lengte)
 {
     Reken_BMI(lengte, QStringLiteral("1"));
     const float h = Naar_Enkel(Lees_Getal(lengte));
+    Naar_Enkel(25.0 * h * h);
     const QString sep = QStringLiteral(": ");
     const QString voet = Reken_Meter_Naar_Voet_Inch(lengte, 0), inch = Reken_Meter_Naar_Voet_Inch(lengte, 1);
     t.lengte = sep + Formatteer(h, u"#.00") + u' ' + T()[97];
