@@ -437,15 +437,16 @@ TEST_F(Exportdialoog, AWeightThatCannotBeUsedHasNoFigureInTheDayListNorTheReport
             Klik("cmd_export");
         });
         // Named once, and left out, where the report cannot show the day's weight.
-        if (m.Zonder_Gewicht()) {
-            ASSERT_EQ(meldingen.boxen().size(), 1u);
+        // Every row is tried, whatever an earlier one gave.
+        EXPECT_EQ(meldingen.boxen().size(), m.Zonder_Gewicht() ? 1u : 0u);
+        if (m.Zonder_Gewicht() && meldingen.boxen().size() == 1)
             EXPECT_EQ(meldingen.boxen()[0].tekst.section(QStringLiteral("\r\n"), 2),
                       u"f.dvf: Overflow\r\nTessvik CODE:#F5-1");
-        } else {
-            EXPECT_TRUE(meldingen.boxen().empty());
-        }
         const QFileInfoList rapporten = QDir(Rapporten_Map).entryInfoList({QStringLiteral("*.html")}, QDir::Files);
-        ASSERT_EQ(rapporten.size(), 1);
+        if (rapporten.size() != 1) {
+            ADD_FAILURE() << rapporten.size() << " reports";
+            continue;
+        }
         const QString html = QString::fromLatin1(test::leesBytes(rapporten[0].filePath()));
         EXPECT_EQ(html.contains(QStringLiteral("09-03-07")), !m.Zonder_Gewicht());
         const QString laatste = naast(html, Taal_Export[49]);

@@ -329,9 +329,11 @@ TEST_F(DV_browsefilesTest, AStoredValueThatCannotBeUsedHasNoFigureAndIsNamedOnce
             EXPECT_EQ(Kolom(6).value(namen.indexOf(u"a.dvf")), u"24.69") << "the other days keep their figures";
             EXPECT_EQ(Label("lbl_pr_1"), profielgewicht);
         });
-        ASSERT_EQ(meldingen.boxen().size(), 1u);
-        EXPECT_EQ(meldingen.boxen()[0].tekst.section(QStringLiteral("\r\n"), 2),
-                  QStringLiteral("w.dvf: ") + m.Reden() + QStringLiteral("\r\nTessvik CODE:#F3-5"));
+        // Every row is tried, whatever an earlier one gave.
+        EXPECT_EQ(meldingen.boxen().size(), 1u);
+        if (meldingen.boxen().size() == 1)
+            EXPECT_EQ(meldingen.boxen()[0].tekst.section(QStringLiteral("\r\n"), 2),
+                      QStringLiteral("w.dvf: ") + m.Reden() + QStringLiteral("\r\nTessvik CODE:#F3-5"));
     }
 }
 
