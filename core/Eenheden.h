@@ -78,6 +78,16 @@ QString Figuur_Of_Leeg(F&& reken)
         return {};
     }
 }
+// The figure `reken` works out, a blank and its unit word `eenheid`; the
+// empty text when a value it reads cannot be used or it gives no figure: no
+// unit word without its figure, and no report.
+template <class F>
+QString Figuur_Met_Eenheid(F&& reken, const QString& eenheid)
+{
+    const QString figuur = Figuur_Of_Leeg(std::forward<F>(reken));
+    if (figuur.isEmpty()) return figuur;
+    return figuur + u' ' + eenheid;
+}
 // A stored date "dd-mm-yy" as the unit system shows it ("#FF11-8"): "dd-mm-yy"
 // in systems 0 and 2, "mm-dd-yy" in system 1, empty in any other. The
 // variable receives the date rebuilt without leading zeros in the order of

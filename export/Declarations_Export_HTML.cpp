@@ -66,16 +66,6 @@ constexpr const char* Stijlregels[] = {
     ".tdG1 { border: 2px outset white; }",
 };
 
-// A figure of a stored measure followed by its unit word; empty, without
-// the unit word, when the measure cannot be used (no figure, and no box).
-template <class F>
-QString Met_Eenheid(F&& figuur, const QString& eenheid)
-{
-    const QString cijfer = Figuur_Of_Leeg(std::forward<F>(figuur));
-    if (cijfer.isEmpty()) return cijfer;
-    return cijfer + u' ' + eenheid;
-}
-
 // The footer's link to the maker's web site, up to and including ">".
 QString Link()
 {
@@ -122,21 +112,21 @@ QString Maak_Profiel_Tabel(float aantalDagen)
             const auto stone = [](int lid) { return [lid] { return Reken_Kg_Naar_Stone(Profiel[lid]); }; };
             if (*systeem == 0) {
                 lengte = Profiel[HeightMeter] + u' ' + Taal_Export[45];
-                gewicht = Met_Eenheid(kilo(WeightKG), Taal_Export[13]);
-                doelgewicht = Met_Eenheid(kilo(GoalWeightKG), Taal_Export[13]);
+                gewicht = Figuur_Met_Eenheid(kilo(WeightKG), Taal_Export[13]);
+                doelgewicht = Figuur_Met_Eenheid(kilo(GoalWeightKG), Taal_Export[13]);
             } else {
-                lengte = Met_Eenheid(
+                lengte = Figuur_Met_Eenheid(
                     []() -> QString {
                         return Reken_Meter_Naar_Voet_Inch(Profiel[HeightMeter], 0) + u'\''
                                + Reken_Meter_Naar_Voet_Inch(Profiel[HeightMeter], 1) + QStringLiteral("''");
                     },
                     Taal_Export[46]);
                 if (*systeem == 1) {
-                    gewicht = Met_Eenheid(pond(WeightKG), Taal_Export[44]);
-                    doelgewicht = Met_Eenheid(pond(GoalWeightKG), Taal_Export[44]);
+                    gewicht = Figuur_Met_Eenheid(pond(WeightKG), Taal_Export[44]);
+                    doelgewicht = Figuur_Met_Eenheid(pond(GoalWeightKG), Taal_Export[44]);
                 } else {
-                    gewicht = Met_Eenheid(stone(WeightKG), Taal_Export[53]);
-                    doelgewicht = Met_Eenheid(stone(GoalWeightKG), Taal_Export[53]);
+                    gewicht = Figuur_Met_Eenheid(stone(WeightKG), Taal_Export[53]);
+                    doelgewicht = Figuur_Met_Eenheid(stone(GoalWeightKG), Taal_Export[53]);
                 }
             }
         }

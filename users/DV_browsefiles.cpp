@@ -307,10 +307,7 @@ void DV_browsefiles::Refresh_Profiel()
             });
         };
         const auto gewicht = [&](int lid, QString (*eenheid)(const QString&), int woord) {
-            return waarde([&] {
-                const QString cijfer = eenheid(Profiel[lid]);
-                return cijfer.isEmpty() ? cijfer : cijfer + u' ' + t[woord];
-            });
+            return waarde([&] { return Figuur_Met_Eenheid([&] { return eenheid(Profiel[lid]); }, t[woord]); });
         };
         switch (Maatsysteem()) {
         case 0:
