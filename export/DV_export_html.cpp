@@ -64,8 +64,8 @@ QString Gewicht_Cel(const QString& kg)
     return Figuur_Met_Eenheid(
         [&]() -> QString {
             if (*systeem == 0) return Reken_Kilogram(kg, u"#0.00");
-            if (*systeem == 1) return Formatteer(Lees_Getal(rapport::Punt(Reken_Kg_Naar_Pond(kg))), u"#0.00");
-            return Formatteer(Lees_Getal(rapport::Punt(Reken_Kg_Naar_Stone(kg))), u"#0.0");
+            if (*systeem == 1) return Formatteer(Lees_Getal(Reken_Kg_Naar_Pond(kg)), u"#0.00");
+            return Formatteer(Lees_Getal(Reken_Kg_Naar_Stone(kg)), u"#0.0");
         },
         Taal_Export_Html[47 + *systeem]);
 }
