@@ -95,6 +95,13 @@ QString Kg_Naar_Pond(QString& kg)
     return uit;
 }
 
+QString Reken_Kilogram(const QString& kg, QStringView formaat)
+{
+    const double waarde = Lees_Getal(kg);
+    Naar_Enkel(waarde);
+    return Formatteer(waarde, formaat);
+}
+
 QString Reken_Kg_Naar_Stone(QString& kg)
 {
     if (kg.isEmpty()) return {};

@@ -61,6 +61,12 @@ QString Reken_BMI(QString& lengte, QString& gewicht);
 QString Reken_Kg_Naar_Pond(QString& kg);
 QString Reken_Kg_Naar_Stone(QString& kg);
 QString Reken_Meter_Naar_Voet_Inch(QString& meter, float deel);
+// The kilograms of a stored weight as a metric view shows them, in display
+// format `formaat` (the lenient reading, "," read as "."). A weight beyond a
+// single, that the pounds, the stones and the index cannot be worked out
+// from either (1e300, "1e400", -1e300), throws Fout "Overflow": it has no
+// figure in any unit system.
+QString Reken_Kilogram(const QString& kg, QStringView formaat);
 // The figure `reken` works out with them, or the empty text when a value it
 // reads cannot be used: no figure, and no report.
 template <class F>
@@ -71,6 +77,16 @@ QString Figuur_Of_Leeg(F&& reken)
     } catch (const Fout&) {
         return {};
     }
+}
+// The figure `reken` works out, a blank and its unit word `eenheid`; the
+// empty text when a value it reads cannot be used or it gives no figure: no
+// unit word without its figure, and no report.
+template <class F>
+QString Figuur_Met_Eenheid(F&& reken, const QString& eenheid)
+{
+    const QString figuur = Figuur_Of_Leeg(std::forward<F>(reken));
+    if (figuur.isEmpty()) return figuur;
+    return figuur + u' ' + eenheid;
 }
 // A stored date "dd-mm-yy" as the unit system shows it ("#FF11-8"): "dd-mm-yy"
 // in systems 0 and 2, "mm-dd-yy" in system 1, empty in any other. The

@@ -62,14 +62,13 @@ QString Gewicht_Cel(const QString& kg)
 {
     const auto systeem = rapport::Maatsysteem();
     if (!systeem) return {};
-    return Figuur_Of_Leeg([&] {
-        QString waarde = kg;
-        QStringView formaat = u"#0.00";
-        int eenheid = 47;
-        if (*systeem == 1) waarde = Reken_Kg_Naar_Pond(kg), eenheid = 48;
-        else if (*systeem == 2) waarde = Reken_Kg_Naar_Stone(kg), formaat = u"#0.0", eenheid = 49;
-        return Formatteer(Lees_Getal(rapport::Punt(waarde)), formaat) + u' ' + Taal_Export_Html[eenheid];
-    });
+    return Figuur_Met_Eenheid(
+        [&]() -> QString {
+            if (*systeem == 0) return Reken_Kilogram(kg, u"#0.00");
+            if (*systeem == 1) return Formatteer(Lees_Getal(Reken_Kg_Naar_Pond(kg)), u"#0.00");
+            return Formatteer(Lees_Getal(Reken_Kg_Naar_Stone(kg)), u"#0.0");
+        },
+        Taal_Export_Html[47 + *systeem]);
 }
 
 } // namespace

@@ -66,10 +66,6 @@ constexpr const char* Stijlregels[] = {
     ".tdG1 { border: 2px outset white; }",
 };
 
-// A stored weight in kilograms as the profile table shows it in metric:
-// "##0.00", an empty or unreadable text as 0.
-QString Kilogram(QString kg) { return Formatteer(Lees_Getal(rapport::Punt(kg)), u"##0.00"); }
-
 // The footer's link to the maker's web site, up to and including ">".
 QString Link()
 {
@@ -109,19 +105,28 @@ QString Maak_Profiel_Tabel(float aantalDagen)
         // leaves all three empty.
         QString lengte, gewicht, doelgewicht;
         if (const auto systeem = rapport::Maatsysteem()) {
+            // The kilograms "##0.00" (an empty or unreadable text as 0), the
+            // pounds and stones as converted.
+            const auto kilo = [](int lid) { return [lid] { return Reken_Kilogram(Profiel[lid], u"##0.00"); }; };
+            const auto pond = [](int lid) { return [lid] { return Reken_Kg_Naar_Pond(Profiel[lid]); }; };
+            const auto stone = [](int lid) { return [lid] { return Reken_Kg_Naar_Stone(Profiel[lid]); }; };
             if (*systeem == 0) {
                 lengte = Profiel[HeightMeter] + u' ' + Taal_Export[45];
-                gewicht = Kilogram(Profiel[WeightKG]) + u' ' + Taal_Export[13];
-                doelgewicht = Kilogram(Profiel[GoalWeightKG]) + u' ' + Taal_Export[13];
+                gewicht = Figuur_Met_Eenheid(kilo(WeightKG), Taal_Export[13]);
+                doelgewicht = Figuur_Met_Eenheid(kilo(GoalWeightKG), Taal_Export[13]);
             } else {
-                lengte = Meter_Naar_Voet_Inch(Profiel[HeightMeter], 0) + u'\'' + Meter_Naar_Voet_Inch(Profiel[HeightMeter], 1)
-                         + QStringLiteral("'' ") + Taal_Export[46];
+                lengte = Figuur_Met_Eenheid(
+                    []() -> QString {
+                        return Reken_Meter_Naar_Voet_Inch(Profiel[HeightMeter], 0) + u'\''
+                               + Reken_Meter_Naar_Voet_Inch(Profiel[HeightMeter], 1) + QStringLiteral("''");
+                    },
+                    Taal_Export[46]);
                 if (*systeem == 1) {
-                    gewicht = Kg_Naar_Pond(Profiel[WeightKG]) + u' ' + Taal_Export[44];
-                    doelgewicht = Kg_Naar_Pond(Profiel[GoalWeightKG]) + u' ' + Taal_Export[44];
+                    gewicht = Figuur_Met_Eenheid(pond(WeightKG), Taal_Export[44]);
+                    doelgewicht = Figuur_Met_Eenheid(pond(GoalWeightKG), Taal_Export[44]);
                 } else {
-                    gewicht = Kg_Naar_Stone(Profiel[WeightKG]) + u' ' + Taal_Export[53];
-                    doelgewicht = Kg_Naar_Stone(Profiel[GoalWeightKG]) + u' ' + Taal_Export[53];
+                    gewicht = Figuur_Met_Eenheid(stone(WeightKG), Taal_Export[53]);
+                    doelgewicht = Figuur_Met_Eenheid(stone(GoalWeightKG), Taal_Export[53]);
                 }
             }
         }

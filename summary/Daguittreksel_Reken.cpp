@@ -349,18 +349,30 @@ int BMI_Band(const QString& bmi)
 
 namespace {
 
+// The two height rows into `t`; throws the Fout of a height that they, the
+// index with any weight or the ideal weights cannot be worked out from (0,
+// beyond a single, an ideal weight beyond a single).
+void Lengte_Figuren(BMI_Teksten& t, const QString& lengte)
+{
+    Reken_BMI(lengte, QStringLiteral("1"));
+    const float h = Naar_Enkel(Lees_Getal(lengte));
+    Naar_Enkel(25.0 * h * h);
+    const QString sep = QStringLiteral(": ");
+    const QString voet = Reken_Meter_Naar_Voet_Inch(lengte, 0), inch = Reken_Meter_Naar_Voet_Inch(lengte, 1);
+    t.lengte = sep + Formatteer(h, u"#.00") + u' ' + T()[97];
+    t.lengte_feet = sep + voet + u'\'' + inch + QStringLiteral("''") + u' ' + T()[108];
+}
+
 // The panel's figures; throws the Fout of a height or weight that one of them
 // cannot be worked out from.
 BMI_Teksten BMI_Figuren(const QString& lengte, const QString& gewicht, const QString& maatsysteem)
 {
+    BMI_Teksten t;
+    Lengte_Figuren(t, lengte);
     const QString b = Met_Punt(Reken_BMI(lengte, gewicht));
     const float h = Naar_Enkel(Lees_Getal(lengte));
     const float w = Naar_Enkel(Lees_Getal(gewicht));
-    BMI_Teksten t;
     const QString sep = QStringLiteral(": ");
-    t.lengte = sep + Formatteer(h, u"#.00") + u' ' + T()[97];
-    t.lengte_feet = sep + Reken_Meter_Naar_Voet_Inch(lengte, 0) + u'\'' + Reken_Meter_Naar_Voet_Inch(lengte, 1) +
-                    QStringLiteral("''") + u' ' + T()[108];
     const bool metrisch = maatsysteem == u"0";
     const bool imperiaal = maatsysteem == u"1" || maatsysteem == u"2";
     if (metrisch)
@@ -393,12 +405,20 @@ std::optional<BMI_Teksten> Bereken_BMI_Paneel(const QString& lengte, const QStri
         return BMI_Figuren(lengte, gewicht, maatsysteem);
     } catch (const Fout&) {
         // No figure of a height or weight that cannot be used: every value
-        // shows the panel's mark for none, and no band.
+        // that needs it shows the panel's mark for none, and no band; a
+        // usable height keeps its two rows whatever the weight.
         BMI_Teksten t;
         t.lengte = t.lengte_feet = t.bmiscore = BMI_Geen;
         if (maatsysteem == u"0" || maatsysteem == u"1" || maatsysteem == u"2") {
             t.gewicht.emplace().fill(BMI_Geen);
             t.ideaal.emplace().fill(BMI_Geen);
+        }
+        try {
+            BMI_Teksten lengte_rijen;
+            Lengte_Figuren(lengte_rijen, lengte);
+            t.lengte = lengte_rijen.lengte;
+            t.lengte_feet = lengte_rijen.lengte_feet;
+        } catch (const Fout&) {
         }
         return t;
     }

@@ -162,8 +162,10 @@ struct BMI_Teksten {
 // What a value label shows before it has a figure.
 inline const QString BMI_Geen = QStringLiteral(": -");
 // Nothing when the height or the weight is missing (empty): the panel stays as
-// it was. A height or weight that cannot be used (a height of 0, a value
-// beyond a single) gives no figures: every text BMI_Geen, band -1, and no box.
+// it was. A height that cannot be used (0, a value beyond a single) gives no
+// figures: every text BMI_Geen, band -1, and no box. A usable height with a
+// weight that cannot be used (beyond a single) gives the two height rows, and
+// BMI_Geen for every row that needs the weight, band -1, and no box.
 std::optional<BMI_Teksten> Bereken_BMI_Paneel(const QString& lengte, const QString& gewicht, const QString& maatsysteem);
 // The band for a BMI text ("##.00"), as above.
 int BMI_Band(const QString& bmi);

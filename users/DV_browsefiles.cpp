@@ -295,15 +295,19 @@ void DV_browsefiles::Refresh_Profiel()
         lbl_pr[5]->setText(dubbelepunt + Profiel[Age]);
         const QString lengte = Met_Punt(Profiel[HeightMeter]);
         // A stored weight or height a figure cannot be worked out from shows
-        // no figure, and no box.
+        // the pane's mark for none: no figure, no unit word, and no box.
+        const auto waarde = [&](const auto& figuur) {
+            const QString cijfer = Figuur_Of_Leeg(figuur);
+            return cijfer.isEmpty() ? QStringLiteral(":-") : dubbelepunt + cijfer;
+        };
         const auto voetInch = [&] {
-            return dubbelepunt + Figuur_Of_Leeg([&] {
-                       return Reken_Meter_Naar_Voet_Inch(lengte, 0) + u'\'' + Reken_Meter_Naar_Voet_Inch(lengte, 1) +
-                              QStringLiteral("''");
-                   });
+            return waarde([&] {
+                return Reken_Meter_Naar_Voet_Inch(lengte, 0) + u'\'' + Reken_Meter_Naar_Voet_Inch(lengte, 1) +
+                       QStringLiteral("''");
+            });
         };
         const auto gewicht = [&](int lid, QString (*eenheid)(const QString&), int woord) {
-            return dubbelepunt + Figuur_Of_Leeg([&] { return eenheid(Profiel[lid]); }) + u' ' + t[woord];
+            return waarde([&] { return Figuur_Met_Eenheid([&] { return eenheid(Profiel[lid]); }, t[woord]); });
         };
         switch (Maatsysteem()) {
         case 0:
@@ -412,9 +416,10 @@ void DV_browsefiles::Refresh_Files()
                 const QString kg = regel(Daggegevens::WeightKG);
                 cellen[0] = Maak_Datum(regel(Daggegevens::Date));
                 cellen[1] = regel(Daggegevens::Weekdag);
-                // A weight or height that a figure (the pounds, the stones,
-                // the index) cannot be worked out from leaves that figure
-                // empty, and the day is named once with the damaged days.
+                // A weight or height that a figure (the kilograms, the
+                // pounds, the stones, the index) cannot be worked out from
+                // leaves that figure empty, and the day is named once with
+                // the damaged days; its date and other figures stay.
                 std::optional<QString> reden;
                 const auto figuur = [&reden](const auto& reken) {
                     try {
@@ -428,7 +433,7 @@ void DV_browsefiles::Refresh_Files()
                     return Formatteer(Lees_Getal(Met_Punt(getal)), formaat);
                 };
                 switch (systeem) {
-                case 0: cellen[2] = gewicht(kg, u"#0.00"); break;
+                case 0: cellen[2] = figuur([&] { return Reken_Kilogram(kg, u"#0.00"); }); break;
                 case 1: cellen[2] = figuur([&] { return gewicht(Reken_Kg_Naar_Pond(kg), u"#0.00"); }); break;
                 case 2: cellen[2] = figuur([&] { return gewicht(Reken_Kg_Naar_Stone(kg), u"#0.0"); }); break;
                 default: break;

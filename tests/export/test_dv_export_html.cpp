@@ -20,6 +20,7 @@
 #include "tests/support/Bestandsgrens.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/Daglijsttoetsen.h"
+#include "tests/support/Grensdag.h"
 #include "tests/support/ScriptedDialogen.h"
 #include "tests/support/ScriptedMeldingen.h"
 #include "tests/support/Tekstpassing.h"
@@ -37,6 +38,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTreeWidget>
 
@@ -387,28 +389,70 @@ TEST_F(Exportdialoog, DaysWhoseNumbersCannotBeShownAreNamedInOneReportAndLeftOut
     }
 }
 
-// A stored weight that cannot be used has no figure in the day list in any
-// unit system, and no box (an unexpected box fails the test); the weights
-// that can be used have theirs.
-TEST_F(Exportdialoog, AWeightThatCannotBeUsedHasNoFigureInTheDayList)
+// A stored weight or height that cannot be used (a weight beyond a single,
+// past the number range, negative; a height of 0), in every unit system, on
+// a day and in the profile. The day list keeps the day's row and date and
+// shows no figure of the weight, and no box; the weights that can be used
+// have theirs. The HTML report names the day once when it leaves it out
+// (a weight it cannot show), shows no box of a conversion, and writes the
+// profile's weight without a figure and without its unit word.
+TEST_F(Exportdialoog, AWeightThatCannotBeUsedHasNoFigureInTheDayListNorTheReport)
 {
-    test::Dagrecord dag = test::Dag_Een();
-    dag[2] = test::Details(QStringLiteral("1e300"), QStringLiteral("09-03-07"), QStringLiteral("Friday"));
-    Schrijf_Dag(QStringLiteral("f.dvf"), dag);
-    for (const char* systeem : {"0", "1", "2"}) {
-        SCOPED_TRACE(systeem);
-        Settings[SettingsLid::Maatsysteem] = QString::fromLatin1(systeem);
+    // The value cell beside the report's label `label`.
+    const auto naast = [](const QString& html, const QString& label) {
+        const QRegularExpression cel(QRegularExpression::escape(label) +
+                                     QStringLiteral("</td>\r\n\t\t<td class=\"tdE.\"><p align=left>(.*)</p></td>"));
+        const QRegularExpressionMatch gevonden = cel.match(html);
+        EXPECT_TRUE(gevonden.hasMatch()) << label.toStdString();
+        return gevonden.captured(1);
+    };
+    for (const test::Onbruikbare_Maat& m : test::Onbruikbare_Maten()) {
+        SCOPED_TRACE(m.Naam());
+        Settings[SettingsLid::Maatsysteem] = m.systeem;
+        Profiel[ProfielLid::WeightKG] = m.gewicht;
+        Profiel[ProfielLid::HeightMeter] = m.lengte;
+        test::Dagrecord dag = test::Dag_Een();
+        dag[2] = test::Details(m.gewicht, QStringLiteral("09-03-07"), QStringLiteral("Friday"))
+                     .replace(QStringLiteral("1.80\u00BE"), m.lengte + u'\u00BE');
+        Schrijf_Dag(QStringLiteral("f.dvf"), dag);
+        for (const QFileInfo& oud : QDir(Rapporten_Map).entryInfoList({QStringLiteral("*.html")}, QDir::Files))
+            QFile::remove(oud.filePath());
+        const QString figuur = m.systeem == u"0" ? QStringLiteral("80.00 ")
+                               : m.systeem == u"1" ? QStringLiteral("176.37 ")
+                                                   : QStringLiteral("12.6 ");
+        test::ScriptedMeldingen meldingen;
+        meldingen.antwoordAltijd(Antwoord::Ok);
         Open([&] {
             ASSERT_EQ(Kolom(2), (QStringList{"b.dvf", "a.dvf", "f.dvf"}));
+            EXPECT_EQ(Kolom(3)[2], m.systeem == u"1" ? u"03-09-07" : u"09-03-07");
+            EXPECT_EQ(Kolom(4)[2], u"Friday");
             const QStringList gewichten = Kolom(5);
             EXPECT_FALSE(gewichten[0].isEmpty());
             EXPECT_FALSE(gewichten[1].isEmpty());
-            if (systeem[0] == '0') {
-                EXPECT_TRUE(gewichten[2].startsWith(u'1')) << "the kilograms as stored";
-            } else {
-                EXPECT_TRUE(gewichten[2].isEmpty()) << gewichten[2].toStdString();
-            }
+            if (m.Zonder_Gewicht()) EXPECT_EQ(gewichten[2], QString());
+            else EXPECT_TRUE(gewichten[2].startsWith(figuur)) << gewichten[2].toStdString();
+            EXPECT_TRUE(meldingen.boxen().empty()) << "no box as the list is filled";
+            EXPECT_EQ(Gekozen(), 3);
+            Klik("opt_soort(0)");
+            Klik("cmd_export");
         });
+        // Named once, and left out, where the report cannot show the day's weight.
+        // Every row is tried, whatever an earlier one gave.
+        EXPECT_EQ(meldingen.boxen().size(), m.Zonder_Gewicht() ? 1u : 0u);
+        if (m.Zonder_Gewicht() && meldingen.boxen().size() == 1)
+            EXPECT_EQ(meldingen.boxen()[0].tekst.section(QStringLiteral("\r\n"), 2),
+                      u"f.dvf: Overflow\r\nTessvik CODE:#F5-1");
+        const QFileInfoList rapporten = QDir(Rapporten_Map).entryInfoList({QStringLiteral("*.html")}, QDir::Files);
+        if (rapporten.size() != 1) {
+            ADD_FAILURE() << rapporten.size() << " reports";
+            continue;
+        }
+        const QString html = QString::fromLatin1(test::leesBytes(rapporten[0].filePath()));
+        EXPECT_EQ(html.contains(QStringLiteral("09-03-07")), !m.Zonder_Gewicht());
+        const QString laatste = naast(html, Taal_Export[49]);
+        if (m.Zonder_Gewicht()) EXPECT_EQ(laatste, QString());
+        else EXPECT_TRUE(laatste.startsWith(figuur)) << laatste.toStdString();
+        EXPECT_FALSE(naast(html, Taal_Export[48]).isEmpty()) << "the goal weight keeps its figure";
     }
 }
 

@@ -21,6 +21,7 @@
 #include "tests/support/Daglijsttoetsen.h"
 #include "tests/support/Kopklik.h"
 #include "tests/support/Lijstcellen.h"
+#include "tests/support/Grensdag.h"
 #include "tests/support/ScriptedMeldingen.h"
 #include "tests/support/Tipvraag.h"
 
@@ -550,49 +551,44 @@ TEST_F(DaguittrekselTest, BMIPaneelEnPijl)
 }
 
 // A day whose weight or height cannot be used (a weight typed by hand far
-// beyond any weight, a height of 0), in every unit system: the window opens
-// without a box and the panel shows no figure (every value ": -", no arrow),
-// also where it showed another day's; once the day has a weight that can be
-// used (as the day dialog's save gives it) the figures follow.
+// beyond any weight, past the number range, negative; a height of 0), in
+// every unit system: the window opens without a box, the rows that need the
+// value show no figure (": -", no arrow), also where they showed another
+// day's; a height that can be used shows in metres and in feet and inches
+// whatever the weight. Once the day has a weight that can be used (as the
+// day dialog's save gives it) the figures follow.
 TEST_F(DaguittrekselTest, EenOnbruikbaarGewichtOfLengteGeeftGeenCijfersEnGeenMelding)
 {
-    const char* waarden[] = {"lbl_lengte", "lbl_lengte_feet", "lbl_gewicht", "lbl_gewicht_lbs", "lbl_bmiscore",
-                             "lbl_ideaalmin", "lbl_ideaalmin_lbs", "lbl_ideaalmax", "lbl_ideaalmax_lbs"};
-    const auto geen_cijfers = [&] {
-        for (const char* naam : waarden) EXPECT_EQ(Tekst(QString::fromLatin1(naam)), ": -") << naam;
+    const char* lengterijen[] = {"lbl_lengte", "lbl_lengte_feet"};
+    const char* gewichtrijen[] = {"lbl_gewicht", "lbl_gewicht_lbs", "lbl_bmiscore", "lbl_ideaalmin",
+                                  "lbl_ideaalmin_lbs", "lbl_ideaalmax", "lbl_ideaalmax_lbs"};
+    const auto geen_cijfers = [&](bool met_lengte) {
+        EXPECT_EQ(Tekst(QStringLiteral("lbl_lengte")), met_lengte ? ": 1.80 meter" : ": -");
+        EXPECT_EQ(Tekst(QStringLiteral("lbl_lengte_feet")), met_lengte ? ": 5'11'' Feet, inch" : ": -");
+        for (const char* naam : gewichtrijen) EXPECT_EQ(Tekst(QString::fromLatin1(naam)), ": -") << naam;
         EXPECT_FALSE(Kind(QStringLiteral("pic_pijl"))->isVisibleTo(Kind(QStringLiteral("Pic_BMI"))));
     };
-    const auto dag = [](const char* lengte, const char* gewicht) {
-        DV_data.L_gegevens[Daggegevens::HeightMeter] = QString::fromLatin1(lengte);
-        DV_data.L_gegevens[Daggegevens::WeightKG] = QString::fromLatin1(gewicht);
+    const auto dag = [](const QString& lengte, const QString& gewicht) {
+        DV_data.L_gegevens[Daggegevens::HeightMeter] = lengte;
+        DV_data.L_gegevens[Daggegevens::WeightKG] = gewicht;
     };
     dag("1.80", "1e300");
     Open(); // any box fails the test
     venster->Toolbar_ButtonClick(4);
-    geen_cijfers();
+    geen_cijfers(true);
 
-    struct Geval {
-        const char* systeem;
-        const char* lengte;
-        const char* gewicht;
-        const char* gewichtregel; // for a weight of 72
-    };
-    const Geval gevallen[] = {
-        {"0", "1.80", "1e300", ": 72.00 kilogram"}, {"1", "1.80", "1e300", ": 158.73 Lbs"},
-        {"2", "1.80", "1e300", ": 158.73 Lbs"},     {"0", "0", "72", ": 72.00 kilogram"},
-        {"1", "0", "72", ": 158.73 Lbs"},           {"2", "0", "72", ": 158.73 Lbs"},
-    };
-    for (const Geval& g : gevallen) {
-        SCOPED_TRACE(std::string("system ") + g.systeem + ", height " + g.lengte + ", weight " + g.gewicht);
-        Settings[SettingsLid::Maatsysteem] = QString::fromLatin1(g.systeem);
+    for (const test::Onbruikbare_Maat& m : test::Onbruikbare_Maten()) {
+        SCOPED_TRACE(m.Naam());
+        Settings[SettingsLid::Maatsysteem] = m.systeem;
         dag("1.80", "72");
         venster->Refresh_Daguittreksel();
         EXPECT_EQ(Tekst(QStringLiteral("lbl_bmiscore")), ": 22.22");
-        EXPECT_EQ(Tekst(QStringLiteral("lbl_gewicht")), g.gewichtregel);
+        EXPECT_EQ(Tekst(QStringLiteral("lbl_gewicht")), m.systeem == u"0" ? ": 72.00 kilogram" : ": 158.73 Lbs");
+        for (const char* naam : lengterijen) EXPECT_NE(Tekst(QString::fromLatin1(naam)), ": -") << naam;
         EXPECT_TRUE(Kind(QStringLiteral("pic_pijl"))->isVisibleTo(Kind(QStringLiteral("Pic_BMI"))));
-        dag(g.lengte, g.gewicht);
+        dag(m.lengte, m.gewicht);
         venster->Refresh_Daguittreksel();
-        geen_cijfers();
+        geen_cijfers(m.Zonder_Gewicht());
     }
 }
 

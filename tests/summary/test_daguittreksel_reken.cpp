@@ -444,14 +444,18 @@ TEST_F(Reken, BMIZonderLengteOfGewichtNiets)
 {
     for (auto [lengte, gewicht] : {std::pair{"", "70"}, {"1.75", ""}})
         EXPECT_FALSE(Bereken_BMI_Paneel(lengte, gewicht, "0")) << lengte << "/" << gewicht;
-    // A height or weight that cannot be used: no figures, in every system.
+    // A height or weight that cannot be used: no figures that need it, in
+    // every system; a height that can be used keeps its two rows.
     for (auto [lengte, gewicht] : {std::pair{"0", "70"}, {"0,0", "70"}, {"1.75", "1e300"}, {"1e300", "70"},
-                                   {"1.75", "2e38"}, {"1e19", "70"}})
+                                   {"1.75", "2e38"}, {"1e19", "70"}, {"1.75", "-1e300"}, {"1e-20", "70"}})
         for (const char* stelsel : {"0", "1", "2"}) {
             SCOPED_TRACE(std::string(lengte) + "/" + gewicht + " system " + stelsel);
             const auto t = Bereken_BMI_Paneel(lengte, gewicht, stelsel);
             ASSERT_TRUE(t && t->gewicht && t->ideaal);
-            for (const QString& tekst : {t->lengte, t->lengte_feet, t->bmiscore}) EXPECT_EQ(tekst, ": -");
+            const bool lengte_bruikbaar = QLatin1String(lengte) == QLatin1String("1.75");
+            EXPECT_EQ(t->lengte, lengte_bruikbaar ? ": 1.75 meter" : ": -");
+            EXPECT_EQ(t->lengte_feet, lengte_bruikbaar ? ": 5'9'' Feet, inch" : ": -");
+            EXPECT_EQ(t->bmiscore, ": -");
             for (const QString& tekst : *t->gewicht) EXPECT_EQ(tekst, ": -");
             for (const QString& tekst : *t->ideaal) EXPECT_EQ(tekst, ": -");
             EXPECT_EQ(t->band, -1);

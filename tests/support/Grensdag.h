@@ -5,13 +5,19 @@
 // of every line at the bound, over seven food items, so that the top five
 // draws its pie. Every view of such a day must show it whole and without an
 // error; `Verwacht_Grens` pins the bound these views are tested at to the one
-// a drop keeps to. Header-only.
+// a drop keeps to. Beside it, the stored body measures past what the program
+// can use (`Onbruikbare_Maten`), with which every view of a day must show the
+// day without a figure of them and without a box. Header-only.
 
 #include "core/DV_data.h"
 #include "core/Sleeptekst.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +67,35 @@ inline QStringList Grensmaaltijd(const QString& waarde = Grenswaarde)
 inline void Vul_Grensdag(const QString& waarde = Grenswaarde)
 {
     DV_data.L_ochtend = DV_data.L_middag = DV_data.L_avond = Grensmaaltijd(waarde);
+}
+
+// A stored weight or height that no figure can be worked out from, typed by
+// hand or written by another program, in one unit system (`Maatsysteem`):
+// a weight beyond a single (far beyond any weight, past the number range,
+// negative) with a height that can be used, or a height of 0 with a weight
+// that can be used.
+struct Onbruikbare_Maat {
+    QString systeem, gewicht, lengte;
+    // True for the weight that cannot be used, false for the height of 0.
+    bool Zonder_Gewicht() const { return lengte != u"0"; }
+    // The day's reason in the report of days that cannot be read.
+    QString Reden() const { return Zonder_Gewicht() ? QStringLiteral("Overflow") : QStringLiteral("Division by zero"); }
+    std::string Naam() const
+    {
+        return ("system " + systeem + ", weight " + gewicht + ", height " + lengte).toStdString();
+    }
+};
+
+// Every unit system (kilograms, pounds, stones) × {1e300, "1e400", -1e300,
+// a height of 0}; the weight beside the height of 0 is 80.
+inline std::vector<Onbruikbare_Maat> Onbruikbare_Maten()
+{
+    std::vector<Onbruikbare_Maat> maten;
+    for (const char* systeem : {"0", "1", "2"})
+        for (const auto& [gewicht, lengte] : {std::pair{"1e300", "1.80"}, {"1e400", "1.80"}, {"-1e300", "1.80"},
+                                              {"80", "0"}})
+            maten.push_back({QString::fromLatin1(systeem), QString::fromLatin1(gewicht), QString::fromLatin1(lengte)});
+    return maten;
 }
 
 } // namespace dv::test

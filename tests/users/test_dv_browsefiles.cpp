@@ -7,6 +7,7 @@
 #include "UsersTest.h"
 
 #include "tests/support/Daglijsttoetsen.h"
+#include "tests/support/Grensdag.h"
 #include "tests/support/Kopklik.h"
 #include "tests/support/Lijstcellen.h"
 
@@ -286,51 +287,53 @@ TEST_F(DV_browsefilesTest, TheReportOfDaysNamesThemInTheOrderOfTheirNames)
 }
 
 // A stored weight or height that a figure cannot be worked out from (typed
-// by hand far beyond any weight, a height of 0), in every unit system: the
-// figures of it stay empty (the index; the pounds and stones of the weight),
-// the kilograms show as stored, and the day is named once with the days that
-// cannot be read, with no box of its own. The profile's weight likewise.
+// by hand far beyond any weight, past the number range, a height of 0), in
+// every unit system: the day keeps its row, its date, its weekday and its
+// nutrient; the figures of that value stay empty (the weight in every unit,
+// the index), and the day is named once with the days that cannot be read,
+// with no box of its own. The profile pane shows no figure either, and no
+// unit word without one (the kilograms show as stored).
 TEST_F(DV_browsefilesTest, AStoredValueThatCannotBeUsedHasNoFigureAndIsNamedOnceInEveryUnitSystem)
 {
-    const QString opgeschreven = u'1' + QString(300, u'0') + QStringLiteral(".00");
-    struct Geval {
-        const char* systeem;
-        const char* gewicht;
-        const char* lengte;
-        QString gewichtCel, reden, profielgewicht;
-    };
-    const Geval gevallen[] = {
-        {"0", "1e300", "1.80", opgeschreven, "Overflow", ": 1e300 Kg "},
-        {"1", "1e300", "1.80", "", "Overflow", ":  Lbs"},
-        {"2", "1e300", "1.80", "", "Overflow", ":  Stones"},
-        {"0", "80", "0", "80.00", "Division by zero", ": 80 Kg "},
-        {"1", "80", "0", "176.37", "Division by zero", ": 176.37 Lbs"},
-        {"2", "80", "0", "12.6", "Division by zero", ": 12.6 Stones"},
-    };
-    for (const Geval& g : gevallen) {
-        SCOPED_TRACE(std::string("system ") + g.systeem + ", weight " + g.gewicht + ", height " + g.lengte);
-        Settings[SettingsLid::Maatsysteem] = QString::fromLatin1(g.systeem);
+    for (const test::Onbruikbare_Maat& m : test::Onbruikbare_Maten()) {
+        SCOPED_TRACE(m.Naam());
+        Settings[SettingsLid::Maatsysteem] = m.systeem;
         Profielleden anna = Standaardprofiel(QStringLiteral("Anna"));
-        anna[ProfielLid::WeightKG] = QString::fromLatin1(g.gewicht);
+        anna[ProfielLid::Priority] = QStringLiteral("0");
+        anna[ProfielLid::WeightKG] = m.gewicht;
         Maak_Gebruiker(QStringLiteral("Anna"), anna);
         Kies_Als_Gebruiker(QStringLiteral("Anna"));
-        QStringList dag = Daggegevens_Voor("Anna", "04-05-07", QString::fromLatin1(g.gewicht));
-        dag[Daggegevens::HeightMeter] = QString::fromLatin1(g.lengte);
-        Maak_Dag("Anna", "w.dvf", dag);
+        QStringList dag = Daggegevens_Voor("Anna", "04-05-07", m.gewicht);
+        dag[Daggegevens::HeightMeter] = m.lengte;
+        Maak_Dag("Anna", "w.dvf", dag, QStringLiteral("7700"));
+        const QString gewichtCel = m.Zonder_Gewicht() ? QString()
+                                   : m.systeem == u"0"  ? QStringLiteral("80.00")
+                                   : m.systeem == u"1"  ? QStringLiteral("176.37")
+                                                        : QStringLiteral("12.6");
+        const QString profielgewicht = m.systeem == u"0"   ? QStringLiteral(": ") + m.gewicht + QStringLiteral(" Kg ")
+                                       : m.Zonder_Gewicht() ? QStringLiteral(":-")
+                                       : m.systeem == u"1"  ? QStringLiteral(": 176.37 Lbs")
+                                                            : QStringLiteral(": 12.6 Stones");
         test::ScriptedMeldingen meldingen;
-        meldingen.verwacht();
+        meldingen.antwoordAltijd(Antwoord::Ok);
         Open([&] {
             const QStringList namen = Kolom(2);
             const qsizetype rij = namen.indexOf(u"w.dvf");
             ASSERT_GE(rij, 0);
-            EXPECT_EQ(Kolom(5).value(rij), g.gewichtCel);
+            EXPECT_EQ(Ctl<QGroupBox>("Frame_2")->title(), u"Files of Anna (5):");
+            EXPECT_EQ(Kolom(3).value(rij), m.systeem == u"1" ? u"05-04-07" : u"04-05-07");
+            EXPECT_EQ(Kolom(4).value(rij), u"Friday");
+            EXPECT_EQ(Kolom(5).value(rij), gewichtCel);
             EXPECT_EQ(Kolom(6).value(rij), QString());
+            EXPECT_EQ(Kolom(7).value(rij), u"7700");
             EXPECT_EQ(Kolom(6).value(namen.indexOf(u"a.dvf")), u"24.69") << "the other days keep their figures";
-            EXPECT_EQ(Label("lbl_pr_1"), g.profielgewicht);
+            EXPECT_EQ(Label("lbl_pr_1"), profielgewicht);
         });
-        ASSERT_EQ(meldingen.boxen().size(), 1u);
-        EXPECT_EQ(meldingen.boxen()[0].tekst.section(QStringLiteral("\r\n"), 2),
-                  QStringLiteral("w.dvf: ") + g.reden + QStringLiteral("\r\nTessvik CODE:#F3-5"));
+        // Every row is tried, whatever an earlier one gave.
+        EXPECT_EQ(meldingen.boxen().size(), 1u);
+        if (meldingen.boxen().size() == 1)
+            EXPECT_EQ(meldingen.boxen()[0].tekst.section(QStringLiteral("\r\n"), 2),
+                      QStringLiteral("w.dvf: ") + m.Reden() + QStringLiteral("\r\nTessvik CODE:#F3-5"));
     }
 }
 
