@@ -78,6 +78,15 @@ void Meld_Beschadigde_Dagen(const QString& code, const Beschadigde_Dagen& dagen)
 
 QStringView Item_Van(QStringView lijst, qsizetype i) { return Stuk_Van(lijst, Item_Einde[0], i); }
 
+QString Gedeelde_Tekst(QHash<QStringView, QString>& gedeeld, QStringView tekst)
+{
+    if (const auto bekend = gedeeld.constFind(tekst); bekend != gedeeld.cend()) return *bekend;
+    QString kopie = tekst.toString();
+    // The key looks into the kept text, whose characters never move.
+    gedeeld.insert(QStringView(kopie), kopie);
+    return kopie;
+}
+
 Daggegevens_Regels Regels_Van(QStringView gegevens)
 {
     Daggegevens_Regels regels;

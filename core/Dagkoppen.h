@@ -8,6 +8,7 @@
 #include "DV_data.h"
 #include "RecordBestand.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -76,6 +77,11 @@ void Meld_Beschadigde_Dagen(const QString& code, const Beschadigde_Dagen& dagen)
 // Item `i` of a list text (every item followed by "¾"; text after the last
 // "¾" is no item), as Lijst_Splitsen splits it; "" when there is none.
 QStringView Item_Van(QStringView lijst, qsizetype i);
+
+// A text that recurs from row to row of a day list (a weekday, a figure),
+// kept once in `gedeeld`: every row that shows it shares that one text, so a
+// list of thousands of days makes and holds it once.
+QString Gedeelde_Tekst(QHash<QStringView, QString>& gedeeld, QStringView tekst);
 
 // The lines of day details as Lijst_Splitsen splits them, each "" when there
 // is none.

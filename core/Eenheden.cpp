@@ -267,6 +267,22 @@ QString Datum_Sleutel(QStringView datum)
     return sleutel;
 }
 
+namespace {
+// The date `gelezen` names, as the unit system shows it; throws Fout when it
+// names no date.
+QString Datum_Voor_Maatsysteem(const Opgeslagen_Datum& gelezen)
+{
+    // The rebuilt text is read back in the order it was built in, so the
+    // date is the stored one whatever the locale.
+    Datum(Volledig_Jaar(gelezen.jaar), gelezen.maand, gelezen.dag);
+
+    const QString& systeem = Settings[SettingsLid::Maatsysteem];
+    if (systeem == u"0" || systeem == u"2") return Drie_Delen(gelezen.dag, gelezen.maand, gelezen.jaar, true);
+    if (systeem == u"1") return Drie_Delen(gelezen.maand, gelezen.dag, gelezen.jaar, true);
+    return {};
+}
+} // namespace
+
 QString Maak_Datum(QString& datum)
 {
     if (datum.isEmpty()) return {};
@@ -278,17 +294,16 @@ QString Maak_Datum(QString& datum)
         case 2: datum = Drie_Delen(gelezen.jaar, gelezen.maand, gelezen.dag, false); break;
         default: datum = Drie_Delen(gelezen.dag, gelezen.maand, gelezen.jaar, false); break;
         }
-
-        // The rebuilt text is read back in the order it was built in, so the
-        // date is the stored one whatever the locale.
-        Datum(Volledig_Jaar(gelezen.jaar), gelezen.maand, gelezen.dag);
-
-        const QString& systeem = Settings[SettingsLid::Maatsysteem];
-        if (systeem == u"0" || systeem == u"2")
-            uit = Drie_Delen(gelezen.dag, gelezen.maand, gelezen.jaar, true);
-        else if (systeem == u"1")
-            uit = Drie_Delen(gelezen.maand, gelezen.dag, gelezen.jaar, true);
+        uit = Datum_Voor_Maatsysteem(gelezen);
     });
+    return uit;
+}
+
+QString Toon_Datum(QStringView datum)
+{
+    if (datum.isEmpty()) return {};
+    QString uit;
+    Vang(QStringLiteral("#FF11-8"), [&] { uit = Datum_Voor_Maatsysteem(Datum_Delen(datum)); });
     return uit;
 }
 

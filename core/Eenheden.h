@@ -93,6 +93,10 @@ QString Figuur_Met_Eenheid(F&& reken, const QString& eenheid)
 // variable receives the date rebuilt without leading zeros in the order of
 // the locale's long date (5-6-7).
 QString Maak_Datum(QString& datum);
+// The text Maak_Datum gives for `datum`, with its report, without the
+// rebuilt date (which asks the locale): for a list that shows thousands of
+// dates.
+QString Toon_Datum(QStringView datum);
 // The day, month and two-digit year that a stored date names, read as
 // Maak_Datum reads it: "-", "/", "\" and blanks left out, the first two
 // characters the day, the next two the month, the last two the year. Throws

@@ -231,9 +231,9 @@ void DV_export_html::Vul_Dagenlijst()
             // Newest first, days of the same date in the order the exchange
             // over all pairs has always left them.
             const std::vector<qsizetype> volgorde = rapport::Nieuwste_Eerst(sleutels);
-            // A weight recurs from day to day: the cell of each weight is
-            // made once.
-            QHash<QStringView, QString> gewichten;
+            // A weight and a weekday recur from day to day: the cell of each
+            // is made once, and the rows share its text.
+            QHash<QStringView, QString> gewichten, weekdagen;
             QList<QTreeWidgetItem*> items;
             items.reserve(static_cast<qsizetype>(volgorde.size()));
             for (std::size_t p = 0; p < volgorde.size(); ++p) {
@@ -244,9 +244,8 @@ void DV_export_html::Vul_Dagenlijst()
                 item->setText(K_Positie, Geheel(static_cast<qint64>(p)));
                 item->setText(K_Pad, Dagpad(naam));
                 item->setText(K_Naam, naam);
-                QString datum = regels[Daggegevens::Date].toString();
-                item->setText(K_Datum, Maak_Datum(datum));
-                item->setText(K_Dag, regels[Daggegevens::Weekdag].toString());
+                item->setText(K_Datum, Toon_Datum(regels[Daggegevens::Date]));
+                item->setText(K_Dag, Gedeelde_Tekst(weekdagen, regels[Daggegevens::Weekdag]));
                 const QStringView kg = regels[Daggegevens::WeightKG];
                 if (const auto bekend = gewichten.constFind(kg); bekend != gewichten.cend()) {
                     item->setText(K_Gewicht, *bekend);

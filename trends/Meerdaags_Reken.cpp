@@ -347,6 +347,11 @@ Lezing Lees_Periode(const QString& map, int draden, const std::function<void(Lee
     // first time a day in date order holds them.
     std::unordered_map<const Soorten*, std::vector<quint32>> nummers;
     constexpr quint32 Nieuw = std::numeric_limits<quint32>::max();
+    // A hundred years of days are close to a million entries: their room is
+    // made once, not grown and copied as they come.
+    qsizetype entries = 0;
+    for (const std::size_t i : gelezen) entries += static_cast<qsizetype>(dagen[i].maaltijden.size());
+    p.lst_totaal.Reserveer(entries);
     for (qsizetype d = 0; d < static_cast<qsizetype>(rij.size()); ++d) {
         const qsizetype r = rij[static_cast<std::size_t>(d)];
         sleutels.append(p.lst_dates_sorted[r]);

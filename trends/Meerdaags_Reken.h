@@ -44,6 +44,8 @@ public:
     // "¾"), a new kind when none is alike; then appends one entry of a kind.
     quint32 Soort(QByteArrayView tekst);
     void Voeg_Toe(quint32 soort);
+    // Room for `regels` entries in all, made at once before they are added.
+    void Reserveer(qsizetype regels) { volgorde_.reserve(static_cast<std::size_t>(regels)); }
 
     qsizetype size() const { return static_cast<qsizetype>(volgorde_.size()); }
     bool isEmpty() const { return volgorde_.empty(); }

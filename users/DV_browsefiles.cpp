@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -400,6 +401,9 @@ void DV_browsefiles::Refresh_Files()
 
         const int systeem = Maatsysteem();
         const std::array<int, 8> ontwerp = Ontwerpbreedtes();
+        // A weekday and a day total recur from day to day: the cell of each
+        // is made once, and the rows share its text.
+        QHash<QStringView, QString> weekdagen, voedingsstofcellen;
         QList<QTreeWidgetItem*> rijen;
         rijen.reserve(static_cast<qsizetype>(regels.size()));
         for (std::size_t i = 0; i < regels.size(); ++i) {
@@ -414,8 +418,8 @@ void DV_browsefiles::Refresh_Files()
             QStringList cellen(koppen.size() - Datum);
             try {
                 const QString kg = regel(Daggegevens::WeightKG);
-                cellen[0] = Maak_Datum(regel(Daggegevens::Date));
-                cellen[1] = regel(Daggegevens::Weekdag);
+                cellen[0] = Toon_Datum(regels[Daggegevens::Date]);
+                cellen[1] = Gedeelde_Tekst(weekdagen, regels[Daggegevens::Weekdag]);
                 // A weight or height that a figure (the kilograms, the
                 // pounds, the stones, the index) cannot be worked out from
                 // leaves that figure empty, and the day is named once with
@@ -442,7 +446,11 @@ void DV_browsefiles::Refresh_Files()
                 if (reden) beschadigd.push_back({*r.naam, *reden});
                 if (prioriteit >= 0) {
                     const Voedingsstofkolom& v = Voedingsstoffen[prioriteit];
-                    cellen[4] = Formatteer(Lees_Getal(Met_Punt(Veld_Van(r.kop->totalen, v.item))), v.formaat);
+                    const QStringView totaal = Stuk_Van(QStringView(r.kop->totalen), Veld_Einde[0], v.item);
+                    auto cel = voedingsstofcellen.constFind(totaal);
+                    if (cel == voedingsstofcellen.cend())
+                        cel = voedingsstofcellen.insert(totaal, Formatteer(Lees_Getal(Met_Punt(totaal.toString())), v.formaat));
+                    cellen[4] = *cel;
                 }
                 for (qsizetype c = 0; c < cellen.size(); ++c) {
                     const auto k = static_cast<std::size_t>(Datum + c);

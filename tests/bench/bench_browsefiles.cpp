@@ -3,7 +3,8 @@
 // totals and fifteen meal entries, read, sorted newest first and listed,
 // again and again in one process and the first time in a fresh one; and the
 // first time with every day total a million times larger, so that every
-// nutrient cell is wider than its designed column.
+// nutrient cell is wider than its designed column; and Down held on the
+// list of ten years of days, key by key.
 
 #include "tests/bench/Eerste_Opening.h"
 #include "tests/bench/Omgeving.h"
@@ -16,6 +17,7 @@
 #include "core/Variabelen.h"
 #include "platform/Meldingen.h"
 #include "platform/ui/Lettertypen.h"
+#include "platform/ui/Toetsherhaling.h"
 #include "users/DV_browsefiles.h"
 
 #include <QApplication>
@@ -23,10 +25,13 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QWindow>
+#include <QtTest/QTest>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -109,6 +114,84 @@ void BM_Daglijst_Breed_Eerste(benchmark::State& state)
 }
 BENCHMARK(BM_Daglijst_Breed_Eerste)->Arg(3650)->Arg(36500)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
 
+// The CPU time of this thread, in seconds.
+double Cpu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// A key event as the window system gives it to the window `venster`: a
+// press first as a shortcut (unless the widget with the focus overrides it).
+void Stuur(QWindow* venster, QEvent::Type soort, Qt::Key toets, bool herhaald, ulong tijd)
+{
+    if (soort == QEvent::KeyPress && qt_sendShortcutOverrideEvent(venster, tijd, toets, Qt::NoModifier, {}, herhaald))
+        return;
+    QKeyEvent event(soort, toets, Qt::NoModifier, QString(), herhaald);
+    event.setTimestamp(tijd);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QCoreApplication::sendEvent(venster, &event);
+}
+
+// Down held on the day browser's list of `aantal` days, shown with the
+// first day chosen, as X11 repeats a held key (a marked release and a
+// marked press, 33 ms apart), with the program's key rules in place: every
+// iteration is one repeat, the list moved on a row and painted. The time
+// is the CPU time of a key with its paint; the counters split it into the
+// key's handling (`key_ms`) and the paint that follows (`paint_ms`). At the
+// last day the list goes back to the first, untimed.
+void BM_Daglijst_Down_Vast(benchmark::State& state)
+{
+    const int aantal = static_cast<int>(state.range(0));
+    dv::Dag_Map = Dagen(aantal);
+    dv::DV_browsefiles browser;
+    browser.Refresh_Files();
+    browser.show();
+    QApplication::setActiveWindow(&browser);
+    if (!QTest::qWaitForWindowActive(&browser)) {
+        state.SkipWithError("the day browser did not become active");
+        return;
+    }
+    auto* lijst = browser.findChild<QTreeWidget*>(QStringLiteral("LV_browse_files"));
+    const auto eerste = [lijst] {
+        lijst->setCurrentItem(lijst->topLevelItem(0));
+        lijst->scrollToTop();
+        QCoreApplication::processEvents();
+    };
+    lijst->setFocus();
+    eerste();
+    QWindow* venster = browser.windowHandle();
+    ulong tijd = 10'000'000;
+    Stuur(venster, QEvent::KeyPress, Qt::Key_Down, false, tijd);
+    tijd += 500;
+    QCoreApplication::processEvents();
+    double toets = 0, verf = 0;
+    for (auto _ : state) {
+        if (lijst->currentIndex().row() >= aantal - 1) {
+            state.PauseTiming();
+            eerste();
+            state.ResumeTiming();
+        }
+        tijd += 33;
+        const double t0 = Cpu();
+        Stuur(venster, QEvent::KeyRelease, Qt::Key_Down, true, tijd);
+        Stuur(venster, QEvent::KeyPress, Qt::Key_Down, true, tijd);
+        const double t1 = Cpu();
+        QCoreApplication::processEvents();
+        const double t2 = Cpu();
+        toets += t1 - t0;
+        verf += t2 - t1;
+    }
+    Stuur(venster, QEvent::KeyRelease, Qt::Key_Down, false, tijd + 80);
+    if (lijst->topLevelItemCount() != aantal || lijst->currentIndex().row() <= 0)
+        state.SkipWithError("Down did not move through the day list");
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["key_ms"] = toets / n * 1e3;
+    state.counters["paint_ms"] = verf / n * 1e3;
+}
+BENCHMARK(BM_Daglijst_Down_Vast)->Arg(3650)->Unit(benchmark::kMillisecond)->Iterations(2000);
+
 // The program's state in a session: messages, fonts, language, units, the
 // profile's priority and the user Anna.
 void Sessie(const QString& thuis)
@@ -149,6 +232,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Dorvane Food"));
     Sessie(thuis.path());
     if (taak) return Kind(*taak);
+    // The program's key rules, as the program sets them up.
+    dv::platform::Zet_Toetsherhaling();
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -278,6 +278,8 @@ TEST_F(EenhedenDatums, MaakDatumPerMaatsysteemEnDatumvolgorde)
         QString datum = QStringLiteral("05-06-07");
         EXPECT_EQ(Maak_Datum(datum), QString::fromLatin1(g.getoond));
         EXPECT_EQ(datum, QString::fromLatin1(g.herbouwd));
+        // The day lists' text is the same, whatever the locale's order.
+        EXPECT_EQ(Toon_Datum(u"05-06-07"), QString::fromLatin1(g.getoond));
     }
 }
 
@@ -289,7 +291,9 @@ TEST_F(EenhedenDatums, MaakDatumScheidingstekens)
         QString datum = QString::fromLatin1(opgeslagen);
         EXPECT_EQ(Maak_Datum(datum), u"05-06-07");
         EXPECT_EQ(datum, u"5-6-7");
+        EXPECT_EQ(Toon_Datum(QString::fromLatin1(opgeslagen)), u"05-06-07");
     }
+    EXPECT_EQ(Toon_Datum(u""), QString());
     QString schrikkeldag = QStringLiteral("29-02-00");
     EXPECT_EQ(Maak_Datum(schrikkeldag), u"29-02-00");
     QString eeuw = QStringLiteral("31-12-99");
@@ -321,6 +325,11 @@ TEST_F(EenhedenDatums, MaakDatumFouten)
         EXPECT_EQ(datum, QString::fromLatin1(g.variabele_na));
         ASSERT_EQ(meldingen.boxen().size(), 1u);
         EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(QStringLiteral("\r\nTessvik CODE:#FF11-8")));
+        // The day lists' reading: the same empty text and the same one box.
+        meldingen.verwacht();
+        EXPECT_EQ(Toon_Datum(QString::fromLatin1(g.opgeslagen)), QString());
+        ASSERT_EQ(meldingen.boxen().size(), 2u);
+        EXPECT_EQ(meldingen.boxen()[1].tekst, meldingen.boxen()[0].tekst);
     }
 }
 
