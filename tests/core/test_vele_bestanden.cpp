@@ -76,6 +76,35 @@ TEST(Bestandsnamen, TheSameNamesInTheSameOrderAsQDir)
     EXPECT_TRUE(Bestandsnamen(QStringLiteral("/nergens/niet"), QStringLiteral("*.dvf"), QDir::Files).isEmpty());
 }
 
+// The day files of one date share their first eight bytes (ddmmyyyy): their
+// order is decided by the bytes after them (the time, the counter, a name
+// that another begins with, the extension's case), made here in an order
+// that is not the one they are read in.
+TEST(Bestandsnamen, DaysOfOneDateInOrderOfTheirTimeAndCounter)
+{
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    QStringList namen;
+    for (const char* tijd : {"0000", "0905", "0959", "1000", "1230", "2359"})
+        for (const char* teller : {"1", "2", "9", "10"}) namen << QStringLiteral("15032024%1%2").arg(tijd, teller);
+    namen << QStringLiteral("15032024") << QStringLiteral("150320241") << QStringLiteral("150320240905");
+    std::shuffle(namen.begin(), namen.end(), std::mt19937(55));
+    for (qsizetype i = 0; i < namen.size(); ++i) {
+        QFile f(map.filePath(namen[i] + (i % 3 ? QStringLiteral(".dvf") : QStringLiteral(".DVF"))));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QStringList gelezen = QDir(map.path()).entryList({QStringLiteral("*.dvf")}, QDir::Files, QDir::Unsorted);
+    const QStringList qdir =
+        QDir(map.path()).entryList({QStringLiteral("*.dvf")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    ASSERT_EQ(qdir.size(), namen.size());
+    ASSERT_NE(gelezen, qdir) << "the folder gives the names in their order already";
+    const QStringList uit = Bestandsnamen(map.path(), QStringLiteral("*.dvf"), QDir::Files);
+    EXPECT_EQ(uit.join(u' ').toStdString(), qdir.join(u' ').toStdString());
+    EXPECT_TRUE(std::is_sorted(uit.begin(), uit.end(), [](const QString& a, const QString& b) {
+        return a.toLower().toLatin1() < b.toLower().toLatin1();
+    }));
+}
+
 TEST(Parallel, EveryItemOnceAtEveryThreadCount)
 {
     for (std::size_t aantal : {std::size_t{0}, std::size_t{1}, std::size_t{17}, Parallel_Vanaf, std::size_t{1000}})
