@@ -5,6 +5,7 @@
 // and copying the own list.
 
 #include "tests/shell/ShellTest.h"
+#include "tests/support/Lijstenomgeving.h"
 
 #include "core/DV_data.h"
 #include "core/Declarations_language_creation.h"
@@ -73,17 +74,11 @@ class LijstenTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        test::Programma_Omgeving();
+        test::Lijsten_Omgeving(gebied);
         // The sort state lives as long as the program: every test starts
         // as the program does.
         Sorteer_Omgekeerd = false;
         Sorteer_Kolom = {};
-        Programma_Map = QDir::homePath() + QStringLiteral("/programma/");
-        QDir().mkpath(Programma_Map + QStringLiteral("Databases"));
-        Kindvenster::Zet_Werkgebied(&gebied);
-        gebied.resize(1000, 700);
-        Indeling(Scherm::Lijsten) = {7400, 6000, 60, 60};
-        Registreer_Foods();
         Profiel[ProfielLid::Priority] = QStringLiteral("1");
         Gram_Oz_Factor = 0.035273962f;
         DV_data.lst_categorien = {QStringLiteral("Fruit.dat"), QStringLiteral("Vis.dat"), QStringLiteral("Zeevis.dat")};

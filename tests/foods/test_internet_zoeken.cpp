@@ -5,6 +5,7 @@
 // and closing the window or the program while the search waits.
 
 #include "tests/shell/ShellTest.h"
+#include "tests/support/Lijstenomgeving.h"
 
 #include "core/DV_data.h"
 #include "core/Mappen.h"
@@ -92,13 +93,7 @@ class ZoekTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        test::Programma_Omgeving();
-        Programma_Map = QDir::homePath() + QStringLiteral("/programma/");
-        QDir().mkpath(Programma_Map + QStringLiteral("Databases"));
-        Kindvenster::Zet_Werkgebied(&gebied);
-        gebied.resize(1000, 700);
-        Indeling(Scherm::Lijsten) = {7400, 6000, 60, 60};
-        Registreer_Foods();
+        test::Lijsten_Omgeving(gebied);
         DV_data.Default_list.clear();
         DV_data.Custom_list.clear();
         DV_data.Favorites_list.clear();

@@ -3,6 +3,7 @@
 // that remembers an own item, and the public commands of the options menu.
 
 #include "tests/shell/ShellTest.h"
+#include "tests/support/Lijstenomgeving.h"
 
 #include "core/DV_data.h"
 #include "core/Declarations_language_vars.h"
@@ -58,13 +59,7 @@ class OpdrachtenTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        test::Programma_Omgeving();
-        Programma_Map = QDir::homePath() + QStringLiteral("/programma/");
-        QDir().mkpath(Programma_Map + QStringLiteral("Databases"));
-        Kindvenster::Zet_Werkgebied(&gebied);
-        gebied.resize(1000, 700);
-        Indeling(Scherm::Lijsten) = {7400, 6000, 60, 60};
-        Registreer_Foods();
+        test::Lijsten_Omgeving(gebied);
         Gebruiker = QStringLiteral("Jan");
         Maak_Map(Gebruikers_Map + QStringLiteral("Jan/Databases/"));
         QFile::remove(Bestand("Custom.dat"));

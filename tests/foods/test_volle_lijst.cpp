@@ -7,6 +7,7 @@
 // item dialog and the details window.
 
 #include "tests/shell/ShellTest.h"
+#include "tests/support/Lijstenomgeving.h"
 
 #include "core/DV_data.h"
 #include "core/Declarations_language_vars.h"
@@ -50,13 +51,7 @@ class VolleLijstTest : public testing::Test {
 public:
     void SetUp() override
     {
-        test::Programma_Omgeving();
-        Programma_Map = QDir::homePath() + QStringLiteral("/programma/");
-        QDir().mkpath(Programma_Map + QStringLiteral("Databases"));
-        Kindvenster::Zet_Werkgebied(&gebied);
-        gebied.resize(1000, 700);
-        Indeling(Scherm::Lijsten) = {7400, 6000, 60, 60};
-        Registreer_Foods();
+        test::Lijsten_Omgeving(gebied);
         Gram_Oz_Factor = 0.035273962f;
         Settings[SettingsLid::Gewichtseenheid] = QStringLiteral("0");
         Settings[SettingsLid::Internet_Zoeken] = QStringLiteral("1");
