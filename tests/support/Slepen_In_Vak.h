@@ -1,11 +1,11 @@
 #pragma once
 // A drag of the selection of a text box, of several lines or of one, as the
-// user makes one: the left button pressed on the selection and moved past the drag
-// distance, so that Qt starts its own drag with the data it makes of the
-// selection; then that data dragged over a box and let go. The offscreen
-// platform ends Qt's drag at once, before anything is dropped, and a drop's
-// source is known only while the platform runs the drag: the drag's data is
-// what tells the box its own drag.
+// user makes one: the left button pressed on the selection and moved past
+// the drag distance, so that the box starts its drag with the data it makes
+// of the selection; then that data dragged over a box and let go. The
+// offscreen platform ends the drag at once, before anything is dropped, and
+// a drop's source is known only while the platform runs the drag: the
+// drag's data is what tells the box its own drag.
 
 #include <QApplication>
 #include <QDrag>
@@ -87,9 +87,10 @@ const QMimeData* Begin_Sleep(Vak* vak)
     return sleep ? sleep->mimeData() : nullptr;
 }
 
-// `data` dragged over `doel` (a box's viewport) and let go at `plek`,
-// proposing `actie` (a move as with Shift held, a copy as with Ctrl): the
-// action the drop answers (IgnoreAction when it was refused).
+// `data` dragged over `doel` (a box's viewport, or a box of one line) and
+// let go at `plek`, proposing `actie` (a move as with Shift held, a copy as
+// with Ctrl): the action the drop answers (IgnoreAction when it was
+// refused).
 inline Qt::DropAction Laat_Vallen(QWidget* doel, QPoint plek, const QMimeData* data,
                                   Qt::DropAction actie = Qt::MoveAction)
 {
