@@ -4,12 +4,15 @@
 #include "core/Omgeving.h"
 #include "platform/Codec1252.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDrag>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QTextCursor>
 #include <QValidator>
 
@@ -87,13 +90,24 @@ bool Weigert(const Invoerregel* box, const QDropEvent* e)
     return box->Is_Getal() && e->mimeData()->hasUrls();
 }
 
-// A drop that came from elsewhere is a copy, whatever action it proposed. A
-// drag within the box (a text box drags from its viewport) keeps its move.
-void Als_Kopie_Van_Elders(const QWidget* box, QDropEvent* e)
+// Whether `e` carries a drag that `box` started from its selection: its
+// source is the box or a part of it; or, where the source is not known (only
+// while the platform runs the drag), the drop carries the data of a drag
+// that `ouder` holds (Qt makes the box, or a text box's viewport, the parent
+// of the drag it starts).
+bool Eigen_Sleep_Van(const QWidget* box, const QObject* ouder, const QDropEvent* e)
 {
     const auto* bron = qobject_cast<const QWidget*>(e->source());
-    const bool eigen = bron && (bron == box || box->isAncestorOf(bron));
-    if (!eigen && e->isAccepted()) e->setDropAction(Qt::CopyAction);
+    if (bron && (bron == box || box->isAncestorOf(bron))) return true;
+    const QList<QDrag*> slepen = ouder->findChildren<QDrag*>(Qt::FindDirectChildrenOnly);
+    return std::any_of(slepen.begin(), slepen.end(), [e](const QDrag* s) { return s->mimeData() == e->mimeData(); });
+}
+
+// A drop that came from elsewhere is a copy, whatever action it proposed. A
+// drag within the box keeps its move.
+void Als_Kopie_Van_Elders(const QWidget* box, QDropEvent* e)
+{
+    if (!Eigen_Sleep_Van(box, box, e) && e->isAccepted()) e->setDropAction(Qt::CopyAction);
 }
 
 } // namespace
@@ -256,11 +270,121 @@ void Invoerregel::dragMoveEvent(QDragMoveEvent* e)
 void Invoerregel::dropEvent(QDropEvent* e)
 {
     if (Weigert(this, e)) return Geweigerd(e);
+    if (e->dropAction() == Qt::MoveAction && !isReadOnly() && sleep_van_ < sleep_tot_ &&
+        text() == sleep_voor_ && Eigen_Sleep_Van(this, this, e)) {
+        // A move within the box: what it carries and the text between where
+        // it was and where it is let go change places, as one change, which
+        // the rule judges and one Ctrl+Z takes back.
+        QDragLeaveEvent weg;
+        QLineEdit::dragLeaveEvent(&weg); // no caret of the drop left
+        const int naar = cursorPositionAt(e->position().toPoint());
+        const QString tekst = text();
+        const int n = sleep_tot_ - sleep_van_;
+        const QString stuk = tekst.mid(sleep_van_, n);
+        int van = sleep_van_, tot = sleep_tot_;
+        QString nieuw;
+        if (naar < sleep_van_) {
+            van = naar;
+            nieuw = stuk + tekst.mid(naar, sleep_van_ - naar);
+        } else if (naar > sleep_tot_) {
+            tot = naar;
+            nieuw = tekst.mid(sleep_tot_, naar - sleep_tot_) + stuk;
+        }
+        geweigerd_ = false;
+        if (!nieuw.isEmpty()) { // (let go on itself, nothing moves)
+            setSelection(van, tot - van);
+            van_ = van; // what the change replaces
+            tot_ = tot;
+            insert(nieuw);
+        }
+        if (!geweigerd_) setSelection(naar < sleep_van_ ? naar : naar > sleep_tot_ ? naar - n : sleep_van_, n);
+        sleep_voor_.clear();
+        e->setDropAction(Qt::MoveAction);
+        e->accept();
+        return;
+    }
     geweigerd_ = false;
     QLineEdit::dropEvent(e);
     // Nothing of the text kept: the source is told that nothing was done.
     if (geweigerd_ && !wachtend_) return Geweigerd(e);
     Als_Kopie_Van_Elders(this, e);
+}
+
+bool Invoerregel::Op_Selectie(QPoint plek) const
+{
+    if (!hasSelectedText() || echoMode() != Normal) return false;
+    // The selection is drawn between its anchor and the cursor.
+    const qreal a = inputMethodQuery(Qt::ImAnchorRectangle).toRectF().center().x();
+    const qreal c = inputMethodQuery(Qt::ImCursorRectangle).toRectF().center().x();
+    return plek.x() >= std::min(a, c) && plek.x() < std::max(a, c);
+}
+
+// Qt's line edit drags its selection only as a copy: the box starts the
+// drag itself, offering a move.
+void Invoerregel::mousePressEvent(QMouseEvent* e)
+{
+    druk_.reset();
+    const QPoint plek = e->position().toPoint();
+    const bool derde_klik = dubbel_.isValid() && !dubbel_.hasExpired(QApplication::doubleClickInterval()) &&
+                            (plek - dubbel_plek_).manhattanLength() < QApplication::startDragDistance();
+    if (e->button() == Qt::LeftButton && !(e->modifiers() & Qt::ShiftModifier) && !derde_klik &&
+        Op_Selectie(plek)) {
+        druk_ = plek;
+        e->accept();
+        return;
+    }
+    QLineEdit::mousePressEvent(e);
+}
+
+void Invoerregel::mouseMoveEvent(QMouseEvent* e)
+{
+    if (druk_ && (e->buttons() & Qt::LeftButton)) {
+        if ((e->position().toPoint() - *druk_).manhattanLength() > QApplication::startDragDistance()) {
+            druk_.reset();
+            Sleep();
+        }
+        e->accept();
+        return;
+    }
+    druk_.reset();
+    QLineEdit::mouseMoveEvent(e);
+}
+
+void Invoerregel::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (druk_ && e->button() == Qt::LeftButton) {
+        // A click on the selection, no drag: the cursor goes there.
+        setCursorPosition(cursorPositionAt(*druk_));
+        druk_.reset();
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+}
+
+void Invoerregel::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    dubbel_.start();
+    dubbel_plek_ = e->position().toPoint();
+    QLineEdit::mouseDoubleClickEvent(e);
+}
+
+void Invoerregel::Sleep()
+{
+    sleep_van_ = selectionStart();
+    sleep_tot_ = selectionEnd();
+    sleep_voor_ = text();
+    auto* data = new QMimeData;
+    data->setText(selectedText());
+    QPointer<QDrag> sleep = new QDrag(this);
+    sleep->setMimeData(data);
+    const Qt::DropAction actie =
+        sleep->exec(isReadOnly() ? Qt::CopyAction : Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+    // Moved to another program: the text leaves the box.
+    if (actie == Qt::MoveAction && sleep && sleep->target() != this && !isReadOnly() && text() == sleep_voor_) {
+        setSelection(sleep_van_, sleep_tot_ - sleep_van_);
+        del();
+    }
 }
 
 void Zet_Invoer(Invoerregel* box, Invoersoort soort, int limiet)
@@ -432,16 +556,7 @@ void Tekstvlak::insertFromMimeData(const QMimeData* bron)
     ensureCursorVisible();
 }
 
-bool Tekstvlak::Eigen_Sleep(const QDropEvent* e) const
-{
-    const auto* bron = qobject_cast<const QWidget*>(e->source());
-    if (bron && (bron == this || isAncestorOf(bron))) return true;
-    // Qt makes the viewport the parent of the drag it starts from the
-    // selection, and the drop carries that drag's own data. (The source
-    // is known only while the platform runs the drag.)
-    const QList<QDrag*> slepen = viewport()->findChildren<QDrag*>(Qt::FindDirectChildrenOnly);
-    return std::any_of(slepen.begin(), slepen.end(), [e](const QDrag* s) { return s->mimeData() == e->mimeData(); });
-}
+bool Tekstvlak::Eigen_Sleep(const QDropEvent* e) const { return Eigen_Sleep_Van(this, viewport(), e); }
 
 void Tekstvlak::dragEnterEvent(QDragEnterEvent* e)
 {

@@ -8,6 +8,7 @@
 // too, whatever text the box started from, and every change it accepts is
 // one step that Ctrl+Z undoes. A text the program puts in stays whole.
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QString>
@@ -41,7 +42,10 @@ QString Toegelaten(QStringView tekst, Invoersoort soort);
 // in what the rule refuses is taken back whole, and what the rule keeps of
 // it comes in as a change of its own, once the event that brought it has
 // been handled. A number box refuses a drop that carries files. A drop from
-// elsewhere is a copy. After an undo or a redo, by whatever route, the
+// elsewhere is a copy. A drag of the selection within the box (the left
+// button pressed on it and moved past the drag distance) moves it, in one
+// step of the undo history, and the rule judges what it brings; with Ctrl
+// held it is a copy. After an undo or a redo, by whatever route, the
 // selection and the cursor lie inside the text as it is shown, so that the
 // next change goes where the cursor stands.
 class Invoerregel : public QLineEdit {
@@ -57,6 +61,10 @@ protected:
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     friend class Invoer_Validator;
@@ -84,6 +92,16 @@ private:
     // began: the selection, or the cursor (`Onthoud`).
     void Onthoud();
     int van_ = 0, tot_ = 0;
+
+    // A drag of the selection: where the left button went down on it (a
+    // drag not yet begun), and what the drag carries from where.
+    void Sleep();
+    bool Op_Selectie(QPoint plek) const;
+    std::optional<QPoint> druk_;
+    int sleep_van_ = 0, sleep_tot_ = 0;
+    QString sleep_voor_;   // the text the drag began from
+    QElapsedTimer dubbel_; // since the last double click (a third click selects all)
+    QPoint dubbel_plek_;
 };
 
 // Makes `box` accept only what `soort` keeps, by every route, and no more

@@ -3,7 +3,8 @@
 // none keeps working; a drag within the box moves all it carries, also in a
 // box that holds more than its limit, and one step of Ctrl+Z takes it back;
 // a drop from elsewhere is a copy; a long text is judged piece by piece
-// with the result of judging it whole.
+// with the result of judging it whole. A box of one line moves what it drags
+// within it the same way.
 
 #include "platform/ui/Typlimiet.h"
 #include "tests/support/Invoerroutes.h"
@@ -13,6 +14,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QUrl>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -205,6 +207,78 @@ TEST_F(TekstvlakSlepenTest, ADropFromElsewhereIsACopyAndLeavesItsSourceWhole)
     EXPECT_EQ(test::Sleep_Selectie(ander, 10, Qt::MoveAction, box), Qt::CopyAction);
     EXPECT_EQ(box->toPlainText(), u"abc defxyzuvw");
     EXPECT_EQ(ander->toPlainText(), u"uvw");
+}
+
+// A box of one line the same: a drag of its selection within it moves what
+// it carries, in one step of Ctrl+Z, by the box's rule and limit (a box
+// that holds more than its limit keeps all it moves); with Ctrl held it is a
+// copy. A drop from another box is a copy that leaves its source whole, and
+// a number box still refuses files.
+TEST(InvoerregelTest, ADragWithinTheBoxMovesItAndADropFromElsewhereIsACopy)
+{
+    struct Geval {
+        const char* begin;
+        Invoersoort soort;
+        int limiet;
+        int van, tot; // the selection
+        int naar;     // let go at this cursor position
+        Qt::DropAction actie;
+        const char* uit;
+    };
+    const Geval gevallen[] = {
+        {"abc def", Invoersoort::Tekst, 0, 0, 3, 7, Qt::MoveAction, " defabc"},
+        {"abc def", Invoersoort::Tekst, 7, 0, 3, 7, Qt::MoveAction, " defabc"},
+        {"abc def", Invoersoort::Tekst, 5, 0, 3, 7, Qt::MoveAction, " defabc"},
+        {"abc def", Invoersoort::Tekst, 0, 4, 7, 1, Qt::MoveAction, "adefbc "},
+        {"abc def", Invoersoort::Tekst, 0, 0, 3, 2, Qt::MoveAction, "abc def"},
+        {"12345", Invoersoort::Cijfers, 5, 0, 2, 5, Qt::MoveAction, "34512"},
+        {"abc def", Invoersoort::Tekst, 0, 0, 3, 7, Qt::CopyAction, "abc defabc"},
+        {"abc def", Invoersoort::Tekst, 9, 0, 3, 7, Qt::CopyAction, "abc defab"},
+    };
+    QWidget venster;
+    venster.resize(400, 60);
+    auto* box = new Invoerregel(&venster);
+    box->setGeometry(0, 0, 400, 30);
+    venster.show();
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.begin) + " -> " + g.uit);
+        Zet_Invoer(box, g.soort, g.limiet);
+        box->setText(QString::fromUtf8(g.begin));
+        box->setSelection(g.van, g.tot - g.van);
+        EXPECT_EQ(test::Sleep_Selectie<QLineEdit>(box, g.naar, g.actie), g.actie);
+        EXPECT_EQ(box->text(), QString::fromUtf8(g.uit));
+        if (box->text() != QString::fromUtf8(g.begin)) {
+            test::Ongedaan(box);
+            EXPECT_EQ(box->text(), QString::fromUtf8(g.begin)) << "one Ctrl+Z takes the drop back";
+        }
+        QApplication::processEvents(); // the drag is gone
+    }
+
+    // From elsewhere: a copy, the source whole.
+    auto* ander = new Invoerregel(&venster);
+    ander->setGeometry(0, 30, 400, 30);
+    ander->show();
+    Zet_Typlimiet(box);
+    Zet_Typlimiet(ander);
+    box->setText(QStringLiteral("abc def"));
+    ander->setText(QStringLiteral("uvw"));
+    ander->setSelection(0, 3);
+    EXPECT_EQ(test::Sleep_Selectie<QLineEdit>(ander, 7, Qt::MoveAction, box), Qt::CopyAction);
+    EXPECT_EQ(box->text(), u"abc defuvw");
+    EXPECT_EQ(ander->text(), u"uvw");
+    QApplication::processEvents();
+    QMimeData elders;
+    elders.setText(QStringLiteral("xyz"));
+    EXPECT_EQ(test::Laat_Vallen(box, test::Bij(box, 0), &elders, Qt::MoveAction), Qt::CopyAction);
+    EXPECT_EQ(box->text(), u"xyzabc defuvw");
+
+    // A number box refuses files.
+    Zet_Invoer(box, Invoersoort::Cijfers);
+    box->setText(QStringLiteral("12"));
+    QMimeData bestanden;
+    bestanden.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/34"))});
+    EXPECT_EQ(test::Laat_Vallen(box, test::Bij(box, 2), &bestanden, Qt::MoveAction), Qt::IgnoreAction);
+    EXPECT_EQ(box->text(), u"12");
 }
 
 // A long text is composed and judged in pieces that end where nothing

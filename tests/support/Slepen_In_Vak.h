@@ -1,15 +1,16 @@
 #pragma once
-// A drag of the selection of a text box of several lines, as the user makes
-// one: the left button pressed on the selection and moved past the drag
-// distance, so that Qt starts its own drag with the data it makes of the
-// selection; then that data dragged over a box and let go. The offscreen
-// platform ends Qt's drag at once, before anything is dropped, and a drop's
-// source is known only while the platform runs the drag: the drag's data is
-// what tells the box its own drag.
+// A drag of the selection of a text box, of several lines or of one, as the
+// user makes one: the left button pressed on the selection and moved past
+// the drag distance, so that the box starts its drag with the data it makes
+// of the selection; then that data dragged over a box and let go. The
+// offscreen platform ends the drag at once, before anything is dropped, and
+// a drop's source is known only while the platform runs the drag: the
+// drag's data is what tells the box its own drag.
 
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -41,13 +42,40 @@ inline QPoint Bij(const QPlainTextEdit* vak, int positie)
     return vak->cursorRect(c).center();
 }
 
-// Presses the left button on the selection of `vak` and moves it past the
-// drag distance: Qt's drag of the selection. Gives its data (alive until
-// events run), or nothing when no drag started.
-inline const QMimeData* Begin_Sleep(QPlainTextEdit* vak)
+// A point of `vak` on the middle of its selection.
+inline QPoint Op_Teken(const QLineEdit* vak, int)
 {
-    QWidget* vp = vak->viewport();
-    const QPoint van = Op_Teken(vak, vak->textCursor().selectionStart());
+    const QRectF anker = vak->inputMethodQuery(Qt::ImAnchorRectangle).toRectF();
+    const QRectF cursor = vak->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+    return ((anker.center() + cursor.center()) / 2).toPoint();
+}
+
+// A point of `vak` at the cursor position `positie` (its selection stays).
+inline QPoint Bij(QLineEdit* vak, int positie)
+{
+    const int van = vak->selectionStart(), lengte = int(vak->selectedText().size());
+    const int cursor = vak->cursorPosition();
+    vak->setCursorPosition(positie);
+    const QPoint plek = vak->inputMethodQuery(Qt::ImCursorRectangle).toRectF().center().toPoint();
+    if (lengte > 0) vak->setSelection(van, lengte);
+    else vak->setCursorPosition(cursor);
+    return plek;
+}
+
+// The widget of `vak` that takes the mouse and the drops.
+inline QWidget* Vlak_Van(QPlainTextEdit* vak) { return vak->viewport(); }
+inline QWidget* Vlak_Van(QLineEdit* vak) { return vak; }
+inline int Selectiebegin(const QPlainTextEdit* vak) { return vak->textCursor().selectionStart(); }
+inline int Selectiebegin(const QLineEdit* vak) { return vak->selectionStart(); }
+
+// Presses the left button on the selection of `vak` and moves it past the
+// drag distance: the box's drag of the selection. Gives its data (alive until
+// events run), or nothing when no drag started.
+template <class Vak>
+const QMimeData* Begin_Sleep(Vak* vak)
+{
+    QWidget* vp = Vlak_Van(vak);
+    const QPoint van = Op_Teken(vak, Selectiebegin(vak));
     QMouseEvent in(QEvent::MouseButtonPress, van, vp->mapToGlobal(van), Qt::LeftButton, Qt::LeftButton,
                    Qt::NoModifier);
     QApplication::sendEvent(vp, &in);
@@ -59,9 +87,10 @@ inline const QMimeData* Begin_Sleep(QPlainTextEdit* vak)
     return sleep ? sleep->mimeData() : nullptr;
 }
 
-// `data` dragged over `doel` (a box's viewport) and let go at `plek`,
-// proposing `actie` (a move as with Shift held, a copy as with Ctrl): the
-// action the drop answers (IgnoreAction when it was refused).
+// `data` dragged over `doel` (a box's viewport, or a box of one line) and
+// let go at `plek`, proposing `actie` (a move as with Shift held, a copy as
+// with Ctrl): the action the drop answers (IgnoreAction when it was
+// refused).
 inline Qt::DropAction Laat_Vallen(QWidget* doel, QPoint plek, const QMimeData* data,
                                   Qt::DropAction actie = Qt::MoveAction)
 {
@@ -81,14 +110,14 @@ inline Qt::DropAction Laat_Vallen(QWidget* doel, QPoint plek, const QMimeData* d
 // The selection of `vak` dragged and let go at the cursor position
 // `positie` of `doel` (the same box when none), proposing `actie`: the
 // action the drop answers.
-inline Qt::DropAction Sleep_Selectie(QPlainTextEdit* vak, int positie, Qt::DropAction actie = Qt::MoveAction,
-                                     QPlainTextEdit* doel = nullptr)
+template <class Vak>
+Qt::DropAction Sleep_Selectie(Vak* vak, int positie, Qt::DropAction actie = Qt::MoveAction, Vak* doel = nullptr)
 {
     if (!doel) doel = vak;
     const QMimeData* data = Begin_Sleep(vak);
     EXPECT_NE(data, nullptr) << "no drag started";
     if (!data) return Qt::IgnoreAction;
-    return Laat_Vallen(doel->viewport(), Bij(doel, positie), data, actie);
+    return Laat_Vallen(Vlak_Van(doel), Bij(doel, positie), data, actie);
 }
 
 } // namespace dv::test

@@ -1,6 +1,6 @@
 // The profile and day dialog's keys that the key filters pass: Tab, Escape
 // and Enter from every filtered box, the notes box at its limit, and turning
-// the pages with Ctrl+Tab.
+// the pages with Ctrl+Tab; an undo and a redo in a box before the Save.
 
 #include "DvBestandTest.h"
 
@@ -217,6 +217,43 @@ TEST_F(DV_bestandTest, CtrlTabTurnsThePagesFromAnywhereInTheDialog)
         EXPECT_EQ(QApplication::focusWidget(), annuleer);
         EXPECT_EQ(Open_Bestand, 1);
     });
+}
+
+// ---- Undo and redo before the Save -------------------------------------------
+
+// Address 1 holding "Main street": End, Shift+Left, Delete, Ctrl+Z, the redo
+// X11 binds (Ctrl+Shift+Z), "x", Ctrl+Z. The "x" goes where the cursor is
+// shown, each undo gives back a text the box held, and the Save writes that
+// text and nothing the user never typed (no NUL in any member).
+TEST_F(DV_bestandTest, AnUndoAndARedoBeforeTheSaveWriteOnlyWhatTheBoxHeld)
+{
+    Open(0, [&] {
+        Vul_Goed();
+        QLineEdit* adres = Ctl("pg_1");
+        adres->setText(QStringLiteral("Main street"));
+        QApplication::setActiveWindow(adres->window());
+        adres->setFocus(Qt::OtherFocusReason);
+        test::Druk(adres, Qt::Key_End);
+        test::Druk(adres, Qt::Key_Left, Qt::ShiftModifier);
+        test::Druk(adres, Qt::Key_Delete);
+        EXPECT_EQ(adres->text(), u"Main stree");
+        test::Ongedaan(adres);
+        EXPECT_EQ(adres->text(), u"Main street");
+        test::Doe_Opnieuw(adres, test::Herroep::X11_Ctrl_Shift_Z);
+        EXPECT_EQ(adres->text(), u"Main stree");
+        test::Druk(adres, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        EXPECT_EQ(adres->text(), u"Main streex");
+        // The typed "x" and the removal before it are one step, as typing
+        // over a selection is.
+        test::Ongedaan(adres);
+        EXPECT_EQ(adres->text(), u"Main street");
+        Ctl<QPushButton>("cmd_opslaan")->click();
+    });
+    EXPECT_EQ(Open_Bestand, 0);
+    const QStringList profiel = test::Profielbestand(QStringLiteral("Anna"));
+    ASSERT_EQ(profiel.size(), Profiel_Leden);
+    EXPECT_EQ(profiel[ProfielLid::Address1], u"Main street");
+    for (const QString& lid : profiel) EXPECT_FALSE(lid.contains(QChar(0))) << "a NUL in Profile.usr";
 }
 
 } // namespace
