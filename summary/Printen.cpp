@@ -199,29 +199,28 @@ void Persoonlijke_Gegevens(Pen& pen, const QString& datum)
 
     const QString& systeem = Settings[SettingsLid::Maatsysteem];
     const QString& lengte = Profiel[ProfielLid::HeightMeter];
-    // A weight in pounds or stones; none of a stored weight that cannot be
-    // used, and no box of its own.
+    const bool imperiaal = systeem == u"1" || systeem == u"2";
+    const QString eenheid = !imperiaal ? Taal_Printen[6] : Taal_Printen[systeem == u"1" ? 39 : 45];
+    // A weight in the unit system with its unit word; neither of a stored
+    // weight that cannot be used, and no box of its own.
     const auto gewicht_van = [&](const QString& kg) -> QString {
-        if (systeem != u"1" && systeem != u"2") return Formatteer(Lees_Getal(kg), u"##0.00");
-        return Figuur_Of_Leeg([&] {
-            return Formatteer(Lees_Getal(systeem == u"1" ? Reken_Kg_Naar_Pond(kg) : Reken_Kg_Naar_Stone(kg)),
-                              u"##0.00");
-        });
+        return Figuur_Met_Eenheid(
+            [&] {
+                if (!imperiaal) return Reken_Kilogram(kg, u"##0.00");
+                return Formatteer(Lees_Getal(systeem == u"1" ? Reken_Kg_Naar_Pond(kg) : Reken_Kg_Naar_Stone(kg)),
+                                  u"##0.00");
+            },
+            eenheid);
     };
     const QString gewicht = gewicht_van(Profiel[ProfielLid::WeightKG]);
     const QString doel = gewicht_van(Profiel[ProfielLid::GoalWeightKG]);
-    QString eenheid = Taal_Printen[6];
-    QString hoogte;
-    if (systeem == u"1" || systeem == u"2") {
-        eenheid = Taal_Printen[systeem == u"1" ? 39 : 45];
-        hoogte = Figuur_Of_Leeg([&] {
-                     return Reken_Meter_Naar_Voet_Inch(lengte, 0) + QStringLiteral("'") +
-                            Reken_Meter_Naar_Voet_Inch(lengte, 1) + QStringLiteral("''");
-                 }) +
-                 u' ' + Taal_Printen[40];
-    } else {
-        hoogte = lengte + u' ' + Taal_Printen[4];
-    }
+    const QString hoogte = !imperiaal ? lengte + u' ' + Taal_Printen[4]
+                                      : Figuur_Met_Eenheid(
+                                            [&] {
+                                                return Reken_Meter_Naar_Voet_Inch(lengte, 0) + QStringLiteral("'") +
+                                                       Reken_Meter_Naar_Voet_Inch(lengte, 1) + QStringLiteral("''");
+                                            },
+                                            Taal_Printen[40]);
 
     const int lid[] = {ProfielLid::Name,     ProfielLid::Address1, ProfielLid::Address2, ProfielLid::City,
                        ProfielLid::Province, ProfielLid::Postcode, ProfielLid::Country};
@@ -233,8 +232,8 @@ void Persoonlijke_Gegevens(Pen& pen, const QString& datum)
     const int rand = pen.pagina.Breedte();
     pen.Getal(8000, 1100, Taal_Printen[2] + u' ' + datum, rand);
     pen.Getal(8000, 1300, Taal_Printen[3] + u' ' + hoogte, rand);
-    pen.Getal(8000, 1500, Taal_Printen[5] + u' ' + gewicht + u' ' + eenheid, rand);
-    pen.Getal(8000, 1700, Taal_Printen[44] + u' ' + doel + u' ' + eenheid, rand);
+    pen.Getal(8000, 1500, Taal_Printen[5] + u' ' + gewicht, rand);
+    pen.Getal(8000, 1700, Taal_Printen[44] + u' ' + doel, rand);
     pen.Lijn(2400);
 }
 

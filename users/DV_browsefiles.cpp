@@ -314,7 +314,9 @@ void DV_browsefiles::Refresh_Profiel()
         case 0:
             lbl_pr[1]->setText(dubbelepunt + Profiel[WeightKG] + u' ' + t[19]);
             lbl_pr[2]->setText(dubbelepunt + Profiel[GoalWeightKG] + u' ' + t[19]);
-            lbl_pr[3]->setText(dubbelepunt + Formatteer(Lees_Getal(lengte), u"0.00") + u' ' + t[22]);
+            // The metres read and checked as a stored weight's kilograms are.
+            lbl_pr[3]->setText(
+                waarde([&] { return Figuur_Met_Eenheid([&] { return Reken_Kilogram(lengte, u"0.00"); }, t[22]); }));
             break;
         case 1:
             lbl_pr[1]->setText(gewicht(WeightKG, Reken_Kg_Naar_Pond, 20));

@@ -14,6 +14,7 @@
 #include "core/Variabelen.h"
 #include "platform/Systeem.h"
 #include "tests/support/FakeVensters.h"
+#include "tests/support/Grensdag.h"
 #include "tests/support/ScriptedDialogen.h"
 #include "tests/support/ScriptedMeldingen.h"
 
@@ -182,26 +183,33 @@ TEST_F(PrintenTest, UnitSystemsAndOunces)
     EXPECT_EQ(Op(8000, 1100), "Date: 06-05-26");
 }
 
-// A stored weight or height that cannot be used prints no figure in pounds,
-// stones or feet, and shows no box (an unexpected box fails the test).
+// A stored weight that cannot be used (beyond a single, past the number
+// range, negative) prints no figure and no unit word in any unit system, a
+// stored height of that kind none in feet and inches (in metres it prints as
+// stored), and a height of 0 prints as it is; no box (an unexpected box fails
+// the test). The goal weight keeps its figure.
 TEST_F(PrintenTest, AStoredMeasureThatCannotBeUsedPrintsNoFigure)
 {
-    Profiel[ProfielLid::WeightKG] = QStringLiteral("1e300");
-    Profiel[ProfielLid::HeightMeter] = QStringLiteral("1e300");
-    const struct {
-        const char *systeem, *lengte, *gewicht;
-    } gevallen[] = {
-        {"1", "Height:  Feet , Inch", "Weight:  Lbs"},
-        {"2", "Height:  Feet , Inch", "Weight:  Stones"},
-    };
-    for (const auto& g : gevallen) {
-        SCOPED_TRACE(g.systeem);
+    const char* eenheid[] = {" Kg ", " Lbs", " Stones"};
+    const char* doel[] = {"60.00", "132.28", "9.40"};
+    const char* tachtig[] = {"80.00", "176.37", "12.60"};
+    for (const test::Onbruikbare_Maat& m : test::Onbruikbare_Maten()) {
+        SCOPED_TRACE(m.Naam());
+        // The value that cannot be used stored as the weight and as the height.
+        const QString lengte = m.Zonder_Gewicht() ? m.gewicht : m.lengte;
+        Profiel[ProfielLid::WeightKG] = m.gewicht;
+        Profiel[ProfielLid::HeightMeter] = lengte;
+        Settings[SettingsLid::Maatsysteem] = m.systeem;
+        const int s = m.systeem.toInt();
         Zet_Pagina(11200, 16000);
-        Settings[SettingsLid::Maatsysteem] = QString::fromLatin1(g.systeem);
         Print_Daguittreksel();
-        EXPECT_EQ(Op(8000, 1300), g.lengte);
-        EXPECT_EQ(Op(8000, 1500), g.gewicht);
-        EXPECT_EQ(Op(8000, 1700).substr(0, 13), "Goal weight: ") << "the goal weight still has its figure";
+        const std::string hoogte = s == 0              ? "Height: " + lengte.toStdString() + " m  "
+                                   : m.Zonder_Gewicht() ? "Height: "
+                                                        : "Height: 0'0'' Feet , Inch";
+        EXPECT_EQ(Op(8000, 1300), hoogte);
+        EXPECT_EQ(Op(8000, 1500), m.Zonder_Gewicht() ? std::string("Weight: ")
+                                                     : std::string("Weight: ") + tachtig[s] + eenheid[s]);
+        EXPECT_EQ(Op(8000, 1700), std::string("Goal weight: ") + doel[s] + eenheid[s]);
     }
 }
 

@@ -292,7 +292,8 @@ TEST_F(DV_browsefilesTest, TheReportOfDaysNamesThemInTheOrderOfTheirNames)
 // nutrient; the figures of that value stay empty (the weight in every unit,
 // the index), and the day is named once with the days that cannot be read,
 // with no box of its own. The profile pane shows no figure either, and no
-// unit word without one (the kilograms show as stored).
+// unit word without one (the kilograms show as stored); a height of 0 shows
+// as it is.
 TEST_F(DV_browsefilesTest, AStoredValueThatCannotBeUsedHasNoFigureAndIsNamedOnceInEveryUnitSystem)
 {
     for (const test::Onbruikbare_Maat& m : test::Onbruikbare_Maten()) {
@@ -301,6 +302,8 @@ TEST_F(DV_browsefilesTest, AStoredValueThatCannotBeUsedHasNoFigureAndIsNamedOnce
         Profielleden anna = Standaardprofiel(QStringLiteral("Anna"));
         anna[ProfielLid::Priority] = QStringLiteral("0");
         anna[ProfielLid::WeightKG] = m.gewicht;
+        // The value that cannot be used stored as the profile's height too.
+        anna[ProfielLid::HeightMeter] = m.Zonder_Gewicht() ? m.gewicht : m.lengte;
         Maak_Gebruiker(QStringLiteral("Anna"), anna);
         Kies_Als_Gebruiker(QStringLiteral("Anna"));
         QStringList dag = Daggegevens_Voor("Anna", "04-05-07", m.gewicht);
@@ -314,6 +317,9 @@ TEST_F(DV_browsefilesTest, AStoredValueThatCannotBeUsedHasNoFigureAndIsNamedOnce
                                        : m.Zonder_Gewicht() ? QStringLiteral(":-")
                                        : m.systeem == u"1"  ? QStringLiteral(": 176.37 Lbs")
                                                             : QStringLiteral(": 12.6 Stones");
+        const QString profiellengte = m.Zonder_Gewicht() ? QStringLiteral(":-")
+                                      : m.systeem == u"0" ? QStringLiteral(": 0.00 ") + Taal_Browsefiles[22]
+                                                          : QStringLiteral(": 0'0''");
         test::ScriptedMeldingen meldingen;
         meldingen.antwoordAltijd(Antwoord::Ok);
         Open([&] {
@@ -328,6 +334,7 @@ TEST_F(DV_browsefilesTest, AStoredValueThatCannotBeUsedHasNoFigureAndIsNamedOnce
             EXPECT_EQ(Kolom(7).value(rij), u"7700");
             EXPECT_EQ(Kolom(6).value(namen.indexOf(u"a.dvf")), u"24.69") << "the other days keep their figures";
             EXPECT_EQ(Label("lbl_pr_1"), profielgewicht);
+            EXPECT_EQ(Label("lbl_pr_3"), profiellengte);
         });
         // Every row is tried, whatever an earlier one gave.
         EXPECT_EQ(meldingen.boxen().size(), 1u);
