@@ -221,11 +221,13 @@ TEST_F(VolleLijstTest, AFailedSaveShowsOnlyTheReportAndChangesNothing)
             EXPECT_EQ(v->View(DV_tb_lijsten::Eigen)->topLevelItemCount(), eigen.size());
             EXPECT_EQ(v->View(DV_tb_lijsten::Favo)->topLevelItemCount(), favo.size());
         }
-        ASSERT_EQ(meldingen.boxen().size(), 1u) << "only the writer's report; then " <<
+        EXPECT_TRUE(server.doelen.isEmpty()) << "nothing is sent";
+        // Every row goes on, so that each one shows what it got wrong.
+        EXPECT_EQ(meldingen.boxen().size(), 1u) << "only the writer's report; then " <<
             (meldingen.boxen().size() > 1 ? meldingen.boxen()[1].tekst.toStdString() : std::string());
+        if (meldingen.boxen().empty()) continue;
         EXPECT_TRUE(meldingen.boxen()[0].tekst.contains(Foutomschrijving::Tekst_Te_Lang));
         EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(QStringLiteral("Tessvik CODE:") + QString::fromLatin1(g.code)));
-        EXPECT_TRUE(server.doelen.isEmpty()) << "nothing is sent";
     }
 }
 
