@@ -439,9 +439,10 @@ TEST_F(Exportdialoog, AWeightThatCannotBeUsedHasNoFigureInTheDayListNorTheReport
         // Named once, and left out, where the report cannot show the day's weight.
         // Every row is tried, whatever an earlier one gave.
         EXPECT_EQ(meldingen.boxen().size(), m.Zonder_Gewicht() ? 1u : 0u);
-        if (m.Zonder_Gewicht() && meldingen.boxen().size() == 1)
+        if (m.Zonder_Gewicht() && meldingen.boxen().size() == 1) {
             EXPECT_EQ(meldingen.boxen()[0].tekst.section(QStringLiteral("\r\n"), 2),
                       u"f.dvf: Overflow\r\nTessvik CODE:#F5-1");
+        }
         const QFileInfoList rapporten = QDir(Rapporten_Map).entryInfoList({QStringLiteral("*.html")}, QDir::Files);
         if (rapporten.size() != 1) {
             ADD_FAILURE() << rapporten.size() << " reports";
@@ -464,7 +465,9 @@ TEST_F(Exportdialoog, TheDtaFolderIsChosenFromTheDesktopAndCancellingWritesNothi
     ASSERT_NE(QDir::cleanPath(bureaublad), QDir::cleanPath(QDir::homePath()));
     for (const bool bestaat : {false, true}) {
         SCOPED_TRACE(bestaat ? "a desktop folder" : "no desktop folder");
-        if (bestaat) ASSERT_TRUE(QDir().mkpath(bureaublad));
+        if (bestaat) {
+            ASSERT_TRUE(QDir().mkpath(bureaublad));
+        }
         test::ScriptedDialogen dialogen;
         dialogen.verwacht(QString());
         Open([] {

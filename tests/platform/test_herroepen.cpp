@@ -252,7 +252,7 @@ enum class Doe { Typ, Plak, Laat_Vallen, Invoermethode, Delete, Backspace, Knip,
 
 struct Stap {
     Doe doe;
-    QString tekst;                     // what a change brings in
+    QString tekst{};                   // what a change brings in
     Route route = Route::Ctrl_V;       // a paste's route
     int toets = Qt::Key_Left;          // a move or a selection: Left, Right, Home or End
     Herroep herroep = Herroep::Menu;   // an undo's or a redo's route
@@ -349,7 +349,9 @@ void Doe_Stap(QLineEdit* box, const Regelvak& v, const QString& begin, const Sta
         ASSERT_TRUE(gehouden.contains(nu)) << "\"" << nu.toStdString() << "\" after " << spoor;
     } else if (verwacht) {
         ASSERT_EQ(nu, verwacht->first) << spoor;
-        if (verwacht->second >= 0) ASSERT_EQ(box->cursorPosition(), verwacht->second) << spoor;
+        if (verwacht->second >= 0) {
+            ASSERT_EQ(box->cursorPosition(), verwacht->second) << spoor;
+        }
     } else {
         ASSERT_EQ(nu, oud) << spoor;
     }

@@ -73,9 +73,11 @@ protected:
         const auto* vlak = dynamic_cast<const meerdaags::Tekenvlak*>(Kind(QStringLiteral("Pic_Grafiek")));
         EXPECT_NE(vlak, nullptr);
         if (!vlak) return 0;
-        for (const meerdaags::Lijn& l : vlak->Lijnen())
-            if (eindig)
+        for (const meerdaags::Lijn& l : vlak->Lijnen()) {
+            if (eindig) {
                 EXPECT_TRUE(std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) && std::isfinite(l.y2));
+            }
+        }
         return vlak->Lijnen().size();
     }
 

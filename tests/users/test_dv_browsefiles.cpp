@@ -338,9 +338,10 @@ TEST_F(DV_browsefilesTest, AStoredValueThatCannotBeUsedHasNoFigureAndIsNamedOnce
         });
         // Every row is tried, whatever an earlier one gave.
         EXPECT_EQ(meldingen.boxen().size(), 1u);
-        if (meldingen.boxen().size() == 1)
+        if (meldingen.boxen().size() == 1) {
             EXPECT_EQ(meldingen.boxen()[0].tekst.section(QStringLiteral("\r\n"), 2),
                       QStringLiteral("w.dvf: ") + m.Reden() + QStringLiteral("\r\nTessvik CODE:#F3-5"));
+        }
     }
 }
 
