@@ -4,19 +4,10 @@
 
 #include "DvBestandTest.h"
 
-namespace dv {
+namespace dv::test {
 namespace {
 
 using platform::Icoon;
-using test::Ctl;
-using test::DV_bestandTest;
-using test::Doelen;
-using test::Label;
-using test::Maak_Gebruiker;
-using test::Profielbestand;
-using test::Standaardprofiel;
-using test::Tekst;
-using test::Typ;
 
 TEST_F(DV_bestandTest, NewUserAndDayFromAnEmptyUsersFolder)
 {
@@ -293,4 +284,4 @@ TEST_F(DV_bestandTest, UserFoldersThatCannotBeMadeStopTheSave)
 }
 
 } // namespace
-} // namespace dv
+} // namespace dv::test

@@ -3,17 +3,8 @@
 
 #include "DvBestandTest.h"
 
-namespace dv {
+namespace dv::test {
 namespace {
-
-using test::Ctl;
-using test::DV_bestandTest;
-using test::Doelen;
-using test::Maak_Gebruiker;
-using test::Profielbestand;
-using test::Profielleden;
-using test::Standaardprofiel;
-using test::Tekst;
 
 // ---- Own targets -----------------------------------------------------------------
 
@@ -84,4 +75,4 @@ TEST_F(DV_bestandTest, TickingApplyAtOnceWritesTheSettingAtOnce)
 }
 
 } // namespace
-} // namespace dv
+} // namespace dv::test

@@ -3,17 +3,8 @@
 
 #include "DvBestandTest.h"
 
-namespace dv {
+namespace dv::test {
 namespace {
-
-using test::Ctl;
-using test::DV_bestandTest;
-using test::Label;
-using test::Maak_Gebruiker;
-using test::Profielleden;
-using test::Standaardprofiel;
-using test::Tekst;
-using test::Typ;
 
 // ---- Unit systems ----------------------------------------------------------------
 
@@ -167,4 +158,4 @@ TEST_F(DV_bestandTest, InchesThatRoundToAFootAreCarriedIntoTheFeet)
 }
 
 } // namespace
-} // namespace dv
+} // namespace dv::test

@@ -3,18 +3,10 @@
 
 #include "DvBestandTest.h"
 
-namespace dv {
+namespace dv::test {
 namespace {
 
 using platform::Antwoord;
-using test::Ctl;
-using test::DV_bestandTest;
-using test::Label;
-using test::Maak_Gebruiker;
-using test::Profielbestand;
-using test::Profielleden;
-using test::Standaardprofiel;
-using test::Tekst;
 
 // ---- Users -------------------------------------------------------------------------
 
@@ -168,4 +160,4 @@ TEST_F(DV_bestandTest, DeletingTheCurrentUserForgetsThem)
 }
 
 } // namespace
-} // namespace dv
+} // namespace dv::test

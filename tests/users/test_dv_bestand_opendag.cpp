@@ -3,18 +3,8 @@
 
 #include "DvBestandTest.h"
 
-namespace dv {
+namespace dv::test {
 namespace {
-
-using test::Ctl;
-using test::DV_bestandTest;
-using test::Label;
-using test::Maak_Gebruiker;
-using test::Profielbestand;
-using test::Profielleden;
-using test::Standaardprofiel;
-using test::Tekst;
-using test::Typ;
 
 // ---- The open day ------------------------------------------------------------------
 
@@ -159,4 +149,4 @@ TEST_F(DV_bestandTest, LeavingTheGenderBoxPicksNothing)
 }
 
 } // namespace
-} // namespace dv
+} // namespace dv::test

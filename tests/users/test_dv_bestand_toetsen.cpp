@@ -4,12 +4,8 @@
 
 #include "DvBestandTest.h"
 
-namespace dv {
+namespace dv::test {
 namespace {
-
-using test::Ctl;
-using test::DV_bestandTest;
-using test::Standaardprofiel;
 
 // ---- Keys that the key filters pass ----------------------------------------------
 
@@ -257,4 +253,4 @@ TEST_F(DV_bestandTest, AnUndoAndARedoBeforeTheSaveWriteOnlyWhatTheBoxHeld)
 }
 
 } // namespace
-} // namespace dv
+} // namespace dv::test
