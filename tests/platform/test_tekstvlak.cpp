@@ -130,6 +130,18 @@ TEST(TekstvlakTest, ShortcutsThatBringNoTextKeepWorkingAtTheLimit)
     }
 }
 
+// A drag of a selection within a box: the box's text, its limit, the
+// selection, where it is let go, the action, and the text after the drop.
+struct Sleepgeval {
+    const char* begin;
+    int limiet;
+    int van, tot; // the selection
+    int naar;     // let go at this cursor position
+    Qt::DropAction actie;
+    const char* uit;
+    Invoersoort soort = Invoersoort::Tekst; // a box of one line's rule
+};
+
 class TekstvlakSlepenTest : public testing::Test {
 protected:
     void SetUp() override
@@ -161,15 +173,7 @@ protected:
 // stays and the copy is judged by the limit.
 TEST_F(TekstvlakSlepenTest, ADragWithinTheBoxKeepsAllItMoves)
 {
-    struct Geval {
-        const char* begin;
-        int limiet;
-        int van, tot; // the selection
-        int naar;     // let go at this cursor position
-        Qt::DropAction actie;
-        const char* uit;
-    };
-    const Geval gevallen[] = {
+    const Sleepgeval gevallen[] = {
         {"abc def", 0, 0, 3, 7, Qt::MoveAction, " defabc"},
         {"abc def", 7, 0, 3, 7, Qt::MoveAction, " defabc"},
         {"abc defg", 7, 0, 3, 8, Qt::MoveAction, " defgabc"},
@@ -178,7 +182,7 @@ TEST_F(TekstvlakSlepenTest, ADragWithinTheBoxKeepsAllItMoves)
         {"abc def", 0, 0, 3, 7, Qt::CopyAction, "abc defabc"},
         {"abc def", 9, 0, 3, 7, Qt::CopyAction, "abc defab"},
     };
-    for (const Geval& g : gevallen) {
+    for (const Sleepgeval& g : gevallen) {
         SCOPED_TRACE(std::string(g.begin) + " -> " + g.uit);
         box->Zet_Limiet(g.limiet);
         box->setPlainText(QString::fromUtf8(g.begin));
@@ -216,31 +220,22 @@ TEST_F(TekstvlakSlepenTest, ADropFromElsewhereIsACopyAndLeavesItsSourceWhole)
 // a number box still refuses files.
 TEST(InvoerregelTest, ADragWithinTheBoxMovesItAndADropFromElsewhereIsACopy)
 {
-    struct Geval {
-        const char* begin;
-        Invoersoort soort;
-        int limiet;
-        int van, tot; // the selection
-        int naar;     // let go at this cursor position
-        Qt::DropAction actie;
-        const char* uit;
-    };
-    const Geval gevallen[] = {
-        {"abc def", Invoersoort::Tekst, 0, 0, 3, 7, Qt::MoveAction, " defabc"},
-        {"abc def", Invoersoort::Tekst, 7, 0, 3, 7, Qt::MoveAction, " defabc"},
-        {"abc def", Invoersoort::Tekst, 5, 0, 3, 7, Qt::MoveAction, " defabc"},
-        {"abc def", Invoersoort::Tekst, 0, 4, 7, 1, Qt::MoveAction, "adefbc "},
-        {"abc def", Invoersoort::Tekst, 0, 0, 3, 2, Qt::MoveAction, "abc def"},
-        {"12345", Invoersoort::Cijfers, 5, 0, 2, 5, Qt::MoveAction, "34512"},
-        {"abc def", Invoersoort::Tekst, 0, 0, 3, 7, Qt::CopyAction, "abc defabc"},
-        {"abc def", Invoersoort::Tekst, 9, 0, 3, 7, Qt::CopyAction, "abc defab"},
+    const Sleepgeval gevallen[] = {
+        {"abc def", 0, 0, 3, 7, Qt::MoveAction, " defabc"},
+        {"abc def", 7, 0, 3, 7, Qt::MoveAction, " defabc"},
+        {"abc def", 5, 0, 3, 7, Qt::MoveAction, " defabc"},
+        {"abc def", 0, 4, 7, 1, Qt::MoveAction, "adefbc "},
+        {"abc def", 0, 0, 3, 2, Qt::MoveAction, "abc def"},
+        {"12345", 5, 0, 2, 5, Qt::MoveAction, "34512", Invoersoort::Cijfers},
+        {"abc def", 0, 0, 3, 7, Qt::CopyAction, "abc defabc"},
+        {"abc def", 9, 0, 3, 7, Qt::CopyAction, "abc defab"},
     };
     QWidget venster;
     venster.resize(400, 60);
     auto* box = new Invoerregel(&venster);
     box->setGeometry(0, 0, 400, 30);
     venster.show();
-    for (const Geval& g : gevallen) {
+    for (const Sleepgeval& g : gevallen) {
         SCOPED_TRACE(std::string(g.begin) + " -> " + g.uit);
         Zet_Invoer(box, g.soort, g.limiet);
         box->setText(QString::fromUtf8(g.begin));
