@@ -4,7 +4,10 @@
 // private runtime folder, so that no benchmark touches the user's files; and
 // a message service that prints and counts any box it is asked to show.
 
+#include "core/Declarations_language_creation.h"
+#include "core/Variabelen.h"
 #include "platform/Meldingen.h"
+#include "platform/Systeem.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +30,16 @@ public:
         return platform::Antwoord::Ok;
     }
 };
+
+// A session in English with a decimal point, its boxes going to `stil`.
+// Made after the QApplication.
+inline void Engelse_Sessie(Stil& stil)
+{
+    platform::setMessageService(&stil);
+    platform::systeem().decimaalTeken = [] { return QStringLiteral("."); };
+    Decimaal_Teken_Start = QStringLiteral(".");
+    Vul_Engelse_Teksten();
+}
 
 // A temporary HOME with a private XDG_RUNTIME_DIR; the other XDG folders
 // follow HOME. Made before the QApplication.

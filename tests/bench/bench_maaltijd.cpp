@@ -97,10 +97,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     dv::bench::Stil stil;
-    dv::platform::setMessageService(&stil);
-    dv::platform::systeem().decimaalTeken = [] { return QStringLiteral("."); };
-    dv::Decimaal_Teken_Start = QStringLiteral(".");
-    dv::Vul_Engelse_Teksten();
+    dv::bench::Engelse_Sessie(stil);
     dv::Max_Consumpties = 50;
     dv::Gram_Oz_Factor = 0.035273962f;
     dv::Settings[dv::SettingsLid::Gewichtseenheid] = QStringLiteral("1");

@@ -201,10 +201,7 @@ int main(int argc, char** argv)
     dv::bench::Thuis thuis;
     QApplication app(argc, argv);
     dv::bench::Stil stil;
-    dv::platform::setMessageService(&stil);
-    dv::platform::systeem().decimaalTeken = [] { return QStringLiteral("."); };
-    dv::Decimaal_Teken_Start = QStringLiteral(".");
-    dv::Vul_Engelse_Teksten();
+    dv::bench::Engelse_Sessie(stil);
     if (kind) return Kind();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
