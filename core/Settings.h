@@ -1,6 +1,9 @@
 #pragma once
 // The settings file: one settings record of 51 texts in `Settings_Pad`.
 
+#include "Variabelen.h"
+
+#include <QSignalBlocker>
 #include <QString>
 
 #include <functional>
@@ -23,6 +26,19 @@ bool Bewaar_Settings();
 // change, and the result is false: the caller then shows and does nothing
 // that the change would have brought.
 bool Wijzig_Settings(const std::function<void()>& wijzig);
+// A check box that stands for the setting `lid` ("1" ticked, "0" not): its
+// new state written (Wijzig_Settings). When the write fails the setting is
+// not taken and the box, without a signal, shows the setting as it stands
+// again; the result is then false.
+template <class Vak>
+bool Bewaar_Vinkje(Vak* vak, int lid)
+{
+    const bool aan = vak->isChecked();
+    if (Wijzig_Settings([&] { Settings[lid] = aan ? QStringLiteral("1") : QStringLiteral("0"); })) return true;
+    const QSignalBlocker stil(vak);
+    vak->setChecked(!aan);
+    return false;
+}
 // Puts the default into every empty member that has one, then resets
 // `Taalbestand` to "default.dvt" when its file is missing.
 void Default_Settings();

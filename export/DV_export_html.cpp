@@ -296,12 +296,8 @@ void DV_export_html::Lijst_Naar_Voren() { LV_user_files->raise(); }
 void DV_export_html::chk_close_Click()
 {
     Vang(QStringLiteral("#F5-4"), [this] {
-        const bool aan = chk_close->isChecked();
         // A setting that could not be written is not taken.
-        if (!Wijzig_Settings([aan] { Settings[SettingsLid::Export_Sluiten] = aan ? QStringLiteral("1") : QStringLiteral("0"); })) {
-            const QSignalBlocker stil(chk_close);
-            chk_close->setChecked(!aan);
-        }
+        Bewaar_Vinkje(chk_close, SettingsLid::Export_Sluiten);
     });
 }
 

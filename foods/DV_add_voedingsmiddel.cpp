@@ -396,13 +396,9 @@ void DV_add_voedingsmiddel::txt_s_KeyUp(int index)
 void DV_add_voedingsmiddel::chk_inet_Click()
 {
     Vang(QStringLiteral("#F1-0"), [&] {
-        const bool aan = chk_inet->isChecked();
         // A setting that could not be written is not taken: no submission
         // follows from a box the file does not hold.
-        if (!Wijzig_Settings([aan] { Settings[SettingsLid::Internet_Toevoegen] = aan ? QStringLiteral("1") : QStringLiteral("0"); })) {
-            const QSignalBlocker stil(chk_inet);
-            chk_inet->setChecked(!aan);
-        }
+        Bewaar_Vinkje(chk_inet, SettingsLid::Internet_Toevoegen);
     });
 }
 

@@ -299,13 +299,9 @@ void DV_bestand::type_prioriteit_Click()
 
 void DV_bestand::chk_apply_Click()
 {
-    const bool aan = chk_apply->isChecked();
     // A setting that could not be written is not taken: the box shows the
     // setting as it stands.
-    if (!Wijzig_Settings([aan] { Settings[SettingsLid::Direct_Toepassen] = aan ? QStringLiteral("1") : QStringLiteral("0"); })) {
-        const QSignalBlocker stil(chk_apply);
-        chk_apply->setChecked(!aan);
-    }
+    Bewaar_Vinkje(chk_apply, SettingsLid::Direct_Toepassen);
 }
 
 void DV_bestand::Profiel_Toepassen()

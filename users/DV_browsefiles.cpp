@@ -339,14 +339,8 @@ void DV_browsefiles::Refresh_Profiel()
 void DV_browsefiles::chk_profiel_Click()
 {
     Vang(QStringLiteral("#F3-8"), [this] {
-        const bool aan = chk_profiel->isChecked();
         // A setting that could not be written is not taken.
-        if (!Wijzig_Settings([aan] { Settings[SettingsLid::Toon_Profiel] = aan ? QStringLiteral("1") : QStringLiteral("0"); })) {
-            const QSignalBlocker stil(chk_profiel);
-            chk_profiel->setChecked(!aan);
-            return;
-        }
-        Set_Profielpaneel();
+        if (Bewaar_Vinkje(chk_profiel, SettingsLid::Toon_Profiel)) Set_Profielpaneel();
     });
 }
 
