@@ -242,7 +242,7 @@ void DV_export_html::Vul_Dagenlijst()
                 const Daggegevens_Regels regels = Regels_Van(koppen[static_cast<std::size_t>(i)].gegevens);
                 auto* item = new Dagrij;
                 item->setText(K_Positie, Geheel(static_cast<qint64>(p)));
-                item->setText(K_Pad, Dagpad(naam));
+                item->Zet_Dagpad(K_Pad, naam);
                 item->setText(K_Naam, naam);
                 item->setText(K_Datum, Toon_Datum(regels[Daggegevens::Date]));
                 item->setText(K_Dag, Gedeelde_Tekst(weekdagen, regels[Daggegevens::Weekdag]));
@@ -287,8 +287,20 @@ void DV_export_html::Kies_Alle_Dagen()
     const int rijen = LV_user_files->topLevelItemCount();
     if (rijen == 0) return;
     const QAbstractItemModel* model = LV_user_files->model();
-    LV_user_files->selectionModel()->select(QItemSelection(model->index(0, 0), model->index(rijen - 1, model->columnCount() - 1)),
-                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QItemSelectionModel* keuze = LV_user_files->selectionModel();
+    {
+        // Told of the whole rows, the list would list every cell of them and
+        // mark each cell's row chosen, one cell at a time: tens of thousands
+        // of cells for a mark a row keeps once. So it hears of the first
+        // column of the rows, where every row's mark is set, and the list is
+        // drawn anew whole. Every row is chosen after this, so no row was
+        // left out of the choice.
+        const QSignalBlocker stil(keuze);
+        keuze->select(QItemSelection(model->index(0, 0), model->index(rijen - 1, model->columnCount() - 1)),
+                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    emit keuze->selectionChanged(QItemSelection(model->index(0, 0), model->index(rijen - 1, 0)), QItemSelection());
+    LV_user_files->viewport()->update();
 }
 
 void DV_export_html::Lijst_Naar_Voren() { LV_user_files->raise(); }

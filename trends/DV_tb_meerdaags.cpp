@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 namespace dv {
 
@@ -69,7 +70,7 @@ void Achtergrond(QWidget* w, const QColor& kleur)
 
 namespace meerdaags {
 
-void Tekenvlak::Zet(std::vector<Lijn> lijnen, std::vector<Label> labels)
+void Tekenvlak::Zet(meerdaags::Lijnen lijnen, std::vector<Label> labels)
 {
     lijnen_ = std::move(lijnen);
     labels_ = std::move(labels);
@@ -80,8 +81,13 @@ void Tekenvlak::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Grafiekachtergrond);
+    // A pen for each run of one colour: a series' thousands of steps share one.
+    std::optional<QColor> pen;
     for (const Lijn& l : lijnen_) {
-        p.setPen(QPen(l.kleur, 1));
+        if (l.kleur != pen) {
+            p.setPen(QPen(l.kleur, 1));
+            pen = l.kleur;
+        }
         p.drawLine(QPointF(l.x1 / platform::Twips_Per_Pixel, l.y1 / platform::Twips_Per_Pixel),
                    QPointF(l.x2 / platform::Twips_Per_Pixel, l.y2 / platform::Twips_Per_Pixel));
     }

@@ -41,15 +41,15 @@ namespace meerdaags {
 class Tekenvlak final : public QWidget {
 public:
     using QWidget::QWidget;
-    void Zet(std::vector<Lijn> lijnen, std::vector<Label> labels);
-    const std::vector<Lijn>& Lijnen() const { return lijnen_; }
+    void Zet(meerdaags::Lijnen lijnen, std::vector<Label> labels);
+    const meerdaags::Lijnen& Lijnen() const { return lijnen_; }
     const std::vector<Label>& Labels() const { return labels_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    std::vector<Lijn> lijnen_;
+    meerdaags::Lijnen lijnen_;
     std::vector<Label> labels_;
 };
 } // namespace meerdaags

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -305,6 +306,8 @@ Lezing Lees_Periode(const QString& map, int draden, const std::function<void(Lee
         draden);
     std::vector<std::size_t> gelezen;
     gelezen.reserve(dagen.size());
+    p.lst_files_sorted.reserve(namen.size());
+    p.lst_dates_sorted.reserve(namen.size());
     for (std::size_t i = 0; i < dagen.size(); ++i) {
         if (!dagen[i].reden.isEmpty()) {
             l.overgeslagen.push_back({namen[static_cast<qsizetype>(i)], std::move(dagen[i].reden)});
@@ -422,6 +425,60 @@ QColor Reekskleur(int vakje)
     static const QColor Kleur[8] = {{0, 0, 0},      {0, 80, 200},    {255, 255, 255}, {236, 94, 8},
                                     {215, 31, 1},   {237, 239, 39},  {226, 234, 186}, {65, 234, 6}};
     return Kleur[std::clamp(vakje, 0, 7)];
+}
+
+namespace {
+// The same number, to the bit: a line comes back exactly as it was put in.
+bool Zelfde(double a, double b) { return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b); }
+} // namespace
+
+void Lijnen::push_back(const Lijn& lijn)
+{
+    if (empty() || lijn.kleur != laatste_.kleur) kleuren_.emplace_back(size(), lijn.kleur);
+    if (!empty() && Zelfde(lijn.x1, laatste_.x2) && Zelfde(lijn.y1, laatste_.y2)) {
+        vormen_.push_back(Vervolg);
+        getallen_.insert(getallen_.end(), {lijn.x2, lijn.y2});
+    } else if (!empty() && Zelfde(lijn.x1, lijn.x2) && Zelfde(lijn.y1, laatste_.y1) && Zelfde(lijn.y2, laatste_.y2)) {
+        vormen_.push_back(Staand);
+        getallen_.push_back(lijn.x1);
+    } else {
+        vormen_.push_back(Vrij);
+        getallen_.insert(getallen_.end(), {lijn.x1, lijn.y1, lijn.x2, lijn.y2});
+    }
+    laatste_ = lijn;
+}
+
+void Lijnen::reserve(std::size_t n)
+{
+    vormen_.reserve(n);
+    getallen_.reserve(2 * n);
+}
+
+Lijnen::const_iterator::const_iterator(const Lijnen* lijnen, std::size_t i) : lijnen_(lijnen), i_(i)
+{
+    if (i_ == 0) Lees();
+}
+
+Lijnen::const_iterator& Lijnen::const_iterator::operator++()
+{
+    static constexpr std::array<std::size_t, 3> Getallen{4, 2, 1};
+    getal_ += Getallen[lijnen_->vormen_[i_]];
+    ++i_;
+    Lees();
+    return *this;
+}
+
+void Lijnen::const_iterator::Lees()
+{
+    if (i_ >= lijnen_->size()) return;
+    const double* g = lijnen_->getallen_.data() + getal_;
+    switch (lijnen_->vormen_[i_]) {
+    case Vrij: lijn_ = {g[0], g[1], g[2], g[3], {}}; break;
+    case Vervolg: lijn_ = {lijn_.x2, lijn_.y2, g[0], g[1], {}}; break;
+    case Staand: lijn_ = {g[0], lijn_.y1, g[0], lijn_.y2, {}}; break;
+    }
+    if (kleur_ + 1 < lijnen_->kleuren_.size() && lijnen_->kleuren_[kleur_ + 1].first == i_) ++kleur_;
+    lijn_.kleur = lijnen_->kleuren_[kleur_].second;
 }
 
 Grafiek Teken_Trendgrafiek(const Periode& p, double W, double H, int modus, const std::array<bool, 8>& vakjes,

@@ -17,7 +17,10 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <cstddef>
 #include <iosfwd>
+#include <iterator>
+#include <utility>
 #include <optional>
 #include <vector>
 
@@ -148,13 +151,74 @@ struct Lijn {
     QColor kleur;
     bool operator==(const Lijn&) const = default;
 };
+// The lines of a chart in the order they are drawn. Ten years of days are
+// tens of thousands of lines, nearly all of them a day's step of a series,
+// which begins where the step before it ended, or a time line, which spans
+// the same height as the line before it: such a line keeps only what is new
+// of it, and a run of lines of one colour keeps its colour once. Every line
+// comes back exactly as it was put in, in its order.
+class Lijnen {
+public:
+    class const_iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = Lijn;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const Lijn*;
+        using reference = const Lijn&;
+
+        const Lijn& operator*() const { return lijn_; }
+        const Lijn* operator->() const { return &lijn_; }
+        const_iterator& operator++();
+        const_iterator operator++(int)
+        {
+            const_iterator was = *this;
+            ++*this;
+            return was;
+        }
+        bool operator==(const const_iterator& ander) const { return i_ == ander.i_; }
+
+    private:
+        friend class Lijnen;
+        const_iterator(const Lijnen* lijnen, std::size_t i);
+        void Lees();
+
+        const Lijnen* lijnen_ = nullptr;
+        std::size_t i_ = 0;      // the line
+        std::size_t getal_ = 0;  // its first number in getallen_
+        std::size_t kleur_ = 0;  // its run of one colour in kleuren_
+        Lijn lijn_;
+    };
+
+    void push_back(const Lijn& lijn);
+    // Room for `n` lines, each a step or a time line.
+    void reserve(std::size_t n);
+    std::size_t size() const { return vormen_.size(); }
+    bool empty() const { return vormen_.empty(); }
+    // The last line; only when there is one.
+    const Lijn& back() const { return laatste_; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+private:
+    enum Vorm : quint8 {
+        Vrij,    // both ends: four numbers
+        Vervolg, // from the end of the line before: x2, y2
+        Staand,  // x1 = x2, and the heights of the line before: x
+    };
+    std::vector<quint8> vormen_;
+    std::vector<double> getallen_;
+    std::vector<std::pair<std::size_t, QColor>> kleuren_; // the first line of each run of one colour, and its colour
+    Lijn laatste_;
+};
+
 struct Label {
     double x = 0, y = 0;
     QString tekst;
 };
 struct Grafiek {
-    std::vector<Lijn> grafiek; // on the drawing area: the grid first, then per series time lines and its line
-    std::vector<Lijn> top;     // time lines continued on the strip above
+    Lijnen grafiek; // on the drawing area: the grid first, then per series time lines and its line
+    Lijnen top;     // time lines continued on the strip above
     std::vector<Label> labels; // percent labels beside the area
     bool getekend = false;     // false: the chart keeps its previous drawing
 };

@@ -406,7 +406,7 @@ void DV_browsefiles::Refresh_Files()
             const Dagregel& r = regels[i];
             auto* rij = new Dagrij;
             rij->setText(Volgnummer, QString::number(i));
-            rij->setText(Pad, Dagpad(*r.naam));
+            rij->Zet_Dagpad(Pad, *r.naam);
             rij->setText(Naam, *r.naam);
             for (int k : {Datum, Gewicht, BMI, Voedingsstof}) rij->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
             const Daggegevens_Regels regels = Regels_Van(r.kop->gegevens);

@@ -15,6 +15,15 @@ Daglijst::Daglijst(QWidget* ouder) : Keuzelijst(ouder)
 
 namespace {
 bool Is_Tekst(int rol) { return rol == Qt::DisplayRole || rol == Qt::EditRole; }
+
+QString Pad_Van(const QString& map, const QString& naam)
+{
+    QString pad;
+    pad.reserve(map.size() + naam.size());
+    pad += map;
+    pad += naam;
+    return pad;
+}
 } // namespace
 
 QVariant Dagrij::data(int kolom, int rol) const
@@ -22,6 +31,7 @@ QVariant Dagrij::data(int kolom, int rol) const
     if (kolom >= 0 && kolom < Kolommen) {
         const auto k = static_cast<std::size_t>(kolom);
         const auto bit = static_cast<quint16>(1u << k);
+        if (Is_Tekst(rol) && (met_pad_ & bit)) return Pad_Van(map_, teksten_[k]);
         if (Is_Tekst(rol) && (met_tekst_ & bit)) return teksten_[k];
         if (rol == Qt::TextAlignmentRole && (met_uitlijning_ & bit))
             return QVariant::fromValue(Qt::Alignment(uitlijning_[k]));
@@ -36,6 +46,7 @@ void Dagrij::setData(int kolom, int rol, const QVariant& waarde)
         const auto bit = static_cast<quint16>(1u << k);
         const bool eigen = !treeWidget(); // not yet in a list: nobody to tell
         if (Is_Tekst(rol)) {
+            met_pad_ &= static_cast<quint16>(~bit);
             if (eigen && waarde.metaType() == QMetaType::fromType<QString>()) {
                 teksten_[k] = waarde.toString();
                 met_tekst_ |= bit;
@@ -55,13 +66,21 @@ void Dagrij::setData(int kolom, int rol, const QVariant& waarde)
     QTreeWidgetItem::setData(kolom, rol, waarde);
 }
 
-QString Dagpad(const QString& naam)
+void Dagrij::Zet_Dagpad(int kolom, const QString& naam)
 {
-    QString pad;
-    pad.reserve(Dag_Map.size() + naam.size());
-    pad += Dag_Map;
-    pad += naam;
-    return pad;
+    if (treeWidget() || kolom < 0 || kolom >= Kolommen) {
+        setText(kolom, Dagpad(naam));
+        return;
+    }
+    const auto k = static_cast<std::size_t>(kolom);
+    const auto bit = static_cast<quint16>(1u << k);
+    teksten_[k] = naam;
+    met_tekst_ |= bit;
+    // One column holds a path.
+    met_pad_ = bit;
+    map_ = Dag_Map;
 }
+
+QString Dagpad(const QString& naam) { return Pad_Van(Dag_Map, naam); }
 
 } // namespace dv

@@ -46,16 +46,24 @@ public:
     QVariant data(int kolom, int rol) const override;
     void setData(int kolom, int rol, const QVariant& waarde) override;
 
+    // Before the row joins a list: the text of column `kolom` is the path of
+    // the day file `naam` of the current day folder (Dagpad), made when it is
+    // asked for. The rows share the folder's text and the name's: a path of
+    // each of thousands of days would be most of a row.
+    void Zet_Dagpad(int kolom, const QString& naam);
+
 private:
     std::array<QString, Kolommen> teksten_;
+    QString map_;                // the folder of the column with a path
     std::array<quint16, Kolommen> uitlijning_{};
     quint16 met_tekst_ = 0;      // the columns whose text is in teksten_
     quint16 met_uitlijning_ = 0; // the columns whose alignment is in uitlijning_
+    quint16 met_pad_ = 0;        // the column whose text is map_ and the name in teksten_
 };
 
 // The path of the day file `naam` of the current day folder (`Dag_Map` and
-// the name) for a row's hidden column, in a text of just its size: joined
-// with "+" its room would be rounded up to the next power of two.
+// the name), in a text of just its size: joined with "+" its room would be
+// rounded up to the next power of two.
 QString Dagpad(const QString& naam);
 
 } // namespace dv

@@ -572,6 +572,9 @@ TEST_F(Exportdialoog, AClickAfterSelectAllStartsAnOwnSelection)
     Open([] {
         Klik("opt_seletie(0)");
         EXPECT_EQ(Gekozen(), 2);
+        // Every row chosen whole, in the selection and in the rows' own marks.
+        EXPECT_EQ(Lijst()->selectionModel()->selectedRows().size(), 2);
+        EXPECT_EQ(test::Gekozen_Rijen(Lijst()), (QList<int>{0, 1}));
         // The click checks the own selection, which clears every row, the
         // clicked one too.
         Klik_Rij(1);

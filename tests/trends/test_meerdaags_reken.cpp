@@ -19,7 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <limits>
 #include <random>
+#include <utility>
 
 namespace dv::meerdaags {
 namespace {
@@ -325,6 +328,37 @@ std::vector<double> Tijdlijnen(const Grafiek& g)
     return x;
 }
 
+// The chart keeps its lines close; each comes back as it was put in, also
+// where one looks like the line before it but for a bit (a zero of the other
+// sign, a NaN), and a colour that comes back after another.
+TEST(Trendgrafiek, TheLinesComeBackAsTheyWerePutIn)
+{
+    const QColor rood(255, 0, 0), blauw(0, 0, 255);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<Lijn> in{
+        {0, 0, 10, 5, rood},      {10, 5, 20, 7, rood},    {20, 7, 30, 1, blauw}, // steps, a new colour
+        {30, 0, 30, 100, blauw},  {40, 0, 40, 100, blauw}, {50, 0, 50, 100, rood}, // time lines
+        {50, -0.0, 60, 1, rood},  {60, 1, 60, 2, rood},    {70, 1, 70, 2, rood},  // -0 after 0; a short upright
+        {70, 2, nan, 3, blauw},   {nan, 3, 80, 4, blauw},  {80, 3, 80, 4, rood},
+    };
+    Lijnen lijnen;
+    for (const Lijn& l : in) lijnen.push_back(l);
+    ASSERT_EQ(lijnen.size(), in.size());
+    std::size_t i = 0;
+    for (const Lijn& uit : lijnen) {
+        const Lijn& verwacht = in[i];
+        for (const auto& [a, b] : {std::pair{uit.x1, verwacht.x1}, {uit.y1, verwacht.y1}, {uit.x2, verwacht.x2},
+                                   {uit.y2, verwacht.y2}})
+            EXPECT_EQ(std::bit_cast<quint64>(a), std::bit_cast<quint64>(b)) << "line " << i;
+        EXPECT_EQ(uit.kleur, verwacht.kleur) << "line " << i;
+        ++i;
+    }
+    EXPECT_EQ(i, in.size());
+    EXPECT_EQ(lijnen.back(), in.back());
+    EXPECT_TRUE(Lijnen().empty());
+    EXPECT_EQ(Lijnen().begin(), Lijnen().end());
+}
+
 TEST(Trendgrafiek, GridLabelsAndTimeLinesPerFile)
 {
     const Periode p = Met_Reeksen({"070101", "070102", "070103", "070104", "070110"}, Vol(5));
@@ -335,7 +369,7 @@ TEST(Trendgrafiek, GridLabelsAndTimeLinesPerFile)
     EXPECT_EQ(g.labels[0].tekst, "90%");
     EXPECT_EQ(g.labels[8].tekst, "10%");
     EXPECT_DOUBLE_EQ(g.labels[0].y, 100);
-    EXPECT_EQ(g.grafiek[9], (Lijn{0, 2000, 4000, 2000, Rasterkleur}));
+    EXPECT_EQ(*std::next(g.grafiek.begin(), 9), (Lijn{0, 2000, 4000, 2000, Rasterkleur}));
     // Each ticked series draws the four time lines again.
     EXPECT_EQ(Tijdlijnen(g), (std::vector<double>{1000, 2000, 3000, 4000, 1000, 2000, 3000, 4000, 1000, 2000, 3000, 4000}));
     // The largest value touches the top, the white body-weight line is last.

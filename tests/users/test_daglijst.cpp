@@ -68,11 +68,34 @@ TEST(Dagrij, AChangeInAListReachesTheList)
     EXPECT_EQ(cel.data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft));
 }
 
+// A row's path column gives the folder and the name, also in a list, from
+// the folder it was given in (a later day folder does not move it); a text
+// set over it holds, and a path given in a list reaches the list.
 TEST(Dagrij, ThePathOfADayIsTheFolderAndTheName)
 {
     const QString map = Dag_Map;
-    Dag_Map = QStringLiteral("/home/anna/Dorvane Food/My Users/Anna/");
-    EXPECT_EQ(Dagpad(QStringLiteral("2007031208001.dvf")), u"/home/anna/Dorvane Food/My Users/Anna/2007031208001.dvf");
+    const QString anna = QStringLiteral("/home/anna/Dorvane Food/My Users/Anna/");
+    Dag_Map = anna;
+    const QString naam = QStringLiteral("2007031208001.dvf");
+    EXPECT_EQ(Dagpad(naam), anna + naam);
+
+    QTreeWidget lijst;
+    lijst.setColumnCount(3);
+    auto* dag = new Dagrij;
+    dag->Zet_Dagpad(1, naam);
+    dag->setText(2, naam);
+    EXPECT_EQ(dag->text(1), anna + naam);
+    lijst.addTopLevelItem(dag);
+    Dag_Map = QStringLiteral("/home/ben/");
+    EXPECT_EQ(lijst.model()->index(0, 1).data().toString(), anna + naam);
+    EXPECT_EQ(dag->text(2), naam);
+
+    QSignalSpy gewijzigd(lijst.model(), &QAbstractItemModel::dataChanged);
+    dag->Zet_Dagpad(1, naam);
+    EXPECT_EQ(gewijzigd.count(), 1);
+    EXPECT_EQ(dag->text(1), QStringLiteral("/home/ben/") + naam);
+    dag->setText(1, QStringLiteral("elders"));
+    EXPECT_EQ(lijst.model()->index(0, 1).data().toString(), u"elders");
     Dag_Map = map;
 }
 
