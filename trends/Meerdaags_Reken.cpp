@@ -77,24 +77,23 @@ private:
 };
 
 // What the period takes of one day file, read on a worker thread.
-// Its totals go straight to the day's row of the period's series (in the
-// order of the files; the rows are put in date order afterwards, in place):
-// every page of memory a reading touches costs time, and the series are
-// made anyway.
+// The numbers of its totals go straight to the day's row of the period's
+// numbers (in the order of the files; the rows are put in date order
+// afterwards, in place): every page of memory a reading touches costs time,
+// and the numbers are made anyway. The texts of its totals stay one text,
+// whose pieces join the series once the days stand in date order.
 struct Dag {
     QString reden; // why the day is left out (Dagweigering); "" for a day of the period
     QString sleutel;
+    QString totalen;                  // its totals up to the last piece a series takes, "," read as "."
     double sleutelwaarde = 0;         // the key as Orden reads it
     Soorten* soorten = nullptr;       // the table of the thread that read the day
     std::vector<quint32> maaltijden;  // its meal entries in order, by their numbers in that table
 };
 
-// Where a day's totals go: the text of total k and its number as
-// Bereken_Coordinaten reads it.
-struct Totaalplekken {
-    std::array<QString*, 9> tekst;
-    std::array<double*, 9> getal;
-};
+// Where the numbers of a day's totals go: total k as Bereken_Coordinaten
+// reads it.
+using Totaalplekken = std::array<double*, 9>;
 
 // Puts the rows of `rijen` in the order `van` gives (row d becomes the old
 // row van[d]; `van` holds every row once), in place.
@@ -129,6 +128,7 @@ QString Decodeer_Met_Punt(QByteArrayView stuk)
 // The bytes of a member split as Velden and Lijst_Splitsen split the decoded
 // text (Per_Stuk): both terminators are single bytes in Windows-1252.
 const char Veld_Byte = static_cast<char>(0xBD);
+const char16_t Veld_Teken = u'\u00BD';
 const char Item_Byte = static_cast<char>(0xBE);
 
 Dag Lees_Dag(const QString& pad, Leesronde& ronde, const Totaalplekken& totalen)
@@ -157,11 +157,19 @@ Dag Lees_Dag(const QString& pad, Leesronde& ronde, const Totaalplekken& totalen)
     if (!dag.reden.isEmpty()) return dag;
     dag.sleutel = Datum_Sleutel(datum.replace(u',', u'.'));
     dag.sleutelwaarde = Lees_Getal(dag.sleutel);
+    // Every byte is a character of its own: the pieces of the decoded text
+    // are those of the bytes.
     std::size_t veld = 0;
+    qsizetype einde = 0;
     Per_Stuk(leden[Trenddata], Veld_Byte, [&](QByteArrayView stuk) {
-        *totalen.tekst[veld] = Decodeer_Met_Punt(stuk);
-        *totalen.getal[veld] = Lees_Getal(*totalen.tekst[veld]);
-        return ++veld < totalen.tekst.size();
+        einde = stuk.end() - leden[Trenddata].begin() + 1;
+        return ++veld < totalen.size();
+    });
+    dag.totalen = Decodeer_Met_Punt(leden[Trenddata].first(einde));
+    veld = 0;
+    Per_Stuk(QStringView(dag.totalen), Veld_Teken, [&](QStringView stuk) {
+        *totalen[veld] = Lees_Getal(stuk);
+        return ++veld < totalen.size();
     });
     // The entries as written: each meal's pieces before a "¾" (a text after
     // the last one is no entry).
@@ -186,7 +194,7 @@ Dag Lees_Dag(const QString& pad, Leesronde& ronde, const Totaalplekken& totalen)
 void Coordinaten(Periode& p, const std::array<std::vector<double>, 9>& getallen)
 {
     for (std::size_t k = 0; k < 9; ++k) {
-        const QStringList& reeks = p.L_data_1[k];
+        const Tekstreeks& reeks = p.L_data_1[k];
         const std::vector<double>& getal = getallen[k];
         std::vector<double>& uit = p.L_data_2[k];
         uit.clear();
@@ -251,6 +259,48 @@ void PrintTo(const Maaltijdregels& regels, std::ostream* uit)
     *uit << '}';
 }
 
+Tekstreeks::Tekstreeks(const QStringList& teksten)
+{
+    qsizetype tekens = 0;
+    for (const QString& t : teksten) tekens += t.size();
+    reserve(teksten.size(), tekens);
+    for (const QString& t : teksten) append(t);
+}
+
+QStringView Tekstreeks::operator[](qsizetype i) const
+{
+    const auto n = static_cast<std::size_t>(i);
+    const qsizetype begin = n == 0 ? 0 : einden_[n - 1];
+    return QStringView(tekens_).sliced(begin, einden_[n] - begin);
+}
+
+void Tekstreeks::reserve(qsizetype teksten, qsizetype tekens)
+{
+    einden_.reserve(einden_.size() + static_cast<std::size_t>(teksten));
+    tekens_.reserve(tekens_.size() + tekens);
+}
+
+void Tekstreeks::append(QStringView tekst)
+{
+    tekens_.append(tekst);
+    einden_.push_back(static_cast<quint32>(tekens_.size()));
+}
+
+QStringList Tekstreeks::Teksten() const
+{
+    QStringList teksten;
+    teksten.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i) teksten.append((*this)[i].toString());
+    return teksten;
+}
+
+void PrintTo(const Tekstreeks& reeks, std::ostream* uit)
+{
+    *uit << '{';
+    for (qsizetype i = 0; i < reeks.size(); ++i) *uit << (i ? ", \"" : "\"") << reeks[i].toString().toStdString() << '"';
+    *uit << '}';
+}
+
 void Orden(QStringList& sleutels, QStringList& bestanden)
 {
     const std::vector<qsizetype> rij = Volgorde(sleutels);
@@ -286,38 +336,26 @@ Lezing Lees_Periode(const QString& map, int draden, const std::function<void(Lee
     // own row of the series; the days keep the rest until they are ordered.
     std::vector<Dag> dagen(static_cast<std::size_t>(namen.size()));
     std::array<std::vector<double>, 9> getallen;
-    std::array<QString*, 9> reeksen{};
-    for (std::size_t k = 0; k < 9; ++k) {
-        p.L_data_1[k].resize(namen.size());
-        reeksen[k] = p.L_data_1[k].data();
-        getallen[k].resize(dagen.size());
-    }
+    for (std::size_t k = 0; k < 9; ++k) getallen[k].resize(dagen.size());
     Leesronde ronde;
     Per_Item_Parallel(
         dagen.size(),
         [&](std::size_t i) {
             Totaalplekken plekken;
-            for (std::size_t k = 0; k < 9; ++k) {
-                plekken.tekst[k] = reeksen[k] + i;
-                plekken.getal[k] = getallen[k].data() + i;
-            }
+            for (std::size_t k = 0; k < 9; ++k) plekken[k] = getallen[k].data() + i;
             dagen[i] = Lees_Dag(voor + namen[static_cast<qsizetype>(i)], ronde, plekken);
         },
         draden);
     std::vector<std::size_t> gelezen;
     gelezen.reserve(dagen.size());
-    p.lst_files_sorted.reserve(namen.size());
-    p.lst_dates_sorted.reserve(namen.size());
     for (std::size_t i = 0; i < dagen.size(); ++i) {
         if (!dagen[i].reden.isEmpty()) {
             l.overgeslagen.push_back({namen[static_cast<qsizetype>(i)], std::move(dagen[i].reden)});
             continue;
         }
         gelezen.push_back(i);
-        p.lst_files_sorted.append(namen[static_cast<qsizetype>(i)]);
-        p.lst_dates_sorted.append(dagen[i].sleutel);
     }
-    if (p.lst_files_sorted.size() < 2) {
+    if (gelezen.size() < 2) {
         l.uitkomst = Leesuitkomst::TeWeinig;
         l.periode = Periode{};
         return l;
@@ -327,11 +365,11 @@ Lezing Lees_Periode(const QString& map, int draden, const std::function<void(Lee
     sleutelwaarden.reserve(gelezen.size());
     for (std::size_t i : gelezen) sleutelwaarden.push_back(dagen[i].sleutelwaarde);
     const std::vector<qsizetype> rij = Uitwisselvolgorde(sleutelwaarden);
-    QStringList sleutels, bestanden;
-    sleutels.reserve(p.lst_dates_sorted.size());
-    bestanden.reserve(p.lst_files_sorted.size());
-    // The rows of the series go into date order in place, those of the
-    // damaged days last, which are then cut off; no text is copied.
+    // The keys and names go into date order as they are taken over.
+    p.lst_dates_sorted.reserve(static_cast<qsizetype>(rij.size()));
+    p.lst_files_sorted.reserve(static_cast<qsizetype>(rij.size()));
+    // The rows of the numbers go into date order in place, those of the
+    // damaged days last, which are then cut off.
     meld(Leesstap::Bestanden);
     std::vector<std::size_t> van;
     van.reserve(dagen.size());
@@ -341,10 +379,31 @@ Lezing Lees_Periode(const QString& map, int draden, const std::function<void(Lee
         else van.push_back(i);
     }
     for (std::size_t k = 0; k < 9; ++k) {
-        Zet_In_Volgorde(p.L_data_1[k].data(), van);
-        p.L_data_1[k].resize(static_cast<qsizetype>(rij.size()));
         Zet_In_Volgorde(getallen[k].data(), van);
         getallen[k].resize(rij.size());
+    }
+    // The texts of the totals, each series made in its room at once; a
+    // missing piece is the empty text.
+    {
+        std::array<qsizetype, 9> tekens{};
+        for (const std::size_t i : gelezen) {
+            std::size_t k = 0;
+            Per_Stuk(QStringView(dagen[i].totalen), Veld_Teken, [&](QStringView stuk) {
+                tekens[k] += stuk.size();
+                return ++k < tekens.size();
+            });
+        }
+        for (std::size_t k = 0; k < 9; ++k) p.L_data_1[k].reserve(static_cast<qsizetype>(rij.size()), tekens[k]);
+        for (const qsizetype r : rij) {
+            Dag& dag = dagen[gelezen[static_cast<std::size_t>(r)]];
+            std::size_t k = 0;
+            Per_Stuk(QStringView(dag.totalen), Veld_Teken, [&](QStringView stuk) {
+                p.L_data_1[k].append(stuk);
+                return ++k < p.L_data_1.size();
+            });
+            for (; k < p.L_data_1.size(); ++k) p.L_data_1[k].append({});
+            dag.totalen = QString();
+        }
     }
     // The kinds of entry of each thread's table become the period's the
     // first time a day in date order holds them.
@@ -356,10 +415,10 @@ Lezing Lees_Periode(const QString& map, int draden, const std::function<void(Lee
     for (const std::size_t i : gelezen) entries += static_cast<qsizetype>(dagen[i].maaltijden.size());
     p.lst_totaal.Reserveer(entries);
     for (qsizetype d = 0; d < static_cast<qsizetype>(rij.size()); ++d) {
-        const qsizetype r = rij[static_cast<std::size_t>(d)];
-        sleutels.append(p.lst_dates_sorted[r]);
-        bestanden.append(p.lst_files_sorted[r]);
-        Dag& dag = dagen[gelezen[static_cast<std::size_t>(r)]];
+        const std::size_t i = gelezen[static_cast<std::size_t>(rij[static_cast<std::size_t>(d)])];
+        Dag& dag = dagen[i];
+        p.lst_dates_sorted.append(std::move(dag.sleutel));
+        p.lst_files_sorted.append(namen[static_cast<qsizetype>(i)]);
         if (dag.soorten) {
             std::vector<quint32>& nummer = nummers[dag.soorten];
             nummer.resize(dag.soorten->teksten.size(), Nieuw);
@@ -370,8 +429,6 @@ Lezing Lees_Periode(const QString& map, int draden, const std::function<void(Lee
             dag.maaltijden = {};
         }
     }
-    p.lst_dates_sorted = std::move(sleutels);
-    p.lst_files_sorted = std::move(bestanden);
     meld(Leesstap::Percentages);
     Coordinaten(p, getallen);
     p.getallen = std::move(getallen);
@@ -383,7 +440,7 @@ void Bereken_Coordinaten(Periode& p)
 {
     std::array<std::vector<double>, 9> getallen;
     for (std::size_t k = 0; k < 9; ++k)
-        for (const QString& t : std::as_const(p.L_data_1[k])) getallen[k].push_back(Lees_Getal(t));
+        for (qsizetype i = 0; i < p.L_data_1[k].size(); ++i) getallen[k].push_back(Lees_Getal(p.L_data_1[k][i]));
     Coordinaten(p, getallen);
     p.getallen = std::move(getallen);
 }
@@ -399,10 +456,10 @@ std::optional<Voedingsvector> Gemiddelden(const Periode& p)
     std::array<double, 7> som{};
     for (qsizetype i = 0; i < n; ++i)
         for (std::size_t r = 0; r < 7; ++r) {
-            const QStringList& reeks = p.L_data_1[Reeks[r]];
+            const Tekstreeks& reeks = p.L_data_1[Reeks[r]];
             const std::vector<double>& getal = p.getallen[Reeks[r]];
             if (i >= reeks.size()) continue; // an empty text: adds nothing
-            const QString& t = reeks[i];
+            const QStringView t = reeks[i];
             // Only a text after "0" in the order of texts adds: none that is
             // empty, "0", or begins with a character before "0".
             if (t.isEmpty() || t.front() < u'0' || t == u"0") continue;

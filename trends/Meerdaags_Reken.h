@@ -80,6 +80,37 @@ private:
 // Shown by the tests when a comparison fails.
 void PrintTo(const Maaltijdregels& regels, std::ostream* uit);
 
+// A series of texts, one a day. Ten years of days are tens of thousands of
+// short texts (a day's totals): the series keeps their characters in one
+// run, where as texts of their own each would take a block of memory.
+class Tekstreeks {
+public:
+    Tekstreeks() = default;
+    // The series of `teksten`, in their order.
+    Tekstreeks(const QStringList& teksten); // NOLINT: a list of texts is such a series
+
+    qsizetype size() const { return static_cast<qsizetype>(einden_.size()); }
+    bool isEmpty() const { return einden_.empty(); }
+    // Text i; only for i below size().
+    QStringView operator[](qsizetype i) const;
+    // Room for `teksten` more texts of `tekens` characters in all.
+    void reserve(qsizetype teksten, qsizetype tekens);
+    void append(QStringView tekst);
+    QStringList Teksten() const;
+
+    friend bool operator==(const Tekstreeks& a, const Tekstreeks& b)
+    {
+        return a.einden_ == b.einden_ && a.tekens_ == b.tekens_;
+    }
+    friend bool operator==(const Tekstreeks& a, const QStringList& b) { return a == Tekstreeks(b); }
+
+private:
+    QString tekens_;              // the texts one after the other
+    std::vector<quint32> einden_; // where each text ends in tekens_
+};
+// Shown by the tests when a comparison fails.
+void PrintTo(const Tekstreeks& reeks, std::ostream* uit);
+
 // Every saved day of one user, oldest first. Row i of every list belongs to
 // the same day.
 struct Periode {
@@ -87,7 +118,7 @@ struct Periode {
     QStringList lst_files_sorted; // file names
     // Series k = item k of the day totals ("," read as "."), one row per day;
     // a missing item is the empty text.
-    std::array<QStringList, 9> L_data_1;
+    std::array<Tekstreeks, 9> L_data_1;
     // The numbers of L_data_1 as Lees_Getal reads them, row for row, kept by
     // Lees_Periode and Bereken_Coordinaten so that no view reads the texts
     // again; whoever changes L_data_1 computes them anew (or empties them).

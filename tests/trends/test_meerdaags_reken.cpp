@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <limits>
 #include <random>
@@ -113,7 +114,7 @@ TEST_F(Periodetest, DaysComeOldestFirstAndDamagedOrEmptyFilesAreLeftOut)
                                                   {"h.dvf", "Type mismatch"}}));
     // Every series has a row per day, with "," read as "."; the empty day's
     // rows are empty, never the previous file's.
-    for (const QStringList& reeks : p.L_data_1) EXPECT_EQ(reeks.size(), 3);
+    for (const Tekstreeks& reeks : p.L_data_1) EXPECT_EQ(reeks.size(), 3);
     EXPECT_EQ(p.L_data_1[1], QStringList({"1000.5", "", "3000"}));
     EXPECT_EQ(p.L_data_1[8], QStringList({"79.5", "", "80"}));
     // The empty day ends every series in the coordinates.
@@ -246,8 +247,8 @@ TEST_F(Periodetest, EveryThreadCountReadsTheSamePeriod)
         }
         // Every row holds its own file's day.
         const QString nr = QString::number(p.lst_files_sorted[r].left(2).toInt());
-        EXPECT_EQ(p.L_data_1[0][r], nr);
-        EXPECT_EQ(p.L_data_1[1][r], nr + ".5");
+        EXPECT_EQ(p.L_data_1[0][r].toString(), nr);
+        EXPECT_EQ(p.L_data_1[1][r].toString(), nr + ".5");
         totaal << Regel("ochtend " + nr, "st", "1") << Regel("avond " + nr, "st", "2");
     }
     // The numbers kept with the period stand row for row with their texts.
@@ -298,7 +299,7 @@ Periode Met_Reeksen(const QStringList& sleutels, const std::array<QStringList, 9
 {
     Periode p;
     p.lst_dates_sorted = sleutels;
-    p.L_data_1 = data;
+    std::copy(data.begin(), data.end(), p.L_data_1.begin());
     Bereken_Coordinaten(p);
     return p;
 }
@@ -427,7 +428,7 @@ TEST(Gemiddelden, OnlyPositiveValuesAddButEveryDayCounts)
     d[7] = {"2", "0", "0", "0"};
     Periode p;
     p.lst_dates_sorted = {"1", "2", "3", "4"};
-    p.L_data_1 = d;
+    std::copy(d.begin(), d.end(), p.L_data_1.begin());
     const auto g = Gemiddelden(p);
     ASSERT_TRUE(g);
     EXPECT_FLOAT_EQ((*g)[0], 0.125f);
