@@ -333,7 +333,7 @@ Lezing Lees_Periode(const QString& map, int draden, const std::function<void(Lee
     Periode& p = l.periode;
 
     // Each file is read once, on a few threads, into its own slot and its
-    // own row of the series; the days keep the rest until they are ordered.
+    // own row of the numbers; the days keep the rest until they are ordered.
     std::vector<Dag> dagen(static_cast<std::size_t>(namen.size()));
     std::array<std::vector<double>, 9> getallen;
     for (std::size_t k = 0; k < 9; ++k) getallen[k].resize(dagen.size());
