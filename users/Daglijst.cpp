@@ -74,9 +74,12 @@ void Dagrij::Zet_Dagpad(int kolom, const QString& naam)
     }
     const auto k = static_cast<std::size_t>(kolom);
     const auto bit = static_cast<quint16>(1u << k);
+    // One column keeps its path this way: a path another column kept so is
+    // made now, from its own folder.
+    for (std::size_t ander = 0; ander < teksten_.size(); ++ander)
+        if (ander != k && (met_pad_ & (1u << ander))) teksten_[ander] = Pad_Van(map_, teksten_[ander]);
     teksten_[k] = naam;
     met_tekst_ |= bit;
-    // One column holds a path.
     met_pad_ = bit;
     map_ = Dag_Map;
 }

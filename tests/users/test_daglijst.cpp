@@ -82,7 +82,9 @@ TEST(Dagrij, ThePathOfADayIsTheFolderAndTheName)
     QTreeWidget lijst;
     lijst.setColumnCount(3);
     auto* dag = new Dagrij;
+    dag->Zet_Dagpad(2, naam);
     dag->Zet_Dagpad(1, naam);
+    EXPECT_EQ(dag->text(2), anna + naam);
     dag->setText(2, naam);
     EXPECT_EQ(dag->text(1), anna + naam);
     lijst.addTopLevelItem(dag);
