@@ -286,14 +286,6 @@ void Tekstreeks::append(QStringView tekst)
     einden_.push_back(static_cast<quint32>(tekens_.size()));
 }
 
-QStringList Tekstreeks::Teksten() const
-{
-    QStringList teksten;
-    teksten.reserve(size());
-    for (qsizetype i = 0; i < size(); ++i) teksten.append((*this)[i].toString());
-    return teksten;
-}
-
 void PrintTo(const Tekstreeks& reeks, std::ostream* uit)
 {
     *uit << '{';

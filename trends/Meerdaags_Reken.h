@@ -96,7 +96,6 @@ public:
     // Room for `teksten` more texts of `tekens` characters in all.
     void reserve(qsizetype teksten, qsizetype tekens);
     void append(QStringView tekst);
-    QStringList Teksten() const;
 
     friend bool operator==(const Tekstreeks& a, const Tekstreeks& b)
     {
