@@ -2,6 +2,7 @@
 
 #include "Fout.h"
 #include "platform/SpecialeMappen.h"
+#include "platform/Systeem.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +32,7 @@ bool Maak_Map(const QString& pad)
     bool gelukt = false;
     Vang(QStringLiteral("#FF8-1"), [&] {
         if (pad.isEmpty()) return;
-        gelukt = QDir().mkpath(pad) && QFileInfo(pad).isDir();
+        gelukt = platform::Maak_Map(pad);
     });
     return gelukt;
 }

@@ -193,7 +193,14 @@ Bestandsschrijver::Bestandsschrijver(const QString& pad) : pad_(pad), bestand_(s
     // disk or a file size limit shows. A buffered QSaveFile writes small
     // files only inside commit(), which renames over the old file even when
     // that last write failed.
+    if (const int fout = platform::Storing(platform::Bestandsaanroep::Openen, pad_))
+        Mislukt(platform::Systeemfout(fout));
     if (!bestand_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) Mislukt(bestand_->errorString());
+}
+
+void Bestandsschrijver::Storing(platform::Bestandsaanroep soort)
+{
+    if (const int fout = platform::Storing(soort, pad_)) Mislukt(platform::Systeemfout(fout));
 }
 
 // Not committed: QSaveFile's destructor removes the temporary file.
@@ -216,6 +223,7 @@ void Bestandsschrijver::Schrijf(QByteArrayView bytes)
     // failure (no space, file too large) is the one reported.
     qint64 geschreven = 0;
     while (geschreven < bytes.size()) {
+        Storing(platform::Bestandsaanroep::Schrijven);
         const qint64 stuk = bestand_->write(bytes.data() + geschreven, bytes.size() - geschreven);
         if (stuk <= 0) Mislukt(QStringLiteral("Disk full"));
         geschreven += stuk;
@@ -226,12 +234,15 @@ void Bestandsschrijver::Schrijf(QByteArrayView bytes)
 void Bestandsschrijver::Vastleggen()
 {
     if (!bestand_) throw Fout(fout_.isEmpty() ? QStringLiteral("File already closed") : fout_);
+    Storing(platform::Bestandsaanroep::Legen);
     if (!bestand_->flush()) Mislukt(QStringLiteral("Disk full"));
     // A file system that allocates late reports a full disk only here;
     // commit() syncs too but ignores the answer.
+    Storing(platform::Bestandsaanroep::Synchroniseren);
     if (::fdatasync(bestand_->handle()) != 0 && errno != EINVAL && errno != EROFS)
         Mislukt(QString::fromLocal8Bit(std::strerror(errno)));
     if (bestand_->size() != geschreven_) Mislukt(QStringLiteral("Disk full"));
+    Storing(platform::Bestandsaanroep::Hernoemen);
     const bool vastgelegd = bestand_->commit();
     const QString reden = bestand_->errorString();
     bestand_.reset();

@@ -13,6 +13,10 @@
 
 class QSaveFile;
 
+namespace dv::platform {
+enum class Bestandsaanroep;
+}
+
 namespace dv {
 
 enum class LeesStatus {
@@ -84,6 +88,8 @@ public:
 
 private:
     [[noreturn]] void Mislukt(const QString& reden);
+    // Fails as the system would when the platform's fault seam fails the call.
+    void Storing(platform::Bestandsaanroep soort);
 
     QString pad_;
     std::unique_ptr<QSaveFile> bestand_; // empty once committed or failed

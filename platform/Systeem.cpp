@@ -4,10 +4,14 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QLocale>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -43,6 +47,7 @@ Systeem machine()
         ::fsync(fd);
         ::close(fd);
     };
+    s.storing = [](Bestandsaanroep, const QString&) { return 0; };
     return s;
 }
 
@@ -56,6 +61,31 @@ Systeem& instantie()
 Systeem& systeem() { return instantie(); }
 
 void herstelSysteem() { instantie() = machine(); }
+
+QString Systeemfout(int fout) { return QString::fromLocal8Bit(std::strerror(fout)); }
+
+bool Verwijder_Bestand(const QString& pad, QString* reden)
+{
+    const QByteArray naam = QFile::encodeName(pad);
+    int fout = Storing(Bestandsaanroep::Verwijderen, pad);
+    if (fout == 0 && ::unlink(naam.constData()) != 0 && errno != ENOENT) fout = errno;
+    if (fout == 0) return true;
+    if (reden) *reden = Systeemfout(fout);
+    return false;
+}
+
+bool Maak_Map(const QString& pad, QString* reden)
+{
+    if (QFileInfo(pad).isDir()) return true;
+    int fout = Storing(Bestandsaanroep::MapMaken, pad);
+    if (fout == 0) {
+        errno = 0;
+        if (!(QDir().mkpath(pad) && QFileInfo(pad).isDir())) fout = errno != 0 ? errno : EACCES;
+    }
+    if (fout == 0) return true;
+    if (reden) *reden = Systeemfout(fout);
+    return false;
+}
 
 void Bestandsgrens_Als_Fout() { std::signal(SIGXFSZ, SIG_IGN); }
 

@@ -12,6 +12,18 @@
 
 namespace dv::platform {
 
+// The calls that change a file or a folder on the disk, as `storing` below
+// is asked about them.
+enum class Bestandsaanroep {
+    Openen,         // a new file made (the writer's temporary file)
+    Schrijven,      // bytes written
+    Legen,          // the write buffer handed to the system (flush)
+    Synchroniseren, // a file's bytes written to the disk (fsync)
+    Hernoemen,      // a file renamed over another
+    Verwijderen,    // a file removed
+    MapMaken,       // a folder made
+};
+
 struct Systeem {
     // The decimal separator of the user's locale (one character).
     std::function<QString()> decimaalTeken;
@@ -42,6 +54,11 @@ struct Systeem {
     // folder), so that a file renamed or made in it is still there after a
     // power loss.
     std::function<void(const QString& map)> mapVastleggen;
+    // Asked before every call that changes a file or folder (the writer's
+    // and `Verwijder_Bestand`'s, `Maak_Map`'s): 0 lets the call go on, an
+    // errno value makes it fail with that error, as the system would have.
+    // The machine's own answer is always 0; tests fail chosen calls.
+    std::function<int(Bestandsaanroep soort, const QString& pad)> storing;
 };
 
 // The functions in use; tests assign members directly.
@@ -53,6 +70,22 @@ void herstelSysteem();
 // Makes a rename or a new file in the folder `map` last: every writer calls
 // it after its rename.
 inline void Map_Vastleggen(const QString& map) { systeem().mapVastleggen(map); }
+
+// The reason the system gives for the errno value `fout`.
+QString Systeemfout(int fout);
+
+// Asks `storing` about a call; the errno value it fails with, or 0.
+inline int Storing(Bestandsaanroep soort, const QString& pad) { return systeem().storing(soort, pad); }
+
+// Removes the file at `pad` (a link itself, never what it points to). False with the
+// system's reason in `reden` when it cannot; a file that is not there is
+// no failure.
+bool Verwijder_Bestand(const QString& pad, QString* reden = nullptr);
+
+// Makes the folder `pad` and the folders above it that are missing. False
+// with the system's reason in `reden` when it cannot, or when something
+// else than a folder stands there.
+bool Maak_Map(const QString& pad, QString* reden = nullptr);
 
 // A file size limit (ulimit -f) makes a write fail with its error (EFBIG)
 // instead of ending the program with SIGXFSZ: the writer then reports the
