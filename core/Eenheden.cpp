@@ -307,27 +307,30 @@ QString Toon_Datum(QStringView datum)
     return uit;
 }
 
-std::optional<std::int16_t> Dagen_Tussen(const QString& code1, const QString& code2)
+std::optional<std::int16_t> Reken_Dagen_Tussen(const QString& code1, const QString& code2)
 {
     if (code1.size() != 6 || code2.size() != 6) return std::nullopt;
+    // yymmdd, century 20. Each code is read as the date it names, in
+    // whatever order the unit system would write it.
+    const auto lees = [](const QString& code) {
+        // The year: two digits of the century 20.
+        const auto cijfer = [](QChar c) { return c >= u'0' && c <= u'9'; };
+        if (!cijfer(code[0]) || !cijfer(code[1])) throw Fout(Foutomschrijving::Type_Fout);
+        const int jaar = Volledig_Jaar(Datum_Deel(QStringView(code).left(2), 99));
+        const int maand = Datum_Deel(QStringView(code).mid(2, 2), 99);
+        const int dag = Datum_Deel(QStringView(code).right(2), 99);
+        return Datum(jaar, maand, dag);
+    };
+    const qint64 dagen = lees(code1).daysTo(lees(code2));
+    if (dagen < std::numeric_limits<std::int16_t>::min() || dagen > std::numeric_limits<std::int16_t>::max())
+        throw Fout(Foutomschrijving::Overloop);
+    return static_cast<std::int16_t>(dagen);
+}
+
+std::optional<std::int16_t> Dagen_Tussen(const QString& code1, const QString& code2)
+{
     std::optional<std::int16_t> uit;
-    Vang(QStringLiteral("#FF11-9"), [&] {
-        // yymmdd, century 20. Each code is read as the date it names, in
-        // whatever order the unit system would write it.
-        const auto lees = [](const QString& code) {
-            // The year: two digits of the century 20.
-            const auto cijfer = [](QChar c) { return c >= u'0' && c <= u'9'; };
-            if (!cijfer(code[0]) || !cijfer(code[1])) throw Fout(Foutomschrijving::Type_Fout);
-            const int jaar = Volledig_Jaar(Datum_Deel(QStringView(code).left(2), 99));
-            const int maand = Datum_Deel(QStringView(code).mid(2, 2), 99);
-            const int dag = Datum_Deel(QStringView(code).right(2), 99);
-            return Datum(jaar, maand, dag);
-        };
-        const qint64 dagen = lees(code1).daysTo(lees(code2));
-        if (dagen < std::numeric_limits<std::int16_t>::min() || dagen > std::numeric_limits<std::int16_t>::max())
-            throw Fout(Foutomschrijving::Overloop);
-        uit = static_cast<std::int16_t>(dagen);
-    });
+    Vang(QStringLiteral("#FF11-9"), [&] { uit = Reken_Dagen_Tussen(code1, code2); });
     return uit;
 }
 

@@ -116,6 +116,10 @@ QString Datum_Sleutel(QStringView datum);
 // are six characters long, and none after an error (a code that is no date,
 // a count beyond 16 bits).
 std::optional<std::int16_t> Dagen_Tussen(const QString& code1, const QString& code2);
+// The same, reporting nothing: an error throws its Fout ("Type mismatch",
+// "Overflow"), so that a view drawn again and again (the multi-day summary's
+// chart) shows no box at each drawing.
+std::optional<std::int16_t> Reken_Dagen_Tussen(const QString& code1, const QString& code2);
 // The year of a two-digit year (0 to 99) of a stored date, a day code or the
 // day dialog's year box: the whole program reads them as 20yy (30 is 2030).
 int Volledig_Jaar(int jaar);

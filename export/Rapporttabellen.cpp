@@ -100,9 +100,13 @@ QString Maak_Overzicht_Regel(const Tabelsoort& soort, QString& trenddata, QStrin
         };
         const auto getal = [&](int item, QStringView formaat) -> QString { return Formatteer(Lees_Getal(Item(totalen, item)), formaat); };
 
+        // The date as the day lists write it (Toon_Datum), here and on the
+        // day page: Maak_Datum's text without its rebuilt date, which asks
+        // the locale for its date order and which no report shows, so a
+        // locale whose long date has no order brings no box for each day.
         QString uit = Tab + QStringLiteral("<tr>") + Regeleinde;
         uit += Tab2 + QStringLiteral("<td class=\"tdO1\"> \u00BB <a href=\"#") + Html_Attribuut(Anker(dag))
-               + QStringLiteral("\">") + Html_Tekst(Maak_Datum(datum)) + QStringLiteral("</a></td>") + Regeleinde;
+               + QStringLiteral("\">") + Html_Tekst(Toon_Datum(datum)) + QStringLiteral("</a></td>") + Regeleinde;
         uit += cel("tdO1", QStringLiteral("<a name=\"MyIndex\"></a>") + Html_Tekst(Item(dag, Daggegevens::Weekdag)));
         uit += cel("tdO1", Html_Tekst(QString(gewicht.waarde + u' ' + gewicht.eenheid)));
         const auto eenheid = Gewichtseenheid();
@@ -220,7 +224,7 @@ QString Maak_Dagpagina(const Tabelsoort& soort, QString& daggegevens, QString& o
         uit += Tab + QStringLiteral("<tr>") + Regeleinde;
         uit += Tab2 + QStringLiteral("<td width=\"33%\" class=\"tdKop1\"><p align=left>") + Export_Tekst(11)
                + QStringLiteral(" <a name=\"") + Html_Attribuut(Anker(dag)) + QStringLiteral("\">")
-               + Html_Tekst(Maak_Datum(Item(dag, Daggegevens::Date))) + QStringLiteral("</a>, ")
+               + Html_Tekst(Toon_Datum(Item(dag, Daggegevens::Date))) + QStringLiteral("</a>, ")
                + Html_Tekst(Item(dag, Daggegevens::Weekdag)) + QStringLiteral("</p></td>") + Regeleinde;
         uit += Tab2 + QStringLiteral("<td width=\"33%\" class=\"tdKop1\"><p align=center> \u00BB<a href=\"#MyIndex\"><b>")
                + Export_Tekst(12) + QStringLiteral("</b>\u00AB</a></p></td>") + Regeleinde;

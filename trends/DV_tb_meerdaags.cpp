@@ -2,6 +2,7 @@
 
 #include "core/DV_data.h"
 #include "core/Declarations_language_vars.h"
+#include "core/Eenheden.h"
 #include "core/Fout.h"
 #include "core/Getallen.h"
 #include "core/Omgeving.h"
@@ -229,6 +230,10 @@ void DV_tb_meerdaags::Lees_Dagbestanden()
         }
         periode_ = std::move(l.periode);
         Meld_Beschadigde_Dagen(QStringLiteral("#F12-15"), l.overgeslagen);
+        // The chart counts the period's days in 16 bits: a period longer
+        // than that (some ninety years) gets the report of its count here,
+        // once an opening, and the chart draws its grid only, silently.
+        if (!periode_.leeg()) Dagen_Tussen(periode_.lst_dates_sorted.first(), periode_.lst_dates_sorted.last());
         if (l.uitkomst == meerdaags::Leesuitkomst::TeWeinig)
             platform::Melding(T()[145] + u'\n' + T()[146] + QStringLiteral("\n\n") + T()[147], platform::Knoppen::Ok,
                               platform::Icoon::Uitroep);

@@ -542,10 +542,19 @@ Grafiek Teken_Trendgrafiek(const Periode& p, double W, double H, int modus, cons
         if (i < 10) g.labels.push_back({100, y - 100, Geheel(100 - 10 * i) + u'%'});
     }
     const QString eerste = p.lst_dates_sorted.first(), laatste = p.lst_dates_sorted.last();
-    const std::optional<std::int16_t> span = eerste.size() == 6 && laatste.size() == 6
-                                                 ? Dagen_Tussen(eerste, laatste)
-                                                 : std::nullopt;
-    // A period without a usable first or last date has no time axis.
+    // The days from the first date, without a box: the chart is drawn at
+    // every tick of a box and every resize, and the window reports a period
+    // too long for it once, when it has read the days.
+    const auto dagen_na_eerste = [&eerste](const QString& sleutel) -> std::optional<std::int16_t> {
+        try {
+            return Reken_Dagen_Tussen(eerste, sleutel);
+        } catch (const Fout&) {
+            return std::nullopt;
+        }
+    };
+    const std::optional<std::int16_t> span = dagen_na_eerste(laatste);
+    // A period without a usable first or last date, or too long for the
+    // chart to count, has no time axis.
     if (!span || *span <= 0) return g;
     const double T = *span;
     const qsizetype N = p.L_data_1[0].size();
@@ -567,7 +576,7 @@ Grafiek Teken_Trendgrafiek(const Periode& p, double W, double H, int modus, cons
                 M = std::max(M, p.L_data_2[static_cast<std::size_t>(Reeks_Van_Vakje[static_cast<std::size_t>(v)])].size());
         x_datum.resize(M);
         for (std::size_t j = 1; j < M; ++j) {
-            const auto d = Dagen_Tussen(eerste, p.lst_dates_sorted.value(static_cast<qsizetype>(j)));
+            const auto d = dagen_na_eerste(p.lst_dates_sorted.value(static_cast<qsizetype>(j)));
             x_datum[j] = (d ? *d : 0) * W / T;
         }
     }

@@ -261,7 +261,7 @@ inline const QColor Grafiekachtergrond{182, 202, 202};
 
 // `vakjes` the eight series boxes, `tijdlijnen` the time-lines box,
 // `modus` 0 per file, 1 per date. A period whose first or last key gives no
-// span draws the grid only.
+// span, or a span past 16 bits, draws the grid only; the chart shows no box.
 Grafiek Teken_Trendgrafiek(const Periode& p, double W, double H, int modus, const std::array<bool, 8>& vakjes,
                            bool tijdlijnen);
 

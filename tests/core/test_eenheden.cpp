@@ -408,6 +408,13 @@ TEST_F(EenhedenDatums, DagenTussenGeenWaarde)
     for (const auto& f : fouten) {
         SCOPED_TRACE(std::string(f.eerste) + " " + f.tweede);
         test::ScriptedMeldingen meldingen;
+        // Without a box: the same error, thrown.
+        try {
+            Reken_Dagen_Tussen(QString::fromLatin1(f.eerste), QString::fromLatin1(f.tweede));
+            ADD_FAILURE() << "no error";
+        } catch (const Fout& fout) {
+            EXPECT_EQ(fout.omschrijving(), QString::fromLatin1(f.omschrijving));
+        }
         meldingen.verwacht();
         EXPECT_FALSE(Dagen_Tussen(QString::fromLatin1(f.eerste), QString::fromLatin1(f.tweede)).has_value());
         ASSERT_EQ(meldingen.boxen().size(), 1u);

@@ -297,43 +297,52 @@ TEST_F(Exportdialoog, TheFixtureExportsByteForByte)
     // An earlier report of the same name is replaced.
     test::schrijfBytes(gevallen[0].pad, QByteArray(100000, 'x'));
 
-    for (const Rapportsoort& g : gevallen) {
-        SCOPED_TRACE(g.golden);
-        test::ScriptedDialogen dialogen;
-        test::ScriptedMeldingen meldingen;
-        const bool dta = QLatin1String(g.optie) == QLatin1String("opt_soort(1)");
-        if (dta) {
-            dialogen.verwacht(webmap); // without a trailing "/", its case kept
-            meldingen.verwacht();
-        }
-        geopend.clear();
-        bool open_na_export = true;
-        Open([&] {
-            Klik(g.optie);
-            Klik("cmd_export");
-            open_na_export = test::Widget_Van(VensterId::Export_Html) != nullptr
-                             && test::Widget_Van(VensterId::Export_Html)->isVisible();
-        });
-        const QByteArray bytes = test::leesBytes(g.pad);
-        if (qEnvironmentVariableIsSet("DV_GOLDEN_SCHRIJF")) {
-            QFile uit(Golden(g.golden));
-            ASSERT_TRUE(uit.open(QIODevice::WriteOnly));
-            uit.write(bytes);
-        }
-        EXPECT_EQ(bytes, test::leesBytes(Golden(g.golden)));
-        // The dialog closes after the export (the close box is checked).
-        EXPECT_FALSE(open_na_export);
-        if (dta) {
-            ASSERT_EQ(dialogen.vragen().size(), 1u);
-            EXPECT_EQ(dialogen.vragen()[0].titel, QStringLiteral("Select a folder to save the file."));
-            ASSERT_EQ(meldingen.boxen().size(), 1u);
-            EXPECT_EQ(meldingen.boxen()[0].icoon, Icoon::Informatie);
-            EXPECT_EQ(meldingen.boxen()[0].tekst, QStringLiteral("The exported file has been saved as: \r\n") + g.pad
-                                                      + QStringLiteral("\r\n\r\nYou can submit this file to websites that "
-                                                                       "support DTA files."));
-            EXPECT_TRUE(geopend.isEmpty());
-        } else {
-            EXPECT_EQ(geopend, (QList<QUrl>{QUrl::fromLocalFile(g.pad)}));
+    // Under a locale whose long date has the day, the month and the year in
+    // an order, and under one whose long date has no day number: the same
+    // bytes and no box but the DTA's saved box. The reports write a day's
+    // date as the day lists do, without the locale's date order, which would
+    // bring its error box at every day of every table.
+    for (const char* patroon : {"dddd d MMMM yyyy", "MMMM yyyy"}) {
+        SCOPED_TRACE(patroon);
+        platform::systeem().langeDatumPatroon = [patroon] { return QString::fromLatin1(patroon); };
+        for (const Rapportsoort& g : gevallen) {
+            SCOPED_TRACE(g.golden);
+            test::ScriptedDialogen dialogen;
+            test::ScriptedMeldingen meldingen;
+            const bool dta = QLatin1String(g.optie) == QLatin1String("opt_soort(1)");
+            if (dta) {
+                dialogen.verwacht(webmap); // without a trailing "/", its case kept
+                meldingen.verwacht();
+            }
+            geopend.clear();
+            bool open_na_export = true;
+            Open([&] {
+                Klik(g.optie);
+                Klik("cmd_export");
+                open_na_export = test::Widget_Van(VensterId::Export_Html) != nullptr
+                                 && test::Widget_Van(VensterId::Export_Html)->isVisible();
+            });
+            const QByteArray bytes = test::leesBytes(g.pad);
+            if (qEnvironmentVariableIsSet("DV_GOLDEN_SCHRIJF")) {
+                QFile uit(Golden(g.golden));
+                ASSERT_TRUE(uit.open(QIODevice::WriteOnly));
+                uit.write(bytes);
+            }
+            EXPECT_EQ(bytes, test::leesBytes(Golden(g.golden)));
+            // The dialog closes after the export (the close box is checked).
+            EXPECT_FALSE(open_na_export);
+            if (dta) {
+                ASSERT_EQ(dialogen.vragen().size(), 1u);
+                EXPECT_EQ(dialogen.vragen()[0].titel, QStringLiteral("Select a folder to save the file."));
+                ASSERT_EQ(meldingen.boxen().size(), 1u);
+                EXPECT_EQ(meldingen.boxen()[0].icoon, Icoon::Informatie);
+                EXPECT_EQ(meldingen.boxen()[0].tekst, QStringLiteral("The exported file has been saved as: \r\n") + g.pad
+                                                          + QStringLiteral("\r\n\r\nYou can submit this file to websites that "
+                                                                           "support DTA files."));
+                EXPECT_TRUE(geopend.isEmpty());
+            } else {
+                EXPECT_EQ(geopend, (QList<QUrl>{QUrl::fromLocalFile(g.pad)}));
+            }
         }
     }
 }

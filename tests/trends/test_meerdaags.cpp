@@ -13,6 +13,7 @@
 #include "core/RecordBestand.h"
 #include "core/Schermindeling.h"
 #include "core/Variabelen.h"
+#include "platform/Foutrapport.h"
 #include "platform/Systeem.h"
 #include "platform/Twips.h"
 #include "tests/support/FakeVensters.h"
@@ -162,6 +163,43 @@ TEST_F(MeerdaagsTest, DamagedDayFilesAreLeftOutOfThePeriodAndNamedInOneReport)
     EXPECT_EQ(venster->Periode().lst_files_sorted, QStringList({"1.dvf", "2.dvf", "3.dvf", "4.dvf", "5.dvf"}));
     EXPECT_EQ(Kind<meerdaags::Tekenvlak>(QStringLiteral("Pic_Grafiek"))->Lijnen().size(), 10u + 3 * (4 + 4));
     EXPECT_EQ(venster->windowTitle(), "Trend");
+}
+
+// A hundred years of days, more than the chart's 16-bit count of days: one
+// report of that count ("Overflow") an opening, and the chart keeps to its
+// grid, without a box, whatever the user does with it after: every series
+// box and the time lines ticked and cleared, either time line, a resize.
+TEST_F(MeerdaagsTest, APeriodTooLongForTheChartIsReportedOnceAnOpening)
+{
+    Dag("1.dvf", "01-01-00", "9000", {Portie("Brood", "300")});
+    Dag("2.dvf", "15-06-50", "8000", {Portie("Kaas", "500")});
+    Dag("3.dvf", "31-12-99", "7000", {Portie("Melk", "200")});
+    test::FakeCore core;
+    const QString rapport =
+        platform::foutrapportTekst(Taal_Meldingen[0], QStringLiteral("Overflow"), QStringLiteral("#FF11-9"));
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        test::ScriptedMeldingen meldingen;
+        meldingen.verwacht();
+        Open();
+        ASSERT_EQ(meldingen.boxen().size(), 1u);
+        EXPECT_EQ(meldingen.boxen()[0].tekst, rapport);
+        EXPECT_EQ(venster->Periode().lst_files_sorted, QStringList({"1.dvf", "2.dvf", "3.dvf"}));
+        auto* grafiek = Kind<meerdaags::Tekenvlak>(QStringLiteral("Pic_Grafiek"));
+        EXPECT_EQ(grafiek->Lijnen().size(), 10u);
+
+        venster->Toolbar_ButtonClick(1);
+        for (int keer = 0; keer < 2; ++keer) {
+            for (int i = 0; i < 8; ++i) Kind<QCheckBox>(QStringLiteral("Teken_lijn(%1)").arg(i))->click();
+            Kind<QCheckBox>(QStringLiteral("Teken_dag"))->click();
+            Item(1, 2 - keer)->trigger();
+        }
+        venster->resize(venster->width() + naarPixels(600), venster->height() + naarPixels(600));
+        EXPECT_EQ(grafiek->Lijnen().size(), 10u);
+        EXPECT_EQ(meldingen.boxen().size(), 1u);
+        venster->close();
+        venster = nullptr;
+    }
 }
 
 TEST_F(MeerdaagsTest, ViewsMenusAndStatusTexts)
