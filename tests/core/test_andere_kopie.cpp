@@ -378,9 +378,10 @@ protected:
     }
 };
 
-// The other copy (B) writes to a full disk: its list goes back to the file,
-// and its next save counts its change from that list, so that what this copy
-// (A) saved before and after the failure stays saved.
+// One copy (B) writes to a full disk: its list goes back to the file, and its
+// next save counts its change from that list, so that what the other copy
+// (A) saved before and after the failure stays saved. Each sequence on the
+// own list and on the favourites.
 TEST_F(TweeKopieenTest, FailedListWriteNeverCostsTheOtherCopysSavedChanges)
 {
     const QString apple = voedsel("Apple"), kiwi = voedsel("Kiwi"), plum = voedsel("Plum");
@@ -397,13 +398,11 @@ TEST_F(TweeKopieenTest, FailedListWriteNeverCostsTheOtherCopysSavedChanges)
     };
     struct Geval {
         const char* naam;
-        bool eigen;
         QStringList begin; // the file at the start; none when empty
         std::vector<Stap> stappen;
     };
     const std::vector<Geval> gevallen = {
         {"a delete stays done",
-         true,
          {},
          {{B, "load", false, {}, {}},
           {A, "add", false, {apple}, {apple}},
@@ -411,7 +410,6 @@ TEST_F(TweeKopieenTest, FailedListWriteNeverCostsTheOtherCopysSavedChanges)
           {A, "remove", false, {apple}, {}},
           {B, "add", false, {plum}, {plum}}}},
         {"an item saved again stays",
-         true,
          {x, y},
          {{B, "load", false, {}, {x, y}},
           {A, "load", false, {}, {x, y}},
@@ -419,16 +417,7 @@ TEST_F(TweeKopieenTest, FailedListWriteNeverCostsTheOtherCopysSavedChanges)
           {B, "add", true, {z}, {y}},
           {A, "add", false, {x}, {y, x}},
           {B, "remove", false, {y}, {x}}}},
-        {"the favourites",
-         false,
-         {},
-         {{B, "load", false, {}, {}},
-          {A, "add", false, {apple}, {apple}},
-          {B, "add", true, {kiwi}, {apple}},
-          {A, "remove", false, {apple}, {}},
-          {B, "add", false, {plum}, {plum}}}},
         {"an item changed in place",
-         true,
          {x, y},
          {{B, "load", false, {}, {x, y}},
           {A, "load", false, {}, {x, y}},
@@ -437,14 +426,12 @@ TEST_F(TweeKopieenTest, FailedListWriteNeverCostsTheOtherCopysSavedChanges)
           {A, "add", false, {x}, {y, x}},
           {B, "change", false, {y, y2}, {y2, x}}}},
         {"a dropped item, by a copy that never read the file",
-         true,
          {x},
          {{B, "add", true, {z}, {x}},
           {A, "load", false, {}, {x}},
           {A, "remove", false, {x}, {}},
           {B, "add", false, {apple}, {apple}}}},
         {"a delete of several rows",
-         true,
          {x, y, z},
          {{B, "load", false, {}, {x, y, z}},
           {A, "load", false, {}, {x, y, z}},
@@ -453,20 +440,22 @@ TEST_F(TweeKopieenTest, FailedListWriteNeverCostsTheOtherCopysSavedChanges)
           {A, "remove", false, {apple}, {x, y, z}},
           {B, "remove", false, {x, y}, {z}}}},
     };
-    for (const Geval& g : gevallen) {
-        SCOPED_TRACE(g.naam);
-        QFile::remove(lijstPad(g.eigen));
-        if (!g.begin.isEmpty()) Schrijf_Record(lijstPad(g.eigen), {Lijst_Tekst(g.begin)});
-        test::Lopende_Kopie a, b;
-        for (std::size_t i = 0; i < g.stappen.size(); ++i) {
-            const Stap& stap = g.stappen[i];
-            SCOPED_TRACE(i);
-            doe(stap.wie == A ? a : b, QString::fromLatin1(stap.opdracht), g.eigen, stap.vol, stap.items);
-            const QStringList nu = bestand(g.eigen);
-            EXPECT_EQ(nu, stap.bestand);
-            if (nu != stap.bestand) break;
+    for (const Geval& g : gevallen)
+        for (const bool eigen : {true, false}) {
+            SCOPED_TRACE(g.naam);
+            SCOPED_TRACE(eigen ? "own list" : "favourites");
+            QFile::remove(lijstPad(eigen));
+            if (!g.begin.isEmpty()) Schrijf_Record(lijstPad(eigen), {Lijst_Tekst(g.begin)});
+            test::Lopende_Kopie a, b;
+            for (std::size_t i = 0; i < g.stappen.size(); ++i) {
+                const Stap& stap = g.stappen[i];
+                SCOPED_TRACE(i);
+                doe(stap.wie == A ? a : b, QString::fromLatin1(stap.opdracht), eigen, stap.vol, stap.items);
+                const QStringList nu = bestand(eigen);
+                EXPECT_EQ(nu, stap.bestand);
+                if (nu != stap.bestand) break;
+            }
         }
-    }
 }
 
 // A file that cannot be read whole when the write fails: the list in memory
