@@ -2,7 +2,9 @@
 // is one copy, the helper program andere_kopie (a process of its own, with
 // the program's readers and writers) the other. A save never undoes what the
 // other copy saved without asking, and a change to the own list or the
-// favourites never undoes an item the other copy added or removed.
+// favourites never undoes an item the other copy added or removed, also
+// after a write of either copy failed (there both copies are andere_kopie
+// processes that stay running with their lists in memory).
 
 #include "core/DV_data.h"
 #include "core/Declarations_language_creation.h"
