@@ -163,7 +163,10 @@ void Laad_Lijst(const QString& pad, QStringList& tabel, const QString& code, voi
 // When the write fails the table goes back to what the file holds (as read
 // just before; when it cannot be read whole now, or is gone, as this copy
 // last read or wrote it there, so that a list is never lost from memory for
-// want of its file), and no item shows that a restart would lose.
+// want of its file), and no item shows that a restart would lose. That list
+// is also what this copy has last read: the next save's change is counted
+// from it, so that what another copy saved before the failed write never
+// counts as this copy's own change.
 bool Bewaar_Lijst(const QString& pad, QStringList& tabel, const QString& code, void (LijstenVenster::*ververs)())
 {
     Lijstbasis& basis = Basis_Van(tabel);
@@ -185,6 +188,7 @@ bool Bewaar_Lijst(const QString& pad, QStringList& tabel, const QString& code, v
     });
     if (!bewaard) {
         QStringList terug = inBestand ? std::move(*inBestand) : basis.pad == schoon ? basis.items : QStringList();
+        basis = {schoon, terug};
         veranderd = terug != tabel;
         if (veranderd) tabel = std::move(terug);
     }

@@ -30,9 +30,10 @@ void Laad_Custom_List(const QString& pad);
 void Laad_Favo_List(const QString& pad);
 // The own list and the favourites to their files; false when the write
 // failed (and was reported): the table has then gone back to what the file
-// holds (the food lists window shows it), so that a caller that changed the
-// table before the save has nothing to take back, and must show nothing as
-// saved, send nothing and leave the user's typing where it is. Another running copy may have changed the file
+// holds (the food lists window shows it) and the next save counts this copy's
+// change from there, so that a caller that changed the table before the save
+// has nothing to take back, and must show nothing as saved, send nothing and
+// leave the user's typing where it is. Another running copy may have changed the file
 // since this copy read or wrote it: the file is read again, this copy's
 // change to the table since then is laid over it (Lijst_Samenvoegen), and
 // the result is written and becomes the table (the food lists window shows

@@ -2,7 +2,9 @@
 // is one copy, the helper program andere_kopie (a process of its own, with
 // the program's readers and writers) the other. A save never undoes what the
 // other copy saved without asking, and a change to the own list or the
-// favourites never undoes an item the other copy added or removed.
+// favourites never undoes an item the other copy added or removed, also
+// after a write of either copy failed (there both copies are andere_kopie
+// processes that stay running with their lists in memory).
 
 #include "core/DV_data.h"
 #include "core/Declarations_language_creation.h"
@@ -18,6 +20,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +29,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <random>
 #include <vector>
 
 namespace dv {
@@ -35,10 +40,15 @@ using test::leesBytes;
 
 const QString Regel = QStringLiteral("\r\n");
 
+QString voedsel(const QString& naam)
+{
+    return naam + QStringLiteral("\u00BDpiece\u00BD100\u00BD200\u00BD48\u00BD1\u00BD1\u00BD0"
+                                                      "\u00BD10\u00BD0.01\u00BD1\u00BD\u00BD");
+}
+
 QString voedsel(const char* naam)
 {
-    return QString::fromLatin1(naam) + QStringLiteral("\u00BDpiece\u00BD100\u00BD200\u00BD48\u00BD1\u00BD1\u00BD0"
-                                                      "\u00BD10\u00BD0.01\u00BD1\u00BD\u00BD");
+    return voedsel(QString::fromLatin1(naam));
 }
 
 class AndereKopieTest : public testing::Test {
@@ -326,6 +336,223 @@ TEST_F(AndereKopieTest, ListChangesOfTwoCopiesAreBothKept)
         tabel.removeOne(a);
         EXPECT_TRUE(bewaar());
         EXPECT_EQ(bestand(), Lijst_Tekst({b, c, x}));
+    }
+}
+
+
+// ---- A failed list write beside another running copy ------------------------------
+
+// Two running copies of the list layer (andere_kopie in its serve mode), each
+// with its lists in memory, on the files the test reads.
+class TweeKopieenTest : public AndereKopieTest {
+protected:
+    using Antwoord = test::Lopende_Kopie::Antwoord;
+
+    QStringList bestand(bool eigen) const
+    {
+        QStringList items;
+        const RecordLezing lezing = Lees_Record(lijstPad(eigen), Lijst_Leden);
+        if (lezing.status == LeesStatus::Ok) Lijst_Splitsen(lezing.leden[0], items);
+        return items;
+    }
+
+    // Copy `kopie` does `opdracht` on the list; `vol`: its save meets a full
+    // disk. Checks what holds after every command: a failed save is one box
+    // and leaves the file byte for byte; a command that worked shows none;
+    // the list in memory is what the file now holds, nothing unsaved in it.
+    Antwoord doe(test::Lopende_Kopie& kopie, const QString& opdracht, bool eigen, bool vol,
+                 const QStringList& items = {})
+    {
+        const QByteArray voor = leesBytes(lijstPad(eigen));
+        const Antwoord antwoord = kopie(QStringList{opdracht, eigen ? QStringLiteral("own") : QStringLiteral("favo"),
+                                                    vol ? QStringLiteral("full") : QStringLiteral("ok")} +
+                                        items);
+        const QString verwacht = opdracht == u"load" ? QStringLiteral("loaded")
+                                 : vol               ? QStringLiteral("failed")
+                                                     : QStringLiteral("saved");
+        EXPECT_EQ(antwoord.uitkomst, verwacht);
+        EXPECT_EQ(antwoord.boxen, vol ? 1 : 0);
+        if (vol) {
+            EXPECT_EQ(leesBytes(lijstPad(eigen)), voor) << "a failed save changes no byte";
+        }
+        EXPECT_EQ(antwoord.lijst, bestand(eigen)) << "the list in memory is the file's";
+        return antwoord;
+    }
+};
+
+// One copy (B) writes to a full disk: its list goes back to the file, and its
+// next save counts its change from that list, so that what the other copy
+// (A) saved before and after the failure stays saved. Each sequence on the
+// own list and on the favourites.
+TEST_F(TweeKopieenTest, FailedListWriteNeverCostsTheOtherCopysSavedChanges)
+{
+    const QString apple = voedsel("Apple"), kiwi = voedsel("Kiwi"), plum = voedsel("Plum");
+    const QString x = voedsel("X"), y = voedsel("Y"), z = voedsel("Z");
+    const QString y1 = QString(y).replace(QStringLiteral("100"), QStringLiteral("101"));
+    const QString y2 = QString(y).replace(QStringLiteral("100"), QStringLiteral("102"));
+    enum Wie { A, B };
+    struct Stap {
+        Wie wie;
+        const char* opdracht;
+        bool vol;
+        QStringList items;
+        QStringList bestand; // the file after the step
+    };
+    struct Geval {
+        const char* naam;
+        QStringList begin; // the file at the start; none when empty
+        std::vector<Stap> stappen;
+    };
+    const std::vector<Geval> gevallen = {
+        {"a delete stays done",
+         {},
+         {{B, "load", false, {}, {}},
+          {A, "add", false, {apple}, {apple}},
+          {B, "add", true, {kiwi}, {apple}},
+          {A, "remove", false, {apple}, {}},
+          {B, "add", false, {plum}, {plum}}}},
+        {"an item saved again stays",
+         {x, y},
+         {{B, "load", false, {}, {x, y}},
+          {A, "load", false, {}, {x, y}},
+          {A, "remove", false, {x}, {y}},
+          {B, "add", true, {z}, {y}},
+          {A, "add", false, {x}, {y, x}},
+          {B, "remove", false, {y}, {x}}}},
+        {"an item changed in place",
+         {x, y},
+         {{B, "load", false, {}, {x, y}},
+          {A, "load", false, {}, {x, y}},
+          {A, "remove", false, {x}, {y}},
+          {B, "change", true, {y, y1}, {y}},
+          {A, "add", false, {x}, {y, x}},
+          {B, "change", false, {y, y2}, {y2, x}}}},
+        {"a dropped item, by a copy that never read the file",
+         {x},
+         {{B, "add", true, {z}, {x}},
+          {A, "load", false, {}, {x}},
+          {A, "remove", false, {x}, {}},
+          {B, "add", false, {apple}, {apple}}}},
+        {"a delete of several rows",
+         {x, y, z},
+         {{B, "load", false, {}, {x, y, z}},
+          {A, "load", false, {}, {x, y, z}},
+          {A, "add", false, {apple}, {x, y, z, apple}},
+          {B, "add", true, {kiwi}, {x, y, z, apple}},
+          {A, "remove", false, {apple}, {x, y, z}},
+          {B, "remove", false, {x, y}, {z}}}},
+    };
+    for (const Geval& g : gevallen)
+        for (const bool eigen : {true, false}) {
+            SCOPED_TRACE(g.naam);
+            SCOPED_TRACE(eigen ? "own list" : "favourites");
+            QFile::remove(lijstPad(eigen));
+            if (!g.begin.isEmpty()) Schrijf_Record(lijstPad(eigen), {Lijst_Tekst(g.begin)});
+            test::Lopende_Kopie a, b;
+            for (std::size_t i = 0; i < g.stappen.size(); ++i) {
+                const Stap& stap = g.stappen[i];
+                SCOPED_TRACE(i);
+                doe(stap.wie == A ? a : b, QString::fromLatin1(stap.opdracht), eigen, stap.vol, stap.items);
+                const QStringList nu = bestand(eigen);
+                EXPECT_EQ(nu, stap.bestand);
+                if (nu != stap.bestand) break;
+            }
+        }
+}
+
+// A file that cannot be read whole when the write fails: the list in memory
+// goes back to what this copy last read there (nothing, for a copy that
+// never read it), and once the file is whole again the change is counted
+// from there.
+TEST_F(TweeKopieenTest, FailedWriteOverAnUnreadableFileKeepsWhatThisCopyRead)
+{
+    const QString x = voedsel("X"), y = voedsel("Y"), z = voedsel("Z"), w = voedsel("W");
+    Schrijf_Record(lijstPad(true), {Lijst_Tekst({x})});
+    test::Lopende_Kopie a, b;
+    ASSERT_EQ(b({"load", "own"}).lijst, QStringList{x});
+    QByteArray bytes = leesBytes(lijstPad(true));
+    bytes.chop(3);
+    test::schrijfBytes(lijstPad(true), bytes);
+
+    Antwoord antwoord = b({"add", "own", "full", y});
+    EXPECT_EQ(antwoord.uitkomst, QStringLiteral("failed"));
+    EXPECT_EQ(antwoord.lijst, QStringList{x});
+    antwoord = a({"add", "own", "full", z});
+    EXPECT_EQ(antwoord.uitkomst, QStringLiteral("failed"));
+    EXPECT_EQ(antwoord.lijst, QStringList{});
+    EXPECT_EQ(leesBytes(lijstPad(true)), bytes);
+
+    Schrijf_Record(lijstPad(true), {Lijst_Tekst({x, z})});
+    doe(b, QStringLiteral("add"), true, false, {w});
+    EXPECT_EQ(bestand(true), (QStringList{x, z, w}));
+}
+
+// A seeded random run of two copies on the own list and the favourites: adds
+// (items may come back), deletes of one to three rows, renames, reloads, and
+// now and then a full disk. After every step: a failed save changed no byte;
+// the acting copy's list in memory is the file; and the file holds exactly
+// the items added or renamed to by saves that worked, less those deleted or
+// renamed away by saves that worked, each once.
+TEST_F(TweeKopieenTest, RandomEditsOfTwoCopiesKeepEverySavedChange)
+{
+    constexpr unsigned Zaad = 60;
+    constexpr int Stappen = 3000;
+    // Every save syncs its file and folder: in memory where the machine has
+    // a memory file system, the run takes seconds rather than the disk's time.
+    QTemporaryDir geheugen(QStringLiteral("/dev/shm/dorvane-XXXXXX"));
+    if (geheugen.isValid()) {
+        Gebruikers_Map = geheugen.path() + QStringLiteral("/users/");
+        ASSERT_TRUE(QDir().mkpath(Gebruikers_Map + QStringLiteral("Jan/Databases")));
+    }
+    std::mt19937 toeval(Zaad);
+    const auto kans = [&](int n) { return int(toeval() % unsigned(n)); };
+
+    test::Lopende_Kopie kopieen[2];
+    QStringList lijsten[2][2]; // [copy][own, favourites]: the list in memory
+    QSet<QString> verwacht[2]; // what the file must hold
+    int nieuw = 0;
+
+    for (int stap = 0; stap < Stappen; ++stap) {
+        SCOPED_TRACE(stap);
+        const int k = kans(2);
+        const bool eigen = kans(2) == 0;
+        QStringList& lijst = lijsten[k][eigen ? 0 : 1];
+        QSet<QString>& model = verwacht[eigen ? 0 : 1];
+        const bool vol = kans(4) == 0;
+
+        int soort = kans(20); // 0-1 reload, 2-8 add, 9-14 delete, 15-19 rename
+        if (soort >= 9 && lijst.isEmpty()) soort = 2;
+        Antwoord antwoord;
+        if (soort < 2) {
+            antwoord = doe(kopieen[k], QStringLiteral("load"), eigen, false);
+        } else if (soort < 9) {
+            // One of a few items, so that items come back after a delete.
+            QString item = voedsel(QStringLiteral("Pool%1").arg(kans(8)));
+            if (lijst.contains(item)) item = voedsel(QStringLiteral("New%1").arg(++nieuw));
+            antwoord = doe(kopieen[k], QStringLiteral("add"), eigen, vol, {item});
+            if (!vol) model.insert(item);
+        } else if (soort < 15) {
+            QStringList weg;
+            for (int n = 1 + kans(3); n > 0 && weg.size() < lijst.size(); --n) {
+                const QString& item = lijst[kans(int(lijst.size()))];
+                if (!weg.contains(item)) weg.append(item);
+            }
+            antwoord = doe(kopieen[k], QStringLiteral("remove"), eigen, vol, weg);
+            if (!vol)
+                for (const QString& item : std::as_const(weg)) model.remove(item);
+        } else {
+            const QString oud = lijst[kans(int(lijst.size()))];
+            const QString item = voedsel(QStringLiteral("New%1").arg(++nieuw));
+            antwoord = doe(kopieen[k], QStringLiteral("change"), eigen, vol, {oud, item});
+            if (!vol) {
+                model.remove(oud);
+                model.insert(item);
+            }
+        }
+        lijst = antwoord.lijst;
+        const QStringList inBestand = bestand(eigen);
+        ASSERT_EQ(inBestand.size(), model.size()) << "each item once";
+        ASSERT_EQ(QSet<QString>(inBestand.begin(), inBestand.end()), model);
     }
 }
 

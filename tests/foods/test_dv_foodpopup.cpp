@@ -7,6 +7,7 @@
 
 #include "core/DV_data.h"
 #include "core/Eenheden.h"
+#include "core/Gebruikersbestanden.h"
 #include "core/Declarations_language_creation.h"
 #include "core/Declarations_language_vars.h"
 #include "core/Settings.h"
@@ -14,6 +15,9 @@
 #include "foods/DV_foodpopup.h"
 #include "foods/Registreer.h"
 #include "platform/ui/Opbouw.h"
+#include "core/RecordBestand.h"
+#include "tests/support/Bestandsgrens.h"
+#include "tests/support/Bytes.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/Invoerroutes.h"
 #include "tests/support/Schermteksten.h"
@@ -277,6 +281,35 @@ TEST_F(FoodpopupTest, SavingAnUnchangedOwnItemOnlyHandlesTheFavourites)
     EXPECT_EQ(DV_data.Custom_list[0], ander);
     EXPECT_TRUE(DV_data.Custom_list[1].startsWith(QStringLiteral("Apple\u00BDslice\u00BD")));
     EXPECT_TRUE(DV_data.Custom_list[1].endsWith(QStringLiteral("\u00BDThin\u00BD")));
+}
+
+// The favourites file cannot be written (a full disk): the writer's report
+// is the one box, the favourites stay as their file holds them and the
+// window stays open with the user's choice.
+TEST_F(FoodpopupTest, AFavouritesWriteThatFailsKeepsTheWindowOpen)
+{
+    const QString eigen =
+        Regel({"Apple", "1 piece", "120", "200", "48", "4.00", "3.00", "1.00", "2.00", "0.000", "1", "Fresh"});
+    DV_data.Custom_list = {eigen};
+    Schrijf_Record(Favo_Pad(), {Lijst_Tekst({eigen})});
+    Laad_Favo_List(Favo_Pad());
+    const QByteArray bytes = test::leesBytes(Favo_Pad());
+    meldingen.verwacht();
+    EXPECT_TRUE(Toon(eigen, QStringLiteral("custom"), [&](QWidget& v) {
+        K<QCheckBox>(v, QStringLiteral("chk_favo"))->setChecked(false);
+        {
+            const test::Bestandsgrens vol(0);
+            Klik(v, "cmd_opslaan");
+        }
+        ASSERT_NE(vensters().venster(VensterId::Foodpopup), nullptr) << "the window stays open";
+        EXPECT_TRUE(v.isVisible());
+        EXPECT_FALSE(K<QCheckBox>(v, QStringLiteral("chk_favo"))->isChecked());
+    }));
+    ASSERT_EQ(meldingen.boxen().size(), 1u);
+    EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(QStringLiteral("Tessvik CODE:#FF1-4")));
+    EXPECT_EQ(DV_data.Favorites_list, QStringList{eigen});
+    EXPECT_EQ(test::leesBytes(Favo_Pad()), bytes);
+    EXPECT_FALSE(QFile::exists(Eigen_Pad())) << "the unchanged own item is not written";
 }
 
 TEST_F(FoodpopupTest, AnEmptiedWeightOrIllegalCharactersStopTheSave)

@@ -836,6 +836,33 @@ TEST_F(LijstenTest, ChoosingTheEnglishServiceIsStoredAtOnce)
     (void)v;
 }
 
+// A choice that cannot be stored (a full disk) is not taken: the writer's
+// report is the one box, and the menu, the label, the service addresses and
+// the settings file stay with the service chosen before.
+TEST_F(LijstenTest, AServiceChoiceThatCannotBeStoredIsNotTaken)
+{
+    Open();
+    auto* menu = Kind<QMenu>("Toolbar_4_menu");
+    const QString label = Kind<QLabel>("txt_server")->text();
+    const QString zoeken = Zoek_URL, toevoegen = Toevoeg_URL;
+    const QByteArray bestand = test::leesBytes(Settings_Pad);
+    test::ScriptedMeldingen meldingen;
+    meldingen.verwacht();
+    {
+        const test::Bestandsgrens vol(0);
+        menu->findChild<QAction*>(QStringLiteral("UK"))->trigger();
+    }
+    ASSERT_EQ(meldingen.boxen().size(), 1u);
+    EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(QStringLiteral("Tessvik CODE:#FF1-0")));
+    EXPECT_EQ(Settings[SettingsLid::Voedingsserver], QStringLiteral("0"));
+    EXPECT_FALSE(menu->findChild<QAction*>(QStringLiteral("NL"))->isEnabled());
+    EXPECT_TRUE(menu->findChild<QAction*>(QStringLiteral("UK"))->isEnabled());
+    EXPECT_EQ(Kind<QLabel>("txt_server")->text(), label);
+    EXPECT_EQ(Zoek_URL, zoeken);
+    EXPECT_EQ(Toevoeg_URL, toevoegen);
+    EXPECT_EQ(test::leesBytes(Settings_Pad), bestand);
+}
+
 TEST_F(LijstenTest, TheWindowKeepsItsSmallestSize)
 {
     DV_tb_lijsten& v = Open();

@@ -14,6 +14,9 @@
 #include "foods/DV_foodpopup.h"
 #include "foods/DV_tb_lijsten.h"
 #include "foods/Registreer.h"
+#include "core/RecordBestand.h"
+#include "tests/support/Bestandsgrens.h"
+#include "tests/support/Bytes.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/ScriptedMeldingen.h"
 #include "tests/support/Daglijsttoetsen.h"
@@ -178,6 +181,59 @@ TEST_F(OpdrachtenTest, DeleteInTheFavouritesLeavesTheOwnListAlone)
     EXPECT_EQ(Paneel2(v), QStringLiteral("1 food items available"));
 }
 
+// A write that fails (a full disk) ends a delete of several rows at its
+// first row: the writer's report is the one box, both files stay byte for
+// byte, and so do the lists and their views. An own item whose own list
+// could not be written stays a favourite, although the favourites could be.
+TEST_F(OpdrachtenTest, AFailedWriteEndsADeleteOfSeveralRowsAtItsFirstRow)
+{
+    // The own list far larger than the favourites: a file size limit
+    // between the two refuses only the own list.
+    for (int i = 0; i < 30; ++i) DV_data.Custom_list << Eigen("Extra");
+    Schrijf_Record(Bestand("Custom.dat"), {Lijst_Tekst(DV_data.Custom_list)});
+    Schrijf_Record(Bestand("Favorites.dat"), {Lijst_Tekst(DV_data.Favorites_list)});
+    Laad_Custom_List(Bestand("Custom.dat"));
+    Laad_Favo_List(Bestand("Favorites.dat"));
+    const rlim_t grens = rlim_t(QFileInfo(Bestand("Custom.dat")).size() / 2);
+    ASSERT_GT(grens, QFileInfo(Bestand("Favorites.dat")).size());
+    struct Geval {
+        const char* naam;
+        int weergave;
+        QStringList rijen;
+        rlim_t grens;
+        const char* code;
+    };
+    const Geval gevallen[] = {
+        {"the own view", DV_tb_lijsten::Eigen, {"Thee", "Koffie", "Melk"}, grens, "#FF1-5"},
+        {"the favourites", DV_tb_lijsten::Favo, {"Koffie", "Apple"}, 0, "#FF1-4"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        DV_tb_lijsten& v = Open(g.weergave);
+        const QStringList eigen = DV_data.Custom_list, favo = DV_data.Favorites_list;
+        const QByteArray eigenBytes = test::leesBytes(Bestand("Custom.dat"));
+        const QByteArray favoBytes = test::leesBytes(Bestand("Favorites.dat"));
+        QTreeWidget* view = View(v, g.weergave);
+        Kies(view, g.rijen);
+        ASSERT_EQ(view->selectedItems().size(), g.rijen.size());
+        test::ScriptedMeldingen meldingen;
+        meldingen.antwoordAltijd(platform::Antwoord::Ok);
+        {
+            const test::Bestandsgrens vol(g.grens);
+            QTest::keyClick(view, Qt::Key_Delete);
+        }
+        EXPECT_EQ(meldingen.boxen().size(), 1u) << "one report, then no other row";
+        if (!meldingen.boxen().empty())
+            EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(QStringLiteral("Tessvik CODE:") + QLatin1String(g.code)));
+        EXPECT_EQ(test::leesBytes(Bestand("Custom.dat")), eigenBytes);
+        EXPECT_EQ(test::leesBytes(Bestand("Favorites.dat")), favoBytes) << "Thee stays a favourite";
+        EXPECT_EQ(DV_data.Custom_list, eigen);
+        EXPECT_EQ(DV_data.Favorites_list, favo);
+        EXPECT_EQ(View(v, DV_tb_lijsten::Eigen)->topLevelItemCount(), eigen.size());
+        EXPECT_EQ(View(v, DV_tb_lijsten::Favo)->topLevelItemCount(), favo.size());
+    }
+}
+
 TEST_F(OpdrachtenTest, DeleteWithoutASelectionWritesNothingButShowsTheCount)
 {
     DV_tb_lijsten& v = Open(DV_tb_lijsten::Eigen);
@@ -311,6 +367,26 @@ TEST_F(OpdrachtenTest, ACommandWithoutASelectedRowReportsItsCodeAndChangesNothin
     EXPECT_TRUE(meldingen.boxen()[1].tekst.endsWith(QStringLiteral("#F11-48")));
     EXPECT_EQ(DV_data.Custom_list.size(), 4);
     EXPECT_EQ(DV_data.Favorites_list.size(), 3);
+}
+
+// The menu's details with rows in view but none selected show nothing, and
+// no report, in every view.
+TEST_F(OpdrachtenTest, DetailsFromTheMenuWithoutASelectedRowShowNothing)
+{
+    FakeFoodpopup details;
+    DV_tb_lijsten& v = Open(DV_tb_lijsten::Eigen);
+    v.temp_internet = {Eigen("Soep")};
+    v.Populate_Food_List_Internet();
+    for (int weergave : {DV_tb_lijsten::Zoeken, DV_tb_lijsten::Eigen, DV_tb_lijsten::Favo, DV_tb_lijsten::Internet}) {
+        SCOPED_TRACE(weergave);
+        v.Toolbar_ButtonClick(weergave);
+        QTreeWidget* view = View(v, weergave);
+        ASSERT_GT(view->topLevelItemCount(), 0);
+        view->clearSelection();
+        test::ScriptedMeldingen meldingen; // any box fails the test
+        v.CORE_show_info_mnu();
+        EXPECT_TRUE(details.getoond.empty());
+    }
 }
 
 TEST_F(OpdrachtenTest, DoubleClickAndInfoShowTheRecordWithTheWordOfTheView)
