@@ -223,8 +223,9 @@ TEST_F(OpdrachtenTest, AFailedWriteEndsADeleteOfSeveralRowsAtItsFirstRow)
             QTest::keyClick(view, Qt::Key_Delete);
         }
         EXPECT_EQ(meldingen.boxen().size(), 1u) << "one report, then no other row";
-        if (!meldingen.boxen().empty())
+        if (!meldingen.boxen().empty()) {
             EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(QStringLiteral("Tessvik CODE:") + QLatin1String(g.code)));
+        }
         EXPECT_EQ(test::leesBytes(Bestand("Custom.dat")), eigenBytes);
         EXPECT_EQ(test::leesBytes(Bestand("Favorites.dat")), favoBytes) << "Thee stays a favourite";
         EXPECT_EQ(DV_data.Custom_list, eigen);
