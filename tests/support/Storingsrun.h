@@ -7,7 +7,8 @@
 // - the boxes are the ones the sound run showed before call k, then one
 //   report, and no other: no box that says saved, done or repaired;
 // - every file below the watched folders holds its old bytes or its whole
-//   new bytes, and no other file is there (no temporary file left);
+//   new bytes, and no other file is there (no temporary file left; only
+//   what the command names as put aside to be removed, `rest`);
 // - the command's own check holds (the window and the data in memory as the
 //   files hold them);
 // - the same command, given again on a sound disk, succeeds: it shows the
@@ -108,6 +109,12 @@ struct Storingsopdracht {
     std::function<platform::Antwoord(const Box&)> antwoord;
     // The folders whose files are watched; by default the home folder.
     QStringList mappen;
+    // What a failed run may leave beside the old and the new files: a file
+    // or folder put aside to be removed once the command has taken effect
+    // (a deleted user's folder under a hidden name, when emptying it
+    // failed). The command given again must leave none of it. Optional:
+    // by default nothing.
+    std::function<bool(const QString& pad)> rest;
 };
 
 struct Storingstelling {
@@ -204,6 +211,7 @@ inline Storingstelling Storingsrun(const Storingsopdracht& opdracht)
             // Every file old or whole new, nothing else.
             const auto na = detail::Bomen(mappen);
             for (const auto& [pad, bytes] : na) {
+                if (opdracht.rest && opdracht.rest(pad)) continue;
                 const auto o = oud.find(pad);
                 const auto n = nieuw.find(pad);
                 EXPECT_TRUE((o != oud.end() && o->second == bytes) || (n != nieuw.end() && n->second == bytes))
