@@ -115,6 +115,10 @@ struct Storingsopdracht {
     // failed). The command given again must leave none of it. Optional:
     // by default nothing.
     std::function<bool(const QString& pad)> rest;
+    // A file's bytes as they are compared, for a file that holds what
+    // differs from one making to the next (the time a PDF was made, its
+    // random identifiers): without it. Optional: by default the bytes.
+    std::function<QByteArray(const QString& pad, const QByteArray& bytes)> vergelijkbaar;
 };
 
 struct Storingstelling {
@@ -123,10 +127,12 @@ struct Storingstelling {
 };
 
 namespace detail {
-inline std::map<QString, QByteArray> Bomen(const QStringList& mappen)
+inline std::map<QString, QByteArray> Bomen(const Storingsopdracht& opdracht, const QStringList& mappen)
 {
     std::map<QString, QByteArray> uit;
     for (const QString& map : mappen) uit.merge(Boom(map));
+    if (opdracht.vergelijkbaar)
+        for (auto& [pad, bytes] : uit) bytes = opdracht.vergelijkbaar(pad, bytes);
     return uit;
 }
 
@@ -171,11 +177,11 @@ inline Storingstelling Storingsrun(const Storingsopdracht& opdracht)
 
     // The sound run.
     opdracht.opzetten();
-    const auto oud = detail::Bomen(mappen);
+    const auto oud = detail::Bomen(opdracht, mappen);
     run(opdracht.uitvoeren, 0, 0);
     const int totaal = aanroepen;
     const std::vector<Storingsbox> goed = meldingen.boxen;
-    const auto nieuw = detail::Bomen(mappen);
+    const auto nieuw = detail::Bomen(opdracht, mappen);
     if (opdracht.controleren) opdracht.controleren(true);
     if (opdracht.afsluiten) opdracht.afsluiten();
     EXPECT_GT(totaal, 0) << naam << ": the command made no file call";
@@ -209,7 +215,7 @@ inline Storingstelling Storingsrun(const Storingsopdracht& opdracht)
                                    << detail::Tekst(goed).toStdString();
 
             // Every file old or whole new, nothing else.
-            const auto na = detail::Bomen(mappen);
+            const auto na = detail::Bomen(opdracht, mappen);
             for (const auto& [pad, bytes] : na) {
                 if (opdracht.rest && opdracht.rest(pad)) continue;
                 const auto o = oud.find(pad);
@@ -231,7 +237,7 @@ inline Storingstelling Storingsrun(const Storingsopdracht& opdracht)
                 EXPECT_TRUE(bekend) << "given again, the command showed a box the sound run did not: "
                                     << b.box.tekst.toStdString();
             }
-            EXPECT_EQ(detail::Bomen(mappen), nieuw) << "the command given again did not leave the sound run's files";
+            EXPECT_EQ(detail::Bomen(opdracht, mappen), nieuw) << "the command given again did not leave the sound run's files";
             if (opdracht.controleren) opdracht.controleren(true);
             if (opdracht.afsluiten) opdracht.afsluiten();
             if (testing::Test::HasFailure()) {
