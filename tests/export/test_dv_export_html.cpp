@@ -95,12 +95,8 @@ protected:
         test::Programma_Omgeving();
         test::Rapport_Omgeving();
         Registreer_Export();
-        Gebruiker = QStringLiteral("Runner");
-        Dag_Map = Gebruikers_Map + QStringLiteral("Runner/Files/");
-        ASSERT_TRUE(Maak_Map(Dag_Map));
         // Named against their dates: the list follows the dates.
-        Schrijf_Dag(QStringLiteral("a.dvf"), test::Dag_Twee());
-        Schrijf_Dag(QStringLiteral("b.dvf"), test::Dag_Een());
+        test::Runner_Met_Dagen({{"a.dvf", test::Dag_Twee()}, {"b.dvf", test::Dag_Een()}});
         platform::openen().openUrl = [this](const QUrl& adres) {
             geopend.append(adres);
             return true;

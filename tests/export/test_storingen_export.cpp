@@ -34,11 +34,7 @@ protected:
         test::Programma_Omgeving();
         test::Rapport_Omgeving();
         Registreer_Export();
-        Gebruiker = QStringLiteral("Runner");
-        Dag_Map = Gebruikers_Map + QStringLiteral("Runner/Files/");
-        ASSERT_TRUE(Maak_Map(Dag_Map));
-        for (const auto& [naam, dag] : {std::pair{"a.dvf", test::Dag_Twee()}, std::pair{"b.dvf", test::Dag_Een()}})
-            Schrijf_Record(Dag_Map + QLatin1String(naam), QStringList(dag.begin(), dag.end()));
+        test::Runner_Met_Dagen({{"a.dvf", test::Dag_Twee()}, {"b.dvf", test::Dag_Een()}});
         ASSERT_TRUE(Maak_Map(webmap));
         platform::openen().openUrl = [this](const QUrl& adres) {
             geopend.append(adres);

@@ -11,7 +11,6 @@
 #include "core/Gebruikersbestanden.h"
 #include "core/Mappen.h"
 #include "core/RecordBestand.h"
-#include "core/Schermindeling.h"
 #include "foods/DV_tb_lijsten.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/Storingsrun.h"
@@ -31,12 +30,7 @@ class KopieStoring : public testing::Test {
 protected:
     void SetUp() override { test::Lijsten_Omgeving(gebied); }
 
-    void TearDown() override
-    {
-        vensters().sluit(VensterId::Lijsten);
-        Kindvenster::Zet_Werkgebied(nullptr);
-        Schermindeling_Herstellen();
-    }
+    void TearDown() override { test::Lijsten_Opruimen(); }
 
     QMdiArea gebied;
     test::FakeCore core;
