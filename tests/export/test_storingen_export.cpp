@@ -5,14 +5,9 @@
 // dialog stays open and nothing is opened; on a sound disk the same export
 // succeeds.
 
-#include "Rapportfixture.h"
+#include "Exportfixture.h"
 
-#include "core/Gebruikersbestanden.h"
 #include "core/Mappen.h"
-#include "core/RecordBestand.h"
-#include "export/Registreer.h"
-#include "platform/Openen.h"
-#include "tests/shell/ShellTest.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/ScriptedDialogen.h"
 #include "tests/support/Storingsrun.h"
@@ -27,19 +22,12 @@
 namespace dv {
 namespace {
 
-class ExportStoring : public testing::Test {
+class ExportStoring : public test::ExportTest {
 protected:
     void SetUp() override
     {
-        test::Programma_Omgeving();
-        test::Rapport_Omgeving();
-        Registreer_Export();
-        test::Runner_Met_Dagen({{"a.dvf", test::Dag_Twee()}, {"b.dvf", test::Dag_Een()}});
+        ExportTest::SetUp();
         ASSERT_TRUE(Maak_Map(webmap));
-        platform::openen().openUrl = [this](const QUrl& adres) {
-            geopend.append(adres);
-            return true;
-        };
     }
 
     // The fault run of the export of the kind chosen by `optie` to `pad`,
@@ -74,7 +62,6 @@ protected:
     }
 
     const QString webmap = QDir::homePath() + QStringLiteral("/Web Site");
-    QList<QUrl> geopend;
 };
 
 TEST_F(ExportStoring, EachReportUnderAFailingCallKeepsTheEarlierReportAndSaysNothingSaved)

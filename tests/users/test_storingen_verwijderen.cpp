@@ -41,7 +41,7 @@ protected:
     // read-only folder; Bert beside her.
     static void Leg_Gebruikers()
     {
-        Variabelen_Herstellen_Gebruiker();
+        Wis_Gebruikers();
         Maak_Gebruiker(QStringLiteral("Anna"), Standaardprofiel(QStringLiteral("Anna")));
         Maak_Dag("Anna", "a.dvf", Daggegevens_Voor("Anna", "03-05-07", "80"));
         Maak_Dag("Anna", "b.dvf", Daggegevens_Voor("Anna", "04-05-07", "79"));
@@ -58,14 +58,13 @@ protected:
         Laad_Custom_List(Gebruikers_Map + QStringLiteral("Anna/Databases/Custom.dat"));
     }
 
-    static void Variabelen_Herstellen_Gebruiker()
+    // No user, on the disk nor chosen. A folder a run before left
+    // read-only is made writable first, so that it can go.
+    static void Wis_Gebruikers()
     {
-        // A folder left read-only by a run before is made writable, so that
-        // the fixture can be laid again.
-        for (const char* map : {"Anna/Files/old"})
-            if (QFileInfo::exists(Gebruikers_Map + map))
-                QFile::setPermissions(Gebruikers_Map + map,
-                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QString alleenLezen = Gebruikers_Map + QStringLiteral("Anna/Files/old");
+        if (QFileInfo::exists(alleenLezen))
+            QFile::setPermissions(alleenLezen, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QDir(Gebruikers_Map).removeRecursively();
         QDir().mkpath(Gebruikers_Map);
         Gebruiker.clear();
