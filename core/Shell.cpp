@@ -10,6 +10,7 @@
 #include "Vensters.h"
 #include "platform/Meldingen.h"
 #include "platform/Openen.h"
+#include "platform/Systeem.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,20 +37,26 @@ QString Gebruikersmap_Naam(const QString& pad)
     return Is_Veilige_Naam(naam) ? naam : QString();
 }
 
+// What a deleted user's folder is renamed to before it is removed: a hidden
+// name in the users folder, which no user can have (a user's name never
+// begins with "."), and which the users list never shows.
+const QString Rest_Voorvoegsel = QStringLiteral(".deleted-");
+
 // Deletes a folder and everything in it, making folders writable on the way
-// (the forced delete). Goes on after a failure; true when all is gone.
-bool Verwijder_Boom(const QString& map)
+// (the forced delete). Ends at the first file or folder that cannot be
+// removed, with the system's reason.
+void Verwijder_Boom(const QString& map)
 {
     QFile::setPermissions(map, QFile::permissions(map) | QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                    QFileDevice::ExeOwner);
-    bool alles = true;
     const QFileInfoList inhoud =
         QDir(map).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QString reden;
     for (const QFileInfo& ding : inhoud) {
-        if (ding.isDir() && !ding.isSymLink()) alles = Verwijder_Boom(ding.filePath()) && alles;
-        else alles = QFile::remove(ding.filePath()) && alles;
+        if (ding.isDir() && !ding.isSymLink()) Verwijder_Boom(ding.filePath());
+        else if (!platform::Verwijder_Bestand(ding.filePath(), &reden)) throw Fout(reden);
     }
-    return QDir().rmdir(map) && alles;
+    if (!platform::Verwijder_Lege_Map(map, &reden)) throw Fout(reden);
 }
 
 // ---- Starting a program -----------------------------------------------------
@@ -115,22 +122,48 @@ bool Is_Eigen_Bestand(const QString& pad)
 }
 } // namespace
 
-void Verwijder_Map(const QString& pad)
+bool Verwijder_Map(const QString& pad)
 {
+    bool weg = false;
     Vang(QStringLiteral("#FF8-3"), [&] {
         const QString naam = Gebruikersmap_Naam(pad);
         if (naam.isEmpty()) throw Fout(Foutomschrijving::Ongeldige_Naam);
         QString map = Gebruikers_Map;
         if (!map.endsWith(u'/')) map += u'/';
-        map += naam;
-        const QFileInfo info(map);
+        const QString gebruiker = map + naam;
+        const QFileInfo info(gebruiker);
+        QString reden;
         if (info.isSymLink()) {
-            if (!QFile::remove(map)) throw Fout(QStringLiteral("Permission denied"));
+            if (!platform::Verwijder_Bestand(gebruiker, &reden)) throw Fout(reden);
+            weg = true;
             return;
         }
         if (!info.isDir()) throw Fout(QStringLiteral("Path not found"));
-        if (!Verwijder_Boom(map)) throw Fout(QStringLiteral("Permission denied"));
+        // The user goes whole in one rename; only then is the folder
+        // emptied. A name left by an earlier delete is not reused.
+        QString rest = map + Rest_Voorvoegsel + naam;
+        for (int i = 2; QFileInfo(rest).exists() || QFileInfo(rest).isSymLink(); ++i)
+            rest = map + Rest_Voorvoegsel + naam + u'-' + QString::number(i);
+        if (!platform::Hernoem(gebruiker, rest, &reden)) throw Fout(reden);
+        platform::Map_Vastleggen(map);
+        weg = true;
+        Verwijder_Boom(rest);
     });
+    return weg;
+}
+
+void Ruim_Verwijderde_Gebruikers_Op()
+{
+    if (Gebruikers_Map.isEmpty()) return;
+    const QFileInfoList resten = QDir(Gebruikers_Map).entryInfoList(
+        {Rest_Voorvoegsel + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QFileInfo& rest : resten) {
+        try {
+            Verwijder_Boom(rest.filePath());
+        } catch (const Fout&) {
+            // Tried again the next time.
+        }
+    }
 }
 
 std::int32_t Shell_Open_Zonder_Rapport(QString& opdracht, std::int32_t /*toon*/, const QString& werkmap)

@@ -17,10 +17,19 @@ class Venster;
 // Deletes a user's folder with everything in it, read-only files and folders
 // included. Only a direct child of the users folder is deleted: `pad` must be
 // `Gebruikers_Map` followed by one plain name (see Is_Veilige_Naam); anything
-// else, a missing folder or a failure gives the report "#FF8-3". What was
-// deleted before a failure stays deleted. A symbolic link is removed, never
-// followed.
-void Verwijder_Map(const QString& pad);
+// else, a missing folder or a failure gives the report "#FF8-3". The folder
+// is first renamed away in one step, to a hidden name in the users folder
+// that no user has: when that fails, nothing is deleted and the result is
+// false. Once renamed, the user is gone (true), and the folder is emptied
+// and removed; a failure there is reported and what is left stays under the
+// hidden name until Ruim_Verwijderde_Gebruikers_Op. A symbolic link is
+// removed, never followed.
+bool Verwijder_Map(const QString& pad);
+
+// Removes what deleted users left in the users folder under the hidden name
+// (a delete whose removal failed). Silent: what cannot be removed now is
+// tried again the next time.
+void Ruim_Verwijderde_Gebruikers_Op();
 
 // What Shell_Open returns: a value of 32 or more is success.
 inline constexpr std::int32_t Shell_Gestart = 33;

@@ -97,9 +97,9 @@ QString Lees_Versie(const QString& pad, std::optional<QStringList>& record)
     return Versie_Van(*record);
 }
 
-// Writes `tabel` as a language file; a failure is reported and leaves the old
-// file as it was.
-void Bewaar_Tabel(const QString& pad, const TaalTabel& tabel)
+// Writes `tabel` as a language file, replacing the old one whole. A failure
+// is reported and leaves the old file as it was; false then.
+bool Bewaar_Tabel(const QString& pad, const TaalTabel& tabel)
 {
     QStringList leden;
     for (int s = 0; s < Taal_Aantal_Secties; ++s) {
@@ -114,9 +114,11 @@ void Bewaar_Tabel(const QString& pad, const TaalTabel& tabel)
     }
     try {
         Schrijf_Record(pad, leden);
+        return true;
     } catch (const Fout&) {
         platform::Melding(QStringLiteral("An error occured while saving the languagefile") + pad, Knoppen::Ok,
                           Icoon::Kritiek);
+        return false;
     }
 }
 
@@ -186,7 +188,7 @@ QString Datum_In_Taal(const QDate& datum, const QString& patroon)
 
 QString Korte_Datum(const QDate& datum) { return Datum_In_Taal(datum, platform::systeem().kortDatumPatroon()); }
 
-void Bewaar_Taalbestand(const QString& pad) { Bewaar_Tabel(pad, Taal); }
+bool Bewaar_Taalbestand(const QString& pad) { return Bewaar_Tabel(pad, Taal); }
 
 QString Taalbestand_Versie(const QString& pad)
 {
@@ -209,6 +211,25 @@ void Check_Taal_Bestanden()
             }
         }
     });
+}
+
+bool Herstel_Taal_Bestanden()
+{
+    const TaalTabel oud = Taal;
+    const QString oudBestand = Taalbestand_In_Gebruik;
+    bool hersteld = false;
+    Vang(QStringLiteral("#FF8-13"), [&] {
+        for (const Ingebouwd& b : Ingebouwde_Bestanden) {
+            b.vul();
+            if (!Bewaar_Taalbestand(Taal_Map + QString::fromLatin1(b.naam))) return;
+        }
+        hersteld = true;
+    });
+    if (!hersteld) {
+        Taal = oud;
+        Taalbestand_In_Gebruik = oudBestand;
+    }
+    return hersteld;
 }
 
 } // namespace dv

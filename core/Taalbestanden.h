@@ -35,8 +35,10 @@ QString Datum_In_Taal(const QDate& datum, const QString& patroon);
 // A date in the machine's short form (platform::Systeem::kortDatumPatroon)
 // with the month names of the language in use.
 QString Korte_Datum(const QDate& datum);
-// Writes the whole table as a language file.
-void Bewaar_Taalbestand(const QString& pad);
+// Writes the whole table as a language file, replacing the old one whole.
+// A failure is reported ("An error occured while saving the languagefile"
+// and the path) and leaves the old file; false then.
+bool Bewaar_Taalbestand(const QString& pad);
 // The version text of a language file (header entry 1); "0" without a file.
 QString Taalbestand_Versie(const QString& pad);
 // Writes each built-in language file that is missing or of another version
@@ -45,5 +47,12 @@ QString Taalbestand_Versie(const QString& pad);
 // keeps every other entry as it holds it. A file that lacks nothing is not
 // written.
 void Check_Taal_Bestanden();
+// Writes the three built-in language files again with their built-in texts,
+// each replacing its old file whole; no file is removed first. Stops at the
+// first file that cannot be written (reported by the saver): that one and
+// those after it keep their old bytes, and the language table is as it was.
+// True when all three are written; the table then holds the built-in texts
+// of the last one, and the caller loads the language in use again.
+bool Herstel_Taal_Bestanden();
 
 } // namespace dv

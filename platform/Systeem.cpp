@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace dv::platform {
@@ -82,6 +83,28 @@ bool Maak_Map(const QString& pad, QString* reden)
         errno = 0;
         if (!(QDir().mkpath(pad) && QFileInfo(pad).isDir())) fout = errno != 0 ? errno : EACCES;
     }
+    if (fout == 0) return true;
+    if (reden) *reden = Systeemfout(fout);
+    return false;
+}
+
+bool Hernoem(const QString& van, const QString& naar, QString* reden)
+{
+    const QByteArray bron = QFile::encodeName(van), doel = QFile::encodeName(naar);
+    int fout = Storing(Bestandsaanroep::Hernoemen, van);
+    // rename(2) would put a folder over an empty one of the new name.
+    struct stat staat {};
+    if (fout == 0 && ::lstat(doel.constData(), &staat) == 0) fout = EEXIST;
+    if (fout == 0 && ::rename(bron.constData(), doel.constData()) != 0) fout = errno;
+    if (fout == 0) return true;
+    if (reden) *reden = Systeemfout(fout);
+    return false;
+}
+
+bool Verwijder_Lege_Map(const QString& pad, QString* reden)
+{
+    int fout = Storing(Bestandsaanroep::MapVerwijderen, pad);
+    if (fout == 0 && ::rmdir(QFile::encodeName(pad).constData()) != 0 && errno != ENOENT) fout = errno;
     if (fout == 0) return true;
     if (reden) *reden = Systeemfout(fout);
     return false;

@@ -19,9 +19,10 @@ enum class Bestandsaanroep {
     Schrijven,      // bytes written
     Legen,          // the write buffer handed to the system (flush)
     Synchroniseren, // a file's bytes written to the disk (fsync)
-    Hernoemen,      // a file renamed over another
+    Hernoemen,      // a file renamed over another, or a folder renamed
     Verwijderen,    // a file removed
     MapMaken,       // a folder made
+    MapVerwijderen, // an empty folder removed
 };
 
 struct Systeem {
@@ -55,7 +56,7 @@ struct Systeem {
     // power loss.
     std::function<void(const QString& map)> mapVastleggen;
     // Asked before every call that changes a file or folder (the writer's
-    // and `Verwijder_Bestand`'s, `Maak_Map`'s): 0 lets the call go on, an
+    // and the functions below): 0 lets the call go on, an
     // errno value makes it fail with that error, as the system would have.
     // The machine's own answer is always 0; tests fail chosen calls.
     std::function<int(Bestandsaanroep soort, const QString& pad)> storing;
@@ -86,6 +87,15 @@ bool Verwijder_Bestand(const QString& pad, QString* reden = nullptr);
 // with the system's reason in `reden` when it cannot, or when something
 // else than a folder stands there.
 bool Maak_Map(const QString& pad, QString* reden = nullptr);
+
+// Renames the file or folder `van` to `naar`, which must not exist (a
+// folder is never put over another). False with the system's reason in
+// `reden` when it cannot.
+bool Hernoem(const QString& van, const QString& naar, QString* reden = nullptr);
+
+// Removes the empty folder `pad`. False with the system's reason in `reden`
+// when it cannot; a folder that is not there is no failure.
+bool Verwijder_Lege_Map(const QString& pad, QString* reden = nullptr);
 
 // A file size limit (ulimit -f) makes a write fail with its error (EFBIG)
 // instead of ending the program with SIGXFSZ: the writer then reports the

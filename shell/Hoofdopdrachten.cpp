@@ -12,8 +12,6 @@
 #include "core/Vensters.h"
 #include "platform/Meldingen.h"
 
-#include <QFile>
-
 namespace dv::hoofdmenu {
 
 namespace {
@@ -60,14 +58,15 @@ void mnu_reset_taal_Click()
         const Antwoord antwoord = Melding(Taal_Core[89] + CRLF + CRLF + Taal_Core[90] + CRLF + Taal_Core[91],
                                           Knoppen::JaNee, Icoon::Vraag, {}, Antwoord::Nee);
         if (antwoord != Antwoord::Ja) return;
-        for (const char* naam : {"default.dvt", "English.dvt", "Nederlands.dvt"}) {
-            const QString pad = Taal_Map + QString::fromLatin1(naam);
-            if (Bestand_Bestaat(pad) && !QFile::remove(pad)) throw Fout(QStringLiteral("Permission denied"));
-        }
-        Check_Taal_Bestanden();
+        // Each file is replaced whole, never removed first: a file that
+        // cannot be written keeps its old texts, and the command ends there
+        // with the saver's report. Either way the language in use is loaded
+        // again as its file now holds it.
+        const bool hersteld = Herstel_Taal_Bestanden();
         if (Is_Veilige_Naam(Settings[SettingsLid::Taalbestand]))
             Laad_Taalbestand(Taal_Map + Settings[SettingsLid::Taalbestand]);
         Volg_Taal();
+        if (!hersteld) return;
         Melding(Taal_Core[92], Knoppen::Ok, Icoon::Informatie);
     });
 }

@@ -15,6 +15,7 @@
 #include "core/Shell.h"
 #include "platform/Http.h"
 #include "platform/Meldingen.h"
+#include "platform/Systeem.h"
 #include "platform/Twips.h"
 #include "platform/Versiecontrole.h"
 #include "platform/ui/Opbouw.h"
@@ -23,7 +24,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -520,7 +520,7 @@ void DV_update::Download_Mislukt(const QString& reden)
 {
     if (bestand_) bestand_->verwijder();
     bestand_.reset();
-    ::unlink(QFile::encodeName(doelBestand_).constData());
+    platform::Verwijder_Bestand(doelBestand_);
     downloadBezig_ = false;
     cmd_update->setEnabled(true);
     prgPercentDone->setValue(0);

@@ -18,9 +18,7 @@
 
 namespace dv::update {
 
-namespace {
-QString Systeemfout(int fout) { return QString::fromLocal8Bit(std::strerror(fout)); }
-} // namespace
+using platform::Systeemfout;
 
 Tijdelijk_Bestand::Tijdelijk_Bestand(QString pad) : pad_(std::move(pad)) {}
 
@@ -33,7 +31,12 @@ bool Tijdelijk_Bestand::open()
 {
     if (fd_ >= 0) ::close(fd_);
     const QByteArray naam = QFile::encodeName(pad_);
-    ::unlink(naam.constData()); // a left-over file or link, never what it points to
+    // A left-over file or link, never what it points to.
+    if (!platform::Verwijder_Bestand(pad_)) return false;
+    if (const int fout = platform::Storing(platform::Bestandsaanroep::Openen, pad_)) {
+        errno = fout;
+        return false;
+    }
     fd_ = ::open(naam.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     return fd_ >= 0;
 }
@@ -44,6 +47,7 @@ bool Tijdelijk_Bestand::schrijf(QByteArrayView bytes)
     const char* p = bytes.data();
     qsizetype rest = bytes.size();
     while (rest > 0) {
+        if (platform::Storing(platform::Bestandsaanroep::Schrijven, pad_) != 0) return false;
         const ssize_t n = ::write(fd_, p, static_cast<size_t>(rest));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
@@ -56,7 +60,7 @@ bool Tijdelijk_Bestand::schrijf(QByteArrayView bytes)
 bool Tijdelijk_Bestand::sluit()
 {
     if (fd_ < 0) return false;
-    const bool vast = ::fsync(fd_) == 0;
+    const bool vast = platform::Storing(platform::Bestandsaanroep::Synchroniseren, pad_) == 0 && ::fsync(fd_) == 0;
     const bool dicht = ::close(fd_) == 0;
     fd_ = -1;
     return vast && dicht;
@@ -68,14 +72,14 @@ void Tijdelijk_Bestand::verwijder()
         ::close(fd_);
         fd_ = -1;
     }
-    ::unlink(QFile::encodeName(pad_).constData());
+    platform::Verwijder_Bestand(pad_);
 }
 
 QString Installeer(const QString& tijdelijk, const QString& programma, qint64 grootte, const QByteArray& handtekening,
                    const QString& aangekondigd, const QString& geinstalleerd)
 {
     auto mislukt = [&](const QString& reden) {
-        ::unlink(QFile::encodeName(tijdelijk).constData());
+        platform::Verwijder_Bestand(tijdelijk);
         return reden;
     };
     QFile download(tijdelijk);
@@ -111,6 +115,8 @@ QString Installeer(const QString& tijdelijk, const QString& programma, qint64 gr
     const mode_t modus = ::stat(doel.constData(), &oud) == 0 ? (oud.st_mode & 0777) : mode_t(0755);
     if (::chmod(QFile::encodeName(tijdelijk).constData(), modus) != 0)
         return mislukt(QStringLiteral("The download cannot be made a program: ") + Systeemfout(errno));
+    if (const int fout = platform::Storing(platform::Bestandsaanroep::Hernoemen, programma))
+        return mislukt(QStringLiteral("The old program cannot be replaced: ") + Systeemfout(fout));
     if (::rename(QFile::encodeName(tijdelijk).constData(), doel.constData()) != 0)
         return mislukt(QStringLiteral("The old program cannot be replaced: ") + Systeemfout(errno));
     platform::Map_Vastleggen(QFileInfo(programma).absolutePath());

@@ -11,6 +11,7 @@
 #include "core/Fout.h"
 #include "core/Getallen.h"
 #include "core/Menustatus.h"
+#include "core/Shell.h"
 #include "core/Variabelen.h"
 #include "platform/Twips.h"
 #include "platform/ui/Opbouw.h"
@@ -348,6 +349,8 @@ void DV_bestand::Form_Load()
         TabStrip1->setCurrentIndex(0);
     }
     ChoiceFrame[0]->show();
+    // What a delete could not remove before goes now.
+    Ruim_Verwijderde_Gebruikers_Op();
     Vul_Gebruikerslijst();
     if (Bestand_Modus == 0) Zet_Info_Tekst();
     Initialize_Window();

@@ -242,8 +242,9 @@ void DV_bestand::Toolbar_control_ButtonClick(int index)
         if (platform::Melding(vraag, platform::Knoppen::JaNee, platform::Icoon::Vraag, titel,
                               platform::Antwoord::Nee) != platform::Antwoord::Ja)
             return;
-        // Only a folder of the users folder named by one plain name is deleted.
-        if (Is_Veilige_Naam(naam)) Verwijder_Map(Gebruikers_Map + naam);
+        // Only a folder of the users folder named by one plain name is
+        // deleted; a user whose folder stays (reported) stays as they are.
+        if (!Is_Veilige_Naam(naam) || !Verwijder_Map(Gebruikers_Map + naam)) return;
         // A deleted current user is forgotten with everything of theirs.
         if (naam == Gebruiker) Vergeet_Gebruiker();
         if (!zelf) return;

@@ -561,7 +561,8 @@ void DV_browsefiles::mnu_del_dag_Click()
         const QString pad = Dag_Map + naam;
         if (!Is_Veilige_Naam(naam) || rij->text(Pad) != pad || !QFileInfo(pad).isFile())
             throw Fout(QStringLiteral("File not found"));
-        if (!QFile::remove(pad)) throw Fout(QStringLiteral("Permission denied"));
+        QString reden;
+        if (!platform::Verwijder_Bestand(pad, &reden)) throw Fout(reden);
         Refresh_Files();
     });
 }

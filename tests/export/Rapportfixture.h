@@ -4,6 +4,8 @@
 // weights stored with a comma), the English texts and a fixed clock.
 
 #include "core/DV_data.h"
+#include "core/Mappen.h"
+#include "core/RecordBestand.h"
 #include "core/Declarations_language_creation.h"
 #include "core/Variabelen.h"
 #include "platform/Systeem.h"
@@ -14,6 +16,8 @@
 #include <QStringList>
 
 #include <array>
+#include <initializer_list>
+#include <utility>
 
 namespace dv::test {
 
@@ -141,6 +145,17 @@ inline void Rapport_Omgeving()
     platform::systeem().kortDatumPatroon = [] { return QStringLiteral("dd/MM/yyyy"); };
     platform::systeem().nu = [] { return QDateTime(QDate(2026, 12, 14), QTime(9, 30)); };
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+}
+
+// The user "Runner" chosen, with `dagen` (file name and record) in the day
+// folder.
+inline void Runner_Met_Dagen(std::initializer_list<std::pair<const char*, Dagrecord>> dagen)
+{
+    Gebruiker = QStringLiteral("Runner");
+    Dag_Map = Gebruikers_Map + QStringLiteral("Runner/Files/");
+    Maak_Map(Dag_Map);
+    for (const auto& [naam, dag] : dagen)
+        Schrijf_Record(Dag_Map + QLatin1String(naam), QStringList(dag.begin(), dag.end()));
 }
 
 } // namespace dv::test

@@ -4,7 +4,7 @@
 // in the middle of its writing included), and every text whole in both
 // languages.
 
-#include "Rapportfixture.h"
+#include "Exportfixture.h"
 
 #include "core/Declarations_language_vars.h"
 #include "core/Eenheden.h"
@@ -88,25 +88,8 @@ void Klik_Rij(int rij)
 
 QString Golden(const char* naam) { return QStringLiteral(DV_GOLDEN_MAP "/") + QLatin1String(naam); }
 
-class Exportdialoog : public testing::Test {
+class Exportdialoog : public test::ExportTest {
 protected:
-    void SetUp() override
-    {
-        test::Programma_Omgeving();
-        test::Rapport_Omgeving();
-        Registreer_Export();
-        Gebruiker = QStringLiteral("Runner");
-        Dag_Map = Gebruikers_Map + QStringLiteral("Runner/Files/");
-        ASSERT_TRUE(Maak_Map(Dag_Map));
-        // Named against their dates: the list follows the dates.
-        Schrijf_Dag(QStringLiteral("a.dvf"), test::Dag_Twee());
-        Schrijf_Dag(QStringLiteral("b.dvf"), test::Dag_Een());
-        platform::openen().openUrl = [this](const QUrl& adres) {
-            geopend.append(adres);
-            return true;
-        };
-    }
-
     static void Schrijf_Dag(const QString& naam, const test::Dagrecord& dag)
     {
         Schrijf_Record(Dag_Map + naam, QStringList(dag.begin(), dag.end()));
@@ -117,8 +100,6 @@ protected:
     {
         return test::Modaal(VensterId::Export_Html, [&](QWidget&) { script(); });
     }
-
-    QList<QUrl> geopend;
 };
 
 // ---- The day list -----------------------------------------------------

@@ -25,4 +25,12 @@ inline void Lijsten_Omgeving(QMdiArea& gebied)
     Registreer_Foods();
 }
 
+// Closes the lists window and gives back what Lijsten_Omgeving set.
+inline void Lijsten_Opruimen()
+{
+    vensters().sluit(VensterId::Lijsten);
+    Kindvenster::Zet_Werkgebied(nullptr);
+    Schermindeling_Herstellen();
+}
+
 } // namespace dv::test

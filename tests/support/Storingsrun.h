@@ -7,7 +7,8 @@
 // - the boxes are the ones the sound run showed before call k, then one
 //   report, and no other: no box that says saved, done or repaired;
 // - every file below the watched folders holds its old bytes or its whole
-//   new bytes, and no other file is there (no temporary file left);
+//   new bytes, and no other file is there (no temporary file left; only
+//   what the command names as put aside to be removed, `rest`);
 // - the command's own check holds (the window and the data in memory as the
 //   files hold them);
 // - the same command, given again on a sound disk, succeeds: it shows the
@@ -108,6 +109,16 @@ struct Storingsopdracht {
     std::function<platform::Antwoord(const Box&)> antwoord;
     // The folders whose files are watched; by default the home folder.
     QStringList mappen;
+    // What a failed run may leave beside the old and the new files: a file
+    // or folder put aside to be removed once the command has taken effect
+    // (a deleted user's folder under a hidden name, when emptying it
+    // failed). The command given again must leave none of it. Optional:
+    // by default nothing.
+    std::function<bool(const QString& pad)> rest;
+    // A file's bytes as they are compared, for a file that holds what
+    // differs from one making to the next (the time a PDF was made, its
+    // random identifiers): without it. Optional: by default the bytes.
+    std::function<QByteArray(const QString& pad, const QByteArray& bytes)> vergelijkbaar;
 };
 
 struct Storingstelling {
@@ -116,10 +127,12 @@ struct Storingstelling {
 };
 
 namespace detail {
-inline std::map<QString, QByteArray> Bomen(const QStringList& mappen)
+inline std::map<QString, QByteArray> Bomen(const Storingsopdracht& opdracht, const QStringList& mappen)
 {
     std::map<QString, QByteArray> uit;
     for (const QString& map : mappen) uit.merge(Boom(map));
+    if (opdracht.vergelijkbaar)
+        for (auto& [pad, bytes] : uit) bytes = opdracht.vergelijkbaar(pad, bytes);
     return uit;
 }
 
@@ -164,11 +177,11 @@ inline Storingstelling Storingsrun(const Storingsopdracht& opdracht)
 
     // The sound run.
     opdracht.opzetten();
-    const auto oud = detail::Bomen(mappen);
+    const auto oud = detail::Bomen(opdracht, mappen);
     run(opdracht.uitvoeren, 0, 0);
     const int totaal = aanroepen;
     const std::vector<Storingsbox> goed = meldingen.boxen;
-    const auto nieuw = detail::Bomen(mappen);
+    const auto nieuw = detail::Bomen(opdracht, mappen);
     if (opdracht.controleren) opdracht.controleren(true);
     if (opdracht.afsluiten) opdracht.afsluiten();
     EXPECT_GT(totaal, 0) << naam << ": the command made no file call";
@@ -202,8 +215,9 @@ inline Storingstelling Storingsrun(const Storingsopdracht& opdracht)
                                    << detail::Tekst(goed).toStdString();
 
             // Every file old or whole new, nothing else.
-            const auto na = detail::Bomen(mappen);
+            const auto na = detail::Bomen(opdracht, mappen);
             for (const auto& [pad, bytes] : na) {
+                if (opdracht.rest && opdracht.rest(pad)) continue;
                 const auto o = oud.find(pad);
                 const auto n = nieuw.find(pad);
                 EXPECT_TRUE((o != oud.end() && o->second == bytes) || (n != nieuw.end() && n->second == bytes))
@@ -223,7 +237,7 @@ inline Storingstelling Storingsrun(const Storingsopdracht& opdracht)
                 EXPECT_TRUE(bekend) << "given again, the command showed a box the sound run did not: "
                                     << b.box.tekst.toStdString();
             }
-            EXPECT_EQ(detail::Bomen(mappen), nieuw) << "the command given again did not leave the sound run's files";
+            EXPECT_EQ(detail::Bomen(opdracht, mappen), nieuw) << "the command given again did not leave the sound run's files";
             if (opdracht.controleren) opdracht.controleren(true);
             if (opdracht.afsluiten) opdracht.afsluiten();
             if (testing::Test::HasFailure()) {

@@ -305,6 +305,35 @@ TEST_F(UpdateTest, OnlyTheAnnouncedVersionNewerThanTheInstalledOneIsInstalled)
     }
 }
 
+// Each file call of the download's file and of its rename over the program
+// can fail as the system would (the platform's fault seam): the program
+// stays byte for byte and no download is left beside it.
+TEST_F(UpdateTest, AFailingFileCallOfTheReplacementLeavesTheOldProgramWhole)
+{
+    using platform::Bestandsaanroep;
+    const QString tijdelijk = map + QStringLiteral("/dvftmp.dat");
+    const QByteArray handtekening = QByteArray::fromHex(Handtekening(nieuw).toLatin1());
+    auto& storing = platform::systeem().storing;
+    const auto gezond = storing;
+    for (const Bestandsaanroep soort : {Bestandsaanroep::Openen, Bestandsaanroep::Schrijven,
+                                        Bestandsaanroep::Synchroniseren, Bestandsaanroep::Hernoemen}) {
+        SCOPED_TRACE(static_cast<int>(soort));
+        test::schrijfBytes(programma, oud);
+        storing = [soort](Bestandsaanroep s, const QString&) { return s == soort ? EIO : 0; };
+        Tijdelijk_Bestand download(tijdelijk);
+        QString fout = QStringLiteral("not written");
+        if (download.open() && download.schrijf(nieuw) && download.sluit())
+            fout = Installeer(tijdelijk, programma, nieuw.size(), handtekening, QStringLiteral("2.30"),
+                              QStringLiteral("2.24"));
+        else
+            download.verwijder();
+        storing = gezond;
+        EXPECT_FALSE(fout.isEmpty());
+        EXPECT_EQ(test::leesBytes(programma), oud);
+        EXPECT_FALSE(QFileInfo::exists(tijdelijk));
+    }
+}
+
 TEST_F(UpdateTest, ClosingTheWindowDuringTheDownloadCancelsIt)
 {
     Nieuwere_Versie();
