@@ -463,7 +463,7 @@ TEST_F(Exportdialoog, AWeightThatCannotBeUsedHasNoFigureInTheDayListNorTheReport
 // figure shows it with its unit; no box as the list is filled.
 TEST_F(Exportdialoog, EveryStoredWeightReadsByOneRuleInTheDayList)
 {
-    const auto bestand = [](std::size_t i) { return QStringLiteral("m%1.dvf").arg(i, 2, 10, QLatin1Char('0')); };
+    const auto bestand = test::Maatbestand;
     for (int systeem : {0, 1, 2}) {
         SCOPED_TRACE("system " + std::to_string(systeem));
         Settings[SettingsLid::Maatsysteem] = QString::number(systeem);

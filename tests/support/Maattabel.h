@@ -54,6 +54,10 @@ inline std::vector<Maatgeval> Maattabel(int systeem)
     return tabel;
 }
 
+// The day file of case `i` of a unit system's table, for the views that list
+// a day of each case.
+inline QString Maatbestand(std::size_t i) { return QStringLiteral("m%1.dvf").arg(i, 2, 10, QLatin1Char('0')); }
+
 // Every case of every unit system.
 inline std::vector<Maatgeval> Maattabel()
 {

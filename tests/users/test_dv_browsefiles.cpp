@@ -351,7 +351,7 @@ TEST_F(DV_browsefilesTest, AStoredValueThatCannotBeUsedHasNoFigureAndIsNamedOnce
 // named at all.
 TEST_F(DV_browsefilesTest, EveryStoredMeasureReadsByOneRuleInTheListAndThePane)
 {
-    const auto bestand = [](std::size_t i) { return QStringLiteral("m%1.dvf").arg(i, 2, 10, QLatin1Char('0')); };
+    const auto bestand = test::Maatbestand;
     for (int systeem : {0, 1, 2}) {
         SCOPED_TRACE("system " + std::to_string(systeem));
         Settings[SettingsLid::Maatsysteem] = QString::number(systeem);
