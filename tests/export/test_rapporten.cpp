@@ -153,6 +153,14 @@ TEST_F(Rapporten, EveryStoredMeasureReadsByOneRuleInTheReport)
         EXPECT_TRUE(Overzicht(dag).contains("\t\t<td class=\"tdO1\">" + figuur + u' ' + woord + "</td>\r\n"));
         EXPECT_TRUE(Pagina(dag).contains("<b>" + figuur + "</b> " + woord + "</p>"));
     }
+    // A weight within a single whose pounds are not: none in pounds or stones
+    // either, and no box of the conversion.
+    for (const char* systeem : {"1", "2"}) {
+        Settings[SettingsLid::Maatsysteem] = QString::fromLatin1(systeem);
+        test::Dagrecord dag = test::Dag_Twee();
+        dag[2] = test::Details(QStringLiteral("2e38"), QStringLiteral("12-03-07"), QStringLiteral("Monday"));
+        EXPECT_TRUE(Overzicht(dag).contains(QStringLiteral("\t\t<td class=\"tdO1\"> </td>\r\n"))) << systeem;
+    }
     EXPECT_TRUE(meldingen.boxen().empty());
 }
 
