@@ -95,11 +95,69 @@ QString Kg_Naar_Pond(QString& kg)
     return uit;
 }
 
-QString Reken_Kilogram(const QString& kg, QStringView formaat)
+namespace {
+// A stored measure as the number it begins with (the lenient reading),
+// within single precision; nothing when it begins with no number, Fout
+// "Overflow" beyond a single.
+std::optional<float> Lees_Maat(QStringView tekst)
 {
-    const double waarde = Lees_Getal(kg);
-    Naar_Enkel(waarde);
-    return Formatteer(waarde, formaat);
+    const std::optional<double> getal = Lees_Getal_Of_Geen(tekst);
+    if (!getal) return std::nullopt;
+    return Naar_Enkel(*getal);
+}
+
+template <class F>
+bool Heeft_Figuur(F&& lees)
+{
+    try {
+        return lees().has_value();
+    } catch (const Fout&) {
+        return false;
+    }
+}
+} // namespace
+
+std::optional<float> Lees_Gewicht(QStringView kg)
+{
+    const std::optional<float> gewicht = Lees_Maat(kg);
+    // In every unit system: the pounds within a single too.
+    if (gewicht) Naar_Enkel(static_cast<double>(*gewicht) * Kg_Pond_Factor);
+    return gewicht;
+}
+
+std::optional<float> Lees_Lengte(QStringView meter)
+{
+    const std::optional<float> lengte = Lees_Maat(meter);
+    if (lengte && *lengte == 0) throw Fout(Foutomschrijving::Deling_Door_Nul);
+    return lengte;
+}
+
+bool Is_Bruikbaar_Gewicht(QStringView kg)
+{
+    return Heeft_Figuur([kg] { return Lees_Gewicht(kg); });
+}
+
+bool Is_Bruikbare_Lengte(QStringView meter)
+{
+    return Heeft_Figuur([meter] { return Lees_Lengte(meter); });
+}
+
+QString Reken_Gewicht(const QString& kg, int systeem)
+{
+    const std::optional<float> waarde = Lees_Gewicht(kg);
+    if (!waarde) return {};
+    switch (systeem) {
+    case 0: return Formatteer(Lees_Getal(kg), u"##0.00");
+    case 1: return Reken_Kg_Naar_Pond(kg);
+    case 2: return Reken_Kg_Naar_Stone(kg);
+    default: return {};
+    }
+}
+
+QString Reken_Voet_Inch(const QString& meter)
+{
+    if (!Lees_Lengte(meter)) return {};
+    return Reken_Meter_Naar_Voet_Inch(meter, 0) + u'\'' + Reken_Meter_Naar_Voet_Inch(meter, 1) + QStringLiteral("''");
 }
 
 QString Reken_Kg_Naar_Stone(QString& kg)

@@ -61,12 +61,34 @@ QString Reken_BMI(QString& lengte, QString& gewicht);
 QString Reken_Kg_Naar_Pond(QString& kg);
 QString Reken_Kg_Naar_Stone(QString& kg);
 QString Reken_Meter_Naar_Voet_Inch(QString& meter, float deel);
-// The kilograms of a stored weight as a metric view shows them, in display
-// format `formaat` (the lenient reading, "," read as "."). A weight beyond a
-// single, that the pounds, the stones and the index cannot be worked out
-// from either (1e300, "1e400", -1e300), throws Fout "Overflow": it has no
-// figure in any unit system.
-QString Reken_Kilogram(const QString& kg, QStringView formaat);
+// A stored body measure, the weight in kilograms or the height in metres, by
+// the one rule every view (the day lists and the profile pane, the BMI panel,
+// the reports, the printed summary, the day dialog's save) judges it by. It
+// has a figure when its text begins with a number (the lenient reading, ","
+// read as ".") within single precision, a weight moreover when its pounds
+// are, a height when it is not 0: then the value. Of any other no view shows
+// a figure, nor a unit word without one, nor a box of its own:
+//   - a text that begins with no number (empty, "abc") gives nothing: no
+//     figure, and nothing to report;
+//   - a number beyond a single (1e300, "1e400", -1e300) throws Fout
+//     "Overflow", a height of 0 Fout "Division by zero", so that a list of
+//     many days can name the day once (Figuur_Of_Leeg shows nothing).
+// Shows nothing itself, so that the readers of many days may ask it.
+std::optional<float> Lees_Gewicht(QStringView kg);
+std::optional<float> Lees_Lengte(QStringView meter);
+// True when the stored measure has a figure by the rule above.
+bool Is_Bruikbaar_Gewicht(QStringView kg);
+bool Is_Bruikbare_Lengte(QStringView meter);
+// A stored weight in the unit of unit system `systeem` as the lists and
+// reports show it: 0 the kilograms "##0.00", 1 the pounds ("##0.00") and 2
+// the stones ("##0.0") as Reken_Kg_Naar_Pond and Reken_Kg_Naar_Stone give
+// them. The empty text for a weight without a figure (throwing as
+// Lees_Gewicht does) and for any other system.
+QString Reken_Gewicht(const QString& kg, int systeem);
+// A stored height in feet and inches, "5'11''": the two parts of
+// Reken_Meter_Naar_Voet_Inch. The empty text for a height without a figure,
+// throwing as Lees_Lengte does.
+QString Reken_Voet_Inch(const QString& meter);
 // The figure `reken` works out with them, or the empty text when a value it
 // reads cannot be used: no figure, and no report.
 template <class F>

@@ -163,6 +163,20 @@ double Lees_Getal(QStringView tekst)
     return leesNummer(ascii).waarde;
 }
 
+std::optional<double> Lees_Getal_Of_Geen(QStringView tekst)
+{
+    bool met_cijfers = false;
+    if (const std::optional<double> kort = Kort_Getal(tekst, &met_cijfers))
+        return met_cijfers ? kort : std::nullopt;
+    std::string ascii;
+    ascii.reserve(tekst.size());
+    for (QChar c : tekst)
+        if (!isBlanco(c)) ascii += naarAscii(c);
+    const Gelezen g = leesNummer(ascii);
+    if (g.lengte == 0) return std::nullopt;
+    return g.waarde;
+}
+
 std::optional<double> Lees_Strikt(QStringView tekst)
 {
     // A plain number is a number whole: it needs a digit.

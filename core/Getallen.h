@@ -10,7 +10,8 @@
 //
 // Readers (three, never mixed up):
 //   Lees_Getal    the lenient reading of a stored number ("," read as ".",
-//                 the leading number, 0 when there is none);
+//                 the leading number, 0 when there is none; Lees_Getal_Of_Geen
+//                 tells none from 0);
 //   Lees_Strikt   the strict conversion that fails on anything but a number;
 //   Lees_Cijfers  leading digits only, for counters and date keys.
 // Writers:
@@ -44,6 +45,9 @@ namespace dv {
 // A number beyond the double range reads as infinity of its sign (the
 // writers then refuse it as an overflow); one too small for it reads 0.
 double Lees_Getal(QStringView tekst);
+// The same reading, but nothing where the text does not begin with a number
+// (an empty text, "abc", "-", "."), which Lees_Getal reads as 0.
+std::optional<double> Lees_Getal_Of_Geen(QStringView tekst);
 
 // The strict conversion: the whole text must be one number, else there is no
 // result. Accepted: blanks (space, tab, line feed) before and after; an

@@ -56,19 +56,13 @@ constexpr int Export_Left = 8040, Export_Breedte = 1320;
 constexpr int Annuleer_Top = 4620, Annuleer_Hoogte = 375;
 
 // The day's weight in the unit system, with its unit, for the day list;
-// empty for an unknown system, and for a stored weight that cannot be used
-// (no figure and no box: the export names such a day).
+// empty for an unknown system, and for a stored weight without a figure
+// (no box: the export names a day whose weight is beyond what can be used).
 QString Gewicht_Cel(const QString& kg)
 {
     const auto systeem = rapport::Maatsysteem();
     if (!systeem) return {};
-    return Figuur_Met_Eenheid(
-        [&]() -> QString {
-            if (*systeem == 0) return Reken_Kilogram(kg, u"#0.00");
-            if (*systeem == 1) return Formatteer(Lees_Getal(Reken_Kg_Naar_Pond(kg)), u"#0.00");
-            return Formatteer(Lees_Getal(Reken_Kg_Naar_Stone(kg)), u"#0.0");
-        },
-        Taal_Export_Html[47 + *systeem]);
+    return Figuur_Met_Eenheid([&] { return Reken_Gewicht(kg, *systeem); }, Taal_Export_Html[47 + *systeem]);
 }
 
 } // namespace

@@ -105,30 +105,20 @@ QString Maak_Profiel_Tabel(float aantalDagen)
         // leaves all three empty.
         QString lengte, gewicht, doelgewicht;
         if (const auto systeem = rapport::Maatsysteem()) {
-            // The kilograms "##0.00" (an empty or unreadable text as 0), the
-            // pounds and stones as converted.
-            const auto kilo = [](int lid) { return [lid] { return Reken_Kilogram(Profiel[lid], u"##0.00"); }; };
-            const auto pond = [](int lid) { return [lid] { return Reken_Kg_Naar_Pond(Profiel[lid]); }; };
-            const auto stone = [](int lid) { return [lid] { return Reken_Kg_Naar_Stone(Profiel[lid]); }; };
-            if (*systeem == 0) {
-                lengte = Profiel[HeightMeter] + u' ' + Taal_Export[45];
-                gewicht = Figuur_Met_Eenheid(kilo(WeightKG), Taal_Export[13]);
-                doelgewicht = Figuur_Met_Eenheid(kilo(GoalWeightKG), Taal_Export[13]);
-            } else {
-                lengte = Figuur_Met_Eenheid(
-                    []() -> QString {
-                        return Reken_Meter_Naar_Voet_Inch(Profiel[HeightMeter], 0) + u'\''
-                               + Reken_Meter_Naar_Voet_Inch(Profiel[HeightMeter], 1) + QStringLiteral("''");
-                    },
-                    Taal_Export[46]);
-                if (*systeem == 1) {
-                    gewicht = Figuur_Met_Eenheid(pond(WeightKG), Taal_Export[44]);
-                    doelgewicht = Figuur_Met_Eenheid(pond(GoalWeightKG), Taal_Export[44]);
-                } else {
-                    gewicht = Figuur_Met_Eenheid(stone(WeightKG), Taal_Export[53]);
-                    doelgewicht = Figuur_Met_Eenheid(stone(GoalWeightKG), Taal_Export[53]);
-                }
-            }
+            // The metres as stored, the feet and inches, the weights in the
+            // unit; none of them without a figure.
+            const auto maat = [&](int lid, int woord) {
+                return Figuur_Met_Eenheid([&] { return Reken_Gewicht(Profiel[lid], *systeem); }, Taal_Export[woord]);
+            };
+            const int woord = *systeem == 0 ? 13 : *systeem == 1 ? 44 : 53;
+            gewicht = maat(WeightKG, woord);
+            doelgewicht = maat(GoalWeightKG, woord);
+            lengte = Figuur_Met_Eenheid(
+                [&]() -> QString {
+                    if (*systeem != 0) return Reken_Voet_Inch(Profiel[HeightMeter]);
+                    return Lees_Lengte(Profiel[HeightMeter]) ? Profiel[HeightMeter] : QString();
+                },
+                Taal_Export[*systeem == 0 ? 45 : 46]);
         }
 
         const QString tabel = QStringLiteral("<table width=\"650\" cellspacing=\"1\" cellpadding=\"0\" bgcolor=\"#B4B4B4\">")

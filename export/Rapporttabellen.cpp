@@ -33,7 +33,7 @@ QString Bouw(const Tabelsoort& soort, Bouwer bouwer, F&& body)
 // The body weight of a day in the unit system, written "##0.00", and its unit
 // text: metric the kilograms with `Taal_Export` 13, imperial US the pounds
 // with 44, imperial UK the stones with 53; any other system 0.00 without a
-// unit.
+// unit. Neither of a stored weight without a figure (core/Eenheden.h).
 struct Lichaamsgewicht {
     QString waarde;
     QString eenheid;
@@ -43,6 +43,7 @@ Lichaamsgewicht Gewicht_Van(const QString& kg)
 {
     QString waarde;
     Lichaamsgewicht uit;
+    if (!Is_Bruikbaar_Gewicht(kg)) return uit;
     if (const auto systeem = Maatsysteem()) {
         switch (*systeem) {
         case 0: waarde = kg, uit.eenheid = Taal_Export[13]; break;

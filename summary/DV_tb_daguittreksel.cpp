@@ -544,26 +544,26 @@ void DV_tb_daguittreksel::Teken_Top5()
 void DV_tb_daguittreksel::Refresh_BMI()
 {
     Vang(QStringLiteral("#F9-12"), [this] {
-        const auto t = uittreksel::Bereken_BMI_Paneel(DV_data.L_gegevens.value(Daggegevens::HeightMeter),
-                                                      DV_data.L_gegevens.value(Daggegevens::WeightKG),
-                                                      Settings[SettingsLid::Maatsysteem]);
-        if (!t) return;
-        lbl_lengte->setText(t->lengte);
-        lbl_lengte_feet->setText(t->lengte_feet);
-        if (t->gewicht) {
-            lbl_gewicht->setText((*t->gewicht)[0]);
-            lbl_gewicht_lbs->setText((*t->gewicht)[1]);
+        const uittreksel::BMI_Teksten t =
+            uittreksel::Bereken_BMI_Paneel(DV_data.L_gegevens.value(Daggegevens::HeightMeter),
+                                           DV_data.L_gegevens.value(Daggegevens::WeightKG),
+                                           Settings[SettingsLid::Maatsysteem]);
+        lbl_lengte->setText(t.lengte);
+        lbl_lengte_feet->setText(t.lengte_feet);
+        if (t.gewicht) {
+            lbl_gewicht->setText((*t.gewicht)[0]);
+            lbl_gewicht_lbs->setText((*t.gewicht)[1]);
         }
-        lbl_bmiscore->setText(t->bmiscore);
-        if (t->ideaal) {
-            lbl_ideaalmin->setText((*t->ideaal)[0]);
-            lbl_ideaalmin_lbs->setText((*t->ideaal)[1]);
-            lbl_ideaalmax->setText((*t->ideaal)[2]);
-            lbl_ideaalmax_lbs->setText((*t->ideaal)[3]);
+        lbl_bmiscore->setText(t.bmiscore);
+        if (t.ideaal) {
+            lbl_ideaalmin->setText((*t.ideaal)[0]);
+            lbl_ideaalmin_lbs->setText((*t.ideaal)[1]);
+            lbl_ideaalmax->setText((*t.ideaal)[2]);
+            lbl_ideaalmax_lbs->setText((*t.ideaal)[3]);
         }
-        // Without an index (a height or weight that cannot be used) the
-        // arrow points at no band.
-        bmiBand_ = t->band;
+        // Without an index (a height or weight without a figure) the arrow
+        // points at no band.
+        bmiBand_ = t.band;
         pic_pijl->setVisible(bmiBand_ >= 0);
         if (bmiBand_ >= 0) {
             const auto [l, top] = uittreksel::Pijl_Plaats(bmiSchaal_, bmiBand_);

@@ -349,79 +349,75 @@ int BMI_Band(const QString& bmi)
 
 namespace {
 
-// The two height rows into `t`; throws the Fout of a height that they, the
-// index with any weight or the ideal weights cannot be worked out from (0,
-// beyond a single, an ideal weight beyond a single).
-void Lengte_Figuren(BMI_Teksten& t, const QString& lengte)
+// Runs `vul`, which fills rows of the panel; a stored measure without a
+// figure (a Fout, or no value) leaves its rows at the mark for none.
+template <class F>
+void Vul_Rijen(F&& vul)
 {
-    Reken_BMI(lengte, QStringLiteral("1"));
-    const float h = Naar_Enkel(Lees_Getal(lengte));
-    Naar_Enkel(25.0 * h * h);
-    const QString sep = QStringLiteral(": ");
-    const QString voet = Reken_Meter_Naar_Voet_Inch(lengte, 0), inch = Reken_Meter_Naar_Voet_Inch(lengte, 1);
-    t.lengte = sep + Formatteer(h, u"#.00") + u' ' + T()[97];
-    t.lengte_feet = sep + voet + u'\'' + inch + QStringLiteral("''") + u' ' + T()[108];
-}
-
-// The panel's figures; throws the Fout of a height or weight that one of them
-// cannot be worked out from.
-BMI_Teksten BMI_Figuren(const QString& lengte, const QString& gewicht, const QString& maatsysteem)
-{
-    BMI_Teksten t;
-    Lengte_Figuren(t, lengte);
-    const QString b = Met_Punt(Reken_BMI(lengte, gewicht));
-    const float h = Naar_Enkel(Lees_Getal(lengte));
-    const float w = Naar_Enkel(Lees_Getal(gewicht));
-    const QString sep = QStringLiteral(": ");
-    const bool metrisch = maatsysteem == u"0";
-    const bool imperiaal = maatsysteem == u"1" || maatsysteem == u"2";
-    if (metrisch)
-        t.gewicht = std::array<QString, 2>{sep + Formatteer(w, u"##0.00") + u' ' + T()[98],
-                                           sep + Reken_Kg_Naar_Pond(gewicht) + u' ' + T()[109]};
-    else if (imperiaal)
-        t.gewicht = std::array<QString, 2>{sep + Reken_Kg_Naar_Pond(gewicht) + u' ' + T()[109],
-                                           sep + Reken_Kg_Naar_Stone(gewicht) + u' ' + T()[110]};
-    t.bmiscore = sep + b;
-    const QString smin = Algemeen(Naar_Enkel(18.5 * h * h));
-    const QString smax = Algemeen(Naar_Enkel(25.0 * h * h));
-    // The kilograms cut to five characters, not rounded.
-    const auto kilo = [&](const QString& x) { return sep + x.left(5) + u' ' + T()[98]; };
-    const auto pond = [&](const QString& x) { return sep + Reken_Kg_Naar_Pond(x) + u' ' + T()[109]; };
-    const auto stone = [&](const QString& x) { return sep + Reken_Kg_Naar_Stone(x) + u' ' + T()[110]; };
-    if (metrisch)
-        t.ideaal = std::array<QString, 4>{kilo(smin), pond(smin), kilo(smax), pond(smax)};
-    else if (imperiaal)
-        t.ideaal = std::array<QString, 4>{pond(smin), stone(smin), pond(smax), stone(smax)};
-    t.band = BMI_Band(b);
-    return t;
+    try {
+        std::forward<F>(vul)();
+    } catch (const Fout&) {
+    }
 }
 
 } // namespace
 
-std::optional<BMI_Teksten> Bereken_BMI_Paneel(const QString& lengte, const QString& gewicht, const QString& maatsysteem)
+BMI_Teksten Bereken_BMI_Paneel(const QString& lengte, const QString& gewicht, const QString& maatsysteem)
 {
-    if (gewicht.isEmpty() || lengte.isEmpty()) return std::nullopt;
-    try {
-        return BMI_Figuren(lengte, gewicht, maatsysteem);
-    } catch (const Fout&) {
-        // No figure of a height or weight that cannot be used: every value
-        // that needs it shows the panel's mark for none, and no band; a
-        // usable height keeps its two rows whatever the weight.
-        BMI_Teksten t;
-        t.lengte = t.lengte_feet = t.bmiscore = BMI_Geen;
-        if (maatsysteem == u"0" || maatsysteem == u"1" || maatsysteem == u"2") {
-            t.gewicht.emplace().fill(BMI_Geen);
-            t.ideaal.emplace().fill(BMI_Geen);
-        }
-        try {
-            BMI_Teksten lengte_rijen;
-            Lengte_Figuren(lengte_rijen, lengte);
-            t.lengte = lengte_rijen.lengte;
-            t.lengte_feet = lengte_rijen.lengte_feet;
-        } catch (const Fout&) {
-        }
-        return t;
+    const QString sep = QStringLiteral(": ");
+    const bool metrisch = maatsysteem == u"0";
+    const bool imperiaal = maatsysteem == u"1" || maatsysteem == u"2";
+    BMI_Teksten t;
+    t.lengte = t.lengte_feet = t.bmiscore = BMI_Geen;
+    if (metrisch || imperiaal) {
+        t.gewicht.emplace().fill(BMI_Geen);
+        t.ideaal.emplace().fill(BMI_Geen);
     }
+    const auto pond = [&](const QString& x) { return sep + Reken_Kg_Naar_Pond(x) + u' ' + T()[109]; };
+    const auto stone = [&](const QString& x) { return sep + Reken_Kg_Naar_Stone(x) + u' ' + T()[110]; };
+
+    // The height rows and the ideal weights, from the height alone: a height
+    // that the index (with any weight) or the ideal weights cannot be worked
+    // out from (0, beyond a single, its square too large or too small) has
+    // none of them.
+    bool met_lengte = false;
+    Vul_Rijen([&] {
+        if (!Lees_Lengte(lengte)) return;
+        Reken_BMI(lengte, QStringLiteral("1"));
+        const float h = Naar_Enkel(Lees_Getal(lengte));
+        const QString smin = Algemeen(Naar_Enkel(18.5 * h * h));
+        const QString smax = Algemeen(Naar_Enkel(25.0 * h * h));
+        const QString voet = Reken_Meter_Naar_Voet_Inch(lengte, 0), inch = Reken_Meter_Naar_Voet_Inch(lengte, 1);
+        // The kilograms cut to five characters, not rounded.
+        const auto kilo = [&](const QString& x) { return sep + x.left(5) + u' ' + T()[98]; };
+        std::optional<std::array<QString, 4>> ideaal;
+        if (metrisch) ideaal = std::array<QString, 4>{kilo(smin), pond(smin), kilo(smax), pond(smax)};
+        else if (imperiaal) ideaal = std::array<QString, 4>{pond(smin), stone(smin), pond(smax), stone(smax)};
+        t.lengte = sep + Formatteer(h, u"#.00") + u' ' + T()[97];
+        t.lengte_feet = sep + voet + u'\'' + inch + QStringLiteral("''") + u' ' + T()[108];
+        t.ideaal = ideaal;
+        met_lengte = true;
+    });
+
+    // The weight rows, from the weight alone.
+    Vul_Rijen([&] {
+        const std::optional<float> w = Lees_Gewicht(gewicht);
+        if (!w) return;
+        if (metrisch)
+            t.gewicht = std::array<QString, 2>{sep + Formatteer(*w, u"##0.00") + u' ' + T()[98], pond(gewicht)};
+        else if (imperiaal)
+            t.gewicht = std::array<QString, 2>{pond(gewicht), stone(gewicht)};
+    });
+
+    // The index and its band, from both.
+    Vul_Rijen([&] {
+        if (!met_lengte || !Lees_Gewicht(gewicht)) return;
+        const QString b = Met_Punt(Reken_BMI(lengte, gewicht));
+        const int band = BMI_Band(b);
+        t.bmiscore = sep + b;
+        t.band = band;
+    });
+    return t;
 }
 
 BMI_Schaal Teken_BMI_Schaal(double W, double H, double pijlbarBreedte)

@@ -161,12 +161,14 @@ struct BMI_Teksten {
 };
 // What a value label shows before it has a figure.
 inline const QString BMI_Geen = QStringLiteral(": -");
-// Nothing when the height or the weight is missing (empty): the panel stays as
-// it was. A height that cannot be used (0, a value beyond a single) gives no
-// figures: every text BMI_Geen, band -1, and no box. A usable height with a
-// weight that cannot be used (beyond a single) gives the two height rows, and
-// BMI_Geen for every row that needs the weight, band -1, and no box.
-std::optional<BMI_Teksten> Bereken_BMI_Paneel(const QString& lengte, const QString& gewicht, const QString& maatsysteem);
+// Each row from what it needs, whatever the other measure: a stored height or
+// weight without a figure (core/Eenheden.h: empty, no number, beyond a single,
+// a height of 0) leaves the rows that need it at BMI_Geen, without a box. The
+// height rows and the ideal weights need the height (one that the index or the
+// ideal weights cannot be worked out from has none of them), the weight rows
+// the weight, the index and its band both (band -1 without). In an unknown
+// unit system the weight and ideal rows are left as they are (no value).
+BMI_Teksten Bereken_BMI_Paneel(const QString& lengte, const QString& gewicht, const QString& maatsysteem);
 // The band for a BMI text ("##.00"), as above.
 int BMI_Band(const QString& bmi);
 

@@ -201,26 +201,25 @@ void Persoonlijke_Gegevens(Pen& pen, const QString& datum)
     const QString& lengte = Profiel[ProfielLid::HeightMeter];
     const bool imperiaal = systeem == u"1" || systeem == u"2";
     const QString eenheid = !imperiaal ? Taal_Printen[6] : Taal_Printen[systeem == u"1" ? 39 : 45];
-    // A weight in the unit system with its unit word; neither of a stored
-    // weight that cannot be used, and no box of its own.
+    // The measures in the unit system with their unit words: neither of a
+    // stored measure without a figure, and no box of its own.
     const auto gewicht_van = [&](const QString& kg) -> QString {
         return Figuur_Met_Eenheid(
             [&] {
-                if (!imperiaal) return Reken_Kilogram(kg, u"##0.00");
-                return Formatteer(Lees_Getal(systeem == u"1" ? Reken_Kg_Naar_Pond(kg) : Reken_Kg_Naar_Stone(kg)),
-                                  u"##0.00");
+                // The stones too with two decimals.
+                const QString figuur = Reken_Gewicht(kg, imperiaal ? systeem.toInt() : 0);
+                return figuur.isEmpty() ? figuur : Formatteer(Lees_Getal(figuur), u"##0.00");
             },
             eenheid);
     };
     const QString gewicht = gewicht_van(Profiel[ProfielLid::WeightKG]);
     const QString doel = gewicht_van(Profiel[ProfielLid::GoalWeightKG]);
-    const QString hoogte = !imperiaal ? lengte + u' ' + Taal_Printen[4]
-                                      : Figuur_Met_Eenheid(
-                                            [&] {
-                                                return Reken_Meter_Naar_Voet_Inch(lengte, 0) + QStringLiteral("'") +
-                                                       Reken_Meter_Naar_Voet_Inch(lengte, 1) + QStringLiteral("''");
-                                            },
-                                            Taal_Printen[40]);
+    const QString hoogte = Figuur_Met_Eenheid(
+        [&]() -> QString {
+            if (imperiaal) return Reken_Voet_Inch(lengte);
+            return Lees_Lengte(lengte) ? lengte : QString();
+        },
+        Taal_Printen[imperiaal ? 40 : 4]);
 
     const int lid[] = {ProfielLid::Name,     ProfielLid::Address1, ProfielLid::Address2, ProfielLid::City,
                        ProfielLid::Province, ProfielLid::Postcode, ProfielLid::Country};

@@ -366,7 +366,7 @@ void DV_bestand::Nieuwe_Gebruiker()
 
 QString bestand::Getoonde_Ponden(const QString& kg)
 {
-    return Figuur_Of_Leeg([&] { return Reken_Kg_Naar_Pond(kg); });
+    return Figuur_Of_Leeg([&] { return Reken_Gewicht(kg, 1); });
 }
 
 void DV_bestand::txt_lengte_m_KeyUp() { pg_5->setText(txt_lengte_m->text()); }
@@ -395,18 +395,26 @@ void DV_bestand::DrawCoversionsText()
         const QString h = QString(pg_5->text()).replace(u',', u'.');
         const QString g = QString(pg_10->text()).replace(u',', u'.');
         const QString w = QString(pg_6->text()).replace(u',', u'.');
-        // A measure that cannot be used (beyond a single, as a stored value
-        // may be) leaves its hint empty, without a box: the save refuses
-        // it. The other hints stand, and it has its hint again once the box
-        // holds a measure that can be used.
+        // A measure without a figure (core/Eenheden.h: no number, beyond a
+        // single as a stored value may be, a height of 0) leaves its hint
+        // empty, without a box: the save refuses it. The other hints stand,
+        // and it has its hint again once the box holds a measure with one.
         const auto hint = [](QLabel* info, const auto& tekst) { info->setText(Figuur_Of_Leeg(tekst)); };
-        const auto getal = [](const QString& x, QStringView formaat) {
-            Naar_Enkel(Getal(x));
-            return Formatteer(Getal(x), formaat);
+        const auto met_figuur = [](const std::optional<float>& maat) {
+            if (!maat) throw Fout(Foutomschrijving::Type_Fout);
         };
-        const auto meter = [&] { return getal(h, u"0.00") + u' ' + t[96]; };
-        const auto kg = [&](const QString& x) { return getal(x, u"##0.00") + u' ' + t[97]; };
-        const auto pond = [&](const QString& x) { return Reken_Kg_Naar_Pond(x) + u' ' + t[98]; };
+        const auto meter = [&] {
+            met_figuur(Lees_Lengte(h));
+            return Formatteer(Getal(h), u"0.00") + u' ' + t[96];
+        };
+        const auto kg = [&](const QString& x) {
+            met_figuur(Lees_Gewicht(x));
+            return Formatteer(Getal(x), u"##0.00") + u' ' + t[97];
+        };
+        const auto pond = [&](const QString& x) {
+            met_figuur(Lees_Gewicht(x));
+            return Reken_Kg_Naar_Pond(x) + u' ' + t[98];
+        };
         switch (Systeem()) {
         case 0:
             hint(lbl_lengteinfo, [&] {
@@ -466,15 +474,18 @@ bool DV_bestand::Velden_Goed()
     const auto begintOfEindigtMetTeken = [](const QString& x) {
         return x.startsWith(u',') || x.startsWith(u'.') || x.endsWith(u',') || x.endsWith(u'.');
     };
+    // A measure that has no figure (a stored one beyond a single, say, in a
+    // hidden field that the box shows empty) is refused as one typed wrong.
     if (h.size() < 4 || begintOfEindigtMetTeken(h) || h.startsWith(u'0') ||
         (!h.contains(u',') && !h.contains(u'.')) || h.contains(QStringLiteral(",,")) ||
-        h.contains(QStringLiteral("..")))
+        h.contains(QStringLiteral("..")) || !Is_Bruikbare_Lengte(h))
         return Fout_Melding(76, 77);
 
     // 4. The weight and the goal weight.
     const auto gewichtFout = [&](const QString& x) {
         return x.size() < 2 || x.indexOf(u',') == 1 || x.indexOf(u'.') == 1 || begintOfEindigtMetTeken(x) ||
-               x.startsWith(u'0') || x.contains(QStringLiteral(",,")) || x.contains(QStringLiteral(".."));
+               x.startsWith(u'0') || x.contains(QStringLiteral(",,")) || x.contains(QStringLiteral("..")) ||
+               !Is_Bruikbaar_Gewicht(x);
     };
     if (gewichtFout(pg_6->text()) || gewichtFout(pg_10->text())) return Fout_Melding(78, 79);
 
@@ -498,8 +509,6 @@ void DV_bestand::cmd_opslaan_Click()
     QPointer<DV_bestand> zelf(this);
     Vang(QStringLiteral("#F2-6"), [&] {
         if (!Velden_Goed()) return;
-        // A measure beyond single precision is no number to keep.
-        for (const QLineEdit* maat : {pg_5, pg_6, pg_10}) Naar_Enkel(Getal(maat->text()));
 
         const QString naam = pg_0->text();
         // What Save changes in memory, to put back when the profile cannot

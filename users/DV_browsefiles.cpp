@@ -295,38 +295,38 @@ void DV_browsefiles::Refresh_Profiel()
         lbl_pr[4]->setText(dubbelepunt + Profiel[Gender]);
         lbl_pr[5]->setText(dubbelepunt + Profiel[Age]);
         const QString lengte = Met_Punt(Profiel[HeightMeter]);
-        // A stored weight or height a figure cannot be worked out from shows
-        // the pane's mark for none: no figure, no unit word, and no box.
+        // A stored weight or height without a figure shows the pane's mark
+        // for none: no figure, no unit word, and no box.
         const auto waarde = [&](const auto& figuur) {
             const QString cijfer = Figuur_Of_Leeg(figuur);
             return cijfer.isEmpty() ? QStringLiteral(":-") : dubbelepunt + cijfer;
         };
-        const auto voetInch = [&] {
+        const int systeem = Maatsysteem();
+        // The kilograms as stored, the pounds and the stones as converted.
+        const auto gewicht = [&](int lid, int woord) {
             return waarde([&] {
-                return Reken_Meter_Naar_Voet_Inch(lengte, 0) + u'\'' + Reken_Meter_Naar_Voet_Inch(lengte, 1) +
-                       QStringLiteral("''");
+                return Figuur_Met_Eenheid(
+                    [&]() -> QString {
+                        if (systeem != 0) return Reken_Gewicht(Profiel[lid], systeem);
+                        return Lees_Gewicht(Profiel[lid]) ? Profiel[lid] : QString();
+                    },
+                    t[woord]);
             });
         };
-        const auto gewicht = [&](int lid, QString (*eenheid)(const QString&), int woord) {
-            return waarde([&] { return Figuur_Met_Eenheid([&] { return eenheid(Profiel[lid]); }, t[woord]); });
-        };
-        switch (Maatsysteem()) {
+        switch (systeem) {
         case 0:
-            lbl_pr[1]->setText(dubbelepunt + Profiel[WeightKG] + u' ' + t[19]);
-            lbl_pr[2]->setText(dubbelepunt + Profiel[GoalWeightKG] + u' ' + t[19]);
-            // The metres read and checked as a stored weight's kilograms are.
-            lbl_pr[3]->setText(
-                waarde([&] { return Figuur_Met_Eenheid([&] { return Reken_Kilogram(lengte, u"0.00"); }, t[22]); }));
+            lbl_pr[1]->setText(gewicht(WeightKG, 19));
+            lbl_pr[2]->setText(gewicht(GoalWeightKG, 19));
+            lbl_pr[3]->setText(waarde([&] {
+                return Figuur_Met_Eenheid(
+                    [&] { return Lees_Lengte(lengte) ? Formatteer(Lees_Getal(lengte), u"0.00") : QString(); }, t[22]);
+            }));
             break;
         case 1:
-            lbl_pr[1]->setText(gewicht(WeightKG, Reken_Kg_Naar_Pond, 20));
-            lbl_pr[2]->setText(gewicht(GoalWeightKG, Reken_Kg_Naar_Pond, 20));
-            lbl_pr[3]->setText(voetInch());
-            break;
         case 2:
-            lbl_pr[1]->setText(gewicht(WeightKG, Reken_Kg_Naar_Stone, 21));
-            lbl_pr[2]->setText(gewicht(GoalWeightKG, Reken_Kg_Naar_Stone, 21));
-            lbl_pr[3]->setText(voetInch());
+            lbl_pr[1]->setText(gewicht(WeightKG, 19 + systeem));
+            lbl_pr[2]->setText(gewicht(GoalWeightKG, 19 + systeem));
+            lbl_pr[3]->setText(waarde([&] { return Reken_Voet_Inch(lengte); }));
             break;
         default: break;
         }
@@ -416,10 +416,11 @@ void DV_browsefiles::Refresh_Files()
                 const QString kg = regel(Daggegevens::WeightKG);
                 cellen[0] = Toon_Datum(regels[Daggegevens::Date]);
                 cellen[1] = Gedeelde_Tekst(weekdagen, regels[Daggegevens::Weekdag]);
-                // A weight or height that a figure (the kilograms, the
-                // pounds, the stones, the index) cannot be worked out from
-                // leaves that figure empty, and the day is named once with
-                // the damaged days; its date and other figures stay.
+                // A weight or height without a figure (Lees_Gewicht,
+                // Lees_Lengte) leaves the figures that need it empty (the
+                // kilograms, the pounds, the stones, the index); one beyond
+                // what can be used names the day once with the damaged days.
+                // Its date and other figures stay.
                 std::optional<QString> reden;
                 const auto figuur = [&reden](const auto& reken) {
                     try {
@@ -429,16 +430,11 @@ void DV_browsefiles::Refresh_Files()
                         return QString();
                     }
                 };
-                const auto gewicht = [](const QString& getal, QStringView formaat) {
-                    return Formatteer(Lees_Getal(Met_Punt(getal)), formaat);
-                };
-                switch (systeem) {
-                case 0: cellen[2] = figuur([&] { return Reken_Kilogram(kg, u"#0.00"); }); break;
-                case 1: cellen[2] = figuur([&] { return gewicht(Reken_Kg_Naar_Pond(kg), u"#0.00"); }); break;
-                case 2: cellen[2] = figuur([&] { return gewicht(Reken_Kg_Naar_Stone(kg), u"#0.0"); }); break;
-                default: break;
-                }
-                cellen[3] = figuur([&] { return Reken_BMI(regel(Daggegevens::HeightMeter), kg); });
+                cellen[2] = figuur([&] { return Reken_Gewicht(kg, systeem); });
+                cellen[3] = figuur([&] {
+                    const QString lengte = regel(Daggegevens::HeightMeter);
+                    return Lees_Gewicht(kg) && Lees_Lengte(lengte) ? Reken_BMI(lengte, kg) : QString();
+                });
                 if (reden) beschadigd.push_back({*r.naam, *reden});
                 if (prioriteit >= 0) {
                     const Voedingsstofkolom& v = Voedingsstoffen[prioriteit];

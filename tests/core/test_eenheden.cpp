@@ -3,6 +3,7 @@
 #include "core/Declarations_language_vars.h"
 #include "core/Eenheden.h"
 #include "core/Fout.h"
+#include "core/Getallen.h"
 #include "core/Variabelen.h"
 #include "platform/Foutrapport.h"
 #include "platform/Systeem.h"
@@ -224,6 +225,55 @@ TEST_P(Eenheden, FoutrapportEnLeegResultaat)
         EXPECT_EQ(box.icoon, platform::Icoon::Geen);
         EXPECT_EQ(box.knoppen, platform::Knoppen::Ok);
     }
+}
+
+// The one rule for a stored weight or height: the number it begins with,
+// within a single (a weight's pounds too); nothing where it begins with none;
+// the Fout a list of days names it by where it is beyond what can be used.
+TEST_P(Eenheden, EenStaandeMaatHeeftEenFiguurOfGeen)
+{
+    struct Maat {
+        const char* tekst;
+        const char* gewicht; // the weight's figure in kilograms, "" none, else the Fout
+        const char* lengte;  // the same for a height
+    };
+    const Maat maten[] = {
+        {"80", "80.00", "80.00"},         {"70,5", "70.50", "70.50"},
+        {"70\u00e9.5", "70.00", "70.00"}, {"0", "0.00", "Division by zero"},
+        {"0,0", "0.00", "Division by zero"},
+        {"", "", ""},                     {"abc", "", ""},
+        {"-", "", ""},                    {"1e300", "Overflow", "Overflow"},
+        {"1e400", "Overflow", "Overflow"}, {"-1e300", "Overflow", "Overflow"},
+        {"2e38", "Overflow", "200000000000000000000000000000000000000.00"},
+    };
+    test::ScriptedMeldingen meldingen; // any box fails the test
+    const auto figuur = [](const auto& lees) -> std::string {
+        try {
+            const std::optional<float> waarde = lees();
+            return waarde ? Formatteer(*waarde, u"0.00").replace(u',', u'.').toStdString() : "";
+        } catch (const Fout& f) {
+            return f.omschrijving().toStdString();
+        }
+    };
+    for (const Maat& m : maten) {
+        const QString tekst = QString::fromUtf8(m.tekst);
+        SCOPED_TRACE(m.tekst);
+        EXPECT_EQ(figuur([&] { return Lees_Gewicht(tekst); }), m.gewicht);
+        EXPECT_EQ(figuur([&] { return Lees_Lengte(tekst); }), m.lengte);
+        EXPECT_EQ(Is_Bruikbaar_Gewicht(tekst), std::string(m.gewicht).find('.') != std::string::npos);
+        EXPECT_EQ(Is_Bruikbare_Lengte(tekst), std::string(m.lengte).find('.') != std::string::npos);
+    }
+    // In a unit system's figure: none of a weight without one, nor of a
+    // height; the kilograms, the pounds and the stones of one with it.
+    EXPECT_EQ(Reken_Gewicht(QStringLiteral("80"), 0), L("80.00"));
+    EXPECT_EQ(Reken_Gewicht(QStringLiteral("80"), 1), L("176.37"));
+    EXPECT_EQ(Reken_Gewicht(QStringLiteral("80"), 2), L("12.6"));
+    EXPECT_EQ(Reken_Gewicht(QStringLiteral("80"), 3), QString());
+    for (int systeem : {0, 1, 2}) EXPECT_EQ(Reken_Gewicht(QStringLiteral("abc"), systeem), QString());
+    EXPECT_THROW(Reken_Gewicht(QStringLiteral("1e300"), 0), Fout);
+    EXPECT_EQ(Reken_Voet_Inch(QStringLiteral("1,80")), QStringLiteral("5'11''"));
+    EXPECT_EQ(Reken_Voet_Inch(QString()), QString());
+    EXPECT_THROW(Reken_Voet_Inch(QStringLiteral("0")), Fout);
 }
 
 TEST_P(Eenheden, BMIHoogteNulVervangtToch)

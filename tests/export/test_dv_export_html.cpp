@@ -21,6 +21,7 @@
 #include "tests/support/Bytes.h"
 #include "tests/support/Daglijsttoetsen.h"
 #include "tests/support/Grensdag.h"
+#include "tests/support/Maattabel.h"
 #include "tests/support/ScriptedDialogen.h"
 #include "tests/support/ScriptedMeldingen.h"
 #include "tests/support/Tekstpassing.h"
@@ -444,6 +445,39 @@ TEST_F(Exportdialoog, AWeightThatCannotBeUsedHasNoFigureInTheDayListNorTheReport
         if (m.Zonder_Gewicht()) EXPECT_EQ(laatste, QString());
         else EXPECT_TRUE(laatste.startsWith(figuur)) << laatste.toStdString();
         EXPECT_FALSE(naast(html, Taal_Export[48]).isEmpty()) << "the goal weight keeps its figure";
+    }
+}
+
+// The day list over the table of stored measures, in every unit system: a
+// weight without a figure has an empty cell (no unit word alone), one with a
+// figure shows it with its unit; no box as the list is filled.
+TEST_F(Exportdialoog, EveryStoredWeightReadsByOneRuleInTheDayList)
+{
+    const auto bestand = test::Maatbestand;
+    for (int systeem : {0, 1, 2}) {
+        SCOPED_TRACE("system " + std::to_string(systeem));
+        Settings[SettingsLid::Maatsysteem] = QString::number(systeem);
+        const std::vector<test::Maatgeval> tabel = test::Maattabel(systeem);
+        for (std::size_t i = 0; i < tabel.size(); ++i) {
+            test::Dagrecord dag = test::Dag_Een();
+            dag[2] = test::Details(tabel[i].gewicht, QStringLiteral("09-03-07"), QStringLiteral("Friday"))
+                         .replace(QStringLiteral("1.80\u00BE"), tabel[i].lengte + u'\u00BE');
+            Schrijf_Dag(bestand(i), dag);
+        }
+        test::ScriptedMeldingen meldingen;
+        meldingen.antwoordAltijd(Antwoord::Ok);
+        Open([&] {
+            EXPECT_TRUE(meldingen.boxen().empty());
+            const QStringList namen = Kolom(2), gewichten = Kolom(5);
+            for (std::size_t i = 0; i < tabel.size(); ++i) {
+                const test::Maatgeval& g = tabel[i];
+                SCOPED_TRACE(g.Naam());
+                const qsizetype rij = namen.indexOf(bestand(i));
+                ASSERT_GE(rij, 0);
+                EXPECT_EQ(gewichten[rij],
+                          g.Met_Gewicht() ? g.Gewichtsfiguur() + u' ' + Taal_Export_Html[47 + systeem] : QString());
+            }
+        });
     }
 }
 

@@ -18,6 +18,7 @@
 #include "platform/Codec1252.h"
 #include "tests/support/Bestandsgrens.h"
 #include "tests/support/Bytes.h"
+#include "tests/support/Maattabel.h"
 #include "tests/support/ScriptedMeldingen.h"
 
 #include <QDate>
@@ -116,6 +117,51 @@ TEST_F(Rapporten, BodyWeightAndHeightFollowTheUnitSystem)
         EXPECT_EQ(regels[w + 1],
                   QStringLiteral("\t\t<td class=\"tdE2\"><p align=left>") + QString::fromUtf8(g.gewicht) + QStringLiteral("</p></td>"));
     }
+}
+
+// The profile table and a day's summary row and page over the table of
+// stored measures, in every unit system: a weight or a height without a
+// figure writes neither its figure nor its unit word, and no box.
+TEST_F(Rapporten, EveryStoredMeasureReadsByOneRuleInTheReport)
+{
+    const char* eenheid[] = {"Kg ", "Lbs", "Stones"};
+    const char* tachtig[] = {"80.00", "176.37", "12.60"};
+    const QString cel = QStringLiteral("\t\t<td class=\"tdE2\"><p align=left>%1</p></td>");
+    test::ScriptedMeldingen meldingen;
+    meldingen.antwoordAltijd(platform::Antwoord::Ok);
+    for (const test::Maatgeval& g : test::Maattabel()) {
+        SCOPED_TRACE(g.Naam());
+        const int s = g.systeem;
+        Settings[SettingsLid::Maatsysteem] = g.Systeem();
+        Profiel[ProfielLid::WeightKG] = g.gewicht;
+        Profiel[ProfielLid::HeightMeter] = g.lengte;
+        const QStringList regels = H::Maak_Profiel_Tabel(1).split(QStringLiteral("\r\n"));
+        const qsizetype h = regels.indexOf(QStringLiteral("\t\t<td width=\"15%\" class=\" tdO1\">Height:</td>"));
+        const qsizetype w = regels.indexOf(QStringLiteral("\t\t<td width=\"15%\" class=\" tdO1\">Last weight:</td>"));
+        ASSERT_GT(h, 0);
+        ASSERT_GT(w, 0);
+        const QString lengte = !g.Met_Lengte() ? QString()
+                               : s == 0        ? QStringLiteral("1.80 Meter")
+                                               : QStringLiteral("5'11'' (Feet, inch)");
+        EXPECT_EQ(regels[h + 1], cel.arg(lengte));
+        EXPECT_EQ(regels[w + 1], cel.arg(g.Met_Gewicht() ? g.Gewichtsfiguur() + u' ' + eenheid[s] : QString()));
+
+        test::Dagrecord dag = test::Dag_Twee();
+        dag[2] = test::Details(g.gewicht, QStringLiteral("12-03-07"), QStringLiteral("Monday"));
+        const QString figuur = !g.Met_Gewicht() ? QString() : g.gewicht == u"0" ? QStringLiteral("0.00") : tachtig[s];
+        const QString woord = g.Met_Gewicht() ? QString::fromLatin1(eenheid[s]) : QString();
+        EXPECT_TRUE(Overzicht(dag).contains("\t\t<td class=\"tdO1\">" + figuur + u' ' + woord + "</td>\r\n"));
+        EXPECT_TRUE(Pagina(dag).contains("<b>" + figuur + "</b> " + woord + "</p>"));
+    }
+    // A weight within a single whose pounds are not: none in pounds or stones
+    // either, and no box of the conversion.
+    for (const char* systeem : {"1", "2"}) {
+        Settings[SettingsLid::Maatsysteem] = QString::fromLatin1(systeem);
+        test::Dagrecord dag = test::Dag_Twee();
+        dag[2] = test::Details(QStringLiteral("2e38"), QStringLiteral("12-03-07"), QStringLiteral("Monday"));
+        EXPECT_TRUE(Overzicht(dag).contains(QStringLiteral("\t\t<td class=\"tdO1\"> </td>\r\n"))) << systeem;
+    }
+    EXPECT_TRUE(meldingen.boxen().empty());
 }
 
 TEST_F(Rapporten, FoodWeightsInGramsOuncesOrLeftOut)

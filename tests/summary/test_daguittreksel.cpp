@@ -537,11 +537,14 @@ TEST_F(DaguittrekselTest, BMIPaneelEnPijl)
     // Beside the band's centred text, at its middle whatever its height.
     EXPECT_EQ(Kleur_In(bmi, Kind(QStringLiteral("lbl_bmi(7)")), QPoint(40, 0)), QColor(31, 163, 1));
 
-    // An empty weight leaves the panel as it was.
+    // An empty weight has no figure: no weight, no index and no arrow; the
+    // height and the ideal weights stand.
     DV_data.L_gegevens[Daggegevens::WeightKG] = "";
     venster->Refresh_Daguittreksel();
-    EXPECT_EQ(Tekst(QStringLiteral("lbl_bmiscore")), ": 22.86");
-    EXPECT_EQ(Kind(QStringLiteral("pic_pijl"))->geometry(), pijl);
+    EXPECT_EQ(Tekst(QStringLiteral("lbl_bmiscore")), ": -");
+    EXPECT_EQ(Tekst(QStringLiteral("lbl_gewicht")), ": -");
+    EXPECT_EQ(Tekst(QStringLiteral("lbl_ideaalmin")), ": 56.65 kilogram");
+    EXPECT_FALSE(Kind(QStringLiteral("pic_pijl"))->isVisibleTo(bmi));
 
     // A larger window lays the scale out again; the arrow stays on its band.
     DV_data.L_gegevens[Daggegevens::WeightKG] = "70";
@@ -554,18 +557,23 @@ TEST_F(DaguittrekselTest, BMIPaneelEnPijl)
 // beyond any weight, past the number range, negative; a height of 0), in
 // every unit system: the window opens without a box, the rows that need the
 // value show no figure (": -", no arrow), also where they showed another
-// day's; a height that can be used shows in metres and in feet and inches
-// whatever the weight. Once the day has a weight that can be used (as the
+// day's; a height that can be used shows in metres and in feet and inches,
+// with its ideal weights, whatever the weight. Once the day has a weight that can be used (as the
 // day dialog's save gives it) the figures follow.
 TEST_F(DaguittrekselTest, EenOnbruikbaarGewichtOfLengteGeeftGeenCijfersEnGeenMelding)
 {
     const char* lengterijen[] = {"lbl_lengte", "lbl_lengte_feet"};
-    const char* gewichtrijen[] = {"lbl_gewicht", "lbl_gewicht_lbs", "lbl_bmiscore", "lbl_ideaalmin",
-                                  "lbl_ideaalmin_lbs", "lbl_ideaalmax", "lbl_ideaalmax_lbs"};
+    const char* gewichtrijen[] = {"lbl_gewicht", "lbl_gewicht_lbs"};
+    const char* ideaalrijen[] = {"lbl_ideaalmin", "lbl_ideaalmin_lbs", "lbl_ideaalmax", "lbl_ideaalmax_lbs"};
+    // Without a usable weight the weight rows and the index show none; the
+    // height rows and the ideal weights show whenever the height can be used
+    // (and the weight rows whenever the weight can).
     const auto geen_cijfers = [&](bool met_lengte) {
         EXPECT_EQ(Tekst(QStringLiteral("lbl_lengte")), met_lengte ? ": 1.80 meter" : ": -");
         EXPECT_EQ(Tekst(QStringLiteral("lbl_lengte_feet")), met_lengte ? ": 5'11'' Feet, inch" : ": -");
-        for (const char* naam : gewichtrijen) EXPECT_EQ(Tekst(QString::fromLatin1(naam)), ": -") << naam;
+        for (const char* naam : gewichtrijen) EXPECT_EQ(Tekst(QString::fromLatin1(naam)) == ": -", met_lengte) << naam;
+        for (const char* naam : ideaalrijen) EXPECT_EQ(Tekst(QString::fromLatin1(naam)) != ": -", met_lengte) << naam;
+        EXPECT_EQ(Tekst(QStringLiteral("lbl_bmiscore")), ": -");
         EXPECT_FALSE(Kind(QStringLiteral("pic_pijl"))->isVisibleTo(Kind(QStringLiteral("Pic_BMI"))));
     };
     const auto dag = [](const QString& lengte, const QString& gewicht) {

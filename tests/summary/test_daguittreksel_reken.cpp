@@ -2,6 +2,7 @@
 // recommended amounts, the window's limits, the bars, the merged list, the
 // top five and the BMI panel.
 
+#include "tests/support/Maattabel.h"
 #include "summary/Daguittreksel_Reken.h"
 
 #include "core/Declarations_language_creation.h"
@@ -412,61 +413,70 @@ TEST_F(Reken, TaartpuntGeometrie)
 TEST_F(Reken, BMIPaneelMetrischEnImperiaal)
 {
     auto t = Bereken_BMI_Paneel("1,75", "70", "0");
-    ASSERT_TRUE(t && t->gewicht && t->ideaal);
-    EXPECT_EQ(t->lengte, ": 1.75 meter");
-    EXPECT_EQ(t->lengte_feet, ": 5'9'' Feet, inch");
-    EXPECT_EQ(*t->gewicht, (std::array<QString, 2>{": 70.00 kilogram", ": 154.32 Lbs"}));
-    EXPECT_EQ(t->bmiscore, ": 22.86");
-    EXPECT_EQ(*t->ideaal, (std::array<QString, 4>{": 56.65 kilogram", ": 124.91 Lbs", ": 76.56 kilogram", ": 168.79 Lbs"}));
-    EXPECT_EQ(BMI_Bijschrift(t->band), "22,50");
+    ASSERT_TRUE(t.gewicht && t.ideaal);
+    EXPECT_EQ(t.lengte, ": 1.75 meter");
+    EXPECT_EQ(t.lengte_feet, ": 5'9'' Feet, inch");
+    EXPECT_EQ(*t.gewicht, (std::array<QString, 2>{": 70.00 kilogram", ": 154.32 Lbs"}));
+    EXPECT_EQ(t.bmiscore, ": 22.86");
+    EXPECT_EQ(*t.ideaal, (std::array<QString, 4>{": 56.65 kilogram", ": 124.91 Lbs", ": 76.56 kilogram", ": 168.79 Lbs"}));
+    EXPECT_EQ(BMI_Bijschrift(t.band), "22,50");
 
     for (const char* stelsel : {"1", "2"}) {
         t = Bereken_BMI_Paneel("1,75", "70", stelsel);
-        ASSERT_TRUE(t && t->gewicht && t->ideaal);
-        EXPECT_EQ(t->lengte, ": 1.75 meter");
-        EXPECT_EQ(*t->gewicht, (std::array<QString, 2>{": 154.32 Lbs", ": 11.0 Stones"}));
-        EXPECT_EQ(*t->ideaal, (std::array<QString, 4>{": 124.91 Lbs", ": 8.9 Stones", ": 168.79 Lbs", ": 12.1 Stones"}));
+        ASSERT_TRUE(t.gewicht && t.ideaal);
+        EXPECT_EQ(t.lengte, ": 1.75 meter");
+        EXPECT_EQ(*t.gewicht, (std::array<QString, 2>{": 154.32 Lbs", ": 11.0 Stones"}));
+        EXPECT_EQ(*t.ideaal, (std::array<QString, 4>{": 124.91 Lbs", ": 8.9 Stones", ": 168.79 Lbs", ": 12.1 Stones"}));
     }
     t = Bereken_BMI_Paneel("1,75", "70", "7");
-    ASSERT_TRUE(t);
-    EXPECT_FALSE(t->gewicht);
-    EXPECT_FALSE(t->ideaal);
+    EXPECT_FALSE(t.gewicht);
+    EXPECT_FALSE(t.ideaal);
 
     // Every number but the BMI follows the locale.
     Separator(",");
     t = Bereken_BMI_Paneel("1.75", "70", "0");
-    EXPECT_EQ(t->lengte, ": 1,75 meter");
-    EXPECT_EQ(t->bmiscore, ": 22.86");
-    EXPECT_EQ((*t->ideaal)[0], ": 56,65 kilogram");
+    EXPECT_EQ(t.lengte, ": 1,75 meter");
+    EXPECT_EQ(t.bmiscore, ": 22.86");
+    EXPECT_EQ((*t.ideaal)[0], ": 56,65 kilogram");
 }
 
-TEST_F(Reken, BMIZonderLengteOfGewichtNiets)
+// Each row from what it needs, over the table of stored measures and a few
+// heights whose index or ideal weights cannot be worked out: a height or
+// weight without a figure leaves the rows that need it at ": -", in every
+// system, and the rows that do not need it as a day with both would show
+// them; the ideal weights need the height alone.
+TEST_F(Reken, BMIRijenZonderBruikbareLengteOfGewicht)
 {
-    for (auto [lengte, gewicht] : {std::pair{"", "70"}, {"1.75", ""}})
-        EXPECT_FALSE(Bereken_BMI_Paneel(lengte, gewicht, "0")) << lengte << "/" << gewicht;
-    // A height or weight that cannot be used: no figures that need it, in
-    // every system; a height that can be used keeps its two rows.
-    for (auto [lengte, gewicht] : {std::pair{"0", "70"}, {"0,0", "70"}, {"1.75", "1e300"}, {"1e300", "70"},
-                                   {"1.75", "2e38"}, {"1e19", "70"}, {"1.75", "-1e300"}, {"1e-20", "70"}})
-        for (const char* stelsel : {"0", "1", "2"}) {
-            SCOPED_TRACE(std::string(lengte) + "/" + gewicht + " system " + stelsel);
-            const auto t = Bereken_BMI_Paneel(lengte, gewicht, stelsel);
-            ASSERT_TRUE(t && t->gewicht && t->ideaal);
-            const bool lengte_bruikbaar = QLatin1String(lengte) == QLatin1String("1.75");
-            EXPECT_EQ(t->lengte, lengte_bruikbaar ? ": 1.75 meter" : ": -");
-            EXPECT_EQ(t->lengte_feet, lengte_bruikbaar ? ": 5'9'' Feet, inch" : ": -");
-            EXPECT_EQ(t->bmiscore, ": -");
-            for (const QString& tekst : *t->gewicht) EXPECT_EQ(tekst, ": -");
-            for (const QString& tekst : *t->ideaal) EXPECT_EQ(tekst, ": -");
-            EXPECT_EQ(t->band, -1);
+    std::vector<test::Maatgeval> gevallen = test::Maattabel();
+    for (int systeem : {0, 1, 2}) {
+        for (const char* lengte : {"0,0", "1e19", "1e-20", "abc"}) gevallen.push_back({systeem, "80", lengte});
+        gevallen.push_back({systeem, "2e38", "1.80"}); // its pounds beyond a single
+    }
+    const std::array<QString, 2> geen2{": -", ": -"};
+    const std::array<QString, 4> geen4{": -", ": -", ": -", ": -"};
+    for (const test::Maatgeval& g : gevallen) {
+        SCOPED_TRACE(g.Naam());
+        const auto t = Bereken_BMI_Paneel(g.lengte, g.gewicht, g.Systeem());
+        const auto heel = Bereken_BMI_Paneel(QStringLiteral("1.80"), g.Met_Gewicht() ? g.gewicht : "80", g.Systeem());
+        ASSERT_TRUE(t.gewicht && t.ideaal && heel.gewicht && heel.ideaal);
+        EXPECT_EQ(t.lengte, g.Met_Lengte() ? ": 1.80 meter" : ": -");
+        EXPECT_EQ(t.lengte_feet, g.Met_Lengte() ? ": 5'11'' Feet, inch" : ": -");
+        EXPECT_EQ(*t.ideaal, g.Met_Lengte() ? *heel.ideaal : geen4);
+        EXPECT_EQ(*t.gewicht, g.Met_Gewicht() ? *heel.gewicht : geen2);
+        if (g.Met_Gewicht() && g.Met_Lengte()) {
+            EXPECT_EQ(t.bmiscore, g.gewicht == u"0" ? ": .00" : ": 24.69");
+            EXPECT_EQ(t.band, g.gewicht == u"0" ? 15 : 2);
+        } else {
+            EXPECT_EQ(t.bmiscore, ": -");
+            EXPECT_EQ(t.band, -1);
         }
-    const auto nul = Bereken_BMI_Paneel("1.75", "0", "0");
-    ASSERT_TRUE(nul);
-    EXPECT_EQ(nul->bmiscore, ": .00");
-    EXPECT_EQ(nul->band, 15);
+    }
+    const auto t = Bereken_BMI_Paneel("1.80", "80", "2");
+    EXPECT_EQ(*t.gewicht, (std::array<QString, 2>{": 176.37 Lbs", ": 12.6 Stones"}));
+    EXPECT_EQ((*t.ideaal)[0], ": 132.15 Lbs");
     const auto zwaar = Bereken_BMI_Paneel("1", "123", "0");
-    EXPECT_EQ(zwaar->bmiscore, ": 123.00");
-    EXPECT_EQ(zwaar->band, 0);
+    EXPECT_EQ(zwaar.bmiscore, ": 123.00");
+    EXPECT_EQ(zwaar.band, 0);
 }
 
 TEST_F(Reken, BMIBanden)

@@ -15,6 +15,7 @@
 #include "platform/Systeem.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/Grensdag.h"
+#include "tests/support/Maattabel.h"
 #include "tests/support/ScriptedDialogen.h"
 #include "tests/support/ScriptedMeldingen.h"
 
@@ -183,32 +184,30 @@ TEST_F(PrintenTest, UnitSystemsAndOunces)
     EXPECT_EQ(Op(8000, 1100), "Date: 06-05-26");
 }
 
-// A stored weight that cannot be used (beyond a single, past the number
-// range, negative) prints no figure and no unit word in any unit system, a
-// stored height of that kind none in feet and inches (in metres it prints as
-// stored), and a height of 0 prints as it is; no box (an unexpected box fails
-// the test). The goal weight keeps its figure.
-TEST_F(PrintenTest, AStoredMeasureThatCannotBeUsedPrintsNoFigure)
+// The profile's measures over the table of stored measures: only a weight
+// and a height with a figure print one, with its unit word; any other prints
+// neither, in every unit system (a height in metres as stored, or in feet and
+// inches), and shows no box (an unexpected box fails the test). The goal
+// weight keeps its figure.
+TEST_F(PrintenTest, AStoredMeasureWithoutAFigurePrintsNone)
 {
     const char* eenheid[] = {" Kg ", " Lbs", " Stones"};
     const char* doel[] = {"60.00", "132.28", "9.40"};
     const char* tachtig[] = {"80.00", "176.37", "12.60"};
-    for (const test::Onbruikbare_Maat& m : test::Onbruikbare_Maten()) {
-        SCOPED_TRACE(m.Naam());
-        // The value that cannot be used stored as the weight and as the height.
-        const QString lengte = m.Zonder_Gewicht() ? m.gewicht : m.lengte;
-        Profiel[ProfielLid::WeightKG] = m.gewicht;
-        Profiel[ProfielLid::HeightMeter] = lengte;
-        Settings[SettingsLid::Maatsysteem] = m.systeem;
-        const int s = m.systeem.toInt();
+    for (const test::Maatgeval& g : test::Maattabel()) {
+        SCOPED_TRACE(g.Naam());
+        Profiel[ProfielLid::WeightKG] = g.gewicht;
+        Profiel[ProfielLid::HeightMeter] = g.lengte;
+        Settings[SettingsLid::Maatsysteem] = g.Systeem();
+        const int s = g.systeem;
         Zet_Pagina(11200, 16000);
         Print_Daguittreksel();
-        const std::string hoogte = s == 0              ? "Height: " + lengte.toStdString() + " m  "
-                                   : m.Zonder_Gewicht() ? "Height: "
-                                                        : "Height: 0'0'' Feet , Inch";
+        const std::string hoogte = !g.Met_Lengte() ? "Height: "
+                                   : s == 0        ? "Height: 1.80 m  "
+                                                   : "Height: 5'11'' Feet , Inch";
         EXPECT_EQ(Op(8000, 1300), hoogte);
-        EXPECT_EQ(Op(8000, 1500), m.Zonder_Gewicht() ? std::string("Weight: ")
-                                                     : std::string("Weight: ") + tachtig[s] + eenheid[s]);
+        const std::string figuur = g.gewicht == u"0" ? "0.00" : tachtig[s];
+        EXPECT_EQ(Op(8000, 1500), g.Met_Gewicht() ? "Weight: " + figuur + eenheid[s] : std::string("Weight: "));
         EXPECT_EQ(Op(8000, 1700), std::string("Goal weight: ") + doel[s] + eenheid[s]);
     }
 }

@@ -247,7 +247,9 @@ TEST_F(DV_bestandTest, AWeightBeyondSinglePrecisionIsReportedNeverStored)
         EXPECT_EQ(Open_Bestand, 1);
     });
     ASSERT_EQ(meldingen.boxen().size(), 1u);
-    EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(u"Overflow\r\nTessvik CODE:#F2-6"));
+    EXPECT_EQ(meldingen.boxen()[0].tekst, u"You did not enter your weight or goal weight correctly.\r\n"
+                                          u"Please enter your weight and try again.");
+    EXPECT_EQ(meldingen.boxen()[0].icoon, platform::Icoon::Kritiek);
     EXPECT_FALSE(QDir(Gebruikers_Map + "Anna").exists());
     EXPECT_TRUE(DV_data.L_gegevens.isEmpty());
 }

@@ -3,6 +3,8 @@
 
 #include "DvBestandTest.h"
 
+#include "tests/support/Maattabel.h"
+
 namespace dv::test {
 namespace {
 
@@ -123,6 +125,53 @@ TEST_F(DV_bestandTest, AnOpenDaysWeightThatCannotBeUsedHasNoHintAndNoBox)
             Typ(gewicht, QStringLiteral("72"));
             EXPECT_EQ(Label("lbl_gewichtinfo"), g.hint);
         });
+    }
+}
+
+// The open day's weight and the profile's height over the table of stored
+// measures, in every unit system: change the address and Save. A height or a
+// weight without a figure gets the dialog's own message for a height or a
+// weight not entered correctly (one critical box, as an empty box gets it),
+// and nothing changes: the dialog stays open, the day and the profile file
+// stay as they were. Only a weight and a height with a figure are saved.
+TEST_F(DV_bestandTest, AStoredMeasureWithoutAFigureIsRefusedBySaveAsOneTypedWrong)
+{
+    const QString lengtefout = QStringLiteral("You did not enter your height correctly.\r\n"
+                                              "Use 1.80 meter or 5'10'' feet, inch.");
+    const QString gewichtfout = QStringLiteral("You did not enter your weight or goal weight correctly.\r\n"
+                                               "Please enter your weight and try again.");
+    for (const test::Maatgeval& g : test::Maattabel()) {
+        SCOPED_TRACE(g.Naam());
+        Settings[SettingsLid::Maatsysteem] = g.Systeem();
+        Open_Dag_Van_Anna(QStringLiteral("Male"));
+        Profielleden leden = Standaardprofiel(QStringLiteral("Anna"));
+        leden[ProfielLid::HeightMeter] = g.lengte;
+        Maak_Gebruiker(QStringLiteral("Anna"), leden);
+        DV_data.L_gegevens[Daggegevens::WeightKG] = g.gewicht;
+        const QStringList dag = DV_data.L_gegevens;
+        const QStringList profiel = Profielbestand(QStringLiteral("Anna"));
+        Dag_Gewijzigd = 0;
+        test::ScriptedMeldingen meldingen;
+        meldingen.antwoordAltijd(platform::Antwoord::Ok);
+        test::FakeBrowsefiles browser;
+        const bool bewaard = g.Met_Lengte() && g.gewicht == u"80";
+        Open(1, [&] {
+            Ctl("pg_1")->setText(QStringLiteral("Main street 1"));
+            Ctl<QPushButton>("cmd_opslaan")->click();
+            EXPECT_EQ(Open_Bestand, bewaard ? 0 : 1);
+        });
+        if (bewaard) {
+            EXPECT_TRUE(meldingen.boxen().empty());
+            EXPECT_EQ(DV_data.L_gegevens[Daggegevens::Address1], u"Main street 1");
+            EXPECT_EQ(Profielbestand(QStringLiteral("Anna"))[ProfielLid::Address1], u"Main street 1");
+            continue;
+        }
+        ASSERT_EQ(meldingen.boxen().size(), 1u);
+        EXPECT_EQ(meldingen.boxen()[0].tekst, g.Met_Lengte() ? gewichtfout : lengtefout);
+        EXPECT_EQ(meldingen.boxen()[0].icoon, platform::Icoon::Kritiek);
+        EXPECT_EQ(DV_data.L_gegevens, dag);
+        EXPECT_EQ(Profielbestand(QStringLiteral("Anna")), profiel);
+        EXPECT_EQ(Dag_Gewijzigd, 0);
     }
 }
 

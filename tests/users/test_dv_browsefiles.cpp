@@ -10,6 +10,7 @@
 #include "tests/support/Grensdag.h"
 #include "tests/support/Kopklik.h"
 #include "tests/support/Lijstcellen.h"
+#include "tests/support/Maattabel.h"
 
 #include "core/Declarations_language_vars.h"
 #include "platform/ui/Lijstkolommen.h"
@@ -291,9 +292,8 @@ TEST_F(DV_browsefilesTest, TheReportOfDaysNamesThemInTheOrderOfTheirNames)
 // every unit system: the day keeps its row, its date, its weekday and its
 // nutrient; the figures of that value stay empty (the weight in every unit,
 // the index), and the day is named once with the days that cannot be read,
-// with no box of its own. The profile pane shows no figure either, and no
-// unit word without one (the kilograms show as stored); a height of 0 shows
-// as it is.
+// with no box of its own. The profile pane shows no figure of it either, and
+// no unit word without one.
 TEST_F(DV_browsefilesTest, AStoredValueThatCannotBeUsedHasNoFigureAndIsNamedOnceInEveryUnitSystem)
 {
     for (const test::Onbruikbare_Maat& m : test::Onbruikbare_Maten()) {
@@ -313,13 +313,11 @@ TEST_F(DV_browsefilesTest, AStoredValueThatCannotBeUsedHasNoFigureAndIsNamedOnce
                                    : m.systeem == u"0"  ? QStringLiteral("80.00")
                                    : m.systeem == u"1"  ? QStringLiteral("176.37")
                                                         : QStringLiteral("12.6");
-        const QString profielgewicht = m.systeem == u"0"   ? QStringLiteral(": ") + m.gewicht + QStringLiteral(" Kg ")
-                                       : m.Zonder_Gewicht() ? QStringLiteral(":-")
+        const QString profielgewicht = m.Zonder_Gewicht() ? QStringLiteral(":-")
+                                       : m.systeem == u"0"  ? QStringLiteral(": 80 Kg ")
                                        : m.systeem == u"1"  ? QStringLiteral(": 176.37 Lbs")
                                                             : QStringLiteral(": 12.6 Stones");
-        const QString profiellengte = m.Zonder_Gewicht() ? QStringLiteral(":-")
-                                      : m.systeem == u"0" ? QStringLiteral(": 0.00 ") + Taal_Browsefiles[22]
-                                                          : QStringLiteral(": 0'0''");
+        const QString profiellengte = QStringLiteral(":-");
         test::ScriptedMeldingen meldingen;
         meldingen.antwoordAltijd(Antwoord::Ok);
         Open([&] {
@@ -342,6 +340,73 @@ TEST_F(DV_browsefilesTest, AStoredValueThatCannotBeUsedHasNoFigureAndIsNamedOnce
             EXPECT_EQ(meldingen.boxen()[0].tekst.section(QStringLiteral("\r\n"), 2),
                       QStringLiteral("w.dvf: ") + m.Reden() + QStringLiteral("\r\nTessvik CODE:#F3-5"));
         }
+    }
+}
+
+// The day list and the profile pane over the table of stored measures, in
+// every unit system: a weight or height without a figure leaves the cells
+// and the pane's rows that need it without one (the pane's ":-"), with no
+// unit word; a day whose measure is beyond what can be used is named once
+// with the days that cannot be read, one whose measure holds no number is not
+// named at all.
+TEST_F(DV_browsefilesTest, EveryStoredMeasureReadsByOneRuleInTheListAndThePane)
+{
+    const auto bestand = test::Maatbestand;
+    for (int systeem : {0, 1, 2}) {
+        SCOPED_TRACE("system " + std::to_string(systeem));
+        Settings[SettingsLid::Maatsysteem] = QString::number(systeem);
+        const std::vector<test::Maatgeval> tabel = test::Maattabel(systeem);
+        Maak_Gebruiker(QStringLiteral("Cas"), Standaardprofiel(QStringLiteral("Cas")));
+        QString genoemd;
+        for (std::size_t i = 0; i < tabel.size(); ++i) {
+            const test::Maatgeval& g = tabel[i];
+            QStringList dag = Daggegevens_Voor("Cas", "04-05-07", g.gewicht);
+            dag[Daggegevens::HeightMeter] = g.lengte;
+            Maak_Dag("Cas", bestand(i), dag);
+            if (g.Gewicht_Te_Groot()) genoemd += bestand(i) + QStringLiteral(": Overflow\r\n");
+            else if (g.Met_Gewicht() && g.lengte == u"0") genoemd += bestand(i) + QStringLiteral(": Division by zero\r\n");
+            else if (g.Met_Gewicht() && g.lengte == u"1e300") genoemd += bestand(i) + QStringLiteral(": Overflow\r\n");
+        }
+        Kies_Als_Gebruiker(QStringLiteral("Cas"));
+        test::ScriptedMeldingen meldingen;
+        meldingen.antwoordAltijd(Antwoord::Ok);
+        Open([&] {
+            const QStringList namen = Kolom(2), gewichten = Kolom(5), indexen = Kolom(6);
+            for (std::size_t i = 0; i < tabel.size(); ++i) {
+                const test::Maatgeval& g = tabel[i];
+                SCOPED_TRACE(g.Naam());
+                const qsizetype rij = namen.indexOf(bestand(i));
+                ASSERT_GE(rij, 0);
+                EXPECT_EQ(gewichten[rij], g.Gewichtsfiguur());
+                const QString index = !g.Met_Gewicht() || !g.Met_Lengte() ? QString()
+                                      : g.gewicht == u"0"                ? QStringLiteral(".00")
+                                                                         : QStringLiteral("24.69");
+                EXPECT_EQ(indexen[rij], index);
+            }
+            ASSERT_EQ(meldingen.boxen().size(), 1u);
+            EXPECT_EQ(meldingen.boxen()[0].tekst.section(QStringLiteral("\r\n"), 2),
+                      genoemd + QStringLiteral("Tessvik CODE:#F3-5"));
+
+            // The pane shows the current profile's measures.
+            const char* eenheid[] = {" Kg ", " Lbs", " Stones"};
+            for (const test::Maatgeval& g : tabel) {
+                SCOPED_TRACE("pane, " + g.Naam());
+                Profiel[ProfielLid::WeightKG] = g.gewicht;
+                Profiel[ProfielLid::GoalWeightKG] = g.gewicht;
+                Profiel[ProfielLid::HeightMeter] = g.lengte;
+                vensters().browsefiles()->Refresh_Files();
+                // The kilograms as stored, the pounds and the stones as converted.
+                const QString gewicht = !g.Met_Gewicht() ? QStringLiteral(":-")
+                                        : systeem == 0   ? ": " + g.gewicht + eenheid[0]
+                                                         : ": " + g.Gewichtsfiguur() + eenheid[systeem];
+                EXPECT_EQ(Label("lbl_pr_1"), gewicht);
+                EXPECT_EQ(Label("lbl_pr_2"), gewicht);
+                const QString lengte = !g.Met_Lengte() ? QStringLiteral(":-")
+                                       : systeem == 0  ? QStringLiteral(": 1.80 Meter")
+                                                       : QStringLiteral(": 5'11''");
+                EXPECT_EQ(Label("lbl_pr_3"), lengte);
+            }
+        });
     }
 }
 
