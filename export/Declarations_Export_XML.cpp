@@ -101,7 +101,10 @@ QString Maak_XML_Dag(QString& daggegevens, QString& ochtend, QString& middag, QS
     return Bouw("#FF7-2", [&]() -> QString {
         for (QString* tekst : {&daggegevens, &ochtend, &middag, &avond}) rapport::Punt(*tekst);
         const QStringList dag = rapport::Regels(daggegevens);
-        const QString kg = rapport::Item(dag, Daggegevens::WeightKG);
+        // A weight without a figure (1e300, "1e400") writes as an empty one
+        // does: the day stays whole, and no box.
+        const QString opgeslagen = rapport::Item(dag, Daggegevens::WeightKG);
+        const QString kg = Is_Bruikbaar_Gewicht(opgeslagen) ? opgeslagen : QString();
         QString pond = Kg_Naar_Pond(kg);
 
         QString uit = QStringLiteral("<Day>") + Regeleinde;

@@ -164,6 +164,25 @@ TEST_F(Rapporten, EveryStoredMeasureReadsByOneRuleInTheReport)
     EXPECT_TRUE(meldingen.boxen().empty());
 }
 
+// The XML document is read by other programs: a day's weight without a
+// figure writes as an empty one does, the day is kept whole, and no box.
+TEST_F(Rapporten, AStoredWeightWithoutAFigureWritesInTheXmlAsAnEmptyOne)
+{
+    test::ScriptedMeldingen meldingen;
+    meldingen.antwoordAltijd(platform::Antwoord::Ok);
+    for (const char* gewicht : test::Tabelgewichten) {
+        SCOPED_TRACE(gewicht);
+        test::Dagrecord dag = test::Dag_Twee();
+        dag[2] = test::Details(QString::fromLatin1(gewicht), QStringLiteral("12-03-07"), QStringLiteral("Monday"));
+        const QString xml = Declarations_Export_XML::Maak_XML_Dag(dag[2], dag[3], dag[4], dag[5], dag[1], 0);
+        const QString maten = QString::fromLatin1(gewicht) == u"80" ? QStringLiteral("<KG>80.00</KG>\r\n<LBS>176.37</LBS>")
+                                                                    : QStringLiteral("<KG>.00</KG>\r\n<LBS>.00</LBS>");
+        EXPECT_TRUE(xml.startsWith(QStringLiteral("<Day>\r\n<Date>12-03-07</Date>\r\n") + maten)) << xml.left(120).toStdString();
+        EXPECT_TRUE(xml.contains(QStringLiteral("</Day>")));
+    }
+    EXPECT_TRUE(meldingen.boxen().empty());
+}
+
 TEST_F(Rapporten, FoodWeightsInGramsOuncesOrLeftOut)
 {
     // 100 g in the morning and 283.5 g in the evening: 3.5 and 10 ounces.
@@ -774,3 +793,4 @@ TEST(Dagvolgorde, NewestFirstWithSameDatesAsTheExchangeLeavesThem)
 
 } // namespace
 } // namespace dv
+
