@@ -119,6 +119,12 @@ struct Storingsopdracht {
     // differs from one making to the next (the time a PDF was made, its
     // random identifiers): without it. Optional: by default the bytes.
     std::function<QByteArray(const QString& pad, const QByteArray& bytes)> vergelijkbaar;
+    // Runs the run it is given (the command, the checks and the command
+    // given again) inside what the command needs around it, e.g. the event
+    // loop of the modal dialog whose button the command is, so that a dialog
+    // that stays open after a failure is the one whose button is pressed
+    // again. Optional: by default the run itself.
+    std::function<void(const std::function<void()>& run)> rondom;
 };
 
 struct Storingstelling {
@@ -136,6 +142,27 @@ inline std::map<QString, QByteArray> Bomen(const Storingsopdracht& opdracht, con
     return uit;
 }
 
+// The paths whose bytes differ between `a` and `b`, or that only one holds.
+inline std::string Verschil(const std::map<QString, QByteArray>& a, const std::map<QString, QByteArray>& b)
+{
+    std::string uit;
+    for (const auto& [pad, bytes] : a)
+        if (const auto n = b.find(pad); n == b.end() || n->second != bytes) uit += pad.toStdString() + "\n";
+    for (const auto& [pad, bytes] : b)
+        if (!a.count(pad)) uit += pad.toStdString() + "\n";
+    return uit;
+}
+
+// The failures the running test has had so far: a run stops at its own
+// first, and a run after a failed one in the same test still runs whole.
+inline int Fouten()
+{
+    const testing::TestResult* uitslag = testing::UnitTest::GetInstance()->current_test_info()->result();
+    int fouten = 0;
+    for (int i = 0; i < uitslag->total_part_count(); ++i) fouten += uitslag->GetTestPartResult(i).failed() ? 1 : 0;
+    return fouten;
+}
+
 inline QString Tekst(const std::vector<Storingsbox>& boxen)
 {
     QString uit;
@@ -145,7 +172,8 @@ inline QString Tekst(const std::vector<Storingsbox>& boxen)
 } // namespace detail
 
 // Runs `opdracht` as the header says. Returns the calls of one sound run
-// and the failed runs made; stops at the first run that goes wrong.
+// and the failed runs made; stops at the first run that goes wrong (a
+// failure of the test before it does not stop it).
 inline Storingstelling Storingsrun(const Storingsopdracht& opdracht)
 {
     const QStringList mappen = opdracht.mappen.isEmpty() ? QStringList{QDir::homePath()} : opdracht.mappen;
@@ -165,6 +193,7 @@ inline Storingstelling Storingsrun(const Storingsopdracht& opdracht)
     Storingsmeldingen meldingen(aanroepen);
     meldingen.antwoord = opdracht.antwoord;
     const std::string naam = opdracht.naam.toStdString();
+    const int foutenVoor = detail::Fouten();
 
     auto run = [&](const std::function<void()>& doe, int bij, int metFout) {
         aanroepen = 0;
@@ -175,14 +204,30 @@ inline Storingstelling Storingsrun(const Storingsopdracht& opdracht)
         faalBij = 0;
     };
 
+    const auto rondom = [&](const std::function<void()>& doe) {
+        bool gedaan = false;
+        const auto doeEens = [&] {
+            gedaan = true;
+            doe();
+        };
+        if (opdracht.rondom) opdracht.rondom(doeEens);
+        else doeEens();
+        EXPECT_TRUE(gedaan) << naam << ": the run was never given";
+    };
+
     // The sound run.
     opdracht.opzetten();
     const auto oud = detail::Bomen(opdracht, mappen);
-    run(opdracht.uitvoeren, 0, 0);
-    const int totaal = aanroepen;
-    const std::vector<Storingsbox> goed = meldingen.boxen;
-    const auto nieuw = detail::Bomen(opdracht, mappen);
-    if (opdracht.controleren) opdracht.controleren(true);
+    int totaal = 0;
+    std::vector<Storingsbox> goed;
+    std::map<QString, QByteArray> nieuw;
+    rondom([&] {
+        run(opdracht.uitvoeren, 0, 0);
+        totaal = aanroepen;
+        goed = meldingen.boxen;
+        nieuw = detail::Bomen(opdracht, mappen);
+        if (opdracht.controleren) opdracht.controleren(true);
+    });
     if (opdracht.afsluiten) opdracht.afsluiten();
     EXPECT_GT(totaal, 0) << naam << ": the command made no file call";
     EXPECT_NE(oud, nieuw) << naam << ": the command changed no file";
@@ -194,53 +239,57 @@ inline Storingstelling Storingsrun(const Storingsopdracht& opdracht)
                          std::to_string(totaal));
             opdracht.opzetten();
             gefaald.clear();
-            run(opdracht.uitvoeren, k, metFout);
-            ++telling.storingen;
-            SCOPED_TRACE(gefaald.toStdString());
-            EXPECT_FALSE(gefaald.isEmpty()) << "the failing run made fewer calls than the sound run";
+            rondom([&] {
+                run(opdracht.uitvoeren, k, metFout);
+                ++telling.storingen;
+                SCOPED_TRACE(gefaald.toStdString());
+                EXPECT_FALSE(gefaald.isEmpty()) << "the failing run made fewer calls than the sound run";
 
-            // The boxes: the sound run's before call k, then one report.
-            std::vector<Storingsbox> ervoor;
-            for (const Storingsbox& b : goed)
-                if (b.naAanroepen < k) ervoor.push_back(b);
-            const auto& boxen = meldingen.boxen;
-            bool boxenGoed = boxen.size() == ervoor.size() + 1;
-            for (size_t i = 0; boxenGoed && i < ervoor.size(); ++i)
-                boxenGoed = boxen[i].box.tekst == ervoor[i].box.tekst;
-            if (boxenGoed)
+                // The boxes: the sound run's before call k, then one report.
+                std::vector<Storingsbox> ervoor;
                 for (const Storingsbox& b : goed)
-                    if (b.box.tekst == boxen.back().box.tekst) boxenGoed = false; // a box of success
-            EXPECT_TRUE(boxenGoed) << "boxes of the failed run:\n"
-                                   << detail::Tekst(boxen).toStdString() << "boxes of the sound run:\n"
-                                   << detail::Tekst(goed).toStdString();
+                    if (b.naAanroepen < k) ervoor.push_back(b);
+                const auto& boxen = meldingen.boxen;
+                bool boxenGoed = boxen.size() == ervoor.size() + 1;
+                for (size_t i = 0; boxenGoed && i < ervoor.size(); ++i)
+                    boxenGoed = boxen[i].box.tekst == ervoor[i].box.tekst;
+                if (boxenGoed)
+                    for (const Storingsbox& b : goed)
+                        if (b.box.tekst == boxen.back().box.tekst) boxenGoed = false; // a box of success
+                EXPECT_TRUE(boxenGoed) << "boxes of the failed run:\n"
+                                       << detail::Tekst(boxen).toStdString() << "boxes of the sound run:\n"
+                                       << detail::Tekst(goed).toStdString();
 
-            // Every file old or whole new, nothing else.
-            const auto na = detail::Bomen(opdracht, mappen);
-            for (const auto& [pad, bytes] : na) {
-                if (opdracht.rest && opdracht.rest(pad)) continue;
-                const auto o = oud.find(pad);
-                const auto n = nieuw.find(pad);
-                EXPECT_TRUE((o != oud.end() && o->second == bytes) || (n != nieuw.end() && n->second == bytes))
-                    << pad.toStdString() << " holds neither its old nor its new bytes, or should not be there";
-            }
-            for (const auto& [pad, bytes] : oud) {
-                if (na.count(pad)) continue;
-                EXPECT_EQ(nieuw.count(pad), 0u) << pad.toStdString() << " is gone";
-            }
-            if (opdracht.controleren) opdracht.controleren(false);
+                // Every file old or whole new, nothing else.
+                const auto na = detail::Bomen(opdracht, mappen);
+                for (const auto& [pad, bytes] : na) {
+                    if (opdracht.rest && opdracht.rest(pad)) continue;
+                    const auto o = oud.find(pad);
+                    const auto n = nieuw.find(pad);
+                    EXPECT_TRUE((o != oud.end() && o->second == bytes) || (n != nieuw.end() && n->second == bytes))
+                        << pad.toStdString() << " holds neither its old nor its new bytes, or should not be there";
+                }
+                for (const auto& [pad, bytes] : oud) {
+                    if (na.count(pad)) continue;
+                    EXPECT_EQ(nieuw.count(pad), 0u) << pad.toStdString() << " is gone";
+                }
+                if (opdracht.controleren) opdracht.controleren(false);
 
-            // Again on a sound disk: no box but the sound run's, and its files.
-            run(opdracht.opnieuw ? opdracht.opnieuw : opdracht.uitvoeren, 0, 0);
-            for (const Storingsbox& b : meldingen.boxen) {
-                bool bekend = false;
-                for (const Storingsbox& g : goed) bekend = bekend || g.box.tekst == b.box.tekst;
-                EXPECT_TRUE(bekend) << "given again, the command showed a box the sound run did not: "
-                                    << b.box.tekst.toStdString();
-            }
-            EXPECT_EQ(detail::Bomen(opdracht, mappen), nieuw) << "the command given again did not leave the sound run's files";
-            if (opdracht.controleren) opdracht.controleren(true);
+                // Again on a sound disk: no box but the sound run's, and its files.
+                run(opdracht.opnieuw ? opdracht.opnieuw : opdracht.uitvoeren, 0, 0);
+                for (const Storingsbox& b : meldingen.boxen) {
+                    bool bekend = false;
+                    for (const Storingsbox& g : goed) bekend = bekend || g.box.tekst == b.box.tekst;
+                    EXPECT_TRUE(bekend) << "given again, the command showed a box the sound run did not: "
+                                        << b.box.tekst.toStdString();
+                }
+                const auto weer = detail::Bomen(opdracht, mappen);
+                EXPECT_TRUE(weer == nieuw) << "the command given again did not leave the sound run's files:\n"
+                                           << detail::Verschil(weer, nieuw);
+                if (opdracht.controleren) opdracht.controleren(true);
+            });
             if (opdracht.afsluiten) opdracht.afsluiten();
-            if (testing::Test::HasFailure()) {
+            if (detail::Fouten() > foutenVoor) {
                 storing = oudeStoring;
                 return telling;
             }
