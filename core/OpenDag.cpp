@@ -85,29 +85,39 @@ void Verplaats_Consumptie(const QString& bron, const QString& sleutel, const QSt
     });
 }
 
-bool Voeg_Toe_Aan_Favo(const QString& sleutel)
+bool Voeg_Toe_Aan_Favo(const QString& sleutel) { return Voeg_Toe_Aan_Favo(QStringList{sleutel}); }
+
+bool Voeg_Toe_Aan_Favo(const QStringList& sleutels)
 {
     bool bewaard = true;
     Vang(QStringLiteral("#FF8-5"), [&] {
-        // An empty key would match the first line of the standard list, an
-        // item nobody chose: it adds nothing.
-        if (sleutel.isEmpty()) return;
-        // A standard item goes before an own item of the same name.
-        const QString* gevonden = Eerste_Met(DV_data.Default_list, sleutel);
-        if (!gevonden) gevonden = Eerste_Met(DV_data.Custom_list, sleutel);
-        if (!gevonden) return;
-        const QString item = *gevonden;
-        if (DV_data.Favorites_list.contains(item)) {
-            platform::Melding(Taal_Functies[11] + QStringLiteral("\r\n") + Taal_Functies[12], platform::Knoppen::Ok,
-                              platform::Icoon::Uitroep);
-            return;
+        int erbij = 0;
+        for (const QString& sleutel : sleutels) {
+            // An empty key would match the first line of the standard list,
+            // an item nobody chose: it adds nothing.
+            if (sleutel.isEmpty()) continue;
+            // A standard item goes before an own item of the same name.
+            const QString* gevonden = Eerste_Met(DV_data.Default_list, sleutel);
+            if (!gevonden) gevonden = Eerste_Met(DV_data.Custom_list, sleutel);
+            if (!gevonden) continue;
+            const QString item = *gevonden;
+            if (DV_data.Favorites_list.contains(item)) {
+                platform::Melding(Taal_Functies[11] + QStringLiteral("\r\n") + Taal_Functies[12],
+                                  platform::Knoppen::Ok, platform::Icoon::Uitroep);
+                continue;
+            }
+            if (item.isEmpty()) continue;
+            DV_data.Favorites_list.append(item);
+            ++erbij;
         }
-        if (item.isEmpty()) return;
-        DV_data.Favorites_list.append(item);
+        if (erbij == 0) return;
+        // One write for all the items: they are favourites together or not
+        // at all.
         bewaard = Bewaar_Favo_List(Gebruikers_Map + Gebruiker + QStringLiteral("/Databases/Favorites.dat"));
         if (LijstenVenster* lijsten = vensters().lijsten()) lijsten->Populate_Food_List_Favo();
         if (bewaard)
-            platform::Melding(Taal_Functies[13], platform::Knoppen::Ok, platform::Icoon::Informatie);
+            for (int i = 0; i < erbij; ++i)
+                platform::Melding(Taal_Functies[13], platform::Knoppen::Ok, platform::Icoon::Informatie);
     });
     return bewaard;
 }

@@ -24,6 +24,11 @@ void Verplaats_Consumptie(const QString& bron, const QString& sleutel, const QSt
 // not, the favourites are as the file holds them (Bewaar_Favo_List).
 // False only when the favourites file could not be written.
 bool Voeg_Toe_Aan_Favo(const QString& sleutel);
+// The same for each of `sleutels` in turn (the warnings as they come), with
+// one write of the favourites file for all the lines added: they become
+// favourites together or not at all. Then the success message once for each
+// line added.
+bool Voeg_Toe_Aan_Favo(const QStringList& sleutels);
 
 // True when `naam` is listed in DV_data.lst_categorien (case-sensitive).
 bool Categorie_Bestaat(const QString& naam);

@@ -126,11 +126,14 @@ public:
     void KeyDown(int weergave, int toets);
     void DblClick(int weergave);
     void Click(int weergave);
-    // Remove the last line that begins with `record` from the own list (and
-    // then from the favourites) or from the favourites, and write the file.
-    // False when a write failed (reported; the list is as its file holds it).
-    bool Verwijder_Uit_Custom(const QString& record);
-    bool Verwijder_Uit_Favo(const QString& record);
+    // Remove, for each of `records`, the last line that begins with it from
+    // the own list (and then from the favourites) or from the favourites,
+    // and write each file once, whole: the rows selected together go
+    // together or not at all. False when a write failed (reported; the list
+    // is as its file holds it, and a favourites' write is not tried after
+    // a failed own list).
+    bool Verwijder_Uit_Custom(const QStringList& records);
+    bool Verwijder_Uit_Favo(const QStringList& records);
 
     // The internet search: the search box's typed character (13 searches)
     // and the search itself, which waits for the reply while the program

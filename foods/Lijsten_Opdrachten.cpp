@@ -118,11 +118,9 @@ bool DV_tb_lijsten::Drop(int weergave, const QString& tekst, bool uitMaaltijd)
 
         if (weergave == Favo) {
             if (kill && tekst.size() - 5 > 6 && gebruiker) {
-                // A failed write (reported once) ends the drop, refused.
-                bool bewaard = true;
-                for (const QString& naam : namen)
-                    if (!(bewaard = Voeg_Toe_Aan_Favo(naam))) break;
-                genomen = !namen.isEmpty() && bewaard;
+                // All the lines in one write: a failed write (reported
+                // once) refuses the drop, and no line of it is a favourite.
+                genomen = !namen.isEmpty() && Voeg_Toe_Aan_Favo(namen);
             }
             return;
         }
@@ -262,10 +260,12 @@ void DV_tb_lijsten::KeyDown(int weergave, int toets)
         QStringList records;
         for (int r = 0; r < view->topLevelItemCount(); ++r)
             if (view->topLevelItem(r)->isSelected()) records << Record_Van(weergave, view->topLevelItem(r));
-        // A failed write (reported once) ends the deletion: the rows after
-        // it stay, as the file holds them.
-        for (const QString& record : records)
-            if (!(weergave == Eigen ? Verwijder_Uit_Custom(record) : Verwijder_Uit_Favo(record))) break;
+        // All the selected rows in one write a file: a failed write
+        // (reported once) leaves them all, as the file holds them.
+        if (!records.isEmpty()) {
+            if (weergave == Eigen) Verwijder_Uit_Custom(records);
+            else Verwijder_Uit_Favo(records);
+        }
         if (weergave == Eigen) Populate_Food_List_Custom();
         Populate_Food_List_Favo();
     });
@@ -295,24 +295,24 @@ void DV_tb_lijsten::Click(int weergave)
     });
 }
 
-bool DV_tb_lijsten::Verwijder_Uit_Custom(const QString& record)
+bool DV_tb_lijsten::Verwijder_Uit_Custom(const QStringList& records)
 {
     bool bewaard = true;
     const bool gedaan = Vang(QStringLiteral("#F11-26"), [&] {
-        Verwijder_Laatste(DV_data.Custom_list, record);
+        for (const QString& record : records) Verwijder_Laatste(DV_data.Custom_list, record);
         // An item the file still holds (the write failed, was reported and
         // put the list back) stays a favourite too.
         if (const auto pad = Gebruikersbestand("Custom.dat")) bewaard = Bewaar_Custom_List(*pad);
-        if (bewaard) bewaard = Verwijder_Uit_Favo(record);
+        if (bewaard) bewaard = Verwijder_Uit_Favo(records);
     });
     return gedaan && bewaard;
 }
 
-bool DV_tb_lijsten::Verwijder_Uit_Favo(const QString& record)
+bool DV_tb_lijsten::Verwijder_Uit_Favo(const QStringList& records)
 {
     bool bewaard = true;
     const bool gedaan = Vang(QStringLiteral("#F11-38"), [&] {
-        Verwijder_Laatste(DV_data.Favorites_list, record);
+        for (const QString& record : records) Verwijder_Laatste(DV_data.Favorites_list, record);
         if (const auto pad = Gebruikersbestand("Favorites.dat")) bewaard = Bewaar_Favo_List(*pad);
     });
     return gedaan && bewaard;
@@ -345,11 +345,11 @@ void DV_tb_lijsten::CORE_Del_Item()
 {
     Vang(QStringLiteral("#F11-50"), [this] {
         if (voor_ == Eigen) {
-            Verwijder_Uit_Custom(Record_Van(Eigen, Gekozen_Rij(Eigen)));
+            Verwijder_Uit_Custom({Record_Van(Eigen, Gekozen_Rij(Eigen))});
             Populate_Food_List_Custom();
             Populate_Food_List_Favo();
         } else if (voor_ == Favo) {
-            Verwijder_Uit_Favo(Record_Van(Favo, Gekozen_Rij(Favo)));
+            Verwijder_Uit_Favo({Record_Van(Favo, Gekozen_Rij(Favo))});
             Populate_Food_List_Favo();
         }
     });

@@ -323,10 +323,10 @@ TEST_F(OpdrachtenTest, RemovingALineTakesTheLaterOfTwoEqualLinesOnly)
 {
     DV_data.Custom_list = {Eigen("Thee"), Eigen("Melk"), Eigen("Thee") + QStringLiteral("x")};
     DV_tb_lijsten& v = Open(DV_tb_lijsten::Eigen);
-    v.Verwijder_Uit_Custom(Eigen("Thee"));
+    v.Verwijder_Uit_Custom({Eigen("Thee")});
     EXPECT_EQ(DV_data.Custom_list, (QStringList{Eigen("Thee"), Eigen("Melk")}));
     EXPECT_EQ(Namen(DV_data.Favorites_list), (QStringList{"Koffie", "Apple"}));
-    v.Verwijder_Uit_Favo(Eigen("Onbekend"));
+    v.Verwijder_Uit_Favo({Eigen("Onbekend")});
     EXPECT_EQ(DV_data.Favorites_list.size(), 2);
     EXPECT_TRUE(QFileInfo::exists(Bestand("Favorites.dat"))); // written also when nothing matched
 }
