@@ -25,6 +25,7 @@
 #include "tests/support/Storingsrun.h"
 #include "tests/support/Toevoegserver.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -240,31 +241,56 @@ TEST_F(StoringenLijstenTest, TheNewFoodItemDialogsAdd)
     test::Storingsrun(opdracht);
 }
 
-TEST_F(StoringenLijstenTest, TheDetailsWindowsRenameOfAnOwnItem)
+// The details window's Save: an own item renamed, a standard item ticked
+// as a favourite.
+TEST_F(StoringenLijstenTest, TheDetailsWindowsSave)
 {
-    test::Storingsopdracht opdracht = In_Venster(VensterId::Foodpopup, [this] {
-        DV_tb_lijsten& v = Lijsten(DV_tb_lijsten::Eigen);
-        Kies(v.View(DV_tb_lijsten::Eigen), QStringLiteral("Thee"));
-        v.DblClick(DV_tb_lijsten::Eigen);
-    });
-    opdracht.naam = QStringLiteral("rename of an own item");
-    opdracht.opzetten = [this] { Leg_Lijsten(); };
-    opdracht.uitvoeren = [this] {
-        QWidget& v = *venster;
-        K<QTabBar>(v, QStringLiteral("TabStrip"))->setCurrentIndex(1);
-        auto* bewerk = K<QPushButton>(v, QStringLiteral("cmd_bewerk"));
-        bewerk->click();
-        K(v, QStringLiteral("bVar(0)"))->setText(QStringLiteral("Thee groen"));
-        bewerk->click();
+    struct Geval {
+        const char* naam;
+        int weergave;
+        const char* item;
+        std::function<void(StoringenLijstenTest&)> bewerken;
+        std::function<bool(StoringenLijstenTest&)> nogGetoond; // the window still shows the change
     };
-    opdracht.opnieuw = [this] { K<QPushButton>(*venster, QStringLiteral("cmd_opslaan"))->click(); };
-    opdracht.controleren = [this](bool gelukt) {
-        Als_Bestanden(gelukt);
-        if (gelukt) return;
-        EXPECT_TRUE(venster->isVisible()) << "the window stays open";
-        EXPECT_EQ(K(*venster, QStringLiteral("bVar(0)"))->text(), QStringLiteral("Thee groen"));
+    const Geval gevallen[] = {
+        {"the details window's rename of an own item", DV_tb_lijsten::Eigen, "Thee",
+         [](StoringenLijstenTest& t) {
+             QWidget& v = *t.venster;
+             K<QTabBar>(v, QStringLiteral("TabStrip"))->setCurrentIndex(1);
+             auto* bewerk = K<QPushButton>(v, QStringLiteral("cmd_bewerk"));
+             bewerk->click();
+             K(v, QStringLiteral("bVar(0)"))->setText(QStringLiteral("Thee groen"));
+             bewerk->click();
+         },
+         [](StoringenLijstenTest& t) {
+             return K(*t.venster, QStringLiteral("bVar(0)"))->text() == QStringLiteral("Thee groen");
+         }},
+        {"the details window's favourite box on a standard item", DV_tb_lijsten::Zoeken, "Pear",
+         [](StoringenLijstenTest& t) {
+             K<QCheckBox>(*t.venster, QStringLiteral("chk_favo"))->setChecked(true);
+             K<QPushButton>(*t.venster, QStringLiteral("cmd_opslaan"))->click();
+         },
+         [](StoringenLijstenTest& t) { return K<QCheckBox>(*t.venster, QStringLiteral("chk_favo"))->isChecked(); }},
     };
-    test::Storingsrun(opdracht);
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        test::Storingsopdracht opdracht = In_Venster(VensterId::Foodpopup, [this, &g] {
+            DV_tb_lijsten& v = Lijsten(g.weergave);
+            Kies(v.View(g.weergave), QString::fromLatin1(g.item));
+            v.DblClick(g.weergave);
+        });
+        opdracht.naam = QString::fromLatin1(g.naam);
+        opdracht.opzetten = [this] { Leg_Lijsten(); };
+        opdracht.uitvoeren = [this, &g] { g.bewerken(*this); };
+        opdracht.opnieuw = [this] { K<QPushButton>(*venster, QStringLiteral("cmd_opslaan"))->click(); };
+        opdracht.controleren = [this, &g](bool gelukt) {
+            Als_Bestanden(gelukt);
+            if (gelukt) return;
+            EXPECT_TRUE(venster->isVisible()) << "the window stays open";
+            EXPECT_TRUE(g.nogGetoond(*this)) << "as edited";
+        };
+        test::Storingsrun(opdracht);
+    }
 }
 
 // The lists window's commands, by their keys, menu commands and drops.
