@@ -21,12 +21,10 @@
 #include "meals/DV_tb_maaltijd.h"
 #include "meals/Registreer.h"
 #include "tests/support/FakeVensters.h"
-#include "tests/support/Invoerroutes.h"
 #include "tests/support/Storingsrun.h"
 #include "tests/support/Toevoegserver.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -55,28 +53,20 @@ public:
     void SetUp() override
     {
         test::Lijsten_Omgeving(gebied);
+        test::Lijsten_Van_Jan(server.basis(), Peer);
+        // The morning window, for a meal combined into an item.
         Registreer_Meals();
-        Gram_Oz_Factor = 0.035273962f;
         Max_Consumpties = 50;
-        Settings[SettingsLid::Gewichtseenheid] = QStringLiteral("0");
         Settings[SettingsLid::Maatsysteem] = QStringLiteral("0");
-        Settings[SettingsLid::Internet_Zoeken] = QStringLiteral("1");
         Profiel[ProfielLid::Priority] = QStringLiteral("1");
         for (Scherm s : {Scherm::Vochtend, Scherm::Vmiddag, Scherm::Vavond}) Indeling(s) = {7500, 5400, 0, 0};
-        Toevoeg_URL = server.basis() + QStringLiteral("/modules/dvadd.php");
         server.lichaam = "OK";
-        qputenv("USER", "jan");
-        Gebruiker = QStringLiteral("Jan");
-        Maak_Map(map());
-        DV_data.lst_categorien = {QStringLiteral("Fruit.dat")};
-        DV_data.Default_list = {Peer};
     }
 
     void TearDown() override
     {
         Sluit_Vensters();
-        Kindvenster::Zet_Werkgebied(nullptr);
-        Schermindeling_Herstellen();
+        test::Lijsten_Opruimen();
         Gebruiker.clear();
     }
 
@@ -128,23 +118,8 @@ public:
         }
     }
 
-    DV_tb_lijsten& Lijsten(int weergave)
-    {
-        vensters().toon(VensterId::Lijsten);
-        auto* v = dynamic_cast<DV_tb_lijsten*>(vensters().lijsten());
-        EXPECT_NE(v, nullptr);
-        v->Toolbar_ButtonClick(weergave);
-        return *v;
-    }
-    static void Kies(QTreeWidget* view, const QString& naam)
-    {
-        view->clearSelection();
-        for (int r = 0; r < view->topLevelItemCount(); ++r)
-            if (QTreeWidgetItem* rij = view->topLevelItem(r); rij->text(1) == naam) {
-                view->setCurrentItem(rij);
-                rij->setSelected(true);
-            }
-    }
+    static DV_tb_lijsten& Lijsten(int weergave) { return test::Toon_Lijsten(weergave); }
+    static void Kies(QTreeWidget* view, const QString& naam) { test::Kies_Rij(view, naam); }
     static bool Heeft(QTreeWidget* view, const QString& naam)
     {
         for (int r = 0; r < view->topLevelItemCount(); ++r)
@@ -165,16 +140,7 @@ public:
     test::Storingsopdracht In_Venster(VensterId id, std::function<void()> openen)
     {
         test::Storingsopdracht opdracht;
-        opdracht.rondom = [this, id, openen](const std::function<void()>& run) {
-            EXPECT_TRUE(test::Modaal(
-                id,
-                [&](QWidget& v) {
-                    venster = &v;
-                    run();
-                },
-                openen));
-            venster = nullptr;
-        };
+        opdracht.rondom = test::In_Modaal_Venster(id, std::move(openen), venster);
         opdracht.controleren = [this](bool gelukt) { Als_Bestanden(gelukt); };
         opdracht.afsluiten = [] { Sluit_Vensters(); };
         return opdracht;
@@ -195,11 +161,7 @@ public:
         };
         opdracht.uitvoeren = [this] {
             QWidget& v = *venster;
-            test::Breng(K(v, QStringLiteral("txt_dNaam")), test::Route::Toetsen, QStringLiteral("Appeltaart"));
-            K<QComboBox>(v, QStringLiteral("combo_dEenheid"))->setEditText(QStringLiteral("1 piece"));
-            test::Breng(K(v, QStringLiteral("txt_s(0)")), test::Route::Toetsen, QStringLiteral("400"));
-            test::Breng(K(v, QStringLiteral("txt_s(1)")), test::Route::Toetsen, QStringLiteral("95"));
-            test::Breng(K(v, QStringLiteral("txt_s(2)")), test::Route::Toetsen, QStringLiteral("1.5"));
+            test::Vul_Nieuw_Item(v);
             K<QPushButton>(v, QStringLiteral("cmd_opslaan"))->click();
         };
         opdracht.opnieuw = [this] { K<QPushButton>(*venster, QStringLiteral("cmd_opslaan"))->click(); };

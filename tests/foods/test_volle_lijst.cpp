@@ -52,15 +52,7 @@ public:
     void SetUp() override
     {
         test::Lijsten_Omgeving(gebied);
-        Gram_Oz_Factor = 0.035273962f;
-        Settings[SettingsLid::Gewichtseenheid] = QStringLiteral("0");
-        Settings[SettingsLid::Internet_Zoeken] = QStringLiteral("1");
-        Toevoeg_URL = server.basis() + QStringLiteral("/modules/dvadd.php");
-        qputenv("USER", "jan");
-        Gebruiker = QStringLiteral("Jan");
-        Maak_Map(map());
-        DV_data.lst_categorien = {QStringLiteral("Fruit.dat")};
-        DV_data.Default_list = {Standaard};
+        test::Lijsten_Van_Jan(server.basis(), Standaard);
     }
 
     void TearDown() override
@@ -85,23 +77,8 @@ public:
         return uit;
     }
 
-    DV_tb_lijsten& Lijsten(int weergave)
-    {
-        vensters().toon(VensterId::Lijsten);
-        auto* v = dynamic_cast<DV_tb_lijsten*>(vensters().lijsten());
-        EXPECT_NE(v, nullptr);
-        v->Toolbar_ButtonClick(weergave);
-        return *v;
-    }
-    static void Kies(QTreeWidget* view, const QString& naam)
-    {
-        view->clearSelection();
-        for (int r = 0; r < view->topLevelItemCount(); ++r)
-            if (QTreeWidgetItem* rij = view->topLevelItem(r); rij->text(1) == naam) {
-                view->setCurrentItem(rij);
-                rij->setSelected(true);
-            }
-    }
+    static DV_tb_lijsten& Lijsten(int weergave) { return test::Toon_Lijsten(weergave); }
+    static void Kies(QTreeWidget* view, const QString& naam) { test::Kies_Rij(view, naam); }
 
     template <class T = QLineEdit>
     static T* K(QWidget& v, const QString& naam)
@@ -114,11 +91,7 @@ public:
     // The new food item dialog: a new item typed in and added.
     static void Nieuw_Item(QWidget& v)
     {
-        test::Breng(K(v, QStringLiteral("txt_dNaam")), test::Route::Toetsen, QStringLiteral("Appeltaart"));
-        K<QComboBox>(v, QStringLiteral("combo_dEenheid"))->setEditText(QStringLiteral("1 piece"));
-        test::Breng(K(v, QStringLiteral("txt_s(0)")), test::Route::Toetsen, QStringLiteral("400"));
-        test::Breng(K(v, QStringLiteral("txt_s(1)")), test::Route::Toetsen, QStringLiteral("95"));
-        test::Breng(K(v, QStringLiteral("txt_s(2)")), test::Route::Toetsen, QStringLiteral("1.5"));
+        test::Vul_Nieuw_Item(v);
         K<QPushButton>(v, QStringLiteral("cmd_opslaan"))->click();
         EXPECT_TRUE(v.isVisible());
         EXPECT_EQ(K(v, QStringLiteral("txt_dNaam"))->text(), QStringLiteral("Appeltaart")) << "the typing stays";

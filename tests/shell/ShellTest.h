@@ -76,4 +76,23 @@ inline bool Modaal(VensterId id, const std::function<void(QWidget&)>& script,
     return gedraaid;
 }
 
+// What runs `run` inside the loop of the modal window `id` that `openen`
+// opens, with `venster` the window while it is open (a fault run's
+// `rondom`, so that a dialog that stays open after a failure is the one
+// whose button is pressed again).
+inline std::function<void(const std::function<void()>&)> In_Modaal_Venster(VensterId id, std::function<void()> openen,
+                                                                            QWidget*& venster)
+{
+    return [id, openen = std::move(openen), &venster](const std::function<void()>& run) {
+        EXPECT_TRUE(Modaal(
+            id,
+            [&](QWidget& v) {
+                venster = &v;
+                run();
+            },
+            openen));
+        venster = nullptr;
+    };
+}
+
 } // namespace dv::test

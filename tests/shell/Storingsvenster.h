@@ -60,16 +60,7 @@ public:
     Storingsopdracht In_Venster(VensterId id, std::function<void()> openen)
     {
         Storingsopdracht opdracht;
-        opdracht.rondom = [this, id, openen](const std::function<void()>& run) {
-            EXPECT_TRUE(Modaal(
-                id,
-                [&](QWidget& v) {
-                    venster = &v;
-                    run();
-                },
-                openen));
-            venster = nullptr;
-        };
+        opdracht.rondom = In_Modaal_Venster(id, std::move(openen), venster);
         return opdracht;
     }
 
