@@ -1,0 +1,34 @@
+#include "Programma.h"
+
+#include "export/Registreer.h"
+#include "foods/Registreer.h"
+#include "meals/Registreer.h"
+#include "shell/Start.h"
+#include "summary/Registreer.h"
+#include "trends/Registreer.h"
+#include "users/Registreer.h"
+#include "platform/ui/Lettertypen.h"
+#include "platform/Systeem.h"
+
+#include <QApplication>
+
+namespace dv {
+
+int Dorvane_Food(int& argc, char** argv)
+{
+    // A file size limit is a failed write with its report, never the end of
+    // the program with the typed work lost.
+    platform::Bestandsgrens_Als_Fout();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Dorvane Food"));
+    platform::Zet_Lettertypen();
+    Registreer_Users();
+    Registreer_Foods();
+    Registreer_Meals();
+    Registreer_Summary();
+    Registreer_Trends();
+    Registreer_Export();
+    return Start_Programma(app);
+}
+
+} // namespace dv

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace dv {
+
+// The whole of the main program as its `main` runs it: the application, the
+// fonts, the windows of every subsystem registered, then start-up and the
+// event loop until the main window has closed. Returns the exit code.
+int Dorvane_Food(int& argc, char** argv);
+
+} // namespace dv
