@@ -6,14 +6,16 @@
 // And start-up to the first window a user sees, as a user meets it: the
 // program as its main runs it, in a fresh process for every iteration, from
 // the start of the process to the end of the first paint of its first
-// window (the splash), against a bare Qt window (an empty main window) timed
-// the same way right before it in the same iteration: `x_bare` is the mean
+// window (the splash), against a bare Qt window (bench_kaal_venster, a Qt
+// program of its own that shows an empty main window) timed the same way
+// right before it in the same iteration: `x_bare` is the mean
 // of the one as a multiple of the mean of the other, `bare_ms` the bare
 // window's mean, `cpu_ms` and `bare_cpu_ms` the CPU time of each process up
 // to that paint. The children run on the platform the benchmark runs on
 // (offscreen; `DV_BENCH_QPA=xcb` with a DISPLAY for an X server).
 
 #include "tests/bench/Omgeving.h"
+#include "tests/bench/Eerste_Verf.h"
 #include "tests/bench/Databases.h"
 #include "core/DV_data.h"
 #include "core/Getallen.h"
@@ -28,7 +30,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMainWindow>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -36,81 +37,33 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <utility>
 
-#include <sys/resource.h>
-
 namespace {
 
-// The first argument that makes this program a child that starts to its
-// first window: "kaal" (a bare Qt window) or "programma <program folder>".
+// The first argument that makes this program the program's child, started
+// to its first window; the program folder follows.
 constexpr char Venster_Vlag[] = "--eerste-venster";
 
-long long Monotoon_Ns()
+// The program's child: "<this program> --eerste-venster <program folder>".
+int Venster_Kind(char** argv)
 {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
-}
-
-// In a child: once the first window has painted (its paint handled, the
-// event loop back), writes "<monotonic ns> <CPU ns of the process>" and ends
-// the process there, before anything else of the start-up runs.
-class Eerste_Verf final : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !gezien_ && object->isWidgetType() &&
-            static_cast<QWidget*>(object)->isWindow()) {
-            gezien_ = true;
-            QMetaObject::invokeMethod(this, [] {
-                const long long klaar = Monotoon_Ns();
-                struct rusage gebruik {};
-                getrusage(RUSAGE_SELF, &gebruik);
-                const long long cpu = (gebruik.ru_utime.tv_sec + gebruik.ru_stime.tv_sec) * 1'000'000'000LL +
-                                      (gebruik.ru_utime.tv_usec + gebruik.ru_stime.tv_usec) * 1000LL;
-                std::printf("%lld %lld\n", klaar, cpu);
-                std::fflush(stdout);
-                std::_Exit(0);
-            }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    bool gezien_ = false;
-};
-
-// Run as the application is made, in either child.
-void Let_Op_Eerste_Verf() { QCoreApplication::instance()->installEventFilter(new Eerste_Verf(QCoreApplication::instance())); }
-
-int Venster_Kind(int argc, char** argv)
-{
-    qAddPreRoutine(Let_Op_Eerste_Verf);
-    if (QByteArray(argv[2]) == "programma" && argc > 3) {
-        dv::Zet_Programmamap(QString::fromLocal8Bit(argv[3]));
-        int n = 1;
-        return dv::Dorvane_Food(n, argv);
-    }
+    qAddPreRoutine(dv::bench::Let_Op_Eerste_Verf);
+    dv::Zet_Programmamap(QString::fromLocal8Bit(argv[2]));
     int n = 1;
-    QApplication app(n, argv);
-    QMainWindow venster;
-    venster.show();
-    return QApplication::exec();
+    return dv::Dorvane_Food(n, argv);
 }
 
-// Starts a child to its first window: the time from just before its start
-// to its first paint, and its CPU time, in nanoseconds; none when it failed.
-std::optional<std::pair<long long, long long>> Start_Kind(const QStringList& taak)
+// Starts `programma` with `argumenten` to its first window: the time from
+// just before its start to its first paint, and its CPU time, in
+// nanoseconds; none when it failed.
+std::optional<std::pair<long long, long long>> Start_Kind(const QString& programma, const QStringList& argumenten)
 {
     QProcess kind;
     kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const long long begin = Monotoon_Ns();
-    kind.start(QCoreApplication::applicationFilePath(), QStringList{QString::fromLatin1(Venster_Vlag)} + taak);
+    const long long begin = dv::bench::Monotoon_Ns();
+    kind.start(programma, argumenten);
     if (!kind.waitForFinished(-1) || kind.exitStatus() != QProcess::NormalExit || kind.exitCode() != 0)
         return std::nullopt;
     const QList<QByteArray> woorden = kind.readAllStandardOutput().trimmed().split(' ');
@@ -158,8 +111,9 @@ void BM_Eerste_Venster(benchmark::State& state)
 {
     double kaal = 0, kaal_cpu = 0, programma = 0, programma_cpu = 0;
     for (auto _ : state) {
-        const auto k = Start_Kind({QStringLiteral("kaal")});
-        const auto p = Start_Kind({QStringLiteral("programma"), Programma_Map()});
+        const auto k = Start_Kind(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_kaal_venster"), {});
+        const auto p = Start_Kind(QCoreApplication::applicationFilePath(),
+                                  {QString::fromLatin1(Venster_Vlag), Programma_Map()});
         if (!k || !p) {
             state.SkipWithError("a child did not paint its first window");
             return;
@@ -182,7 +136,7 @@ BENCHMARK(BM_Eerste_Venster)->Unit(benchmark::kMillisecond)->UseManualTime()->It
 
 int main(int argc, char** argv)
 {
-    if (argc > 2 && QByteArray(argv[1]) == Venster_Vlag) return Venster_Kind(argc, argv);
+    if (argc > 2 && QByteArray(argv[1]) == Venster_Vlag) return Venster_Kind(argv);
     const dv::bench::Thuis thuis;
     QApplication app(argc, argv);
     dv::bench::Stil stil;
