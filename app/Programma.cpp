@@ -11,6 +11,9 @@
 #include "platform/Systeem.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+
+#include <thread>
 
 namespace dv {
 
@@ -20,6 +23,11 @@ int Dorvane_Food(int& argc, char** argv)
     // the program with the typed work lost.
     platform::Bestandsgrens_Als_Fout();
     QApplication app(argc, argv);
+    // The splash, the first window, cannot draw a text before the font
+    // database has read the system's fonts; that read runs beside the
+    // building of the main window (its menus and toolbars need no font), and
+    // whoever needs a font first waits for it.
+    const std::jthread lettertypen([] { (void)QFontDatabase::families(); });
     QApplication::setApplicationName(QStringLiteral("Dorvane Food"));
     platform::Zet_Lettertypen();
     Registreer_Users();
