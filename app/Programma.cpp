@@ -30,13 +30,18 @@ int Dorvane_Food(int& argc, char** argv)
     const std::jthread lettertypen([] { (void)QFontDatabase::families(); });
     QApplication::setApplicationName(QStringLiteral("Dorvane Food"));
     platform::Zet_Lettertypen();
+    Registreer_Vensters();
+    return Start_Programma(app);
+}
+
+void Registreer_Vensters()
+{
     Registreer_Users();
     Registreer_Foods();
     Registreer_Meals();
     Registreer_Summary();
     Registreer_Trends();
     Registreer_Export();
-    return Start_Programma(app);
 }
 
 } // namespace dv
