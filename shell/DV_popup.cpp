@@ -83,7 +83,8 @@ DV_popup::DV_popup(QWidget* eigenaar) : QDialog(eigenaar)
         for (int e = 0; e < 2; ++e) {
             const QByteArray naam = "Loadpic_" + QByteArray::number(s + 1) + '_' + QByteArray::number(e);
             QLabel* pic = Label(this, naam.constData(), Twips(Links[s], 2040, 495, 495));
-            pic->setPixmap(Teken_Stap(s + 1, e == 0));
+            // A step's picture as reached is drawn when the step is reached.
+            if (e == 1) pic->setPixmap(Teken_Stap(s + 1, false));
             pic->setScaledContents(true);
             Loadpic[s][e] = pic;
         }
@@ -181,7 +182,9 @@ void DV_popup::Timer1_Timer() { accept(); }
 
 void DV_popup::Markeer_Stap(int stap)
 {
-    Loadpic[stap - 1][0]->show();
+    QLabel* bereikt = Loadpic[stap - 1][0];
+    if (bereikt->pixmap().isNull()) bereikt->setPixmap(Teken_Stap(stap, true));
+    bereikt->show();
     Loadpic[stap - 1][1]->hide();
 }
 

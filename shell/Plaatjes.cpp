@@ -3,6 +3,7 @@
 #include "platform/ui/Opbouw.h"
 
 #include <QApplication>
+#include <QIconEngine>
 #include <QLabel>
 
 #include <QLinearGradient>
@@ -312,16 +313,68 @@ QPixmap Teken_Plaatje(Plaatje plaatje, int grootte, bool gemarkeerd)
     return beeld;
 }
 
-QIcon Knop_Icoon(Plaatje plaatje)
-{
-    QIcon icoon;
-    for (int grootte : {16, 24, 32}) {
-        const QPixmap beeld = Teken_Plaatje(plaatje, grootte);
-        icoon.addPixmap(beeld, QIcon::Normal);
-        icoon.addPixmap(Grijs(beeld), QIcon::Disabled);
+namespace {
+
+// A toolbar icon that draws its pictures the first time it is asked for
+// anything: a window's toolbars are made with the window, but painted only
+// once it is shown (the main window's after the splash). Every question goes
+// to the icon as drawn, so it answers as that icon does.
+class Knop_Engine final : public QIconEngine {
+public:
+    explicit Knop_Engine(Plaatje plaatje) : plaatje_(plaatje) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Getekend().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
-    return icoon;
-}
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Getekend().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Getekend().pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        // `size` is in device pixels already.
+        return Getekend().pixmap(size / scale, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return Getekend().availableSizes(mode, state);
+    }
+    void addPixmap(const QPixmap& beeld, QIcon::Mode mode, QIcon::State state) override
+    {
+        Getekend().addPixmap(beeld, mode, state);
+    }
+    void addFile(const QString& naam, const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        Getekend().addFile(naam, size, mode, state);
+    }
+    QIconEngine* clone() const override { return new Knop_Engine(*this); }
+
+private:
+    // The picture at 16, 24 and 32 pixels, each with its grey version.
+    QIcon& Getekend()
+    {
+        if (icoon_.isNull()) {
+            for (int grootte : {16, 24, 32}) {
+                const QPixmap beeld = Teken_Plaatje(plaatje_, grootte);
+                icoon_.addPixmap(beeld, QIcon::Normal);
+                icoon_.addPixmap(Grijs(beeld), QIcon::Disabled);
+            }
+        }
+        return icoon_;
+    }
+
+    Plaatje plaatje_;
+    QIcon icoon_;
+};
+
+} // namespace
+
+QIcon Knop_Icoon(Plaatje plaatje) { return QIcon(new Knop_Engine(plaatje)); }
 
 QIcon Menu_Icoon(Plaatje plaatje)
 {

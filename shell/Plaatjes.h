@@ -46,7 +46,8 @@ enum class Plaatje {
 // light frame (the menu picture of an item with a check mark).
 QPixmap Teken_Plaatje(Plaatje plaatje, int grootte, bool gemarkeerd = false);
 // A toolbar icon: the picture at 16, 24 and 32 pixels, with a grey version for
-// the disabled button.
+// the disabled button, drawn when the icon is first asked for (painted,
+// measured), not when it is made.
 QIcon Knop_Icoon(Plaatje plaatje);
 // A menu item's picture pair: element 0 for the item without check mark,
 // element 1 for the item with one.

@@ -1,6 +1,7 @@
 #pragma once
 // What every benchmark program sets up before its QApplication: the
-// offscreen platform and, where asked, a temporary home of its own with a
+// offscreen platform (or the one `DV_BENCH_QPA` names, e.g. xcb for an X
+// server given by DISPLAY) and, where asked, a temporary home of its own with a
 // private runtime folder, so that no benchmark touches the user's files; and
 // a message service that prints and counts any box it is asked to show.
 
@@ -47,7 +48,8 @@ class Thuis {
 public:
     Thuis()
     {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        const QByteArray platform = qgetenv("DV_BENCH_QPA");
+        qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
         qputenv("HOME", map_.path().toLocal8Bit());
         const QString runtime = map_.path() + QStringLiteral("/.runtime");
         QDir().mkpath(runtime);

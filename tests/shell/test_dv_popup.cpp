@@ -5,6 +5,7 @@
 #include "HoofdvensterTest.h"
 
 #include "core/Declarations_language_vars.h"
+#include "shell/Plaatjes.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -65,15 +66,20 @@ protected:
         return w;
     }
 
-    // The step pictures that show (element 0 = the step reached).
+    // The step pictures that show (element 0 = the step reached), each with
+    // its own picture ('?' for a step shown wrongly).
     static std::string Stappen(DV_popup& venster)
     {
         std::string stappen;
         for (int s = 1; s <= 5; ++s) {
             const QByteArray naam = "Loadpic_" + QByteArray::number(s);
-            const bool bereikt = !Ctl<QLabel>(venster, (naam + "_0").constData())->isHidden();
-            const bool open = !Ctl<QLabel>(venster, (naam + "_1").constData())->isHidden();
-            stappen += bereikt && !open ? 'x' : !bereikt && open ? '.' : '?';
+            const QLabel* gehaald = Ctl<QLabel>(venster, (naam + "_0").constData());
+            const QLabel* komend = Ctl<QLabel>(venster, (naam + "_1").constData());
+            const bool bereikt = !gehaald->isHidden();
+            const bool open = !komend->isHidden();
+            const QLabel* getoond = bereikt ? gehaald : komend;
+            const bool plaatje = getoond->pixmap().toImage() == Teken_Stap(s, bereikt).toImage();
+            stappen += !plaatje ? '?' : bereikt && !open ? 'x' : !bereikt && open ? '.' : '?';
         }
         return stappen;
     }

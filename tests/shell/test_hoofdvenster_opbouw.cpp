@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QtTest/QTest>
@@ -127,6 +128,50 @@ TEST_F(BouwTest, MainToolbarHasItsTwentyTwoEntriesOfTheirKinds)
     for (int k = 1; k <= 6; ++k)
         EXPECT_EQ(test::Knop(core, k, "Toolbar_quickscreens") != nullptr, k == 2 || k == 3 || k == 5) << k;
     EXPECT_GT(core.Snelbalk_Top(), 0) << "the quick-screens toolbar lies under the main toolbar";
+}
+
+// A toolbar icon draws its pictures when it is first asked for: it answers as
+// the icon of its drawn pictures, a grey one for a disabled button, and a
+// copy that is changed leaves the icon it came from as it was.
+TEST_F(BouwTest, AToolbarIconGivesItsPicturesAndTheirGreyVersions)
+{
+    const QIcon icoon = Knop_Icoon(Plaatje::Opslaan);
+    ASSERT_FALSE(icoon.isNull());
+    EXPECT_EQ(icoon.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}}));
+    EXPECT_EQ(icoon.availableSizes(QIcon::Disabled), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}}));
+    EXPECT_EQ(icoon.actualSize(QSize(40, 40)), QSize(32, 32));
+    for (const int grootte : {16, 24, 32}) {
+        const QImage normaal = icoon.pixmap(grootte, QIcon::Normal).toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(normaal, Teken_Plaatje(Plaatje::Opslaan, grootte).toImage().convertToFormat(QImage::Format_ARGB32))
+            << grootte;
+        const QImage grijs = icoon.pixmap(grootte, QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(grijs.size(), normaal.size()) << grootte;
+        int gekleurd = 0, zichtbaar = 0;
+        for (int y = 0; y < grijs.height(); ++y)
+            for (int x = 0; x < grijs.width(); ++x) {
+                const QRgb punt = grijs.pixel(x, y);
+                gekleurd += qRed(punt) != qGreen(punt) || qGreen(punt) != qBlue(punt);
+                zichtbaar += qAlpha(punt) > 0;
+                EXPECT_EQ(qAlpha(punt), qAlpha(normaal.pixel(x, y)) / 2) << grootte << " " << x << "," << y;
+            }
+        EXPECT_EQ(gekleurd, 0) << grootte;
+        EXPECT_GT(zichtbaar, 0) << grootte;
+    }
+    // Painted as the toolbar paints it.
+    QImage doek(24, 24, QImage::Format_ARGB32_Premultiplied);
+    doek.fill(Qt::transparent);
+    {
+        QPainter p(&doek);
+        icoon.paint(&p, QRect(0, 0, 24, 24));
+    }
+    EXPECT_EQ(doek.convertToFormat(QImage::Format_ARGB32),
+              Teken_Plaatje(Plaatje::Opslaan, 24).toImage().convertToFormat(QImage::Format_ARGB32));
+    QIcon kopie = icoon;
+    QPixmap rood(16, 16);
+    rood.fill(Qt::red);
+    kopie.addPixmap(rood, QIcon::Active);
+    EXPECT_EQ(kopie.pixmap(16, QIcon::Active).toImage().pixel(8, 8), QColor(Qt::red).rgb());
+    EXPECT_NE(icoon.pixmap(16, QIcon::Active).toImage().pixel(8, 8), QColor(Qt::red).rgb());
 }
 
 TEST_F(BouwTest, MenuPicturesSitBesideTheTwentyItems)

@@ -6,19 +6,14 @@
 
 #include "HoofdvensterTest.h"
 
+#include "app/Programma.h"
 #include "core/DV_data.h"
 #include "core/Declarations_language_vars.h"
-#include "export/Registreer.h"
-#include "foods/Registreer.h"
-#include "meals/Registreer.h"
 #include "platform/Dialogen.h"
 #include "summary/Pagina.h"
 #include "summary/Printen.h"
-#include "summary/Registreer.h"
 #include "tests/support/FakeVensters.h"
 #include "tests/support/ScriptedMeldingen.h"
-#include "trends/Registreer.h"
-#include "users/Registreer.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -40,12 +35,7 @@ protected:
         test::Programma_Omgeving();
         Kindvenster::Zet_Werkgebied(&gebied);
         gebied.resize(1000, 700);
-        Registreer_Users();
-        Registreer_Foods();
-        Registreer_Meals();
-        Registreer_Summary();
-        Registreer_Trends();
-        Registreer_Export();
+        Registreer_Vensters();
     }
 
     void TearDown() override
