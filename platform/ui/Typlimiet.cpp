@@ -125,17 +125,23 @@ QString Toegelaten(QStringView tekst, Invoersoort soort) { return Houd(tekst, so
 class Invoer_Validator final : public QValidator {
 public:
     Invoer_Validator(Invoerregel* box, Invoersoort soort, int limiet)
-        : QValidator(box), box_(box), soort_(soort), limiet_(limiet), vorige_(box->text())
+        : QValidator(box), box_(box), soort_(soort), limiet_(limiet), vorige_(box->text()), kop_(vorige_)
     {
-        connect(box, &QLineEdit::textChanged, this, [this](const QString& t) { vorige_ = t; });
     }
 
     State validate(QString& tekst, int& cursor) const override
     {
-        // The undo history ends here only after a change the user made: a
-        // new text has none, an undo leaves one to redo. (A redo to the end
-        // is judged as the changes it brings back were: the same.)
-        if (!box_->isUndoAvailable() || box_->isRedoAvailable() || tekst == vorige_) return Acceptable;
+        // An undo, or a redo short of the end, leaves a step to redo; a redo
+        // to the end gives back the text the history ended with. Qt takes
+        // back a refused change only when the user made it (an undo or a
+        // redo has no state to go back to, and a refusal there would let the
+        // next refused change stay): so they pass, whatever state the box
+        // noted at an earlier event.
+        if (!box_->isUndoAvailable() || tekst == vorige_) return Aanvaard(tekst);
+        if (box_->isRedoAvailable() || tekst == kop_) {
+            box_->herroepen_ = true;
+            return Aanvaard(tekst);
+        }
         const qsizetype n = tekst.size(), oud = vorige_.size();
         qsizetype voor = 0, achter = 0;
         // What the change replaced as the box showed it (its selection, or
@@ -164,7 +170,9 @@ public:
             const qsizetype ruimte = std::max<qsizetype>(limiet_, oud) - voor - achter;
             if (nieuw.size() > ruimte) nieuw.truncate(std::max<qsizetype>(ruimte, 0));
         }
-        if (nieuw == ingebracht) return Acceptable;
+        if (nieuw == ingebracht) return Aanvaard(tekst);
+        // Qt takes the change back, and cuts its history there.
+        kop_ = vorige_;
         box_->geweigerd_ = true;
         if (nieuw.isEmpty()) {
             box_->wachtend_.reset();
@@ -179,30 +187,55 @@ public:
     }
 
 private:
+    // `tekst` is the box's text now; where no step is left to redo, the
+    // undo history ends with it.
+    State Aanvaard(const QString& tekst) const
+    {
+        vorige_ = tekst;
+        if (!box_->isRedoAvailable()) kop_ = tekst;
+        return Acceptable;
+    }
+
     Invoerregel* box_;
     Invoersoort soort_;
     int limiet_;
-    QString vorige_;
+    mutable QString vorige_; // the box's text before the change
+    mutable QString kop_;    // the text at the end of the undo history
 };
 
 Invoerregel::Invoerregel(QWidget* ouder) : QLineEdit(ouder)
 {
-    // Qt 6.4's line edit, redoing the removal of a selection whose cursor
-    // stood at its start (made leftwards), restores that command's selection
-    // fields, -1 to 1, where it should clear them: the next change would
-    // remove that "selection", taking a character from before the text, and
-    // go in one place off. Every undo and redo, by a key, the box's menu or
-    // the program's undo() and redo(), ends in the line edit's textChanged
-    // (also when the text stays the same), before any other change can come:
-    // a selection that does not lie inside the text is dropped there, the
-    // cursor staying where it is shown. (A stale selection in an empty text
-    // shows only once a character comes in: the same check drops it then,
-    // before the next change.)
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        const int n = int(text().size());
-        if (cursorPosition() > n) setCursorPosition(n); // which drops the selection too
-        else if (hasSelectedText() && (selectionStart() < 0 || selectionEnd() > n)) deselect();
-    });
+    connect(this, &QLineEdit::textChanged, this, &Invoerregel::Herstel);
+}
+
+// Qt 6.4's line edit, redoing the removal of a selection whose cursor stood
+// at its start (made leftwards), restores that command's selection fields,
+// -1 to 1, where it should clear them: the next change would remove that
+// "selection", taking a character from before the text, and go in one place
+// off. And after a redo the next key would join the step it redid. Every
+// undo and redo, by a key, the box's menu or the program's undo() and
+// redo(), ends in the line edit's textChanged (also when the text stays the
+// same), and passes the validator, which notes it: here, or where the box's
+// signals were blocked at the start of its next event, before any other
+// change can come, a selection that does not lie inside the text is dropped,
+// the cursor staying where it is shown, and the next change starts a step of
+// its own. (A stale selection in an empty text shows only once a character
+// comes in: the same check drops it then, before the next change.)
+void Invoerregel::Herstel()
+{
+    const int n = int(text().size());
+    if (cursorPosition() > n) setCursorPosition(n); // which drops the selection too
+    else if (hasSelectedText() && (selectionStart() < 0 || selectionEnd() > n)) deselect();
+    if (std::exchange(herroepen_, false) && !hasSelectedText()) Sluit_Stap();
+}
+
+void Invoerregel::Sluit_Stap()
+{
+    // The line edit marks the step when its cursor moves.
+    const int c = cursorPosition();
+    if (text().isEmpty()) return;
+    setCursorPosition(c > 0 ? c - 1 : c + 1);
+    setCursorPosition(c);
 }
 
 void Invoerregel::Voer_Uit(bool apart)
@@ -215,13 +248,8 @@ void Invoerregel::Voer_Uit(bool apart)
     insert(w->tekst);
     --diepte_;
     wachtend_.reset(); // what the rule kept is kept whole: nothing waits
-    if (apart) {
-        // What comes next starts a step of its own, as after Qt's own paste:
-        // the line edit marks the step when its cursor moves.
-        const int c = cursorPosition();
-        setCursorPosition(c > 0 ? c - 1 : c + 1);
-        setCursorPosition(c);
-    }
+    // What comes next starts a step of its own, as after Qt's own paste.
+    if (apart) Sluit_Stap();
 }
 
 void Invoerregel::Onthoud()
@@ -233,7 +261,10 @@ void Invoerregel::Onthoud()
 
 bool Invoerregel::event(QEvent* e)
 {
-    if (diepte_ == 0) Onthoud();
+    if (diepte_ == 0) {
+        Herstel();
+        Onthoud();
+    }
     ++diepte_;
     const bool gedaan = QLineEdit::event(e);
     --diepte_;

@@ -84,8 +84,15 @@ private:
     // or a drop is (typed text runs on).
     void Voer_Uit(bool apart);
 
+    // After an undo or a redo: the selection and the cursor inside the text,
+    // and the next change a step of its own.
+    void Herstel();
+    // What comes next starts a step of its own in the undo history.
+    void Sluit_Stap();
+
     std::optional<Wachtend> wachtend_;
     bool geweigerd_ = false; // the rule took back the last change
+    bool herroepen_ = false; // an undo or a redo waits for `Herstel`
     int diepte_ = 0;         // events of the box being handled
     bool getal_ = false;
     // What the user's change replaces, as the box showed it when the change

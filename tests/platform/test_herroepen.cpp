@@ -248,7 +248,7 @@ TEST_F(HerroepTest, TheStepsAUserTookOnX11)
 }
 
 // A step of an edit sequence.
-enum class Doe { Typ, Plak, Laat_Vallen, Invoermethode, Delete, Backspace, Knip, Beweeg, Selecteer, Ongedaan, Opnieuw };
+enum class Doe { Typ, Plak, Laat_Vallen, Invoermethode, Delete, Backspace, Knip, Alles, Beweeg, Selecteer, Ongedaan, Opnieuw };
 
 struct Stap {
     Doe doe;
@@ -269,6 +269,7 @@ std::string Beschrijf(const Stap& s)
     case Doe::Delete: return "Delete";
     case Doe::Backspace: return "Backspace";
     case Doe::Knip: return "cut";
+    case Doe::Alles: return "Ctrl+A";
     case Doe::Beweeg: return QKeySequence(s.toets).toString().toStdString();
     case Doe::Selecteer: return "Shift+" + QKeySequence(s.toets).toString().toStdString();
     case Doe::Ongedaan: return std::string("undo by ") + test::Naam(s.herroep);
@@ -331,6 +332,7 @@ void Doe_Stap(QLineEdit* box, const Regelvak& v, const QString& begin, const Sta
         if (selectie) vervang(a, b, {});
         test::Druk(box, Qt::Key_X, Qt::ControlModifier, QStringLiteral("\x18"));
         break;
+    case Doe::Alles: test::Druk(box, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01")); break;
     case Doe::Beweeg: test::Druk(box, stap.toets); break;
     case Doe::Selecteer: test::Druk(box, stap.toets, Qt::ShiftModifier); break;
     case Doe::Ongedaan: test::Maak_Ongedaan(box, stap.herroep); break;
@@ -402,6 +404,28 @@ TEST_F(HerroepTest, TheSequencesTheRandomRunFound)
           {Doe::Selecteer, {}, Route::Ctrl_V, Qt::Key_Home},
           {Doe::Invoermethode, QStringLiteral(".\u00be")}}},
     };
+    // A text the program put in that the rule refuses (a stored weight in a
+    // box of grams): a redo to the end of a history that a refused drop cut
+    // short, by the program's call and by Ctrl+Shift+Z, after a selection
+    // that no longer matches what the redo brings back. The redo passes,
+    // and the letter typed after it is still refused.
+    for (const Herroep herroep : {Herroep::Programma, Herroep::X11_Ctrl_Shift_Z}) {
+        SCOPED_TRACE(test::Naam(herroep));
+        Doe_Reeks(boxen_[2], Vakken[2], QStringLiteral("12,5"), 4,
+                  {{Doe::Delete},
+                   {Doe::Ongedaan, {}, Route::Ctrl_V, 0, Herroep::X11_Ctrl_Shift_Z},
+                   {Doe::Backspace},
+                   {Doe::Alles},
+                   {Doe::Knip},
+                   {Doe::Ongedaan, {}, Route::Ctrl_V, 0, Herroep::Programma},
+                   {Doe::Laat_Vallen, QStringLiteral("x")},
+                   {Doe::Ongedaan, {}, Route::Ctrl_V, 0, Herroep::X11_Ctrl_Shift_Z},
+                   {Doe::Alles},
+                   {Doe::Selecteer, {}, Route::Ctrl_V, Qt::Key_Right},
+                   {Doe::Opnieuw, {}, Route::Ctrl_V, 0, herroep},
+                   {Doe::Typ, QStringLiteral("z")},
+                   {Doe::Typ, QStringLiteral("7")}});
+    }
     for (const Gevonden& g : gevonden) {
         const QString begin = QString::fromUtf16(g.begin);
         Doe_Reeks(boxen_[g.vak], Vakken[g.vak], begin, g.cursor, g.stappen);
