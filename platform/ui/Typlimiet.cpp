@@ -503,11 +503,12 @@ int Tekstvlak::Ruimte() const
     return limiet_ - (Lengte_Van(toPlainText()) - Lengte_Van(textCursor().selectedText()));
 }
 
-QString Tekstvlak::Passend(QStringView tekst, bool geplakt) const
+QString Tekstvlak::Passend(QStringView tekst, bool geplakt, int erbij) const
 {
     const Vorm vorm = tabChangesFocus() ? Vorm::Vlak : Vorm::Vlak_Met_Tab;
     // A move within the box takes back the room it freed.
-    int ruimte = std::max(Ruimte(), vrijgemaakt_);
+    const int vrij = Ruimte();
+    int ruimte = std::max(vrij == INT_MAX ? vrij : vrij + erbij, vrijgemaakt_);
     QString passend;
     for (qsizetype begin = 0; begin < tekst.size();) {
         // A piece at least as long as the room: it gives at most about as
@@ -566,14 +567,29 @@ void Tekstvlak::keyPressEvent(QKeyEvent* e)
     e->setAccepted(gekeurd.isAccepted() || !(e->modifiers() & Qt::ControlModifier));
 }
 
+int Tekstvlak::Vervangen(const QInputMethodEvent* e) const
+{
+    if (e->replacementLength() <= 0) return 0;
+    // Qt takes the selection out first, then the range from the cursor.
+    const QTextCursor c = textCursor();
+    QString tekst = toPlainText();
+    tekst.remove(c.selectionStart(), c.selectionEnd() - c.selectionStart());
+    const qsizetype van = std::clamp<qsizetype>(qsizetype(c.selectionStart()) + e->replacementStart(), 0, tekst.size());
+    const qsizetype tot = std::clamp<qsizetype>(van + e->replacementLength(), van, tekst.size());
+    return Lengte_Van(QStringView(tekst).sliced(van, tot - van));
+}
+
 void Tekstvlak::inputMethodEvent(QInputMethodEvent* e)
 {
     if (e->commitString().isEmpty()) {
         QPlainTextEdit::inputMethodEvent(e);
         return;
     }
+    // What the commit replaces makes room for it; when nothing of it is
+    // kept, nothing is replaced.
+    const QString passend = Passend(e->commitString(), false, Vervangen(e));
     QInputMethodEvent gefilterd(e->preeditString(), e->attributes());
-    gefilterd.setCommitString(Passend(e->commitString(), false), e->replacementStart(), e->replacementLength());
+    if (!passend.isEmpty()) gefilterd.setCommitString(passend, e->replacementStart(), e->replacementLength());
     QPlainTextEdit::inputMethodEvent(&gefilterd);
 }
 

@@ -151,10 +151,11 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
     // What the box keeps of `tekst`, line breaks as "\n", cut to what fits
-    // in place of the selection; `geplakt`: a paste or a drop, not typed.
-    // It composes and judges `tekst` piece by piece and stops once the room
-    // is full, so a long text costs what the box can keep of it.
-    QString Passend(QStringView tekst, bool geplakt) const;
+    // in place of the selection and of `erbij` more of the limit (what else
+    // it replaces); `geplakt`: a paste or a drop, not typed. It composes and
+    // judges `tekst` piece by piece and stops once the room is full, so a
+    // long text costs what the box can keep of it.
+    QString Passend(QStringView tekst, bool geplakt, int erbij = 0) const;
     // How much the box can still take in place of its selection.
     int Ruimte() const;
 
@@ -165,6 +166,9 @@ protected:
 
 private:
     int Lengte_Van(QStringView tekst) const;
+    // How much of the limit the range an input method's commit replaces
+    // holds (besides the selection).
+    int Vervangen(const QInputMethodEvent* e) const;
     // Whether `e` carries the drag this box started from its selection.
     bool Eigen_Sleep(const QDropEvent* e) const;
 

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QUrl>
@@ -127,6 +128,42 @@ TEST(TekstvlakTest, ShortcutsThatBringNoTextKeepWorkingAtTheLimit)
         EXPECT_EQ(box.toPlainText(), u"abxyz");
         Toets(&box, Qt::Key_Home, Ctrl, QString());
         EXPECT_EQ(box.textCursor().position(), 0) << "Ctrl+Home";
+    }
+}
+
+// An input method's commit in place of characters before the cursor (a
+// replacement range, as a reconversion sends it) has the room of what it
+// replaces: in a full box it replaces them with what fits; when nothing of it
+// fits or is kept, nothing is replaced.
+TEST(TekstvlakTest, AnInputMethodsReplacementHasTheRoomOfWhatItReplaces)
+{
+    struct Geval {
+        const char* begin;
+        int limiet;
+        const char16_t* commit;
+        int van, lengte; // the replacement range, from the cursor at the end
+        const char* uit;
+    };
+    const Geval gevallen[] = {
+        {"hello worl", 10, u"WORL", -4, 4, "hello WORL"},
+        {"hello worl", 10, u"WORLD", -4, 4, "hello WORL"},
+        {"hello worl", 10, u"w\u0151rl", -4, 4, "hello wrl"},
+        {"hello worl", 10, u"\u0151", -4, 4, "hello worl"},
+        {"hello worl", 10, u"x", 0, 0, "hello worl"},
+        {"hello\nworl", 11, u"W\r\nO", -4, 2, "hello\nW\nOrl"},
+        // A text the program put in past the limit only gets shorter.
+        {"hello worl", 8, u"WORL", -4, 4, "hello WO"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.begin) + " -> " + g.uit);
+        Tekstvlak box;
+        box.Zet_Limiet(g.limiet);
+        box.setPlainText(QString::fromUtf8(g.begin));
+        box.moveCursor(QTextCursor::End);
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf16(g.commit), g.van, g.lengte);
+        QApplication::sendEvent(&box, &commit);
+        EXPECT_EQ(box.toPlainText(), QString::fromUtf8(g.uit));
     }
 }
 
