@@ -535,12 +535,13 @@ void Tekstvlak::keyPressEvent(QKeyEvent* e)
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     const bool tab = e->key() == Qt::Key_Tab && !tabChangesFocus() && !(e->modifiers() & Qt::ControlModifier);
     const QString getypt = enter ? QStringLiteral("\n") : tab ? QStringLiteral("\t") : e->text();
-    const bool teken = std::any_of(getypt.begin(), getypt.end(),
-                                   [](QChar c) { return c.category() != QChar::Other_Control; });
-    // Keys that bring no text (Backspace, Delete, the arrows, Ctrl with a
-    // letter, the keys that move the focus or close the dialog) pass as they
-    // are; Ctrl+V comes back through insertFromMimeData.
-    if (!enter && !tab && !teken) {
+    // Keys that bring no text (the arrows, Shift+Tab) pass as they are;
+    // Ctrl+V comes back through insertFromMimeData. Every other key is
+    // judged, also one whose text is only control characters (Backspace,
+    // Ctrl with a letter, but also a tab or U+0001 that another platform, a
+    // remote desktop or an injected event brings with Alt): Qt types a tab
+    // and a text that begins with one.
+    if (getypt.isEmpty()) {
         QPlainTextEdit::keyPressEvent(e);
         return;
     }
@@ -562,9 +563,13 @@ void Tekstvlak::keyPressEvent(QKeyEvent* e)
                       e->nativeModifiers(), passend, e->isAutoRepeat(), quint16(e->count()), e->device());
     gekeurd.setTimestamp(e->timestamp());
     QPlainTextEdit::keyPressEvent(&gekeurd);
-    // A key typed without Ctrl is the box's, whatever it kept: a character
-    // refused when typed, or one past the limit.
-    e->setAccepted(gekeurd.isAccepted() || !(e->modifiers() & Qt::ControlModifier));
+    // A key that brings a character, typed without Ctrl, is the box's,
+    // whatever it kept: a character refused when typed, or one past the
+    // limit. One that brings only control characters is what Qt makes of
+    // the key without them (Escape still closes the dialog).
+    const bool teken = std::any_of(getypt.begin(), getypt.end(),
+                                   [](QChar c) { return c.category() != QChar::Other_Control; });
+    e->setAccepted(gekeurd.isAccepted() || (teken && !(e->modifiers() & Qt::ControlModifier)));
 }
 
 int Tekstvlak::Vervangen(const QInputMethodEvent* e) const

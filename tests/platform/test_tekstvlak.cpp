@@ -68,6 +68,12 @@ TEST(TekstvlakTest, EveryKeyThatBringsTextIsJudgedWhateverItsModifiers)
         {"Ctrl+Alt with a decomposed accent", Qt::Key_E, Ctrl_Alt, QStringLiteral("e\u0301"),
          QStringLiteral("\u00E9")},
         {"Ctrl+Alt with a control character", Qt::Key_B, Ctrl_Alt, QStringLiteral("\x02"), {}},
+        // A text of control characters only, as another platform, a remote
+        // desktop or an injected event may bring: a tab in a box where Tab
+        // moves on, a control character.
+        {"Alt+Tab with a tab", Qt::Key_Tab, Qt::AltModifier, QStringLiteral("\t"), {}},
+        {"Ctrl+Alt+Tab with a tab", Qt::Key_Tab, Ctrl_Alt, QStringLiteral("\t"), {}},
+        {"Alt+I with a tab and U+0001", Qt::Key_I, Qt::AltModifier, QStringLiteral("\t\x01"), {}},
         {"Ctrl with a keypad digit", Qt::Key_5, Ctrl | Qt::KeypadModifier, QStringLiteral("5"), QStringLiteral("5")},
         // Qt types no letter or digit with Ctrl or Ctrl+Shift alone.
         {"Ctrl+1", Qt::Key_1, Ctrl, QStringLiteral("1"), {}},
@@ -77,6 +83,7 @@ TEST(TekstvlakTest, EveryKeyThatBringsTextIsJudgedWhateverItsModifiers)
         SCOPED_TRACE(g.naam);
         Tekstvlak box;
         box.Zet_Limiet(5);
+        box.setTabChangesFocus(true);
         // Six keys into a box of five.
         for (int i = 0; i < 6; ++i) Toets(&box, g.toets, g.mod, g.tekst);
         EXPECT_EQ(box.toPlainText(), g.gehouden.repeated(5));
