@@ -137,7 +137,8 @@ public:
         // redo has no state to go back to, and a refusal there would let the
         // next refused change stay): so they pass, whatever state the box
         // noted at an earlier event.
-        if (!box_->isUndoAvailable() || tekst == vorige_) return Aanvaard(tekst);
+        // A move within the box reorders what it holds: all of it stays.
+        if (!box_->isUndoAvailable() || tekst == vorige_ || box_->verplaatst_) return Aanvaard(tekst);
         if (box_->isRedoAvailable() || tekst == kop_) {
             box_->herroepen_ = true;
             return Aanvaard(tekst);
@@ -304,8 +305,9 @@ void Invoerregel::dropEvent(QDropEvent* e)
     if (e->dropAction() == Qt::MoveAction && !isReadOnly() && sleep_van_ < sleep_tot_ &&
         text() == sleep_voor_ && Eigen_Sleep_Van(this, this, e)) {
         // A move within the box: what it carries and the text between where
-        // it was and where it is let go change places, as one change, which
-        // the rule judges and one Ctrl+Z takes back.
+        // it was and where it is let go change places, as one change that one
+        // Ctrl+Z takes back. It keeps every character it moves, also one the
+        // rule refuses that the program put in.
         QDragLeaveEvent weg;
         QLineEdit::dragLeaveEvent(&weg); // no caret of the drop left
         const int naar = cursorPositionAt(e->position().toPoint());
@@ -321,14 +323,13 @@ void Invoerregel::dropEvent(QDropEvent* e)
             tot = naar;
             nieuw = tekst.mid(sleep_tot_, naar - sleep_tot_) + stuk;
         }
-        geweigerd_ = false;
         if (!nieuw.isEmpty()) { // (let go on itself, nothing moves)
             setSelection(van, tot - van);
-            van_ = van; // what the change replaces
-            tot_ = tot;
+            verplaatst_ = true;
             insert(nieuw);
+            verplaatst_ = false;
         }
-        if (!geweigerd_) setSelection(naar < sleep_van_ ? naar : naar > sleep_tot_ ? naar - n : sleep_van_, n);
+        setSelection(naar < sleep_van_ ? naar : naar > sleep_tot_ ? naar - n : sleep_van_, n);
         sleep_voor_.clear();
         e->setDropAction(Qt::MoveAction);
         e->accept();
@@ -506,9 +507,8 @@ int Tekstvlak::Ruimte() const
 QString Tekstvlak::Passend(QStringView tekst, bool geplakt, int erbij) const
 {
     const Vorm vorm = tabChangesFocus() ? Vorm::Vlak : Vorm::Vlak_Met_Tab;
-    // A move within the box takes back the room it freed.
     const int vrij = Ruimte();
-    int ruimte = std::max(vrij == INT_MAX ? vrij : vrij + erbij, vrijgemaakt_);
+    int ruimte = vrij == INT_MAX ? vrij : vrij + erbij;
     QString passend;
     for (qsizetype begin = 0; begin < tekst.size();) {
         // A piece at least as long as the room: it gives at most about as
@@ -635,20 +635,22 @@ void Tekstvlak::dropEvent(QDropEvent* e)
         QPlainTextEdit::dropEvent(e); // a copy within the box (Ctrl held)
         return;
     }
-    // A move within the box, as Qt makes one: the selection goes, what it
-    // carries comes in where it was let go, in one step of the undo
-    // history; with the room the selection held.
+    // A move within the box, as Qt makes one: the selection goes, and comes
+    // in where it was let go, in one step of the undo history. It reorders
+    // what the box holds, so it keeps all it moves: in a box that holds
+    // more than its limit, and a character the rule refuses that the program
+    // put in (a tab where Tab moves on, one outside the code page).
     QDragLeaveEvent weg;
     QPlainTextEdit::dragLeaveEvent(&weg); // no caret of the drop left
     QTextCursor bron = textCursor();
     QTextCursor doel = cursorForPosition(e->position().toPoint());
+    const QString stuk = bron.selectedText().replace(QChar::ParagraphSeparator, u'\n');
     doel.beginEditBlock();
-    vrijgemaakt_ = Lengte_Van(bron.selectedText());
     bron.removeSelectedText();
-    setTextCursor(doel);
-    insertFromMimeData(e->mimeData());
-    vrijgemaakt_ = 0;
+    doel.insertText(stuk);
     doel.endEditBlock();
+    setTextCursor(doel);
+    ensureCursorVisible();
     e->setDropAction(Qt::MoveAction);
     e->accept();
 }

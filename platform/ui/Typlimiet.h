@@ -44,10 +44,11 @@ QString Toegelaten(QStringView tekst, Invoersoort soort);
 // been handled. A number box refuses a drop that carries files. A drop from
 // elsewhere is a copy. A drag of the selection within the box (the left
 // button pressed on it and moved past the drag distance) moves it, in one
-// step of the undo history, and the rule judges what it brings; with Ctrl
-// held it is a copy. After an undo or a redo, by whatever route, the
+// step of the undo history, keeping all it moves (a character the rule
+// refuses that the program put in too); with Ctrl held it is a copy, which
+// the rule judges. After an undo or a redo, by whatever route, the
 // selection and the cursor lie inside the text as it is shown, so that the
-// next change goes where the cursor stands.
+// next change goes where the cursor stands and is a step of its own.
 class Invoerregel : public QLineEdit {
 public:
     explicit Invoerregel(QWidget* ouder = nullptr);
@@ -93,6 +94,7 @@ private:
     std::optional<Wachtend> wachtend_;
     bool geweigerd_ = false; // the rule took back the last change
     bool herroepen_ = false; // an undo or a redo waits for `Herstel`
+    bool verplaatst_ = false; // a move within the box is being made
     int diepte_ = 0;         // events of the box being handled
     bool getal_ = false;
     // What the user's change replaces, as the box showed it when the change
@@ -131,8 +133,9 @@ void Zet_Geen_Typen(QWidget* box);
 // brings text brings only what the rule keeps of it, whatever its modifiers
 // (Ctrl+Shift with a format character, Ctrl+Alt as some keyboards send
 // AltGr); a shortcut stays one. The text is composed first, as in a box of
-// one line. A drag within the box moves what it carries, all of it: the move
-// takes back the room it frees, also in a box that holds more than its limit.
+// one line. A drag within the box moves what it carries, all of it: also in a
+// box that holds more than its limit, and what the rule refuses that the
+// program put in.
 // A drop from elsewhere is a copy. A box with a rule of its own (the diary)
 // says which characters it takes and how each counts.
 class Tekstvlak : public QPlainTextEdit {
@@ -173,7 +176,6 @@ private:
     bool Eigen_Sleep(const QDropEvent* e) const;
 
     int limiet_ = 0;
-    int vrijgemaakt_ = 0; // during a move within the box: the room the move freed
 };
 
 } // namespace dv::platform

@@ -223,9 +223,13 @@ TEST_F(TekstvlakSlepenTest, ADragWithinTheBoxKeepsAllItMoves)
         {"abc defg", 7, 0, 3, 8, Qt::MoveAction, " defgabc"},
         {"abcdefghij klmnopqrst\nuvw", 20, 0, 10, 25, Qt::MoveAction, " klmnopqrst\nuvwabcdefghij"},
         {"abc def", 0, 4, 7, 1, Qt::MoveAction, "adefbc "},
+        // What the rule refuses, which only the program puts in (a tab where
+        // Tab moves on, a character outside the code page), moves with it.
+        {"x\t\u0100yz", 0, 1, 3, 5, Qt::MoveAction, "xyz\t\u0100"},
         {"abc def", 0, 0, 3, 7, Qt::CopyAction, "abc defabc"},
         {"abc def", 9, 0, 3, 7, Qt::CopyAction, "abc defab"},
     };
+    box->setTabChangesFocus(true);
     for (const Sleepgeval& g : gevallen) {
         SCOPED_TRACE(std::string(g.begin) + " -> " + g.uit);
         box->Zet_Limiet(g.limiet);
@@ -271,6 +275,9 @@ TEST(InvoerregelTest, ADragWithinTheBoxMovesItAndADropFromElsewhereIsACopy)
         {"abc def", 0, 4, 7, 1, Qt::MoveAction, "adefbc "},
         {"abc def", 0, 0, 3, 2, Qt::MoveAction, "abc def"},
         {"12345", 5, 0, 2, 5, Qt::MoveAction, "34512", Invoersoort::Cijfers},
+        // A stored weight with a character the rule refuses keeps it moved.
+        {"70\u00e9.5", 0, 2, 4, 5, Qt::MoveAction, "705\u00e9.", Invoersoort::Decimaal},
+        {"a\tb", 0, 0, 2, 3, Qt::MoveAction, "ba\t", Invoersoort::Tekst},
         {"abc def", 0, 0, 3, 7, Qt::CopyAction, "abc defabc"},
         {"abc def", 9, 0, 3, 7, Qt::CopyAction, "abc defab"},
     };
