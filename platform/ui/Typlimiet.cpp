@@ -12,7 +12,10 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QInputMethod>
 #include <QPointer>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTextCursor>
 #include <QValidator>
 
@@ -530,6 +533,10 @@ QString Tekstvlak::Passend(QStringView tekst, bool geplakt, int erbij) const
 
 void Tekstvlak::keyPressEvent(QKeyEvent* e)
 {
+    // A key that reaches the box while a preedit shows (the input method
+    // let it through) ends the composition where it stands, before it moves
+    // the cursor or changes the text.
+    Rond_Samenstelling_Af();
     // Enter, with any modifier, types one kind of line break; Tab a tab
     // where it does not move on.
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
@@ -586,6 +593,7 @@ int Tekstvlak::Vervangen(const QInputMethodEvent* e) const
 
 void Tekstvlak::inputMethodEvent(QInputMethodEvent* e)
 {
+    samenstelling_ = !e->preeditString().isEmpty();
     if (e->commitString().isEmpty()) {
         QPlainTextEdit::inputMethodEvent(e);
         return;
@@ -593,19 +601,60 @@ void Tekstvlak::inputMethodEvent(QInputMethodEvent* e)
     // What the commit replaces makes room for it; when nothing of it is
     // kept, nothing is replaced.
     const QString passend = Passend(e->commitString(), false, Vervangen(e));
+    if (passend.endsWith(u'\n') && samenstelling_) {
+        // Qt 6.4 leaves the preedit of a commit that ends a line on the line
+        // before, past its end, where no later event clears it and its text
+        // layout puts the cursor into it and crashes: the commit first, then
+        // the preedit where the cursor is.
+        QInputMethodEvent commit;
+        commit.setCommitString(passend, e->replacementStart(), e->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&commit);
+        QInputMethodEvent voorlopig(e->preeditString(), e->attributes());
+        QPlainTextEdit::inputMethodEvent(&voorlopig);
+        return;
+    }
     QInputMethodEvent gefilterd(e->preeditString(), e->attributes());
     if (!passend.isEmpty()) gefilterd.setCommitString(passend, e->replacementStart(), e->replacementLength());
     QPlainTextEdit::inputMethodEvent(&gefilterd);
+}
+
+void Tekstvlak::Rond_Samenstelling_Af()
+{
+    if (!std::exchange(samenstelling_, false)) return;
+    // The input method commits what it composed (which comes back as its
+    // commit, judged); what no input method took goes, as Qt's own click
+    // ends it. Qt clears the preedit of the cursor's line, and takes a
+    // selection out as it does so: the selection stays.
+    if (hasFocus()) QGuiApplication::inputMethod()->commit();
+    if (textCursor().block().layout()->preeditAreaText().isEmpty()) return;
+    const QTextCursor cursor = textCursor();
+    if (cursor.hasSelection()) {
+        QTextCursor zonder = cursor;
+        zonder.clearSelection();
+        setTextCursor(zonder);
+    }
+    QInputMethodEvent leeg;
+    QPlainTextEdit::inputMethodEvent(&leeg);
+    if (cursor.hasSelection()) setTextCursor(cursor);
+}
+
+void Tekstvlak::contextMenuEvent(QContextMenuEvent* e)
+{
+    Rond_Samenstelling_Af();
+    QPlainTextEdit::contextMenuEvent(e);
 }
 
 bool Tekstvlak::canInsertFromMimeData(const QMimeData* bron) const { return bron->hasText(); }
 
 void Tekstvlak::insertFromMimeData(const QMimeData* bron)
 {
+    Rond_Samenstelling_Af();
     if (!bron->hasText()) return;
     const QString passend = Passend(bron->text(), true);
     if (!passend.isEmpty()) textCursor().insertText(passend);
-    ensureCursorVisible();
+    // Not inside a drop: Qt lays the lines out only once the drop's edit
+    // block ends.
+    if (!valt_) ensureCursorVisible();
 }
 
 bool Tekstvlak::Eigen_Sleep(const QDropEvent* e) const { return Eigen_Sleep_Van(this, viewport(), e); }
@@ -624,15 +673,27 @@ void Tekstvlak::dragMoveEvent(QDragMoveEvent* e)
 
 void Tekstvlak::dropEvent(QDropEvent* e)
 {
+    // Before the drop moves the cursor.
+    Rond_Samenstelling_Af();
+    // Qt's drop puts the text in inside an edit block, and lays the lines
+    // out when it ends: the cursor is shown after that (Qt 6.4, asked
+    // inside, crashes on a line that the text made wrap past the box's
+    // bottom).
+    const auto drop_van_qt = [this, e] {
+        valt_ = true;
+        QPlainTextEdit::dropEvent(e);
+        valt_ = false;
+        ensureCursorVisible();
+    };
     if (!Eigen_Sleep(e)) {
         // From elsewhere: a copy, whatever action it proposed.
-        QPlainTextEdit::dropEvent(e);
+        drop_van_qt();
         if (e->isAccepted()) e->setDropAction(Qt::CopyAction);
         return;
     }
     if (e->dropAction() != Qt::MoveAction || isReadOnly() || !textCursor().hasSelection() ||
         !canInsertFromMimeData(e->mimeData())) {
-        QPlainTextEdit::dropEvent(e); // a copy within the box (Ctrl held)
+        drop_van_qt(); // a copy within the box (Ctrl held)
         return;
     }
     // A move within the box, as Qt makes one: the selection goes, and comes

@@ -147,6 +147,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
     bool canInsertFromMimeData(const QMimeData* bron) const override;
     void insertFromMimeData(const QMimeData* bron) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
@@ -175,7 +176,15 @@ private:
     // Whether `e` carries the drag this box started from its selection.
     bool Eigen_Sleep(const QDropEvent* e) const;
 
+    // An input method's composition that shows (its preedit) ends before a
+    // key, a drop, a paste or the box's menu changes anything: Qt 6.4 keeps a
+    // preedit on the line the cursor leaves, and its text layout crashes on
+    // it.
+    void Rond_Samenstelling_Af();
+
     int limiet_ = 0;
+    bool samenstelling_ = false; // an input method's preedit shows
+    bool valt_ = false;          // Qt's drop is putting its text in
 };
 
 } // namespace dv::platform

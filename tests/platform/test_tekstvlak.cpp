@@ -15,6 +15,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextBlock>
 #include <QUrl>
 #include <QWidget>
 
@@ -259,6 +260,64 @@ TEST_F(TekstvlakSlepenTest, ADropFromElsewhereIsACopyAndLeavesItsSourceWhole)
     EXPECT_EQ(test::Sleep_Selectie(ander, 10, Qt::MoveAction, box), Qt::CopyAction);
     EXPECT_EQ(box->toPlainText(), u"abc defxyzuvw");
     EXPECT_EQ(ander->toPlainText(), u"uvw");
+}
+
+// Qt 6.4 keeps an input method's preedit on the line where it was: after a
+// commit that ends in a line break, and when the cursor leaves it by a key
+// or a drop. Its text layout then maps the cursor into a preedit that is not
+// there (past the line's end, with a right-to-left mark) and crashes. A
+// box of several lines keeps its preedit where its cursor is, and ends it
+// before a key, a drop or a paste changes anything.
+TEST_F(TekstvlakSlepenTest, AnInputMethodsPreeditStaysWhereTheCursorIs)
+{
+    const auto voorlopig = [](Tekstvlak* vak, const QString& tekst, int cursor, const QString& commit = {}) {
+        QInputMethodEvent e(tekst, {{QInputMethodEvent::Cursor, cursor, 1}});
+        e.setCommitString(commit);
+        QApplication::sendEvent(vak, &e);
+    };
+    const auto nergens_voorlopig = [](const Tekstvlak* vak) {
+        for (QTextBlock b = vak->document()->firstBlock(); b.isValid(); b = b.next())
+            if (!b.layout()->preeditAreaText().isEmpty()) return false;
+        return true;
+    };
+    // A preedit of a right-to-left mark and "¾", the cursor after it, with a
+    // commit of a line break; then an empty event, End, Shift+Up, a letter.
+    box->setPlainText(QString());
+    voorlopig(box, QStringLiteral("\u200F\u00BE"), 2, QStringLiteral("\n"));
+    EXPECT_EQ(box->textCursor().block().layout()->preeditAreaText(), u"\u200F\u00BE");
+    QInputMethodEvent leeg;
+    QApplication::sendEvent(box, &leeg);
+    EXPECT_TRUE(nergens_voorlopig(box));
+    test::Druk(box, Qt::Key_End);
+    test::Druk(box, Qt::Key_Up, Qt::ShiftModifier);
+    test::Breng(box, test::Route::Toetsen, QStringLiteral("a"));
+    EXPECT_EQ(box->toPlainText(), u"a");
+
+    // A preedit left by a key that moves the cursor to another line.
+    box->setPlainText(QStringLiteral("abcdef\ncd"));
+    box->moveCursor(QTextCursor::End);
+    voorlopig(box, QStringLiteral("\u200F\u00BE"), 2);
+    test::Druk(box, Qt::Key_Up);
+    EXPECT_TRUE(nergens_voorlopig(box));
+    test::Druk(box, Qt::Key_Down, Qt::ShiftModifier);
+    test::Breng(box, test::Route::Toetsen, QStringLiteral("a"));
+    EXPECT_EQ(box->toPlainText(), u"aba");
+
+    // A preedit of "½" in a box of 10 KB, then a drop from elsewhere at the
+    // beginning of the next line.
+    QString tekst;
+    for (int i = 0; tekst.size() < 10000; ++i) tekst += QStringLiteral("line %1\n").arg(i);
+    box->setPlainText(tekst);
+    QTextCursor c = box->textCursor();
+    c.setPosition(4000);
+    box->setTextCursor(c);
+    voorlopig(box, QStringLiteral("\u00BD"), 1);
+    const int volgende = c.block().next().position();
+    QMimeData elders;
+    elders.setText(QString(50, u'z'));
+    EXPECT_EQ(test::Laat_Vallen(box->viewport(), test::Bij(box, volgende), &elders, Qt::CopyAction), Qt::CopyAction);
+    EXPECT_TRUE(nergens_voorlopig(box));
+    EXPECT_EQ(box->toPlainText(), tekst.left(volgende) + QString(50, u'z') + tekst.mid(volgende));
 }
 
 // A box of one line the same: a drag of its selection within it moves what
