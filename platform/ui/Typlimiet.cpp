@@ -552,6 +552,11 @@ void Tekstvlak::keyPressEvent(QKeyEvent* e)
         QPlainTextEdit::keyPressEvent(e);
         return;
     }
+    if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)) {
+        QPlainTextEdit::keyPressEvent(e);
+        Sluit_Stap();
+        return;
+    }
     const QString passend = Passend(getypt, false);
     if (enter || tab) {
         if (!passend.isEmpty()) textCursor().insertText(passend);
@@ -641,8 +646,16 @@ void Tekstvlak::Rond_Samenstelling_Af()
 void Tekstvlak::contextMenuEvent(QContextMenuEvent* e)
 {
     Rond_Samenstelling_Af();
-    QPlainTextEdit::contextMenuEvent(e);
+    // Qt's own menu; after each of its items the next change is a step of
+    // its own.
+    QMenu* menu = createStandardContextMenu(e->pos());
+    if (!menu) return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* item : menu->actions()) connect(item, &QAction::triggered, this, [this] { Sluit_Stap(); });
+    menu->popup(e->globalPos());
 }
+
+void Tekstvlak::Sluit_Stap() { document()->setModified(false); }
 
 bool Tekstvlak::canInsertFromMimeData(const QMimeData* bron) const { return bron->hasText(); }
 
@@ -654,7 +667,9 @@ void Tekstvlak::insertFromMimeData(const QMimeData* bron)
     if (!passend.isEmpty()) textCursor().insertText(passend);
     // Not inside a drop: Qt lays the lines out only once the drop's edit
     // block ends.
-    if (!valt_) ensureCursorVisible();
+    if (valt_) return;
+    ensureCursorVisible();
+    Sluit_Stap();
 }
 
 bool Tekstvlak::Eigen_Sleep(const QDropEvent* e) const { return Eigen_Sleep_Van(this, viewport(), e); }
@@ -684,6 +699,7 @@ void Tekstvlak::dropEvent(QDropEvent* e)
         QPlainTextEdit::dropEvent(e);
         valt_ = false;
         ensureCursorVisible();
+        Sluit_Stap();
     };
     if (!Eigen_Sleep(e)) {
         // From elsewhere: a copy, whatever action it proposed.
@@ -712,6 +728,7 @@ void Tekstvlak::dropEvent(QDropEvent* e)
     doel.endEditBlock();
     setTextCursor(doel);
     ensureCursorVisible();
+    Sluit_Stap();
     e->setDropAction(Qt::MoveAction);
     e->accept();
 }

@@ -181,6 +181,12 @@ private:
     // preedit on the line the cursor leaves, and its text layout crashes on
     // it.
     void Rond_Samenstelling_Af();
+    // What comes next starts a step of its own in the undo history: Qt's
+    // text document joins an insertion to the one before it while it counts
+    // as modified, so a key after a paste, a drop, a move, an undo or a redo
+    // would join that step. (The box clears the document's mark for it; the
+    // program does not use the mark.)
+    void Sluit_Stap();
 
     int limiet_ = 0;
     bool samenstelling_ = false; // an input method's preedit shows

@@ -1,8 +1,9 @@
 // An undo or a redo in a box of one line gives back a text the box held,
 // with its selection and cursor inside the text as shown, and the next
 // change goes where the cursor is shown: for every kind of box (a rule of
-// each kind, an editable drop-down's line, a search box with no rule), by
-// every route of the undo and the redo and of the change.
+// each kind, an editable drop-down's line, the search box's rule within Qt's
+// maximum length), by every route of the undo and the redo and of the
+// change.
 
 #include "platform/Systeem.h"
 #include "platform/ui/Typlimiet.h"
@@ -27,9 +28,10 @@ using test::Route;
 // A kind of box, the text it starts from and what each step brings in.
 struct Regelvak {
     const char* naam;
-    std::optional<Invoersoort> soort; // none: a search box, which takes any text
-    int limiet;                       // the rule's limit, or the search box's length
-    bool keuzelijst;                  // the line of an editable drop-down
+    Invoersoort soort;
+    int limiet;      // the rule's limit
+    int lengte;      // Qt's maximum length (the search box's), which cuts first
+    bool keuzelijst; // the line of an editable drop-down
     const char16_t* begin;
     const char16_t* getypt;  // typed over the selection
     const char16_t* geplakt; // pasted over it, kept whole
@@ -44,18 +46,20 @@ constexpr Route Volgende[] = {Route::Toetsen, Route::Ctrl_V, Route::Slepen, Rout
 
 const Regelvak Vakken[] = {
     // Address 1 of the day dialog.
-    {"tekst", Invoersoort::Tekst, 30, false, u"Main street", u"q", u"Ab",
+    {"tekst", Invoersoort::Tekst, 30, 0, false, u"Main street", u"q", u"Ab",
      {u"x", u"y\u0151z", u"d", u"e\u0301"}, u"aZ5 .,\u00e9\u00bd\u0151\te\u0301\r\n"},
     // A weight.
-    {"decimaal", Invoersoort::Decimaal, 10, false, u"172,5", u"8", u"3456", {u"9", u"a8", u"6", u"7"},
+    {"decimaal", Invoersoort::Decimaal, 10, 0, false, u"172,5", u"8", u"3456", {u"9", u"a8", u"6", u"7"},
      u"0123456789.,a-"},
     // Grams.
-    {"cijfers", Invoersoort::Cijfers, 6, false, u"12500", u"7", u"34", {u"7", u"x5", u"6", u"8"}, u"0123456789a,"},
+    {"cijfers", Invoersoort::Cijfers, 6, 0, false, u"12500", u"7", u"34", {u"7", u"x5", u"6", u"8"},
+     u"0123456789a,"},
     // The printer box: a field of the settings file, in a drop-down.
-    {"printer", Invoersoort::Veld, 0, true, u"Printer", u"q", u"ab", {u"x", u"\u00bey", u"d", u"n"},
+    {"printer", Invoersoort::Veld, 0, 0, true, u"Printer", u"q", u"ab", {u"x", u"\u00bey", u"d", u"n"},
      u"ab \u00bd\u00be,.\u00e9"},
-    // The food lists' search box.
-    {"zoeken", std::nullopt, 25, false, u"Oak lane", u"q", u"pq", {u"x", u"yz", u"d", u"\u00e9"}, u"ab1 .\u00bd\u00e9"},
+    // The food lists' search box: the text rule and Qt's maximum length.
+    {"zoeken", Invoersoort::Tekst, 0, 25, false, u"Oak lane", u"q", u"pq", {u"x", u"y\tz", u"d", u"\u00e9"},
+     u"ab1 .\u00bd\u00e9\t\u200f"},
 };
 
 enum class Weg { Getypt, Geplakt, Delete, Backspace, Knippen };
@@ -88,14 +92,14 @@ protected:
                 lijst->setEditable(true);
                 lijst->setInsertPolicy(QComboBox::NoInsert);
                 lijst->addItems({QStringLiteral("Printer 2"), QStringLiteral("Pdf")});
-                Zet_Invoer(lijst, *v.soort, v.limiet);
+                Zet_Invoer(lijst, v.soort, v.limiet);
                 lijst->setCompleter(nullptr);
                 lijst->setGeometry(0, y, 650, 30);
                 box = lijst->lineEdit();
             } else {
                 auto* regel = new Invoerregel(&venster_);
-                if (v.soort) Zet_Invoer(regel, *v.soort, v.limiet);
-                else regel->setMaxLength(v.limiet);
+                Zet_Invoer(regel, v.soort, v.limiet);
+                if (v.lengte > 0) regel->setMaxLength(v.lengte);
                 regel->setGeometry(0, y, 650, 30);
                 box = regel;
             }
@@ -112,13 +116,15 @@ private:
     std::function<QString()> vorig_;
 };
 
-// What `v` keeps of `tekst` brought in place of `a` to `b` of `oud`.
+// What `v` keeps of `tekst` brought in place of `a` to `b` of `oud`: Qt
+// cuts what passes its maximum length, then the rule judges the rest.
 QString Gehouden(const Regelvak& v, const QString& oud, int a, int b, const QString& tekst)
 {
-    const QString toegelaten = v.soort ? Toegelaten(tekst, *v.soort) : tekst;
-    if (v.soort && v.limiet <= 0) return toegelaten;
     const qsizetype rest = oud.size() - (b - a);
-    const qsizetype ruimte = (v.soort ? std::max<qsizetype>(v.limiet, oud.size()) : v.limiet) - rest;
+    const QString toegelaten =
+        Toegelaten(v.lengte > 0 ? tekst.left(std::max<qsizetype>(v.lengte - rest, 0)) : tekst, v.soort);
+    if (v.limiet <= 0) return toegelaten;
+    const qsizetype ruimte = std::max<qsizetype>(v.limiet, oud.size()) - rest;
     return toegelaten.left(std::max<qsizetype>(ruimte, 0));
 }
 
@@ -247,6 +253,29 @@ TEST_F(HerroepTest, TheStepsAUserTookOnX11)
     EXPECT_TRUE(gewicht->text() == u"72,8" || gewicht->text() == u"72,5") << gewicht->text().toStdString();
 }
 
+// The program's redo() with the box's signals blocked (no caller does so
+// today): the next key still goes where the cursor is shown, not into Qt's
+// stale selection, and is a step of its own that Ctrl+Z takes back alone.
+TEST_F(HerroepTest, ARedoWithTheSignalsBlockedIsMendedBeforeTheNextKey)
+{
+    for (std::size_t k = 0; k < std::size(Vakken); ++k) {
+        SCOPED_TRACE(Vakken[k].naam);
+        QLineEdit* box = boxen_[k];
+        box->setText(QStringLiteral("12345"));
+        Selecteer(box, 4, 5, true);
+        test::Druk(box, Qt::Key_Delete);
+        test::Ongedaan(box);
+        ASSERT_EQ(box->text(), u"12345");
+        box->blockSignals(true);
+        box->redo();
+        box->blockSignals(false);
+        test::Breng(box, Route::Toetsen, QStringLiteral("7"));
+        EXPECT_EQ(box->text(), u"12347");
+        test::Ongedaan(box);
+        EXPECT_EQ(box->text(), u"1234");
+    }
+}
+
 // A step of an edit sequence.
 enum class Doe { Typ, Plak, Laat_Vallen, Invoermethode, Delete, Backspace, Knip, Alles, Beweeg, Selecteer, Ongedaan, Opnieuw };
 
@@ -340,10 +369,8 @@ void Doe_Stap(QLineEdit* box, const Regelvak& v, const QString& begin, const Sta
     }
     ASSERT_TRUE(test::Binnen_De_Tekst(box)) << spoor;
     const QString nu = box->text();
-    const QString tekens = QString::fromUtf16(v.tekens);
     for (const QChar t : nu) {
-        const bool mag =
-            begin.contains(t) || (v.soort ? Toegelaten(QString(t), *v.soort) == QString(t) : tekens.contains(t));
+        const bool mag = begin.contains(t) || Toegelaten(QString(t), v.soort) == QString(t);
         ASSERT_TRUE(mag) << "U+" << std::hex << int(t.unicode()) << " in \"" << nu.toStdString() << "\" after "
                          << spoor;
     }

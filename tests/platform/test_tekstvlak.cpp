@@ -187,6 +187,19 @@ struct Sleepgeval {
     Invoersoort soort = Invoersoort::Tekst; // a box of one line's rule
 };
 
+// After an undo of a drop, Ctrl+Shift+Z redoes it, and a key typed then is a
+// step of its own that one Ctrl+Z takes back alone (where the limit leaves
+// room for it).
+void Opnieuw_En_Een_Toets(QWidget* box, const QString& na_drop)
+{
+    test::Druk(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("\x1a"));
+    ASSERT_EQ(test::Inhoud(box), na_drop) << "Ctrl+Shift+Z redoes the drop";
+    test::Breng(box, test::Route::Toetsen, QStringLiteral("x"));
+    if (test::Inhoud(box) == na_drop) return;
+    test::Ongedaan(box);
+    EXPECT_EQ(test::Inhoud(box), na_drop) << "the key after the redo is a step of its own";
+}
+
 class TekstvlakSlepenTest : public testing::Test {
 protected:
     void SetUp() override
@@ -240,6 +253,7 @@ TEST_F(TekstvlakSlepenTest, ADragWithinTheBoxKeepsAllItMoves)
         EXPECT_EQ(box->toPlainText(), QString::fromUtf8(g.uit));
         test::Ongedaan(box);
         EXPECT_EQ(box->toPlainText(), QString::fromUtf8(g.begin)) << "one Ctrl+Z takes the drop back";
+        Opnieuw_En_Een_Toets(box, QString::fromUtf8(g.uit));
         QApplication::processEvents(); // the drag is gone
     }
 }
@@ -355,6 +369,7 @@ TEST(InvoerregelTest, ADragWithinTheBoxMovesItAndADropFromElsewhereIsACopy)
         if (box->text() != QString::fromUtf8(g.begin)) {
             test::Ongedaan(box);
             EXPECT_EQ(box->text(), QString::fromUtf8(g.begin)) << "one Ctrl+Z takes the drop back";
+            Opnieuw_En_Een_Toets(box, QString::fromUtf8(g.uit));
         }
         QApplication::processEvents(); // the drag is gone
     }
