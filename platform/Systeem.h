@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QDrag;
+
 namespace dv::platform {
 
 struct Systeem {
@@ -42,6 +44,11 @@ struct Systeem {
     // folder), so that a file renamed or made in it is still there after a
     // power loss.
     std::function<void(const QString& map)> mapVastleggen;
+    // Runs the drag a box of one line starts from its selection, offering
+    // `acties` and proposing `standaard`, and gives the action it ended in;
+    // empty: QDrag::exec. (The offscreen platform ends a drag at once, so
+    // tests answer as the program the text went to would.)
+    std::function<Qt::DropAction(QDrag& sleep, Qt::DropActions acties, Qt::DropAction standaard)> sleep;
 };
 
 // The functions in use; tests assign members directly.

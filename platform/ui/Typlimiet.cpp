@@ -3,6 +3,7 @@
 #include "Tekstdoel.h"
 #include "core/Omgeving.h"
 #include "platform/Codec1252.h"
+#include "platform/Systeem.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -413,8 +414,9 @@ void Invoerregel::Sleep()
     data->setText(selectedText());
     QPointer<QDrag> sleep = new QDrag(this);
     sleep->setMimeData(data);
+    const Qt::DropActions acties = isReadOnly() ? Qt::CopyAction : Qt::CopyAction | Qt::MoveAction;
     const Qt::DropAction actie =
-        sleep->exec(isReadOnly() ? Qt::CopyAction : Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+        systeem().sleep ? systeem().sleep(*sleep, acties, Qt::MoveAction) : sleep->exec(acties, Qt::MoveAction);
     // Moved to another program: the text leaves the box.
     if (actie == Qt::MoveAction && sleep && sleep->target() != this && !isReadOnly() && text() == sleep_voor_) {
         setSelection(sleep_van_, sleep_tot_ - sleep_van_);

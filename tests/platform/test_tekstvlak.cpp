@@ -6,6 +6,7 @@
 // with the result of judging it whole. A box of one line moves what it drags
 // within it the same way.
 
+#include "platform/Systeem.h"
 #include "platform/ui/Typlimiet.h"
 #include "tests/support/Invoerroutes.h"
 #include "tests/support/Slepen_In_Vak.h"
@@ -20,6 +21,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace dv::platform {
 namespace {
@@ -399,6 +402,51 @@ TEST(InvoerregelTest, ADragWithinTheBoxMovesItAndADropFromElsewhereIsACopy)
     bestanden.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/34"))});
     EXPECT_EQ(test::Laat_Vallen(box, test::Bij(box, 2), &bestanden, Qt::MoveAction), Qt::IgnoreAction);
     EXPECT_EQ(box->text(), u"12");
+}
+
+// A box of one line's drag offers a move and proposes it, as a drag with no
+// key held ends; a move to another program takes the text out of the box, a
+// copy or a drag let go nowhere leaves it, and a read-only box offers only a
+// copy.
+TEST(InvoerregelTest, ItsDragIsAMoveByDefaultAndAMoveElsewhereTakesTheTextOut)
+{
+    struct Geval {
+        bool alleen_lezen;
+        Qt::DropAction antwoord; // what the program the text went to answers
+        const char* uit;
+    };
+    const Geval gevallen[] = {
+        {false, Qt::MoveAction, " def"},
+        {false, Qt::CopyAction, "abc def"},
+        {false, Qt::IgnoreAction, "abc def"},
+        {true, Qt::CopyAction, "abc def"},
+    };
+    QWidget venster;
+    venster.resize(400, 60);
+    auto* box = new Invoerregel(&venster);
+    box->setGeometry(0, 0, 400, 30);
+    Zet_Typlimiet(box);
+    venster.show();
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.alleen_lezen ? "read-only, " : "") + g.uit);
+        box->setReadOnly(g.alleen_lezen);
+        box->setText(QStringLiteral("abc def"));
+        box->setSelection(0, 3);
+        std::optional<std::pair<Qt::DropActions, Qt::DropAction>> gevraagd;
+        systeem().sleep = [&](QDrag& sleep, Qt::DropActions acties, Qt::DropAction standaard) {
+            gevraagd = {acties, standaard};
+            sleep.deleteLater(); // as the platform ends it
+            return g.antwoord;
+        };
+        const QMimeData* data = test::Begin_Sleep<QLineEdit>(box);
+        systeem().sleep = nullptr;
+        ASSERT_NE(data, nullptr);
+        ASSERT_TRUE(gevraagd);
+        EXPECT_EQ(gevraagd->first, g.alleen_lezen ? Qt::DropActions(Qt::CopyAction) : Qt::CopyAction | Qt::MoveAction);
+        EXPECT_EQ(gevraagd->second, Qt::MoveAction);
+        EXPECT_EQ(box->text(), QString::fromUtf8(g.uit));
+        QApplication::processEvents(); // the drag is gone
+    }
 }
 
 // A long text is composed and judged in pieces that end where nothing
