@@ -600,7 +600,14 @@ int Tekstvlak::Vervangen(const QInputMethodEvent* e) const
 
 void Tekstvlak::inputMethodEvent(QInputMethodEvent* e)
 {
-    samenstelling_ = !e->preeditString().isEmpty();
+    Neem_In(e);
+    // Where the preedit now shows: at the cursor.
+    samenstelling_ = e->preeditString().isEmpty() ? QTextCursor() : textCursor();
+    samenstelling_.clearSelection();
+}
+
+void Tekstvlak::Neem_In(QInputMethodEvent* e)
+{
     if (e->commitString().isEmpty()) {
         QPlainTextEdit::inputMethodEvent(e);
         return;
@@ -608,11 +615,14 @@ void Tekstvlak::inputMethodEvent(QInputMethodEvent* e)
     // What the commit replaces makes room for it; when nothing of it is
     // kept, nothing is replaced.
     const QString passend = Passend(e->commitString(), false, Vervangen(e));
-    if (passend.endsWith(u'\n') && samenstelling_) {
-        // Qt 6.4 leaves the preedit of a commit that ends a line on the line
-        // before, past its end, where no later event clears it and its text
-        // layout puts the cursor into it and crashes: the commit first, then
-        // the preedit where the cursor is.
+    // Qt 6.4 clears and sets a preedit only on the cursor's line: one that
+    // shows stays on its line when a commit breaks it, and the preedit of a
+    // commit that ends a line goes on the line before, past its end. No
+    // later event clears them there, and the text layout puts the cursor into
+    // them and crashes. So the preedit that shows goes first, and the
+    // preedit after a commit that ends a line comes where the cursor then is.
+    if (passend.contains(u'\n')) Wis_Samenstelling();
+    if (passend.endsWith(u'\n') && !e->preeditString().isEmpty()) {
         QInputMethodEvent commit;
         commit.setCommitString(passend, e->replacementStart(), e->replacementLength());
         QPlainTextEdit::inputMethodEvent(&commit);
@@ -627,22 +637,26 @@ void Tekstvlak::inputMethodEvent(QInputMethodEvent* e)
 
 void Tekstvlak::Rond_Samenstelling_Af()
 {
-    if (!std::exchange(samenstelling_, false)) return;
+    if (samenstelling_.isNull()) return;
     // The input method commits what it composed (which comes back as its
     // commit, judged); what no input method took goes, as Qt's own click
-    // ends it. Qt clears the preedit of the cursor's line, and takes a
-    // selection out as it does so: the selection stays.
+    // ends it.
     if (hasFocus()) QGuiApplication::inputMethod()->commit();
-    if (textCursor().block().layout()->preeditAreaText().isEmpty()) return;
+    Wis_Samenstelling();
+}
+
+void Tekstvlak::Wis_Samenstelling()
+{
+    const QTextCursor plek = std::exchange(samenstelling_, QTextCursor());
+    if (plek.isNull() || plek.block().layout()->preeditAreaText().isEmpty()) return;
+    // Qt clears the preedit of the cursor's line, and takes a selection out
+    // as it does so: it is cleared where it shows (the program may have
+    // moved the cursor since), and the cursor and its selection stay.
     const QTextCursor cursor = textCursor();
-    if (cursor.hasSelection()) {
-        QTextCursor zonder = cursor;
-        zonder.clearSelection();
-        setTextCursor(zonder);
-    }
+    setTextCursor(plek);
     QInputMethodEvent leeg;
     QPlainTextEdit::inputMethodEvent(&leeg);
-    if (cursor.hasSelection()) setTextCursor(cursor);
+    setTextCursor(cursor);
 }
 
 void Tekstvlak::contextMenuEvent(QContextMenuEvent* e)

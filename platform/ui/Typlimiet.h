@@ -181,6 +181,9 @@ private:
     // preedit on the line the cursor leaves, and its text layout crashes on
     // it.
     void Rond_Samenstelling_Af();
+    // Clears the preedit that shows, where it shows, without the input
+    // method.
+    void Wis_Samenstelling();
     // What comes next starts a step of its own in the undo history: Qt's
     // text document joins an insertion to the one before it while it counts
     // as modified, so a key after a paste, a drop, a move, an undo or a redo
@@ -189,7 +192,10 @@ private:
     void Sluit_Stap();
 
     int limiet_ = 0;
-    bool samenstelling_ = false; // an input method's preedit shows
+    // An input method's commit put in, judged (the preedit after a commit
+    // that ends a line where the cursor then is).
+    void Neem_In(QInputMethodEvent* e);
+    QTextCursor samenstelling_; // where an input method's preedit shows (none: null)
     bool valt_ = false;          // Qt's drop is putting its text in
 };
 

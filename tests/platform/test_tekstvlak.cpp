@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 
 namespace dv::platform {
 namespace {
@@ -310,6 +311,13 @@ TEST_F(TekstvlakSlepenTest, AnInputMethodsPreeditStaysWhereTheCursorIs)
     test::Breng(box, test::Route::Toetsen, QStringLiteral("a"));
     EXPECT_EQ(box->toPlainText(), u"a");
 
+    // A preedit that shows when a commit breaks its line.
+    box->setPlainText(QString());
+    voorlopig(box, QStringLiteral("\u200F"), 1);
+    voorlopig(box, QString(), 0, QStringLiteral("a\r\nb"));
+    EXPECT_TRUE(nergens_voorlopig(box));
+    EXPECT_EQ(box->toPlainText(), u"a\nb");
+
     // A preedit left by a key that moves the cursor to another line.
     box->setPlainText(QStringLiteral("abcdef\ncd"));
     box->moveCursor(QTextCursor::End);
@@ -335,6 +343,141 @@ TEST_F(TekstvlakSlepenTest, AnInputMethodsPreeditStaysWhereTheCursorIs)
     EXPECT_EQ(test::Laat_Vallen(box->viewport(), test::Bij(box, volgende), &elders, Qt::CopyAction), Qt::CopyAction);
     EXPECT_TRUE(nergens_voorlopig(box));
     EXPECT_EQ(box->toPlainText(), tekst.left(volgende) + QString(50, u'z') + tekst.mid(volgende));
+}
+
+// A box with the diary's rule: "½" and "¾" only pasted, a line break counts
+// two, Tab types.
+struct Dagboekvlak : Tekstvlak {
+    using Tekstvlak::Tekstvlak;
+    bool Neemt(QChar c, bool geplakt) const override { return geplakt || (c != u'\u00bd' && c != u'\u00be'); }
+    int Telt(QChar c) const override { return c == u'\n' ? 2 : 1; }
+};
+
+// A seeded random run of edits in a box of notes (Tab moves on) and one with
+// the diary's rule, from an empty box, a text and a text the program put in
+// that the rule refuses, past the limit too: keys, Enter, control keys,
+// pastes, drops from elsewhere, an input method's commits, preedits (a
+// right-to-left mark, "¾") and replacement ranges, moves of the selection,
+// the arrows with and without Shift, undo and redo. After each step the box
+// holds only what the rule keeps or the program put in, within the limit or
+// no longer than the text it started from, and no preedit outside the
+// cursor's line (the sanitizers see any crash of Qt's text layout).
+TEST_F(TekstvlakSlepenTest, ARandomRunOfEditsKeepsTheRule)
+{
+    auto* dagboek = new Dagboekvlak(&venster);
+    dagboek->setGeometry(ander->geometry());
+    ander->hide();
+    dagboek->show();
+    box->setTabChangesFocus(true);
+    struct Vak {
+        Tekstvlak* box;
+        int limiet;
+        bool tab;   // Tab types
+        int breuk;  // what a line break counts
+    };
+    const Vak vakken[] = {{box, 12, false, 1}, {dagboek, 14, true, 2}};
+    const QString tekens = QStringLiteral("ab \u00e9\u00bd\u00be\u0151\t\r\n\u200f\x01e\u0301");
+    const QString begins[] = {QString(), QStringLiteral("ab\ncd"), QStringLiteral("x\t\u0100y\u200f\nz\u00bd12345678")};
+    const auto lengte = [](const Vak& v, const QString& t) {
+        return int(t.size()) + (v.breuk - 1) * int(t.count(u'\n'));
+    };
+    std::mt19937 kans(60);
+    const auto getal = [&](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(kans)); };
+    const auto stuk = [&](int max) {
+        QString uit;
+        for (int n = 1 + getal(max); n > 0; --n) uit += tekens[getal(int(tekens.size()))];
+        return uit;
+    };
+    // A text as it can be read in a report: other than printable ASCII as
+    // its code.
+    const auto zicht = [](const QString& t) {
+        std::string uit;
+        for (const QChar c : t)
+            uit += c.unicode() >= 0x20 && c.unicode() < 0x7f ? std::string(1, char(c.unicode()))
+                                                             : "<" + std::to_string(c.unicode()) + ">";
+        return uit;
+    };
+    for (int reeks = 0; reeks < 2000; ++reeks) {
+        const Vak& v = vakken[getal(2)];
+        Tekstvlak* vak = v.box;
+        vak->Zet_Limiet(v.limiet);
+        const QString begin = begins[getal(3)];
+        vak->setPlainText(begin);
+        vak->moveCursor(getal(2) ? QTextCursor::End : QTextCursor::Start);
+        std::string spoor = std::to_string(v.limiet) + " from \"" + zicht(begin) + "\"";
+        for (int stap = 0; stap < 12; ++stap) {
+            const int n = int(vak->toPlainText().size());
+            const int wat = getal(14);
+            spoor += "; " + std::to_string(wat);
+            switch (wat) {
+            case 0: test::Breng(vak, test::Route::Toetsen, stuk(1).left(1)); break;
+            case 1: test::Breng(vak, test::Route::Ctrl_V, stuk(4)); break;
+            case 2: {
+                QMimeData elders;
+                elders.setText(stuk(4));
+                test::Laat_Vallen(vak->viewport(), test::Bij(vak, getal(n + 1)), &elders, Qt::CopyAction);
+                break;
+            }
+            case 3:
+            case 4: {
+                const QString voorlopig = getal(2) ? QStringLiteral("\u200f\u00be").left(1 + getal(2)) : QString();
+                QInputMethodEvent e(voorlopig, {{QInputMethodEvent::Cursor, int(voorlopig.size()), 1}});
+                const QString commit = getal(3) ? stuk(2) : QStringLiteral("\n");
+                const int vervang = getal(2) ? std::min(getal(3), vak->textCursor().positionInBlock()) : 0;
+                e.setCommitString(commit, -vervang, vervang);
+                QApplication::sendEvent(vak, &e);
+                spoor += " (\"" + zicht(voorlopig) + "\", \"" + zicht(commit) + "\", " +
+                         std::to_string(vervang) + ")";
+                break;
+            }
+            case 5: {
+                QInputMethodEvent leeg;
+                QApplication::sendEvent(vak, &leeg);
+                break;
+            }
+            case 6: {
+                // Keys whose text is only control characters, past the
+                // program's key judgement.
+                const std::pair<int, QString> toetsen[] = {{Qt::Key_Tab, QStringLiteral("\t")},
+                                                           {Qt::Key_I, QStringLiteral("\t\x01")}};
+                const auto& [toets, tekst] = toetsen[getal(2)];
+                Toets(vak, toets, getal(2) ? Qt::AltModifier : Ctrl_Alt, tekst);
+                break;
+            }
+            case 7: test::Druk(vak, getal(2) ? Qt::Key_Delete : Qt::Key_Backspace); break;
+            case 8: test::Druk(vak, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")); break;
+            case 9: {
+                constexpr int pijlen[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_End, Qt::Key_Home};
+                test::Druk(vak, pijlen[getal(6)], getal(2) ? Qt::ShiftModifier : Qt::NoModifier);
+                break;
+            }
+            case 10:
+                if (n > 0) {
+                    const int a = getal(n), b = a + 1 + getal(n - a);
+                    Kies(vak, a, b);
+                    // (A selection that begins at a line's end starts no
+                    // drag where its first character is pressed.)
+                    if (const QMimeData* data = test::Begin_Sleep(vak))
+                        test::Laat_Vallen(vak->viewport(), test::Bij(vak, getal(n + 1)), data,
+                                          getal(2) ? Qt::MoveAction : Qt::CopyAction);
+                    QApplication::processEvents(); // the drag is gone
+                }
+                break;
+            case 11: test::Ongedaan(vak); break;
+            case 12: test::Druk(vak, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("\x1a")); break;
+            default: vak->repaint(); break;
+            }
+            const QString nu = vak->toPlainText();
+            for (const QChar c : nu) {
+                const bool mag = begin.contains(c) || c == u'\n' || (c == u'\t' && v.tab) ||
+                                 Toegelaten(QString(c), Invoersoort::Tekst) == QString(c);
+                ASSERT_TRUE(mag) << "U+" << std::hex << int(c.unicode()) << " after " << spoor;
+            }
+            ASSERT_LE(lengte(v, nu), std::max(v.limiet, lengte(v, begin))) << spoor;
+            for (QTextBlock b = vak->document()->firstBlock(); b.isValid(); b = b.next())
+                ASSERT_TRUE(b.layout()->preeditAreaText().isEmpty() || b == vak->textCursor().block()) << spoor;
+        }
+    }
 }
 
 // A box of one line the same: a drag of its selection within it moves what
