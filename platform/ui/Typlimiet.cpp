@@ -88,6 +88,15 @@ bool Getypt(const QEvent* e)
     return !toets->matches(QKeySequence::Paste);
 }
 
+// Whether `na` is `voor` with one part of it taken out.
+bool Weggehaald(QStringView voor, QStringView na)
+{
+    if (na.size() >= voor.size()) return false;
+    qsizetype begin = 0;
+    while (begin < na.size() && na[begin] == voor[begin]) ++begin;
+    return na.sliced(begin) == voor.sliced(voor.size() - (na.size() - begin));
+}
+
 // A drag that a box refuses whole: files on a number box.
 bool Weigert(const Invoerregel* box, const QDropEvent* e)
 {
@@ -144,7 +153,10 @@ public:
         // A move within the box reorders what it holds: all of it stays.
         if (!box_->isUndoAvailable() || tekst == vorige_ || box_->verplaatst_) return Aanvaard(tekst);
         if (box_->isRedoAvailable() || tekst == kop_) {
-            box_->herroepen_ = true;
+            // The next change a step of its own, unless this took a part out
+            // only: a key after a removal joins it, as after the removal
+            // itself.
+            if (!Weggehaald(vorige_, tekst)) box_->herroepen_ = true;
             return Aanvaard(tekst);
         }
         const qsizetype n = tekst.size(), oud = vorige_.size();

@@ -260,7 +260,8 @@ TEST_F(HerroepTest, TheStepsAUserTookOnX11)
 
 // The program's redo() with the box's signals blocked (no caller does so
 // today): the next key still goes where the cursor is shown, not into Qt's
-// stale selection, and is a step of its own that Ctrl+Z takes back alone.
+// stale selection, and Ctrl+Z takes it back with the removal it follows, as
+// after the removal itself.
 TEST_F(HerroepTest, ARedoWithTheSignalsBlockedIsMendedBeforeTheNextKey)
 {
     for (std::size_t k = 0; k < std::size(Vakken); ++k) {
@@ -277,7 +278,7 @@ TEST_F(HerroepTest, ARedoWithTheSignalsBlockedIsMendedBeforeTheNextKey)
         test::Breng(box, Route::Toetsen, QStringLiteral("7"));
         EXPECT_EQ(box->text(), u"12347");
         test::Ongedaan(box);
-        EXPECT_EQ(box->text(), u"1234");
+        EXPECT_EQ(box->text(), u"12345");
     }
 }
 
