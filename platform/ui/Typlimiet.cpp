@@ -562,13 +562,13 @@ void Tekstvlak::keyPressEvent(QKeyEvent* e)
     // Ctrl with a letter, but also a tab or U+0001 that another platform, a
     // remote desktop or an injected event brings with Alt): Qt types a tab
     // and a text that begins with one.
-    if (getypt.isEmpty()) {
-        QPlainTextEdit::keyPressEvent(e);
-        return;
-    }
     if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)) {
         QPlainTextEdit::keyPressEvent(e);
         Sluit_Stap();
+        return;
+    }
+    if (getypt.isEmpty()) {
+        QPlainTextEdit::keyPressEvent(e);
         return;
     }
     const QString passend = Passend(getypt, false);
