@@ -130,9 +130,11 @@ DV_tb_lijsten::DV_tb_lijsten()
 
     Pic_zoek = Maak<QWidget>(vlak_, QStringLiteral("Pic_zoek"));
     txt_zoekuitleg = Maak<QLabel>(Pic_zoek, QStringLiteral("txt_zoekuitleg"));
-    // A search text is not filtered: a box of one line with no rule, at
-    // most 25 characters.
-    txt_zoeken = Maak<platform::Invoerregel>(Pic_zoek, QStringLiteral("txt_zoeken"));
+    // A search text takes what typing gives (no tab, line break or format
+    // character pasted in), at most 25 characters.
+    auto* zoeken = Maak<platform::Invoerregel>(Pic_zoek, QStringLiteral("txt_zoeken"));
+    platform::Zet_Typlimiet(zoeken);
+    txt_zoeken = zoeken;
     txt_zoeken->setMaxLength(25);
     txt_zoeken->installEventFilter(this);
     txt_catuitleg = Maak<QLabel>(Pic_zoek, QStringLiteral("txt_catuitleg"));
@@ -544,18 +546,19 @@ void DV_tb_lijsten::combo_cat_Click()
         // A long category name shows from its beginning.
         combo_cat->lineEdit()->setCursorPosition(0);
         platform::Zet_Tip(combo_cat, combo_cat->currentText());
-        txt_zoeken->setText(combo_cat->currentText() + QStringLiteral(".dat"));
-        Zoek_Voedingsmiddelen();
+        Zoek_Voedingsmiddelen(combo_cat->currentText() + QStringLiteral(".dat"));
     });
 }
 
-void DV_tb_lijsten::Zoek_Voedingsmiddelen()
+void DV_tb_lijsten::Zoek_Voedingsmiddelen(const QString& tekst)
 {
-    Vang(QStringLiteral("#F11-42"), [this] {
-        if (txt_zoeken->text().isEmpty()) return;
-        const QString tekst = txt_zoeken->text().toLower();
-        txt_zoeken->clear();
-        Zoek(tekst, false);
+    Vang(QStringLiteral("#F11-42"), [this, tekst] {
+        if (tekst.isEmpty()) return;
+        // Emptying the box is a step that Ctrl+Z takes back; a box already
+        // empty keeps its undo history (the list's refill after an undo that
+        // emptied it leaves its redo).
+        if (!txt_zoeken->text().isEmpty()) txt_zoeken->clear();
+        Zoek(tekst.toLower(), false);
     });
 }
 
@@ -563,7 +566,7 @@ void DV_tb_lijsten::txt_zoeken_KeyUp(int toets)
 {
     Vang(QStringLiteral("#F11-44"), [this, toets] {
         if (toets == 13) {
-            Zoek_Voedingsmiddelen();
+            Zoek_Voedingsmiddelen(txt_zoeken->text());
             return;
         }
         temp_zoeken.clear();

@@ -96,7 +96,9 @@ public:
     void Populate_Food_List_Default();
     void combo_cat_Click();
     void txt_zoeken_KeyUp(int toets);
-    void Zoek_Voedingsmiddelen();
+    // Every line that holds `tekst` (the search box's text, or a category's
+    // file name); the search box ends empty.
+    void Zoek_Voedingsmiddelen(const QString& tekst);
 
     // The toolbar: a button by its index, a drop-down entry by its button,
     // position and key.

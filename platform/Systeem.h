@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QDrag;
+
 namespace dv::platform {
 
 // The calls that change a file or a folder on the disk, as `storing` below
@@ -51,6 +53,11 @@ struct Systeem {
     // Shows (true) the normal pointer over everything, or removes (false)
     // that again; nests the same way. A message box shows with it.
     std::function<void(bool)> normaleAanwijzer;
+    // Runs the drag a box of one line starts from its selection, offering
+    // `acties` and proposing `standaard`, and gives the action it ended in;
+    // empty: QDrag::exec. (The offscreen platform ends a drag at once, so
+    // tests answer as the program the text went to would.)
+    std::function<Qt::DropAction(QDrag& sleep, Qt::DropActions acties, Qt::DropAction standaard)> sleep;
     // Writes the entries of the folder `map` to the disk (fsync of the
     // folder), so that a file renamed or made in it is still there after a
     // power loss.

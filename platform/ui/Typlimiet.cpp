@@ -3,6 +3,7 @@
 #include "Tekstdoel.h"
 #include "core/Omgeving.h"
 #include "platform/Codec1252.h"
+#include "platform/Systeem.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,7 +13,10 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QInputMethod>
 #include <QPointer>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTextCursor>
 #include <QValidator>
 
@@ -84,6 +88,15 @@ bool Getypt(const QEvent* e)
     return !toets->matches(QKeySequence::Paste);
 }
 
+// Whether `na` is `voor` with one part of it taken out.
+bool Weggehaald(QStringView voor, QStringView na)
+{
+    if (na.size() >= voor.size()) return false;
+    qsizetype begin = 0;
+    while (begin < na.size() && na[begin] == voor[begin]) ++begin;
+    return na.sliced(begin) == voor.sliced(voor.size() - (na.size() - begin));
+}
+
 // A drag that a box refuses whole: files on a number box.
 bool Weigert(const Invoerregel* box, const QDropEvent* e)
 {
@@ -125,17 +138,27 @@ QString Toegelaten(QStringView tekst, Invoersoort soort) { return Houd(tekst, so
 class Invoer_Validator final : public QValidator {
 public:
     Invoer_Validator(Invoerregel* box, Invoersoort soort, int limiet)
-        : QValidator(box), box_(box), soort_(soort), limiet_(limiet), vorige_(box->text())
+        : QValidator(box), box_(box), soort_(soort), limiet_(limiet), vorige_(box->text()), kop_(vorige_)
     {
-        connect(box, &QLineEdit::textChanged, this, [this](const QString& t) { vorige_ = t; });
     }
 
     State validate(QString& tekst, int& cursor) const override
     {
-        // The undo history ends here only after a change the user made: a
-        // new text has none, an undo leaves one to redo. (A redo to the end
-        // is judged as the changes it brings back were: the same.)
-        if (!box_->isUndoAvailable() || box_->isRedoAvailable() || tekst == vorige_) return Acceptable;
+        // An undo, or a redo short of the end, leaves a step to redo; a redo
+        // to the end gives back the text the history ended with. Qt takes
+        // back a refused change only when the user made it (an undo or a
+        // redo has no state to go back to, and a refusal there would let the
+        // next refused change stay): so they pass, whatever state the box
+        // noted at an earlier event.
+        // A move within the box reorders what it holds: all of it stays.
+        if (!box_->isUndoAvailable() || tekst == vorige_ || box_->verplaatst_) return Aanvaard(tekst);
+        if (box_->isRedoAvailable() || tekst == kop_) {
+            // The next change a step of its own, unless this took a part out
+            // only: a key after a removal joins it, as after the removal
+            // itself.
+            if (!Weggehaald(vorige_, tekst)) box_->herroepen_ = true;
+            return Aanvaard(tekst);
+        }
         const qsizetype n = tekst.size(), oud = vorige_.size();
         qsizetype voor = 0, achter = 0;
         // What the change replaced as the box showed it (its selection, or
@@ -164,7 +187,9 @@ public:
             const qsizetype ruimte = std::max<qsizetype>(limiet_, oud) - voor - achter;
             if (nieuw.size() > ruimte) nieuw.truncate(std::max<qsizetype>(ruimte, 0));
         }
-        if (nieuw == ingebracht) return Acceptable;
+        if (nieuw == ingebracht) return Aanvaard(tekst);
+        // Qt takes the change back, and cuts its history there.
+        kop_ = vorige_;
         box_->geweigerd_ = true;
         if (nieuw.isEmpty()) {
             box_->wachtend_.reset();
@@ -179,30 +204,55 @@ public:
     }
 
 private:
+    // `tekst` is the box's text now; where no step is left to redo, the
+    // undo history ends with it.
+    State Aanvaard(const QString& tekst) const
+    {
+        vorige_ = tekst;
+        if (!box_->isRedoAvailable()) kop_ = tekst;
+        return Acceptable;
+    }
+
     Invoerregel* box_;
     Invoersoort soort_;
     int limiet_;
-    QString vorige_;
+    mutable QString vorige_; // the box's text before the change
+    mutable QString kop_;    // the text at the end of the undo history
 };
 
 Invoerregel::Invoerregel(QWidget* ouder) : QLineEdit(ouder)
 {
-    // Qt 6.4's line edit, redoing the removal of a selection whose cursor
-    // stood at its start (made leftwards), restores that command's selection
-    // fields, -1 to 1, where it should clear them: the next change would
-    // remove that "selection", taking a character from before the text, and
-    // go in one place off. Every undo and redo, by a key, the box's menu or
-    // the program's undo() and redo(), ends in the line edit's textChanged
-    // (also when the text stays the same), before any other change can come:
-    // a selection that does not lie inside the text is dropped there, the
-    // cursor staying where it is shown. (A stale selection in an empty text
-    // shows only once a character comes in: the same check drops it then,
-    // before the next change.)
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        const int n = int(text().size());
-        if (cursorPosition() > n) setCursorPosition(n); // which drops the selection too
-        else if (hasSelectedText() && (selectionStart() < 0 || selectionEnd() > n)) deselect();
-    });
+    connect(this, &QLineEdit::textChanged, this, &Invoerregel::Herstel);
+}
+
+// Qt 6.4's line edit, redoing the removal of a selection whose cursor stood
+// at its start (made leftwards), restores that command's selection fields,
+// -1 to 1, where it should clear them: the next change would remove that
+// "selection", taking a character from before the text, and go in one place
+// off. And after a redo the next key would join the step it redid. Every
+// undo and redo, by a key, the box's menu or the program's undo() and
+// redo(), ends in the line edit's textChanged (also when the text stays the
+// same), and passes the validator, which notes it: here, or where the box's
+// signals were blocked at the start of its next event, before any other
+// change can come, a selection that does not lie inside the text is dropped,
+// the cursor staying where it is shown, and the next change starts a step of
+// its own. (A stale selection in an empty text shows only once a character
+// comes in: the same check drops it then, before the next change.)
+void Invoerregel::Herstel()
+{
+    const int n = int(text().size());
+    if (cursorPosition() > n) setCursorPosition(n); // which drops the selection too
+    else if (hasSelectedText() && (selectionStart() < 0 || selectionEnd() > n)) deselect();
+    if (std::exchange(herroepen_, false) && !hasSelectedText()) Sluit_Stap();
+}
+
+void Invoerregel::Sluit_Stap()
+{
+    // The line edit marks the step when its cursor moves.
+    const int c = cursorPosition();
+    if (text().isEmpty()) return;
+    setCursorPosition(c > 0 ? c - 1 : c + 1);
+    setCursorPosition(c);
 }
 
 void Invoerregel::Voer_Uit(bool apart)
@@ -215,13 +265,8 @@ void Invoerregel::Voer_Uit(bool apart)
     insert(w->tekst);
     --diepte_;
     wachtend_.reset(); // what the rule kept is kept whole: nothing waits
-    if (apart) {
-        // What comes next starts a step of its own, as after Qt's own paste:
-        // the line edit marks the step when its cursor moves.
-        const int c = cursorPosition();
-        setCursorPosition(c > 0 ? c - 1 : c + 1);
-        setCursorPosition(c);
-    }
+    // What comes next starts a step of its own, as after Qt's own paste.
+    if (apart) Sluit_Stap();
 }
 
 void Invoerregel::Onthoud()
@@ -233,7 +278,10 @@ void Invoerregel::Onthoud()
 
 bool Invoerregel::event(QEvent* e)
 {
-    if (diepte_ == 0) Onthoud();
+    if (diepte_ == 0) {
+        Herstel();
+        Onthoud();
+    }
     ++diepte_;
     const bool gedaan = QLineEdit::event(e);
     --diepte_;
@@ -273,8 +321,9 @@ void Invoerregel::dropEvent(QDropEvent* e)
     if (e->dropAction() == Qt::MoveAction && !isReadOnly() && sleep_van_ < sleep_tot_ &&
         text() == sleep_voor_ && Eigen_Sleep_Van(this, this, e)) {
         // A move within the box: what it carries and the text between where
-        // it was and where it is let go change places, as one change, which
-        // the rule judges and one Ctrl+Z takes back.
+        // it was and where it is let go change places, as one change that one
+        // Ctrl+Z takes back. It keeps every character it moves, also one the
+        // rule refuses that the program put in.
         QDragLeaveEvent weg;
         QLineEdit::dragLeaveEvent(&weg); // no caret of the drop left
         const int naar = cursorPositionAt(e->position().toPoint());
@@ -290,14 +339,13 @@ void Invoerregel::dropEvent(QDropEvent* e)
             tot = naar;
             nieuw = tekst.mid(sleep_tot_, naar - sleep_tot_) + stuk;
         }
-        geweigerd_ = false;
         if (!nieuw.isEmpty()) { // (let go on itself, nothing moves)
             setSelection(van, tot - van);
-            van_ = van; // what the change replaces
-            tot_ = tot;
+            verplaatst_ = true;
             insert(nieuw);
+            verplaatst_ = false;
         }
-        if (!geweigerd_) setSelection(naar < sleep_van_ ? naar : naar > sleep_tot_ ? naar - n : sleep_van_, n);
+        setSelection(naar < sleep_van_ ? naar : naar > sleep_tot_ ? naar - n : sleep_van_, n);
         sleep_voor_.clear();
         e->setDropAction(Qt::MoveAction);
         e->accept();
@@ -378,8 +426,9 @@ void Invoerregel::Sleep()
     data->setText(selectedText());
     QPointer<QDrag> sleep = new QDrag(this);
     sleep->setMimeData(data);
+    const Qt::DropActions acties = isReadOnly() ? Qt::CopyAction : Qt::CopyAction | Qt::MoveAction;
     const Qt::DropAction actie =
-        sleep->exec(isReadOnly() ? Qt::CopyAction : Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+        systeem().sleep ? systeem().sleep(*sleep, acties, Qt::MoveAction) : sleep->exec(acties, Qt::MoveAction);
     // Moved to another program: the text leaves the box.
     if (actie == Qt::MoveAction && sleep && sleep->target() != this && !isReadOnly() && text() == sleep_voor_) {
         setSelection(sleep_van_, sleep_tot_ - sleep_van_);
@@ -472,11 +521,11 @@ int Tekstvlak::Ruimte() const
     return limiet_ - (Lengte_Van(toPlainText()) - Lengte_Van(textCursor().selectedText()));
 }
 
-QString Tekstvlak::Passend(QStringView tekst, bool geplakt) const
+QString Tekstvlak::Passend(QStringView tekst, bool geplakt, int erbij) const
 {
     const Vorm vorm = tabChangesFocus() ? Vorm::Vlak : Vorm::Vlak_Met_Tab;
-    // A move within the box takes back the room it freed.
-    int ruimte = std::max(Ruimte(), vrijgemaakt_);
+    const int vrij = Ruimte();
+    int ruimte = vrij == INT_MAX ? vrij : vrij + erbij;
     QString passend;
     for (qsizetype begin = 0; begin < tekst.size();) {
         // A piece at least as long as the room: it gives at most about as
@@ -498,17 +547,27 @@ QString Tekstvlak::Passend(QStringView tekst, bool geplakt) const
 
 void Tekstvlak::keyPressEvent(QKeyEvent* e)
 {
+    // A key that reaches the box while a preedit shows (the input method
+    // let it through) ends the composition where it stands, before it moves
+    // the cursor or changes the text.
+    Rond_Samenstelling_Af();
     // Enter, with any modifier, types one kind of line break; Tab a tab
     // where it does not move on.
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     const bool tab = e->key() == Qt::Key_Tab && !tabChangesFocus() && !(e->modifiers() & Qt::ControlModifier);
     const QString getypt = enter ? QStringLiteral("\n") : tab ? QStringLiteral("\t") : e->text();
-    const bool teken = std::any_of(getypt.begin(), getypt.end(),
-                                   [](QChar c) { return c.category() != QChar::Other_Control; });
-    // Keys that bring no text (Backspace, Delete, the arrows, Ctrl with a
-    // letter, the keys that move the focus or close the dialog) pass as they
-    // are; Ctrl+V comes back through insertFromMimeData.
-    if (!enter && !tab && !teken) {
+    // Keys that bring no text (the arrows, Shift+Tab) pass as they are;
+    // Ctrl+V comes back through insertFromMimeData. Every other key is
+    // judged, also one whose text is only control characters (Backspace,
+    // Ctrl with a letter, but also a tab or U+0001 that another platform, a
+    // remote desktop or an injected event brings with Alt): Qt types a tab
+    // and a text that begins with one.
+    if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)) {
+        QPlainTextEdit::keyPressEvent(e);
+        Sluit_Stap();
+        return;
+    }
+    if (getypt.isEmpty()) {
         QPlainTextEdit::keyPressEvent(e);
         return;
     }
@@ -530,30 +589,115 @@ void Tekstvlak::keyPressEvent(QKeyEvent* e)
                       e->nativeModifiers(), passend, e->isAutoRepeat(), quint16(e->count()), e->device());
     gekeurd.setTimestamp(e->timestamp());
     QPlainTextEdit::keyPressEvent(&gekeurd);
-    // A key typed without Ctrl is the box's, whatever it kept: a character
-    // refused when typed, or one past the limit.
-    e->setAccepted(gekeurd.isAccepted() || !(e->modifiers() & Qt::ControlModifier));
+    // A key that brings a character, typed without Ctrl, is the box's,
+    // whatever it kept: a character refused when typed, or one past the
+    // limit. One that brings only control characters is what Qt makes of
+    // the key without them (Escape still closes the dialog).
+    const bool teken = std::any_of(getypt.begin(), getypt.end(),
+                                   [](QChar c) { return c.category() != QChar::Other_Control; });
+    e->setAccepted(gekeurd.isAccepted() || (teken && !(e->modifiers() & Qt::ControlModifier)));
+}
+
+int Tekstvlak::Vervangen(const QInputMethodEvent* e) const
+{
+    if (e->replacementLength() <= 0) return 0;
+    // Qt takes the selection out first, then the range from the cursor.
+    const QTextCursor c = textCursor();
+    QString tekst = toPlainText();
+    tekst.remove(c.selectionStart(), c.selectionEnd() - c.selectionStart());
+    const qsizetype van = std::clamp<qsizetype>(qsizetype(c.selectionStart()) + e->replacementStart(), 0, tekst.size());
+    const qsizetype tot = std::clamp<qsizetype>(van + e->replacementLength(), van, tekst.size());
+    return Lengte_Van(QStringView(tekst).sliced(van, tot - van));
 }
 
 void Tekstvlak::inputMethodEvent(QInputMethodEvent* e)
+{
+    Neem_In(e);
+    // Where the preedit now shows: at the cursor.
+    samenstelling_ = e->preeditString().isEmpty() ? QTextCursor() : textCursor();
+    samenstelling_.clearSelection();
+}
+
+void Tekstvlak::Neem_In(QInputMethodEvent* e)
 {
     if (e->commitString().isEmpty()) {
         QPlainTextEdit::inputMethodEvent(e);
         return;
     }
+    // What the commit replaces makes room for it; when nothing of it is
+    // kept, nothing is replaced.
+    const QString passend = Passend(e->commitString(), false, Vervangen(e));
+    // Qt 6.4 clears and sets a preedit only on the cursor's line: one that
+    // shows stays on its line when a commit breaks it, and the preedit of a
+    // commit that ends a line goes on the line before, past its end. No
+    // later event clears them there, and the text layout puts the cursor into
+    // them and crashes. So the preedit that shows goes first, and the
+    // preedit after a commit that ends a line comes where the cursor then is.
+    if (passend.contains(u'\n')) Wis_Samenstelling();
+    if (passend.endsWith(u'\n') && !e->preeditString().isEmpty()) {
+        QInputMethodEvent commit;
+        commit.setCommitString(passend, e->replacementStart(), e->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&commit);
+        QInputMethodEvent voorlopig(e->preeditString(), e->attributes());
+        QPlainTextEdit::inputMethodEvent(&voorlopig);
+        return;
+    }
     QInputMethodEvent gefilterd(e->preeditString(), e->attributes());
-    gefilterd.setCommitString(Passend(e->commitString(), false), e->replacementStart(), e->replacementLength());
+    if (!passend.isEmpty()) gefilterd.setCommitString(passend, e->replacementStart(), e->replacementLength());
     QPlainTextEdit::inputMethodEvent(&gefilterd);
 }
+
+void Tekstvlak::Rond_Samenstelling_Af()
+{
+    if (samenstelling_.isNull()) return;
+    // The input method commits what it composed (which comes back as its
+    // commit, judged); what no input method took goes, as Qt's own click
+    // ends it.
+    if (hasFocus()) QGuiApplication::inputMethod()->commit();
+    Wis_Samenstelling();
+}
+
+void Tekstvlak::Wis_Samenstelling()
+{
+    const QTextCursor plek = std::exchange(samenstelling_, QTextCursor());
+    if (plek.isNull() || plek.block().layout()->preeditAreaText().isEmpty()) return;
+    // Qt clears the preedit of the cursor's line, and takes a selection out
+    // as it does so: it is cleared where it shows (the program may have
+    // moved the cursor since), and the cursor and its selection stay.
+    const QTextCursor cursor = textCursor();
+    setTextCursor(plek);
+    QInputMethodEvent leeg;
+    QPlainTextEdit::inputMethodEvent(&leeg);
+    setTextCursor(cursor);
+}
+
+void Tekstvlak::contextMenuEvent(QContextMenuEvent* e)
+{
+    Rond_Samenstelling_Af();
+    // Qt's own menu; after each of its items the next change is a step of
+    // its own.
+    QMenu* menu = createStandardContextMenu(e->pos());
+    if (!menu) return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* item : menu->actions()) connect(item, &QAction::triggered, this, [this] { Sluit_Stap(); });
+    menu->popup(e->globalPos());
+}
+
+void Tekstvlak::Sluit_Stap() { document()->setModified(false); }
 
 bool Tekstvlak::canInsertFromMimeData(const QMimeData* bron) const { return bron->hasText(); }
 
 void Tekstvlak::insertFromMimeData(const QMimeData* bron)
 {
+    Rond_Samenstelling_Af();
     if (!bron->hasText()) return;
     const QString passend = Passend(bron->text(), true);
     if (!passend.isEmpty()) textCursor().insertText(passend);
+    // Not inside a drop: Qt lays the lines out only once the drop's edit
+    // block ends.
+    if (valt_) return;
     ensureCursorVisible();
+    Sluit_Stap();
 }
 
 bool Tekstvlak::Eigen_Sleep(const QDropEvent* e) const { return Eigen_Sleep_Van(this, viewport(), e); }
@@ -572,31 +716,47 @@ void Tekstvlak::dragMoveEvent(QDragMoveEvent* e)
 
 void Tekstvlak::dropEvent(QDropEvent* e)
 {
+    // Before the drop moves the cursor.
+    Rond_Samenstelling_Af();
+    // Qt's drop puts the text in inside an edit block, and lays the lines
+    // out when it ends: the cursor is shown after that (Qt 6.4, asked
+    // inside, crashes on a line that the text made wrap past the box's
+    // bottom).
+    const auto drop_van_qt = [this, e] {
+        valt_ = true;
+        QPlainTextEdit::dropEvent(e);
+        valt_ = false;
+        ensureCursorVisible();
+        Sluit_Stap();
+    };
     if (!Eigen_Sleep(e)) {
         // From elsewhere: a copy, whatever action it proposed.
-        QPlainTextEdit::dropEvent(e);
+        drop_van_qt();
         if (e->isAccepted()) e->setDropAction(Qt::CopyAction);
         return;
     }
     if (e->dropAction() != Qt::MoveAction || isReadOnly() || !textCursor().hasSelection() ||
         !canInsertFromMimeData(e->mimeData())) {
-        QPlainTextEdit::dropEvent(e); // a copy within the box (Ctrl held)
+        drop_van_qt(); // a copy within the box (Ctrl held)
         return;
     }
-    // A move within the box, as Qt makes one: the selection goes, what it
-    // carries comes in where it was let go, in one step of the undo
-    // history; with the room the selection held.
+    // A move within the box, as Qt makes one: the selection goes, and comes
+    // in where it was let go, in one step of the undo history. It reorders
+    // what the box holds, so it keeps all it moves: in a box that holds
+    // more than its limit, and a character the rule refuses that the program
+    // put in (a tab where Tab moves on, one outside the code page).
     QDragLeaveEvent weg;
     QPlainTextEdit::dragLeaveEvent(&weg); // no caret of the drop left
     QTextCursor bron = textCursor();
     QTextCursor doel = cursorForPosition(e->position().toPoint());
+    const QString stuk = bron.selectedText().replace(QChar::ParagraphSeparator, u'\n');
     doel.beginEditBlock();
-    vrijgemaakt_ = Lengte_Van(bron.selectedText());
     bron.removeSelectedText();
-    setTextCursor(doel);
-    insertFromMimeData(e->mimeData());
-    vrijgemaakt_ = 0;
+    doel.insertText(stuk);
     doel.endEditBlock();
+    setTextCursor(doel);
+    ensureCursorVisible();
+    Sluit_Stap();
     e->setDropAction(Qt::MoveAction);
     e->accept();
 }

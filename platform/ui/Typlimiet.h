@@ -44,10 +44,11 @@ QString Toegelaten(QStringView tekst, Invoersoort soort);
 // been handled. A number box refuses a drop that carries files. A drop from
 // elsewhere is a copy. A drag of the selection within the box (the left
 // button pressed on it and moved past the drag distance) moves it, in one
-// step of the undo history, and the rule judges what it brings; with Ctrl
-// held it is a copy. After an undo or a redo, by whatever route, the
+// step of the undo history, keeping all it moves (a character the rule
+// refuses that the program put in too); with Ctrl held it is a copy, which
+// the rule judges. After an undo or a redo, by whatever route, the
 // selection and the cursor lie inside the text as it is shown, so that the
-// next change goes where the cursor stands.
+// next change goes where the cursor stands and is a step of its own.
 class Invoerregel : public QLineEdit {
 public:
     explicit Invoerregel(QWidget* ouder = nullptr);
@@ -84,8 +85,16 @@ private:
     // or a drop is (typed text runs on).
     void Voer_Uit(bool apart);
 
+    // After an undo or a redo: the selection and the cursor inside the text,
+    // and the next change a step of its own.
+    void Herstel();
+    // What comes next starts a step of its own in the undo history.
+    void Sluit_Stap();
+
     std::optional<Wachtend> wachtend_;
     bool geweigerd_ = false; // the rule took back the last change
+    bool herroepen_ = false; // an undo or a redo waits for `Herstel`
+    bool verplaatst_ = false; // a move within the box is being made
     int diepte_ = 0;         // events of the box being handled
     bool getal_ = false;
     // What the user's change replaces, as the box showed it when the change
@@ -124,8 +133,9 @@ void Zet_Geen_Typen(QWidget* box);
 // brings text brings only what the rule keeps of it, whatever its modifiers
 // (Ctrl+Shift with a format character, Ctrl+Alt as some keyboards send
 // AltGr); a shortcut stays one. The text is composed first, as in a box of
-// one line. A drag within the box moves what it carries, all of it: the move
-// takes back the room it frees, also in a box that holds more than its limit.
+// one line. A drag within the box moves what it carries, all of it: also in a
+// box that holds more than its limit, and what the rule refuses that the
+// program put in.
 // A drop from elsewhere is a copy. A box with a rule of its own (the diary)
 // says which characters it takes and how each counts.
 class Tekstvlak : public QPlainTextEdit {
@@ -137,6 +147,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
     bool canInsertFromMimeData(const QMimeData* bron) const override;
     void insertFromMimeData(const QMimeData* bron) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
@@ -144,10 +155,11 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
     // What the box keeps of `tekst`, line breaks as "\n", cut to what fits
-    // in place of the selection; `geplakt`: a paste or a drop, not typed.
-    // It composes and judges `tekst` piece by piece and stops once the room
-    // is full, so a long text costs what the box can keep of it.
-    QString Passend(QStringView tekst, bool geplakt) const;
+    // in place of the selection and of `erbij` more of the limit (what else
+    // it replaces); `geplakt`: a paste or a drop, not typed. It composes and
+    // judges `tekst` piece by piece and stops once the room is full, so a
+    // long text costs what the box can keep of it.
+    QString Passend(QStringView tekst, bool geplakt, int erbij = 0) const;
     // How much the box can still take in place of its selection.
     int Ruimte() const;
 
@@ -158,11 +170,33 @@ protected:
 
 private:
     int Lengte_Van(QStringView tekst) const;
+    // How much of the limit the range an input method's commit replaces
+    // holds (besides the selection).
+    int Vervangen(const QInputMethodEvent* e) const;
     // Whether `e` carries the drag this box started from its selection.
     bool Eigen_Sleep(const QDropEvent* e) const;
 
+    // An input method's composition that shows (its preedit) ends before a
+    // key, a drop, a paste or the box's menu changes anything: Qt 6.4 keeps a
+    // preedit on the line the cursor leaves, and its text layout crashes on
+    // it.
+    void Rond_Samenstelling_Af();
+    // Clears the preedit that shows, where it shows, without the input
+    // method.
+    void Wis_Samenstelling();
+    // What comes next starts a step of its own in the undo history: Qt's
+    // text document joins an insertion to the one before it while it counts
+    // as modified, so a key after a paste, a drop, a move, an undo or a redo
+    // would join that step. (The box clears the document's mark for it; the
+    // program does not use the mark.)
+    void Sluit_Stap();
+
     int limiet_ = 0;
-    int vrijgemaakt_ = 0; // during a move within the box: the room the move freed
+    // An input method's commit put in, judged (the preedit after a commit
+    // that ends a line where the cursor then is).
+    void Neem_In(QInputMethodEvent* e);
+    QTextCursor samenstelling_; // where an input method's preedit shows (none: null)
+    bool valt_ = false;          // Qt's drop is putting its text in
 };
 
 } // namespace dv::platform

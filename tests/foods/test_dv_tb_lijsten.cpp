@@ -302,6 +302,36 @@ TEST_F(LijstenTest, TheSearchBoxAfterARedoSearchesTheTextItShows)
     EXPECT_EQ(Kolom(v.View(DV_tb_lijsten::Zoeken), 1), QStringList{"Grape"});
 }
 
+// The search box takes what typing gives: a pasted tab and CR LF are a
+// blank, U+FFFF and a right-to-left mark go. An undo that empties it leaves
+// its redo, though the list refills on the empty box; a category picked
+// empties it in a step that Ctrl+Z takes back.
+TEST_F(LijstenTest, TheSearchBoxKeepsWhatTypingGivesAndItsUndoHistory)
+{
+    DV_tb_lijsten& v = Open();
+    auto* box = Kind<QLineEdit>("txt_zoeken");
+    test::Breng(box, test::Route::Ctrl_V, QStringLiteral("a\tb\r\nc\uFFFF\u200Fd"));
+    EXPECT_EQ(box->text(), u"a b cd");
+
+    box->clear();
+    QCoreApplication::processEvents();
+    test::Breng(box, test::Route::Toetsen, QStringLiteral("ap"));
+    QCoreApplication::processEvents();
+    test::Ongedaan(box);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(box->text(), QString());
+    EXPECT_EQ(Kind<QComboBox>("combo_cat")->currentText(), QStringLiteral("Fruit"));
+    test::Doe_Opnieuw(box, test::Herroep::X11_Ctrl_Shift_Z);
+    EXPECT_EQ(box->text(), u"ap");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v.temp_zoeken.size(), 4);
+
+    v.combo_cat_Click();
+    EXPECT_EQ(box->text(), QString());
+    test::Ongedaan(box);
+    EXPECT_EQ(box->text(), u"ap");
+}
+
 TEST_F(LijstenTest, WithoutStandardDatabasesTypingStillFindsOwnItems)
 {
     DV_data.Default_list.clear();

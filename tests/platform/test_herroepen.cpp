@@ -1,15 +1,19 @@
 // An undo or a redo in a box of one line gives back a text the box held,
 // with its selection and cursor inside the text as shown, and the next
 // change goes where the cursor is shown: for every kind of box (a rule of
-// each kind, an editable drop-down's line, a search box with no rule), by
-// every route of the undo and the redo and of the change.
+// each kind, an editable drop-down's line, the search box's rule within Qt's
+// maximum length), by every route of the undo and the redo and of the
+// change.
 
 #include "platform/Systeem.h"
 #include "platform/ui/Typlimiet.h"
 #include "tests/support/Invoerroutes.h"
+#include "tests/support/Slepen_In_Vak.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -27,9 +31,10 @@ using test::Route;
 // A kind of box, the text it starts from and what each step brings in.
 struct Regelvak {
     const char* naam;
-    std::optional<Invoersoort> soort; // none: a search box, which takes any text
-    int limiet;                       // the rule's limit, or the search box's length
-    bool keuzelijst;                  // the line of an editable drop-down
+    Invoersoort soort;
+    int limiet;      // the rule's limit
+    int lengte;      // Qt's maximum length (the search box's), which cuts first
+    bool keuzelijst; // the line of an editable drop-down
     const char16_t* begin;
     const char16_t* getypt;  // typed over the selection
     const char16_t* geplakt; // pasted over it, kept whole
@@ -38,24 +43,28 @@ struct Regelvak {
     // Characters the random run brings in (a key types only the printable
     // ones).
     const char16_t* tekens;
+    // A text the program puts in that the rule refuses (a stored value).
+    const char16_t* geweigerd;
 };
 
 constexpr Route Volgende[] = {Route::Toetsen, Route::Ctrl_V, Route::Slepen, Route::Invoermethode};
 
 const Regelvak Vakken[] = {
     // Address 1 of the day dialog.
-    {"tekst", Invoersoort::Tekst, 30, false, u"Main street", u"q", u"Ab",
-     {u"x", u"y\u0151z", u"d", u"e\u0301"}, u"aZ5 .,\u00e9\u00bd\u0151\te\u0301\r\n"},
+    {"tekst", Invoersoort::Tekst, 30, 0, false, u"Main street", u"q", u"Ab",
+     {u"x", u"y\u0151z", u"d", u"e\u0301"}, u"aZ5 .,\u00e9\u00bd\u0151\te\u0301\r\n", u"Ma\tin \u0151st"},
     // A weight.
-    {"decimaal", Invoersoort::Decimaal, 10, false, u"172,5", u"8", u"3456", {u"9", u"a8", u"6", u"7"},
-     u"0123456789.,a-"},
+    {"decimaal", Invoersoort::Decimaal, 10, 0, false, u"172,5", u"8", u"3456", {u"9", u"a8", u"6", u"7"},
+     u"0123456789.,a-", u"-72,5e3"},
     // Grams.
-    {"cijfers", Invoersoort::Cijfers, 6, false, u"12500", u"7", u"34", {u"7", u"x5", u"6", u"8"}, u"0123456789a,"},
+    {"cijfers", Invoersoort::Cijfers, 6, 0, false, u"12500", u"7", u"34", {u"7", u"x5", u"6", u"8"},
+     u"0123456789a,", u"12,5"},
     // The printer box: a field of the settings file, in a drop-down.
-    {"printer", Invoersoort::Veld, 0, true, u"Printer", u"q", u"ab", {u"x", u"\u00bey", u"d", u"n"},
-     u"ab \u00bd\u00be,.\u00e9"},
-    // The food lists' search box.
-    {"zoeken", std::nullopt, 25, false, u"Oak lane", u"q", u"pq", {u"x", u"yz", u"d", u"\u00e9"}, u"ab1 .\u00bd\u00e9"},
+    {"printer", Invoersoort::Veld, 0, 0, true, u"Printer", u"q", u"ab", {u"x", u"\u00bey", u"d", u"n"},
+     u"ab \u00bd\u00be,.\u00e9", u"Pr\u00bdn\u00be"},
+    // The food lists' search box: the text rule and Qt's maximum length.
+    {"zoeken", Invoersoort::Tekst, 0, 25, false, u"Oak lane", u"q", u"pq", {u"x", u"y\tz", u"d", u"\u00e9"},
+     u"ab1 .\u00bd\u00e9\t\u200f", u"Oak\t\uffffane"},
 };
 
 enum class Weg { Getypt, Geplakt, Delete, Backspace, Knippen };
@@ -88,14 +97,14 @@ protected:
                 lijst->setEditable(true);
                 lijst->setInsertPolicy(QComboBox::NoInsert);
                 lijst->addItems({QStringLiteral("Printer 2"), QStringLiteral("Pdf")});
-                Zet_Invoer(lijst, *v.soort, v.limiet);
+                Zet_Invoer(lijst, v.soort, v.limiet);
                 lijst->setCompleter(nullptr);
                 lijst->setGeometry(0, y, 650, 30);
                 box = lijst->lineEdit();
             } else {
                 auto* regel = new Invoerregel(&venster_);
-                if (v.soort) Zet_Invoer(regel, *v.soort, v.limiet);
-                else regel->setMaxLength(v.limiet);
+                Zet_Invoer(regel, v.soort, v.limiet);
+                if (v.lengte > 0) regel->setMaxLength(v.lengte);
                 regel->setGeometry(0, y, 650, 30);
                 box = regel;
             }
@@ -112,13 +121,15 @@ private:
     std::function<QString()> vorig_;
 };
 
-// What `v` keeps of `tekst` brought in place of `a` to `b` of `oud`.
+// What `v` keeps of `tekst` brought in place of `a` to `b` of `oud`: Qt
+// cuts what passes its maximum length, then the rule judges the rest.
 QString Gehouden(const Regelvak& v, const QString& oud, int a, int b, const QString& tekst)
 {
-    const QString toegelaten = v.soort ? Toegelaten(tekst, *v.soort) : tekst;
-    if (v.soort && v.limiet <= 0) return toegelaten;
     const qsizetype rest = oud.size() - (b - a);
-    const qsizetype ruimte = (v.soort ? std::max<qsizetype>(v.limiet, oud.size()) : v.limiet) - rest;
+    const QString toegelaten =
+        Toegelaten(v.lengte > 0 ? tekst.left(std::max<qsizetype>(v.lengte - rest, 0)) : tekst, v.soort);
+    if (v.limiet <= 0) return toegelaten;
+    const qsizetype ruimte = std::max<qsizetype>(v.limiet, oud.size()) - rest;
     return toegelaten.left(std::max<qsizetype>(ruimte, 0));
 }
 
@@ -247,8 +258,35 @@ TEST_F(HerroepTest, TheStepsAUserTookOnX11)
     EXPECT_TRUE(gewicht->text() == u"72,8" || gewicht->text() == u"72,5") << gewicht->text().toStdString();
 }
 
+// The program's redo() with the box's signals blocked (no caller does so
+// today): the next key still goes where the cursor is shown, not into Qt's
+// stale selection, and Ctrl+Z takes it back with the removal it follows, as
+// after the removal itself.
+TEST_F(HerroepTest, ARedoWithTheSignalsBlockedIsMendedBeforeTheNextKey)
+{
+    for (std::size_t k = 0; k < std::size(Vakken); ++k) {
+        SCOPED_TRACE(Vakken[k].naam);
+        QLineEdit* box = boxen_[k];
+        box->setText(QStringLiteral("12345"));
+        Selecteer(box, 4, 5, true);
+        test::Druk(box, Qt::Key_Delete);
+        test::Ongedaan(box);
+        ASSERT_EQ(box->text(), u"12345");
+        box->blockSignals(true);
+        box->redo();
+        box->blockSignals(false);
+        test::Breng(box, Route::Toetsen, QStringLiteral("7"));
+        EXPECT_EQ(box->text(), u"12347");
+        test::Ongedaan(box);
+        EXPECT_EQ(box->text(), u"12345");
+    }
+}
+
 // A step of an edit sequence.
-enum class Doe { Typ, Plak, Laat_Vallen, Invoermethode, Delete, Backspace, Knip, Beweeg, Selecteer, Ongedaan, Opnieuw };
+enum class Doe {
+    Typ, Plak, Laat_Vallen, Invoermethode, Stuurtoets, Verplaats, Delete, Backspace, Knip, Alles, Beweeg, Selecteer,
+    Ongedaan, Opnieuw
+};
 
 struct Stap {
     Doe doe;
@@ -256,6 +294,12 @@ struct Stap {
     Route route = Route::Ctrl_V;       // a paste's route
     int toets = Qt::Key_Left;          // a move or a selection: Left, Right, Home or End
     Herroep herroep = Herroep::Menu;   // an undo's or a redo's route
+    // An input method's preedit, and the range before or after the cursor
+    // its commit replaces; a control key's modifiers; where a move is let
+    // go.
+    QString voorlopig{};
+    int van = 0, lengte = 0;
+    Qt::KeyboardModifiers mod{};
 };
 
 std::string Beschrijf(const Stap& s)
@@ -265,10 +309,16 @@ std::string Beschrijf(const Stap& s)
     case Doe::Typ: return "type" + tekst;
     case Doe::Plak: return std::string(test::Naam(s.route)) + tekst;
     case Doe::Laat_Vallen: return "drop at the cursor" + tekst;
-    case Doe::Invoermethode: return "input method" + tekst;
+    case Doe::Invoermethode:
+        return "input method" + tekst + (s.voorlopig.isEmpty() ? "" : ", preedit \"" + s.voorlopig.toStdString() + "\"") +
+               (s.lengte ? ", replacing " + std::to_string(s.lengte) + " from " + std::to_string(s.van) : "");
+    case Doe::Stuurtoets:
+        return QKeySequence(QKeyCombination(s.mod, Qt::Key(s.toets))).toString().toStdString() + " with" + tekst;
+    case Doe::Verplaats: return "the selection moved to " + std::to_string(s.van);
     case Doe::Delete: return "Delete";
     case Doe::Backspace: return "Backspace";
     case Doe::Knip: return "cut";
+    case Doe::Alles: return "Ctrl+A";
     case Doe::Beweeg: return QKeySequence(s.toets).toString().toStdString();
     case Doe::Selecteer: return "Shift+" + QKeySequence(s.toets).toString().toStdString();
     case Doe::Ongedaan: return std::string("undo by ") + test::Naam(s.herroep);
@@ -292,6 +342,7 @@ void Doe_Stap(QLineEdit* box, const Regelvak& v, const QString& begin, const Sta
     const int a = selectie ? box->selectionStart() : c, b = selectie ? box->selectionEnd() : c;
     // The text a change gives, and where it leaves the cursor (-1: as it was).
     std::optional<std::pair<QString, int>> verwacht;
+    bool los = false; // no exact text to expect
     const auto vervang = [&](int van, int tot, const QString& erin) {
         verwacht = {oud.left(van) + erin + oud.mid(tot), van + int(erin.size())};
     };
@@ -313,9 +364,45 @@ void Doe_Stap(QLineEdit* box, const Regelvak& v, const QString& begin, const Sta
         breng(c, c, stap.tekst);
         Breng_Bij_Cursor(box, Route::Slepen, stap.tekst);
         break;
-    case Doe::Invoermethode:
-        breng(a, b, stap.tekst);
-        test::Breng(box, Route::Invoermethode, stap.tekst);
+    case Doe::Invoermethode: {
+        // A replacement range is judged as the part the change brings in
+        // (what it shares with what it replaces stays), and a composition
+        // that ends takes a selection out as Qt's line edit does: there only
+        // what any change keeps is checked.
+        if (stap.lengte == 0 && stap.voorlopig.isEmpty()) breng(a, b, stap.tekst);
+        else los = true;
+        QInputMethodEvent commit(stap.voorlopig, {});
+        commit.setCommitString(stap.tekst, stap.van, stap.lengte);
+        QApplication::sendEvent(box, &commit);
+        if (!stap.voorlopig.isEmpty()) {
+            // The input method ends its composition before any key or menu
+            // reaches the box.
+            QInputMethodEvent einde;
+            QApplication::sendEvent(box, &einde);
+        }
+        break;
+    }
+    case Doe::Stuurtoets: {
+        // Past the program's key judgement, which drops a key with Alt.
+        QKeyEvent in(QEvent::KeyPress, stap.toets, stap.mod, stap.tekst);
+        static_cast<QObject*>(box)->event(&in);
+        QKeyEvent los_(QEvent::KeyRelease, stap.toets, stap.mod, stap.tekst);
+        static_cast<QObject*>(box)->event(&los_);
+        break;
+    }
+    case Doe::Verplaats:
+        // A move reorders what the box holds, all of it, and keeps it
+        // selected.
+        if (selectie && (stap.van < a || stap.van > b)) {
+            const QString stuk = oud.mid(a, b - a);
+            const QString nieuw = stap.van < a ? oud.left(stap.van) + stuk + oud.mid(stap.van, a - stap.van) + oud.mid(b)
+                                               : oud.left(a) + oud.mid(b, stap.van - b) + stuk + oud.mid(stap.van);
+            verwacht = {nieuw, -1};
+        }
+        if (selectie) {
+            test::Sleep_Selectie<QLineEdit>(box, stap.van, Qt::MoveAction);
+            QApplication::processEvents(); // the drag is gone
+        }
         break;
     case Doe::Delete:
         if (selectie) vervang(a, b, {});
@@ -331,6 +418,7 @@ void Doe_Stap(QLineEdit* box, const Regelvak& v, const QString& begin, const Sta
         if (selectie) vervang(a, b, {});
         test::Druk(box, Qt::Key_X, Qt::ControlModifier, QStringLiteral("\x18"));
         break;
+    case Doe::Alles: test::Druk(box, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01")); break;
     case Doe::Beweeg: test::Druk(box, stap.toets); break;
     case Doe::Selecteer: test::Druk(box, stap.toets, Qt::ShiftModifier); break;
     case Doe::Ongedaan: test::Maak_Ongedaan(box, stap.herroep); break;
@@ -338,15 +426,20 @@ void Doe_Stap(QLineEdit* box, const Regelvak& v, const QString& begin, const Sta
     }
     ASSERT_TRUE(test::Binnen_De_Tekst(box)) << spoor;
     const QString nu = box->text();
-    const QString tekens = QString::fromUtf16(v.tekens);
     for (const QChar t : nu) {
-        const bool mag =
-            begin.contains(t) || (v.soort ? Toegelaten(QString(t), *v.soort) == QString(t) : tekens.contains(t));
+        const bool mag = begin.contains(t) || Toegelaten(QString(t), v.soort) == QString(t);
         ASSERT_TRUE(mag) << "U+" << std::hex << int(t.unicode()) << " in \"" << nu.toStdString() << "\" after "
                          << spoor;
     }
+    if (v.limiet > 0 || v.lengte > 0) {
+        // Within the limit, or no longer than a longer text the program put
+        // in.
+        const qsizetype grens = std::max<qsizetype>(v.limiet > 0 ? v.limiet : v.lengte, begin.size());
+        ASSERT_LE(nu.size(), grens) << "\"" << nu.toStdString() << "\" after " << spoor;
+    }
     if (stap.doe == Doe::Ongedaan || stap.doe == Doe::Opnieuw) {
         ASSERT_TRUE(gehouden.contains(nu)) << "\"" << nu.toStdString() << "\" after " << spoor;
+    } else if (los) {
     } else if (verwacht) {
         ASSERT_EQ(nu, verwacht->first) << spoor;
         if (verwacht->second >= 0) {
@@ -402,6 +495,28 @@ TEST_F(HerroepTest, TheSequencesTheRandomRunFound)
           {Doe::Selecteer, {}, Route::Ctrl_V, Qt::Key_Home},
           {Doe::Invoermethode, QStringLiteral(".\u00be")}}},
     };
+    // A text the program put in that the rule refuses (a stored weight in a
+    // box of grams): a redo to the end of a history that a refused drop cut
+    // short, by the program's call and by Ctrl+Shift+Z, after a selection
+    // that no longer matches what the redo brings back. The redo passes,
+    // and the letter typed after it is still refused.
+    for (const Herroep herroep : {Herroep::Programma, Herroep::X11_Ctrl_Shift_Z}) {
+        SCOPED_TRACE(test::Naam(herroep));
+        Doe_Reeks(boxen_[2], Vakken[2], QStringLiteral("12,5"), 4,
+                  {{Doe::Delete},
+                   {Doe::Ongedaan, {}, Route::Ctrl_V, 0, Herroep::X11_Ctrl_Shift_Z},
+                   {Doe::Backspace},
+                   {Doe::Alles},
+                   {Doe::Knip},
+                   {Doe::Ongedaan, {}, Route::Ctrl_V, 0, Herroep::Programma},
+                   {Doe::Laat_Vallen, QStringLiteral("x")},
+                   {Doe::Ongedaan, {}, Route::Ctrl_V, 0, Herroep::X11_Ctrl_Shift_Z},
+                   {Doe::Alles},
+                   {Doe::Selecteer, {}, Route::Ctrl_V, Qt::Key_Right},
+                   {Doe::Opnieuw, {}, Route::Ctrl_V, 0, herroep},
+                   {Doe::Typ, QStringLiteral("z")},
+                   {Doe::Typ, QStringLiteral("7")}});
+    }
     for (const Gevonden& g : gevonden) {
         const QString begin = QString::fromUtf16(g.begin);
         Doe_Reeks(boxen_[g.vak], Vakken[g.vak], begin, g.cursor, g.stappen);
@@ -411,12 +526,14 @@ TEST_F(HerroepTest, TheSequencesTheRandomRunFound)
 // A seeded random run of edit sequences over every kind of box: typing,
 // pasting by each route, a drop at the shown cursor, an input method's text,
 // Delete, Backspace, cut, moving and selecting both ways, undo and redo by
-// every route, each step checked as `Doe_Stap` checks it.
-TEST_F(HerroepTest, ARandomRunOfEditsKeepsEveryTextOneTheBoxHeld)
+// every route, each step checked as `Doe_Stap` checks it. `meer`: also from
+// a text the program put in that the rule refuses, with an input method's
+// preedit and replacement range, keys whose text is only control characters
+// and moves of the selection within the box.
+void Willekeurige_Reeksen(const std::vector<QLineEdit*>& boxen, unsigned zaad, int reeksen, bool meer)
 {
-    constexpr unsigned Zaad = 55;
-    constexpr int Reeksen = 2000, Stappen = 10;
-    std::mt19937 kans(Zaad);
+    constexpr int Stappen = 10;
+    std::mt19937 kans(zaad);
     const auto getal = [&](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(kans)); };
     const auto stuk = [&](const QString& tekens, int max, bool afdrukbaar) {
         QString uit;
@@ -429,14 +546,25 @@ TEST_F(HerroepTest, ARandomRunOfEditsKeepsEveryTextOneTheBoxHeld)
     };
     constexpr Qt::Key Pijlen[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End};
     constexpr Route Plakroutes[] = {Route::Ctrl_V, Route::Shift_Insert, Route::Menu};
-    for (int reeks = 0; reeks < Reeksen; ++reeks) {
+    struct Stuur {
+        int toets;
+        Qt::KeyboardModifiers mod;
+        const char16_t* tekst;
+    };
+    const Stuur Stuurtoetsen[] = {{Qt::Key_Tab, Qt::AltModifier, u"\t"},
+                                  {Qt::Key_Tab, Qt::ControlModifier | Qt::AltModifier, u"\t"},
+                                  {Qt::Key_I, Qt::AltModifier, u"\t\x01"},
+                                  {Qt::Key_B, Qt::ControlModifier | Qt::AltModifier, u"\x02"}};
+    for (int reeks = 0; reeks < reeksen; ++reeks) {
         const std::size_t k = std::size_t(getal(int(std::size(Vakken))));
         const Regelvak& v = Vakken[k];
-        QLineEdit* box = boxen_[k];
+        QLineEdit* box = boxen[k];
         const QString tekens = QString::fromUtf16(v.tekens);
-        const QString begin = getal(4) == 0 ? QString() : QString::fromUtf16(v.begin);
+        const int welk = getal(4);
+        const QString begin = welk == 0                ? QString()
+                              : meer && welk == 1 ? QString::fromUtf16(v.geweigerd)
+                                                       : QString::fromUtf16(v.begin);
         const int cursor = getal(int(begin.size()) + 1);
-        std::vector<Stap> stappen;
         // The undo history as Qt keeps it decides which menu items are on:
         // the steps are drawn as they go.
         box->setText(begin);
@@ -446,7 +574,7 @@ TEST_F(HerroepTest, ARandomRunOfEditsKeepsEveryTextOneTheBoxHeld)
                             std::to_string(cursor);
         for (int i = 0; i < Stappen; ++i) {
             Stap stap{Doe::Typ};
-            switch (getal(14)) {
+            switch (getal(meer ? 17 : 14)) {
             case 0:
             case 1: stap = {Doe::Typ, stuk(tekens, 1, true)}; break;
             case 2: stap = {Doe::Plak, stuk(tekens, 3, false), Plakroutes[getal(3)]}; break;
@@ -459,7 +587,31 @@ TEST_F(HerroepTest, ARandomRunOfEditsKeepsEveryTextOneTheBoxHeld)
             case 9: stap = {Doe::Selecteer, {}, Route::Ctrl_V, Pijlen[getal(4)]}; break;
             case 10:
             case 11: stap = {Doe::Ongedaan, {}, Route::Ctrl_V, 0, test::Alle_Herroepingen[getal(4)]}; break;
-            default: stap = {Doe::Opnieuw, {}, Route::Ctrl_V, 0, test::Alle_Herroepingen[getal(4)]}; break;
+            case 12:
+            case 13: stap = {Doe::Opnieuw, {}, Route::Ctrl_V, 0, test::Alle_Herroepingen[getal(4)]}; break;
+            case 14: {
+                stap = {Doe::Invoermethode, getal(3) ? stuk(tekens, 2, false) : QString()};
+                if (getal(2)) stap.voorlopig = stuk(tekens, 2, false);
+                // A range of the text by the cursor, as an input method's
+                // reconversion replaces.
+                const int c = box->cursorPosition(), n = int(box->text().size());
+                if (getal(2) && !box->hasSelectedText()) {
+                    const bool ervoor = getal(2);
+                    stap.lengte = std::min(1 + getal(2), ervoor ? c : n - c);
+                    stap.van = ervoor ? -stap.lengte : 0;
+                }
+                break;
+            }
+            case 15: {
+                const Stuur& t = Stuurtoetsen[getal(int(std::size(Stuurtoetsen)))];
+                stap = {Doe::Stuurtoets, QString::fromUtf16(t.tekst), Route::Ctrl_V, t.toets};
+                stap.mod = t.mod;
+                break;
+            }
+            default:
+                stap = {Doe::Verplaats};
+                stap.van = getal(int(box->text().size()) + 1);
+                break;
             }
             // An item of the menu that is off: the program's call instead.
             if (stap.herroep == Herroep::Menu &&
@@ -467,9 +619,22 @@ TEST_F(HerroepTest, ARandomRunOfEditsKeepsEveryTextOneTheBoxHeld)
                  (stap.doe == Doe::Opnieuw && !box->isRedoAvailable())))
                 stap.herroep = Herroep::Programma;
             spoor += "; " + Beschrijf(stap);
-            ASSERT_NO_FATAL_FAILURE(Doe_Stap(box, v, begin, stap, gehouden, spoor)) << "sequence " << reeks;
+            SCOPED_TRACE(spoor);
+                ASSERT_NO_FATAL_FAILURE(Doe_Stap(box, v, begin, stap, gehouden, spoor)) << "sequence " << reeks;
         }
     }
+}
+
+TEST_F(HerroepTest, ARandomRunOfEditsKeepsEveryTextOneTheBoxHeld)
+{
+    Willekeurige_Reeksen(boxen_, 55, 2000, false);
+}
+
+// The same from texts the program put in that the rule refuses, with
+// preedits and replacement ranges, control keys and moves.
+TEST_F(HerroepTest, ARandomRunFromRefusedTextsWithPreeditsControlKeysAndMoves)
+{
+    Willekeurige_Reeksen(boxen_, 60, 2000, true);
 }
 
 } // namespace

@@ -215,6 +215,11 @@ TEST_F(NotitiesTest, TheLimitHoldsForKeysAndPastes)
     Plak(QStringLiteral("hello\r\nworld"));
     EXPECT_EQ(vak->toPlainText().mid(4990), QStringLiteral("hello\nwor"));
     EXPECT_EQ(teller->text(), Teller(5000, 0));
+    // A line break that does not fit stops the paste there: what follows it
+    // stays out, though a character of it would fit.
+    Toets(Qt::Key_Backspace, QStringLiteral("\b"));
+    Plak(QStringLiteral("\r\nb"));
+    EXPECT_EQ(vak->toPlainText().mid(4990), QStringLiteral("hello\nwo"));
     // Over a selection, the selection's room counts.
     vak->selectAll();
     Plak(QStringLiteral("new\r\ntext"));
