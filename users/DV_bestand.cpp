@@ -336,6 +336,8 @@ int DV_bestand::Systeem() const
 
 void DV_bestand::Form_Load()
 {
+    // Memory as the files hold it, for a close without a successful Save.
+    bij_openen_ = Huidige_Stand();
     if (Open_Wizzard == 1) vensters().sluit(VensterId::Wizzard);
     Set_Indeling();
     Set_Taal();
@@ -361,7 +363,13 @@ void DV_bestand::Form_Load()
     DrawCoversionsText();
 }
 
-void DV_bestand::Form_Unload() { Set_Menu_Status(); }
+void DV_bestand::Form_Unload()
+{
+    // Cancel, Escape, the window's close and a close by the program alike:
+    // what the dialog changed before a Save that wrote goes back.
+    if (!bewaard_) Zet_Terug(bij_openen_);
+    Set_Menu_Status();
+}
 
 void DV_bestand::Set_Indeling()
 {

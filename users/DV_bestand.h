@@ -8,7 +8,11 @@
 
 #include "shell/Kindvenster.h"
 
+#include "core/Variabelen.h"
+
 #include <QDate>
+#include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -49,6 +53,24 @@ protected:
     void Form_Unload() override;
 
 private:
+    // What the dialog changes in memory before a successful Save: the
+    // current user, the user's own list and favourites, the profile, and the
+    // open day's details and file name. Taken as the dialog opens and as
+    // Save begins; put back when the dialog closes without a successful
+    // Save, and when Save could not write the profile.
+    struct Stand {
+        QString gebruiker, dagMap, dagbestand;
+        std::array<QString, Profiel_Velden> profiel{};
+        QStringList gegevens, eigenLijst, favorieten;
+    };
+    static Stand Huidige_Stand();
+    // Puts `stand` back; the open windows and the totals, once they have
+    // followed the profile applied here, follow it back.
+    void Zet_Terug(const Stand& stand);
+    Stand bij_openen_;
+    bool bewaard_ = false;
+    bool toegepast_ = false;
+
     void Set_Indeling();
     void Vul_Gebruikerslijst();
     void Vul_Profielvelden();
