@@ -459,7 +459,7 @@ void DV_bestand::DrawCoversionsText()
 
 DV_bestand::Stand DV_bestand::Huidige_Stand()
 {
-    return {Gebruiker,           Dag_Map, DV_data.DV_bestand, Profiel, DV_data.L_gegevens, DV_data.Custom_list,
+    return {Gebruiker, Dag_Map, DV_data.DV_bestand, Profiel, DV_data.L_gegevens, DV_data.Custom_list,
             DV_data.Favorites_list};
 }
 
