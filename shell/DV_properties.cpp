@@ -301,7 +301,6 @@ void DV_properties::Set_Taal()
 
 void DV_properties::Form_Load()
 {
-    bij_openen_ = Settings;
     Vang(QStringLiteral("#F8-0"), [this] {
         Interface_Draw();
         Set_Taal();
@@ -343,15 +342,6 @@ void DV_properties::Form_Load()
 
         Internetregel();
     });
-}
-
-void DV_properties::Form_Unload()
-{
-    // Cancel, Escape or the window's close: the settings in memory are the
-    // file's again, and the main window shows them.
-    if (bewaard_ || Settings == bij_openen_) return;
-    Settings = bij_openen_;
-    Core_Set_Taal();
 }
 
 void DV_properties::TabStrip1_Click()
@@ -517,7 +507,6 @@ void DV_properties::cmd_opslaan_Click()
             Settings[Toon_Help] = Als_Lid(chk_help);
         });
         if (!bewaard) return;
-        bewaard_ = true;
 
         Gebruikers_Map = chk_map->isChecked() ? map
                                               : Documenten_Map + QStringLiteral("/Dorvane FOOD/My Users/");

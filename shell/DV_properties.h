@@ -5,8 +5,6 @@
 
 #include "shell/Kindvenster.h"
 
-#include "core/Variabelen.h"
-
 #include <array>
 #include <cstdint>
 
@@ -34,15 +32,8 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_Unload() override;
 
 private:
-    // The settings as the dialog opened with them (as the file holds them):
-    // a close without a successful Save puts back what the dialog changed
-    // at once (the help captions).
-    decltype(Settings) bij_openen_{};
-    bool bewaard_ = false;
-
     void TabStrip1_Click();
     void chk_internet_Click();
     void chk_map_Click();

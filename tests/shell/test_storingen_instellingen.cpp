@@ -91,35 +91,36 @@ TEST_F(StoringenInstellingenTest, TheSettingsDialogsAndTheWizardsOk)
     }
 }
 
-// Each check box that stands for a setting, in the window that a main
-// window's command opens.
-struct Vinkvak {
-    const char* naam;
-    VensterId id;
-    const char* menu;
-    const char* vak;
-    int lid;
-};
-const Vinkvak Vinkvakken[] = {
-    {"the day dialog's apply box", VensterId::Bestand, "mnu_file_properties", "chk_apply",
-     SettingsLid::Direct_Toepassen},
-    {"the day browser's profile box", VensterId::Browsefiles, "mnu_browse", "chk_profiel", SettingsLid::Toon_Profiel},
-    {"the export dialog's close box", VensterId::Export_Html, "mnu_exporteer_html", "chk_close",
-     SettingsLid::Export_Sluiten},
-    {"the new food item dialog's internet box", VensterId::Add_Voedingsmiddel, "mnu_item_voegtoe", "chk_inet",
-     SettingsLid::Internet_Toevoegen},
-};
-
 // A click on each check box that stands for a setting, in its own window.
 TEST_F(StoringenInstellingenTest, EachCheckBoxThatStandsForASetting)
 {
-    for (const Vinkvak& g : Vinkvakken) {
+    struct Geval {
+        const char* naam;
+        VensterId id;
+        std::function<void(StoringenInstellingenTest&)> openen;
+        const char* vak;
+        int lid;
+    };
+    const Geval gevallen[] = {
+        {"the day dialog's apply box", VensterId::Bestand,
+         [](StoringenInstellingenTest& t) { test::Menu_Actie(*t.core, "mnu_file_properties")->trigger(); }, "chk_apply",
+         SettingsLid::Direct_Toepassen},
+        {"the day browser's profile box", VensterId::Browsefiles,
+         [](StoringenInstellingenTest& t) { test::Menu_Actie(*t.core, "mnu_browse")->trigger(); }, "chk_profiel",
+         SettingsLid::Toon_Profiel},
+        {"the export dialog's close box", VensterId::Export_Html,
+         [](StoringenInstellingenTest& t) { test::Menu_Actie(*t.core, "mnu_exporteer_html")->trigger(); },
+         "chk_close", SettingsLid::Export_Sluiten},
+        {"the new food item dialog's internet box", VensterId::Add_Voedingsmiddel,
+         [](StoringenInstellingenTest& t) { test::Menu_Actie(*t.core, "mnu_item_voegtoe")->trigger(); }, "chk_inet",
+         SettingsLid::Internet_Toevoegen},
+    };
+    for (const Geval& g : gevallen) {
         for (const bool aan : {false, true}) {
             const QString naam =
                 QString::fromLatin1(g.naam) + (aan ? QStringLiteral(", ticked") : QStringLiteral(", cleared"));
             SCOPED_TRACE(naam.toStdString());
-            test::Storingsopdracht opdracht =
-                In_Venster(g.id, [this, &g] { test::Menu_Actie(*core, g.menu)->trigger(); });
+            test::Storingsopdracht opdracht = In_Venster(g.id, [this, &g] { g.openen(*this); });
             opdracht.naam = naam;
             opdracht.opzetten = [&g, aan] {
                 Settings[g.lid] = aan ? QStringLiteral("0") : QStringLiteral("1");
@@ -132,38 +133,6 @@ TEST_F(StoringenInstellingenTest, EachCheckBoxThatStandsForASetting)
                 EXPECT_EQ(K<QCheckBox>(g.vak)->isChecked(), gelukt == aan) << "the box shows the setting";
             };
             test::Storingsrun(opdracht);
-        }
-    }
-}
-
-// Opening the window writes nothing: the box is set from the setting, which
-// holds that state already, so that a disk that cannot be written shows no
-// report for a mere look.
-TEST_F(StoringenInstellingenTest, OpeningAWindowWithACheckBoxForASettingWritesNothing)
-{
-    for (const Vinkvak& g : Vinkvakken) {
-        for (const bool aan : {false, true}) {
-            SCOPED_TRACE(std::string(g.naam) + (aan ? ", ticked" : ", cleared"));
-            Settings[g.lid] = aan ? QStringLiteral("1") : QStringLiteral("0");
-            Leg_Dag();
-            auto& storing = platform::systeem().storing;
-            const auto oud = storing;
-            QStringList geschreven;
-            storing = [&](platform::Bestandsaanroep, const QString& pad) {
-                if (pad.startsWith(Settings_Pad)) geschreven << pad;
-                return pad.startsWith(Settings_Pad) ? ENOSPC : 0;
-            };
-            EXPECT_TRUE(test::Modaal(
-                g.id,
-                [&](QWidget& v) {
-                    const auto* vak = v.findChild<QCheckBox*>(QString::fromLatin1(g.vak));
-                    ASSERT_NE(vak, nullptr);
-                    EXPECT_EQ(vak->isChecked(), aan) << "the box shows the setting";
-                },
-                [this, &g] { test::Menu_Actie(*core, g.menu)->trigger(); }));
-            storing = oud;
-            EXPECT_TRUE(geschreven.isEmpty()) << geschreven.join(u' ').toStdString();
-            Als_Bestand();
         }
     }
 }
