@@ -336,8 +336,6 @@ int DV_bestand::Systeem() const
 
 void DV_bestand::Form_Load()
 {
-    // Memory as the files hold it, for a close without a successful Save.
-    bij_openen_ = Huidige_Stand();
     if (Open_Wizzard == 1) vensters().sluit(VensterId::Wizzard);
     Set_Indeling();
     Set_Taal();
@@ -366,8 +364,9 @@ void DV_bestand::Form_Load()
 void DV_bestand::Form_Unload()
 {
     // Cancel, Escape, the window's close and a close by the program alike:
-    // what the dialog changed before a Save that wrote goes back.
-    if (!bewaard_) Zet_Terug(bij_openen_);
+    // a current user's profile emptied for a new user who was never saved
+    // comes back, so that no later save writes it empty.
+    if (!bewaard_ && voor_nieuwe_) Zet_Terug(*voor_nieuwe_);
     Set_Menu_Status();
 }
 

@@ -53,21 +53,26 @@ protected:
     void Form_Unload() override;
 
 private:
-    // What the dialog changes in memory before a successful Save: the
-    // current user, the user's own list and favourites, the profile, and the
-    // open day's details and file name. Taken as the dialog opens and as
-    // Save begins; put back when the dialog closes without a successful
-    // Save, and when Save could not write the profile.
+    // What Save and the new-user and delete buttons change in memory: the
+    // current user and day folder, the profile, and the open day's details
+    // and file name. Taken as Save begins, put back when Save could not
+    // write the profile; taken before the buttons empty the profile of the
+    // current user for a new one, put back when the dialog then closes
+    // without a Save that wrote (a user chosen in the list, and what was
+    // applied at once to that user's profile, stay).
     struct Stand {
         QString gebruiker, dagMap, dagbestand;
         std::array<QString, Profiel_Velden> profiel{};
-        QStringList gegevens, eigenLijst, favorieten;
+        QStringList gegevens;
     };
     static Stand Huidige_Stand();
-    // Puts `stand` back; the open windows and the totals, once they have
-    // followed the profile applied here, follow it back.
+    // Puts `stand` back: another user's lists are read again from that
+    // user's files; the open windows and the totals, once they have followed
+    // the profile applied here, follow it back.
     void Zet_Terug(const Stand& stand);
-    Stand bij_openen_;
+    // The current user's profile as it was before a button emptied it for a
+    // new user; none while the profile in memory is the current user's.
+    std::optional<Stand> voor_nieuwe_;
     bool bewaard_ = false;
     bool toegepast_ = false;
 

@@ -163,6 +163,9 @@ void DV_bestand::lst_users_Click()
     Vang(QStringLiteral("#F2-5"), [this] {
         const QListWidgetItem* gekozen = lst_users->currentItem();
         if (!gekozen) return;
+        // The user chosen is the current user from now on, cancelled or not,
+        // with the profile as that user's file holds it.
+        voor_nieuwe_.reset();
         if (!Kies_Gebruiker(gekozen->text(), QStringLiteral("#F2-5"))) {
             // No user is current now: the dialog starts a new one.
             {
@@ -240,6 +243,7 @@ void DV_bestand::Toolbar_control_ButtonClick(int index)
     QPointer<DV_bestand> zelf(this);
     Vang(QStringLiteral("#F2-11"), [&] {
         if (index == 2) {
+            if (!voor_nieuwe_) voor_nieuwe_ = Huidige_Stand();
             Nieuwe_Gebruiker();
             pg_0->setEnabled(true);
             pg_0->setFocus();
@@ -258,11 +262,14 @@ void DV_bestand::Toolbar_control_ButtonClick(int index)
         // Only a folder of the users folder named by one plain name is
         // deleted; a user whose folder stays (reported) stays as they are.
         if (!Is_Veilige_Naam(naam) || !Verwijder_Map(Gebruikers_Map + naam)) return;
-        // A deleted current user is forgotten with everything of theirs.
-        if (naam == Gebruiker) Vergeet_Gebruiker();
-        // The files hold that user no more: a close without Save leaves
-        // nobody chosen.
-        if (naam == bij_openen_.gebruiker) bij_openen_ = Stand{};
+        // A deleted current user is forgotten with everything of theirs;
+        // another current user's profile comes back at a close without Save.
+        if (naam == Gebruiker) {
+            Vergeet_Gebruiker();
+            voor_nieuwe_.reset();
+        } else if (!voor_nieuwe_) {
+            voor_nieuwe_ = Huidige_Stand();
+        }
         if (!zelf) return;
         Nieuwe_Gebruiker();
         Toolbar_knop_3->setEnabled(false);
@@ -459,20 +466,28 @@ void DV_bestand::DrawCoversionsText()
 
 DV_bestand::Stand DV_bestand::Huidige_Stand()
 {
-    return {Gebruiker, Dag_Map, DV_data.DV_bestand, Profiel, DV_data.L_gegevens, DV_data.Custom_list,
-            DV_data.Favorites_list};
+    return {Gebruiker, Dag_Map, DV_data.DV_bestand, Profiel, DV_data.L_gegevens};
 }
 
 void DV_bestand::Zet_Terug(const Stand& stand)
 {
     const bool profielAnders = Profiel != stand.profiel;
+    const bool andereGebruiker = Gebruiker != stand.gebruiker;
     Gebruiker = stand.gebruiker;
     Dag_Map = stand.dagMap;
     DV_data.DV_bestand = stand.dagbestand;
     Profiel = stand.profiel;
     DV_data.L_gegevens = stand.gegevens;
-    DV_data.Custom_list = stand.eigenLijst;
-    DV_data.Favorites_list = stand.favorieten;
+    if (andereGebruiker) {
+        // The lists as that user's files hold them, which is also what
+        // their next save counts its change from.
+        DV_data.Custom_list.clear();
+        DV_data.Favorites_list.clear();
+        if (!Gebruiker.isEmpty() && Is_Veilige_Naam(Gebruiker)) {
+            Laad_Custom_List(Gebruikers_Map + Gebruiker + QStringLiteral("/Databases/Custom.dat"));
+            Laad_Favo_List(Gebruikers_Map + Gebruiker + QStringLiteral("/Databases/Favorites.dat"));
+        }
+    }
     Set_Statusbar();
     if (profielAnders && toegepast_) Vang(QStringLiteral("#F2-1"), [] { Ververs_Profielvensters(); });
 }

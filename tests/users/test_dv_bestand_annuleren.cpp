@@ -1,8 +1,9 @@
-// The profile and day dialog closed without a Save that wrote: whatever its
-// buttons changed in memory while it was open (the user chosen, the profile
-// emptied for a new user or applied at once, the lists) goes back to what it
-// was as the dialog opened, which is what the files hold, by every way the
-// dialog closes, and the open windows show that profile again.
+// The profile and day dialog closed without a Save that wrote, after its
+// new-user button emptied the current user's profile in memory: the profile
+// comes back as it was, by every way the dialog closes, and the open windows
+// show it again, so that no later save writes it empty. (A user chosen in
+// the list and targets applied at once stay: the dialog's own tests hold
+// that.)
 
 #include "DvBestandTest.h"
 
@@ -33,12 +34,6 @@ TEST_F(DV_bestandTest, ClosedWithoutSaveTheDialogLeavesMemoryAsTheFilesHoldIt)
          [] {
              Ctl<QToolButton>("Toolbar_control_2")->click();
              Typ(Ctl("pg_0"), QStringLiteral("Carla"));
-         }},
-        {"a click on another user", 0, [] { Ctl<QListWidget>("lst_users")->setCurrentRow(1); }},
-        {"the targets applied at once", 1,
-         [] {
-             Ctl<QSlider>("Slider_kj")->setValue(20);
-             Ctl<QRadioButton>("type_prioriteit(4)")->click();
          }},
         {"the new-user button, then a Save that could not write", 0,
          [] {

@@ -18,7 +18,6 @@ TEST_P(Leeftijdsgroepen, PresetTheSlidersAndApplyAtOnce)
 {
     Maak_Gebruiker(QStringLiteral("Anna"), Standaardprofiel(QStringLiteral("Anna")));
     Gebruiker = QStringLiteral("Anna");
-    ASSERT_TRUE(Laad_Profiel(Gebruikers_Map + "Anna/Profile/Profile.usr"));
     test::FakeDaguittreksel dag;
     test::FakeMeerdaags meerdaags;
     Open(0, [&] {
@@ -30,12 +29,10 @@ TEST_P(Leeftijdsgroepen, PresetTheSlidersAndApplyAtOnce)
         EXPECT_EQ(Doelen(), GetParam().doelen);
         EXPECT_GT(dag.refreshes, voor);
         EXPECT_GT(meerdaags.refreshes, 0);
-        EXPECT_EQ(QStringList(Profiel.begin() + ProfielLid::Behoefte_Kj, Profiel.end()), GetParam().doelen);
     });
-    // Applied, not saved: the file keeps the old targets, and so does the
-    // profile once the dialog is cancelled.
+    EXPECT_EQ(QStringList(Profiel.begin() + ProfielLid::Behoefte_Kj, Profiel.end()), GetParam().doelen);
+    // Applied, not saved: the file keeps the old targets.
     EXPECT_EQ(Profielbestand(QStringLiteral("Anna"))[ProfielLid::Behoefte_Kj], u"9000");
-    EXPECT_EQ(Profiel[ProfielLid::Behoefte_Kj], u"9000");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,7 +51,6 @@ TEST_F(DV_bestandTest, WithoutApplyAtOnceNothingReachesTheProfileBeforeTheSave)
     leden[ProfielLid::Behoefte_Kj] = QStringLiteral("9049");
     Maak_Gebruiker(QStringLiteral("Anna"), leden);
     Gebruiker = QStringLiteral("Anna");
-    ASSERT_TRUE(Laad_Profiel(Gebruikers_Map + "Anna/Profile/Profile.usr"));
     test::FakeDaguittreksel dag;
     Open(0, [&] {
         // A stored energy that is no multiple of 100 shows as the slider stands.

@@ -19,7 +19,6 @@ TEST_F(DV_bestandTest, TheCurrentUserIsShownAndAClickChoosesAnother)
     Schrijf_Record(Gebruikers_Map + "Anna/Databases/Custom.dat", {test::Regel({"Appel", "stuk"}) + Item_Einde});
     Gebruiker = QStringLiteral("Anna");
     DV_data.Favorites_list = QStringList{QStringLiteral("left over")};
-    const QString dagMap = Dag_Map;
     Open(0, [&] {
         auto* lijst = Ctl<QListWidget>("lst_users");
         ASSERT_EQ(lijst->count(), 2);
@@ -42,14 +41,11 @@ TEST_F(DV_bestandTest, TheCurrentUserIsShownAndAClickChoosesAnother)
         EXPECT_EQ(Tekst("pg_0"), u"Bert");
         EXPECT_FALSE(Ctl("pg_0")->isEnabled());
         EXPECT_EQ(Tekst("pg_6"), u"95");
-        // Chosen at once, while the dialog is open.
-        EXPECT_EQ(Gebruiker, u"Bert");
-        EXPECT_EQ(Dag_Map, Gebruikers_Map + "Bert/Files/");
-        EXPECT_TRUE(DV_data.Custom_list.isEmpty());
     });
-    // Cancelled: the user as the dialog opened.
-    EXPECT_EQ(Gebruiker, u"Anna");
-    EXPECT_EQ(Dag_Map, dagMap);
+    // The chosen user stays chosen although the dialog was cancelled.
+    EXPECT_EQ(Gebruiker, u"Bert");
+    EXPECT_EQ(Dag_Map, Gebruikers_Map + "Bert/Files/");
+    EXPECT_TRUE(DV_data.Custom_list.isEmpty());
 }
 
 // The keyboard picks a user as a click does. Tab into the list picks nobody;
