@@ -37,6 +37,27 @@ bool Maak_Map(const QString& pad)
     return gelukt;
 }
 
+bool Maak_Map(const QString& pad, QStringList& gemaakt)
+{
+    // The folders missing now, from the outermost in.
+    QStringList ontbreekt;
+    for (QString map = QDir::cleanPath(pad); !map.isEmpty() && !QFileInfo(map).exists();) {
+        ontbreekt.prepend(map);
+        const QString ouder = QFileInfo(map).path();
+        if (ouder == map) break;
+        map = ouder;
+    }
+    const bool gelukt = Maak_Map(pad);
+    for (const QString& map : ontbreekt)
+        if (QFileInfo(map).isDir()) gemaakt.append(map);
+    return gelukt;
+}
+
+void Verwijder_Gemaakte_Mappen(const QStringList& gemaakt)
+{
+    for (auto map = gemaakt.crbegin(); map != gemaakt.crend(); ++map) platform::Verwijder_Lege_Map(*map);
+}
+
 bool Bestand_Bestaat(const QString& pad)
 {
     // Only a regular file: opening a FIFO would wait for a writer forever.

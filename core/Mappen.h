@@ -12,6 +12,13 @@ namespace dv {
 QString Get_SpecialFolder(int id);
 // Creates the folder and every missing parent; true when it exists afterwards.
 bool Maak_Map(const QString& pad);
+// Maak_Map that adds to `gemaakt` every folder it made, the outermost first,
+// so that a command that fails later can take them away again.
+bool Maak_Map(const QString& pad, QStringList& gemaakt);
+// Removes the folders of `gemaakt` that are empty, the last made first: what
+// a failed command made and left empty goes, a folder that holds anything
+// stays. Reports nothing: the command has reported its failure.
+void Verwijder_Gemaakte_Mappen(const QStringList& gemaakt);
 // True when the file can be opened for reading (false for a folder or "").
 bool Bestand_Bestaat(const QString& pad);
 // True when `naam` can stand as one plain component of a path: not empty, not

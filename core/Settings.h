@@ -27,13 +27,15 @@ bool Bewaar_Settings();
 // that the change would have brought.
 bool Wijzig_Settings(const std::function<void()>& wijzig);
 // A check box that stands for the setting `lid` ("1" ticked, "0" not): its
-// new state written (Wijzig_Settings). When the write fails the setting is
-// not taken and the box, without a signal, shows the setting as it stands
-// again; the result is then false.
+// new state written (Wijzig_Settings). A state the setting already holds (a
+// box set from it as its window loads) writes nothing. When the write fails
+// the setting is not taken and the box, without a signal, shows the setting
+// as it stands again; the result is then false.
 template <class Vak>
 bool Bewaar_Vinkje(Vak* vak, int lid)
 {
     const bool aan = vak->isChecked();
+    if (Settings[lid] == (aan ? u"1" : u"0")) return true;
     if (Wijzig_Settings([&] { Settings[lid] = aan ? QStringLiteral("1") : QStringLiteral("0"); })) return true;
     const QSignalBlocker stil(vak);
     vak->setChecked(!aan);

@@ -361,7 +361,14 @@ void DV_bestand::Form_Load()
     DrawCoversionsText();
 }
 
-void DV_bestand::Form_Unload() { Set_Menu_Status(); }
+void DV_bestand::Form_Unload()
+{
+    // Cancel, Escape, the window's close and a close by the program alike:
+    // a current user's profile emptied for a new user who was never saved
+    // comes back, so that no later save writes it empty.
+    if (!bewaard_ && voor_nieuwe_) Zet_Terug(*voor_nieuwe_);
+    Set_Menu_Status();
+}
 
 void DV_bestand::Set_Indeling()
 {

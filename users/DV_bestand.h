@@ -8,7 +8,11 @@
 
 #include "shell/Kindvenster.h"
 
+#include "core/Variabelen.h"
+
 #include <QDate>
+#include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -49,6 +53,29 @@ protected:
     void Form_Unload() override;
 
 private:
+    // What Save and the new-user and delete buttons change in memory: the
+    // current user and day folder, the profile, and the open day's details
+    // and file name. Taken as Save begins, put back when Save could not
+    // write the profile; taken before the buttons empty the profile of the
+    // current user for a new one, put back when the dialog then closes
+    // without a Save that wrote (a user chosen in the list, and what was
+    // applied at once to that user's profile, stay).
+    struct Stand {
+        QString gebruiker, dagMap, dagbestand;
+        std::array<QString, Profiel_Velden> profiel{};
+        QStringList gegevens;
+    };
+    static Stand Huidige_Stand();
+    // Puts `stand` back: another user's lists are read again from that
+    // user's files; the open windows and the totals, once they have followed
+    // the profile applied here, follow it back.
+    void Zet_Terug(const Stand& stand);
+    // The current user's profile as it was before a button emptied it for a
+    // new user; none while the profile in memory is the current user's.
+    std::optional<Stand> voor_nieuwe_;
+    bool bewaard_ = false;
+    bool toegepast_ = false;
+
     void Set_Indeling();
     void Vul_Gebruikerslijst();
     void Vul_Profielvelden();

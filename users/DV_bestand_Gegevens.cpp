@@ -74,6 +74,19 @@ void Refresh_Als_Open(float open, VensterId id)
     if (MaaltijdVenster* maaltijd = vensters().maaltijd(id)) maaltijd->Refresh_Consumpties();
 }
 
+// The open windows that show the profile, and the totals, follow it.
+void Ververs_Profielvensters()
+{
+    if (Open_Daguittreksel == 1)
+        if (DaguittrekselVenster* dag = vensters().daguittreksel()) dag->Refresh_Daguittreksel();
+    if (Open_Meerdaags == 1)
+        if (MeerdaagsVenster* meerdaags = vensters().meerdaags()) meerdaags->Refresh_Meerdaagsuittreksel();
+    Refresh_Als_Open(Open_Vochtend, VensterId::Vochtend);
+    Refresh_Als_Open(Open_Vmiddag, VensterId::Vmiddag);
+    Refresh_Als_Open(Open_Vavond, VensterId::Vavond);
+    Bereken_Totalen();
+}
+
 void Refresh_Browser()
 {
     if (Open_Browsefiles != 1) return;
@@ -150,6 +163,9 @@ void DV_bestand::lst_users_Click()
     Vang(QStringLiteral("#F2-5"), [this] {
         const QListWidgetItem* gekozen = lst_users->currentItem();
         if (!gekozen) return;
+        // The user chosen is the current user from now on, cancelled or not,
+        // with the profile as that user's file holds it.
+        voor_nieuwe_.reset();
         if (!Kies_Gebruiker(gekozen->text(), QStringLiteral("#F2-5"))) {
             // No user is current now: the dialog starts a new one.
             {
@@ -227,6 +243,7 @@ void DV_bestand::Toolbar_control_ButtonClick(int index)
     QPointer<DV_bestand> zelf(this);
     Vang(QStringLiteral("#F2-11"), [&] {
         if (index == 2) {
+            if (!voor_nieuwe_) voor_nieuwe_ = Huidige_Stand();
             Nieuwe_Gebruiker();
             pg_0->setEnabled(true);
             pg_0->setFocus();
@@ -245,8 +262,14 @@ void DV_bestand::Toolbar_control_ButtonClick(int index)
         // Only a folder of the users folder named by one plain name is
         // deleted; a user whose folder stays (reported) stays as they are.
         if (!Is_Veilige_Naam(naam) || !Verwijder_Map(Gebruikers_Map + naam)) return;
-        // A deleted current user is forgotten with everything of theirs.
-        if (naam == Gebruiker) Vergeet_Gebruiker();
+        // A deleted current user is forgotten with everything of theirs;
+        // another current user's profile comes back at a close without Save.
+        if (naam == Gebruiker) {
+            Vergeet_Gebruiker();
+            voor_nieuwe_.reset();
+        } else if (!voor_nieuwe_) {
+            voor_nieuwe_ = Huidige_Stand();
+        }
         if (!zelf) return;
         Nieuwe_Gebruiker();
         Toolbar_knop_3->setEnabled(false);
@@ -334,15 +357,8 @@ void DV_bestand::Profiel_Toepassen()
         Profiel[Behoefte_Sodium] = txt_nat->text();
         Profiel[Behoefte_Protein] = txt_ew->text();
         Profiel[Behoefte_Carbs] = txt_kdr->text();
-
-        if (Open_Daguittreksel == 1)
-            if (DaguittrekselVenster* dag = vensters().daguittreksel()) dag->Refresh_Daguittreksel();
-        if (Open_Meerdaags == 1)
-            if (MeerdaagsVenster* meerdaags = vensters().meerdaags()) meerdaags->Refresh_Meerdaagsuittreksel();
-        Refresh_Als_Open(Open_Vochtend, VensterId::Vochtend);
-        Refresh_Als_Open(Open_Vmiddag, VensterId::Vmiddag);
-        Refresh_Als_Open(Open_Vavond, VensterId::Vavond);
-        Bereken_Totalen();
+        toegepast_ = true;
+        Ververs_Profielvensters();
     });
 }
 
@@ -446,6 +462,36 @@ void DV_bestand::DrawCoversionsText()
     });
 }
 
+// ---- What the dialog changes in memory -------------------------------------------
+
+DV_bestand::Stand DV_bestand::Huidige_Stand()
+{
+    return {Gebruiker, Dag_Map, DV_data.DV_bestand, Profiel, DV_data.L_gegevens};
+}
+
+void DV_bestand::Zet_Terug(const Stand& stand)
+{
+    const bool profielAnders = Profiel != stand.profiel;
+    const bool andereGebruiker = Gebruiker != stand.gebruiker;
+    Gebruiker = stand.gebruiker;
+    Dag_Map = stand.dagMap;
+    DV_data.DV_bestand = stand.dagbestand;
+    Profiel = stand.profiel;
+    DV_data.L_gegevens = stand.gegevens;
+    if (andereGebruiker) {
+        // The lists as that user's files hold them, which is also what
+        // their next save counts its change from.
+        DV_data.Custom_list.clear();
+        DV_data.Favorites_list.clear();
+        if (!Gebruiker.isEmpty() && Is_Veilige_Naam(Gebruiker)) {
+            Laad_Custom_List(Gebruikers_Map + Gebruiker + QStringLiteral("/Databases/Custom.dat"));
+            Laad_Favo_List(Gebruikers_Map + Gebruiker + QStringLiteral("/Databases/Favorites.dat"));
+        }
+    }
+    Set_Statusbar();
+    if (profielAnders && toegepast_) Vang(QStringLiteral("#F2-1"), [] { Ververs_Profielvensters(); });
+}
+
 // ---- Save ---------------------------------------------------------------------------
 
 bool DV_bestand::Velden_Goed()
@@ -512,14 +558,15 @@ void DV_bestand::cmd_opslaan_Click()
 
         const QString naam = pg_0->text();
         // What Save changes in memory, to put back when the profile cannot
-        // be written.
-        const QString oudeGebruiker = Gebruiker, oudeDagMap = Dag_Map, oudBestand = DV_data.DV_bestand;
-        const auto oudProfiel = Profiel;
-        const QStringList oudeGegevens = DV_data.L_gegevens;
+        // be written, and the folders it makes, to take away again then.
+        const Stand voor = Huidige_Stand();
+        QStringList gemaakt;
         if (Bestand_Modus == 0) {
             for (const char* deel : {"/Profile", "/Files", "/Databases"})
-                if (!Maak_Map(Gebruikers_Map + naam + QString::fromLatin1(deel)))
+                if (!Maak_Map(Gebruikers_Map + naam + QString::fromLatin1(deel), gemaakt)) {
+                    Verwijder_Gemaakte_Mappen(gemaakt);
                     throw Fout(QStringLiteral("Path not found"));
+                }
             Gebruiker = naam;
             Dag_Map = Gebruikers_Map + naam + QStringLiteral("/Files/");
             DV_data.DV_bestand = Nieuwe_Dagbestandsnaam(platform::systeem().nu(), Dag_Map);
@@ -530,24 +577,12 @@ void DV_bestand::cmd_opslaan_Click()
         }
         Profiel_Toepassen();
         if (!Maak_Daggegevens()) {
-            // Not written (reported): the profile, the day details and a new
-            // user's switch go back, and the dialog stays open as filled.
-            Profiel = oudProfiel;
-            DV_data.L_gegevens = oudeGegevens;
-            if (Bestand_Modus == 0) {
-                Gebruiker = oudeGebruiker;
-                Dag_Map = oudeDagMap;
-                DV_data.DV_bestand = oudBestand;
-                DV_data.Custom_list.clear();
-                DV_data.Favorites_list.clear();
-                if (!Gebruiker.isEmpty() && Is_Veilige_Naam(Gebruiker)) {
-                    Laad_Custom_List(Gebruikers_Map + Gebruiker + QStringLiteral("/Databases/Custom.dat"));
-                    Laad_Favo_List(Gebruikers_Map + Gebruiker + QStringLiteral("/Databases/Favorites.dat"));
-                }
-                Set_Statusbar();
-            }
+            // Not written (reported): the dialog stays open as filled.
+            Zet_Terug(voor);
+            Verwijder_Gemaakte_Mappen(gemaakt);
             return;
         }
+        bewaard_ = true;
         Dag_Gewijzigd = 1;
         if (CoreVenster* core = vensters().core()) core->Zet_Knop_Ingeschakeld(4, true);
         Set_Menu_Status();

@@ -5,6 +5,7 @@
 // written.
 
 #include "core/Fout.h"
+#include "core/Mappen.h"
 #include "core/RecordBestand.h"
 #include "platform/Systeem.h"
 #include "tests/support/Bytes.h"
@@ -70,6 +71,28 @@ TEST(StoringTest, RemovingAndMakingAFolderGoThroughTheSeam)
     EXPECT_TRUE(platform::Verwijder_Bestand(Pad()));
     EXPECT_TRUE(platform::Verwijder_Bestand(Pad())) << "a file that is not there is no failure";
     EXPECT_TRUE(platform::Maak_Map(QDir::homePath() + QStringLiteral("/nieuw/a")));
+}
+
+// What a failed command made goes again: the folders it made, the last made
+// first, each while it is empty; a folder that was there before, or that
+// holds anything, stays.
+TEST(StoringTest, TheFoldersACommandMadeGoAgainWhileEmpty)
+{
+    const QString oud = QDir::homePath() + QStringLiteral("/oud");
+    ASSERT_TRUE(QDir().mkpath(oud));
+    QStringList gemaakt;
+    ASSERT_TRUE(Maak_Map(oud + QStringLiteral("/a/b/c"), gemaakt));
+    ASSERT_TRUE(Maak_Map(oud + QStringLiteral("/a/d"), gemaakt));
+    EXPECT_EQ(gemaakt, (QStringList{oud + QStringLiteral("/a"), oud + QStringLiteral("/a/b"),
+                                    oud + QStringLiteral("/a/b/c"), oud + QStringLiteral("/a/d")}));
+    QFile bestand(oud + QStringLiteral("/a/b/bestand"));
+    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+    bestand.close();
+    Verwijder_Gemaakte_Mappen(gemaakt);
+    EXPECT_FALSE(QFileInfo::exists(oud + QStringLiteral("/a/b/c")));
+    EXPECT_FALSE(QFileInfo::exists(oud + QStringLiteral("/a/d")));
+    EXPECT_TRUE(bestand.exists());
+    EXPECT_TRUE(QFileInfo(oud).isDir());
 }
 
 // A command as the program gives one: the write inside a trap that reports.

@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -142,7 +143,8 @@ TEST_F(StoringenDagTest, TheDayDialogsSaveAndANewUsersStart)
             EXPECT_EQ(Gebruiker, gebruiker);
             EXPECT_EQ(Dag_Map, dagMap);
             EXPECT_EQ(DV_data.DV_bestand, bestand);
-            EXPECT_FALSE(QFile::exists(Profielpad("Bert")));
+            EXPECT_FALSE(QFileInfo::exists(Gebruikers_Map + QStringLiteral("Bert")))
+                << "a failed Start leaves no folder it made";
             EXPECT_EQ(K<QLineEdit>(g.nieuweGebruiker ? "pg_0" : "pg_1")->text(),
                       g.nieuweGebruiker ? QStringLiteral("Bert") : QStringLiteral("Dorpsstraat 1"))
                 << "the typing stays";

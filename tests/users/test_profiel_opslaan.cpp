@@ -66,6 +66,7 @@ TEST_F(ProfielOpslaanTest, AProfileThatCannotBeWrittenKeepsTheDialogAndChangesNo
         Schrijf_Record(lijsten + QStringLiteral("Favorites.dat"), {Lijst_Tekst({thee})});
         Laad_Custom_List(lijsten + QStringLiteral("Custom.dat"));
         Laad_Favo_List(lijsten + QStringLiteral("Favorites.dat"));
+        const auto bijOpenen = Profiel;
         auto profiel = Profiel;
         const QStringList gegevens = DV_data.L_gegevens, lijst = DV_data.Custom_list, favo = DV_data.Favorites_list;
         const QString dagMap = Dag_Map, bestand = DV_data.DV_bestand;
@@ -105,6 +106,8 @@ TEST_F(ProfielOpslaanTest, AProfileThatCannotBeWrittenKeepsTheDialogAndChangesNo
         ASSERT_EQ(meldingen.boxen().size(), 1u);
         EXPECT_TRUE(meldingen.boxen()[0].tekst.endsWith(QStringLiteral("Tessvik CODE:#FF1-7")))
             << meldingen.boxen()[0].tekst.toStdString();
+        // Closed without a Save that wrote: the profile as the dialog opened.
+        profiel = bijOpenen;
         onveranderd("after the dialog");
         EXPECT_EQ(Bytes(profielPad), profielBytes);
         EXPECT_FALSE(QFile::exists(Gebruikers_Map + QStringLiteral("Bert/Profile/Profile.usr")));
