@@ -65,14 +65,22 @@ void herstelSysteem() { instantie() = machine(); }
 
 QString Systeemfout(int fout) { return QString::fromLocal8Bit(std::strerror(fout)); }
 
+namespace {
+// True for a call that did not fail; else false, with the system's reason.
+bool Gelukt(int fout, QString* reden)
+{
+    if (fout == 0) return true;
+    if (reden) *reden = Systeemfout(fout);
+    return false;
+}
+} // namespace
+
 bool Verwijder_Bestand(const QString& pad, QString* reden)
 {
     const QByteArray naam = QFile::encodeName(pad);
     int fout = Storing(Bestandsaanroep::Verwijderen, pad);
     if (fout == 0 && ::unlink(naam.constData()) != 0 && errno != ENOENT) fout = errno;
-    if (fout == 0) return true;
-    if (reden) *reden = Systeemfout(fout);
-    return false;
+    return Gelukt(fout, reden);
 }
 
 bool Maak_Map(const QString& pad, QString* reden)
@@ -83,9 +91,7 @@ bool Maak_Map(const QString& pad, QString* reden)
         errno = 0;
         if (!(QDir().mkpath(pad) && QFileInfo(pad).isDir())) fout = errno != 0 ? errno : EACCES;
     }
-    if (fout == 0) return true;
-    if (reden) *reden = Systeemfout(fout);
-    return false;
+    return Gelukt(fout, reden);
 }
 
 bool Hernoem(const QString& van, const QString& naar, QString* reden)
@@ -96,18 +102,14 @@ bool Hernoem(const QString& van, const QString& naar, QString* reden)
     struct stat staat {};
     if (fout == 0 && ::lstat(doel.constData(), &staat) == 0) fout = EEXIST;
     if (fout == 0 && ::rename(bron.constData(), doel.constData()) != 0) fout = errno;
-    if (fout == 0) return true;
-    if (reden) *reden = Systeemfout(fout);
-    return false;
+    return Gelukt(fout, reden);
 }
 
 bool Verwijder_Lege_Map(const QString& pad, QString* reden)
 {
     int fout = Storing(Bestandsaanroep::MapVerwijderen, pad);
     if (fout == 0 && ::rmdir(QFile::encodeName(pad).constData()) != 0 && errno != ENOENT) fout = errno;
-    if (fout == 0) return true;
-    if (reden) *reden = Systeemfout(fout);
-    return false;
+    return Gelukt(fout, reden);
 }
 
 void Bestandsgrens_Als_Fout() { std::signal(SIGXFSZ, SIG_IGN); }
